@@ -1,0 +1,3 @@
+#include "Version.h"
+
+std::string GetSuiteVersion() { return PM_VERSION; }
