@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+// A string with the field and search operations that take stored tuples apart and put them
+// together. It adds no members, so any std::string converts to it and back without loss.
+// Positions are 0-based; 'not found' is -1; fields are numbered from 0.
+class CStringTool : public std::string
+{
+public:
+    using std::string::string;
+    CStringTool() = default;
+    CStringTool(const std::string &s) : std::string(s) {}
+    CStringTool(std::string &&s) : std::string(std::move(s)) {}
+
+    std::string GetField(char sep, int n) const;
+    std::string GetField(std::string_view sep, int n) const;
+    int GetFieldCount(char sep) const;
+    int GetFieldCount(std::string_view sep) const;
+    int CountChar(char c) const;
+    std::string GetFields(char sep, int first, int last) const;
+    std::string GetDelimitedField(std::string_view open, std::string_view close, int n) const;
+    void SetField(char sep, int n, std::string_view value);
+
+    int Find(char c, int start = 0) const;
+    int Find(std::string_view text, int start = 0) const;
+    int ReverseFind(std::string_view text, int start = -1) const;
+    int FindReplace(std::string_view oldText, std::string_view newText, bool all);
+    void Delete(int pos, int n);
+    void Insert(int pos, std::string_view text);
+    void Replace(int pos, int n, std::string_view text);
+};
+
+// Blanks, tabs and line breaks off both ends.
+std::string Trim(std::string_view text);
+
+// "YYYYMMDD[hhmm[ss]]" -> "DD.MM.YYYY[ hh:mm[:ss]]"; 7 characters or fewer come back unchanged.
+std::string FormatDatumZeit(const std::string &stamp);
+// "YYYY?MM?DD" -> "DD.MM.YYYY"; any other length gives an empty text.
+std::string FormatDatumDeutsch(const std::string &date);
+std::string GetMapWert(const std::map<std::string, std::string> &map, const std::string &key);
