@@ -279,7 +279,8 @@ Dc::TextLayout Dc::layoutText(std::string_view text, const Rect &r, unsigned fla
     const Extent fm = measure(std::string());
     lay.ascent = fm.ascent / sy;
     lay.descent = fm.descent / sy;
-    const double lineH = lay.ascent + lay.descent;
+    // Whole units per line, so that n lines are n times the font's height.
+    const double lineH = roundToInt(lay.ascent + lay.descent);
     auto width = [&](const std::string &s) { return s.empty() ? 0.0 : measure(s).width / sx; };
 
     const double left = std::min(r.left, r.right);

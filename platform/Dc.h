@@ -148,8 +148,8 @@ struct DeviceCaps
 {
     int dpiX = 96;
     int dpiY = 96;
-    int width = 0;  // printable area in pixels
-    int height = 0; //
+    int width = 0;   // printable area in pixels
+    int height = 0;  //
     int widthMm = 0; // printable area in whole millimetres
     int heightMm = 0;
     int paperWidth = 0; // whole paper in pixels

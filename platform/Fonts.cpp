@@ -64,17 +64,28 @@ char16_t symbolLow(char16_t c)
     if (c >= 'a' && c <= 'z')
         return lower[c - 'a'];
     switch (c) {
-    case 0x22: return 0x2200;
-    case 0x24: return 0x2203;
-    case 0x27: return 0x220B;
-    case 0x2A: return 0x2217;
-    case 0x2D: return 0x2212;
-    case 0x40: return 0x2245;
-    case 0x5C: return 0x2234;
-    case 0x5E: return 0x22A5;
-    case 0x60: return 0x203E;
-    case 0x7E: return 0x223C;
-    default: return c;
+    case 0x22:
+        return 0x2200;
+    case 0x24:
+        return 0x2203;
+    case 0x27:
+        return 0x220B;
+    case 0x2A:
+        return 0x2217;
+    case 0x2D:
+        return 0x2212;
+    case 0x40:
+        return 0x2245;
+    case 0x5C:
+        return 0x2234;
+    case 0x5E:
+        return 0x22A5;
+    case 0x60:
+        return 0x203E;
+    case 0x7E:
+        return 0x223C;
+    default:
+        return c;
     }
 }
 

@@ -144,18 +144,34 @@ bool PainterDc::prepareFigure(bool filled)
                 const double u = std::max(1.0, caps().dpiX / 96.0);
                 QList<qreal> pattern;
                 switch (pen.style) {
-                case PenStyle::Dash: pattern = {18 * u, 6 * u}; break;
-                case PenStyle::Dot: pattern = {3 * u, 3 * u}; break;
-                case PenStyle::DashDot: pattern = {9 * u, 6 * u, 3 * u, 6 * u}; break;
-                default: pattern = {9 * u, 3 * u, 3 * u, 3 * u, 3 * u, 3 * u}; break;
+                case PenStyle::Dash:
+                    pattern = {18 * u, 6 * u};
+                    break;
+                case PenStyle::Dot:
+                    pattern = {3 * u, 3 * u};
+                    break;
+                case PenStyle::DashDot:
+                    pattern = {9 * u, 6 * u, 3 * u, 6 * u};
+                    break;
+                default:
+                    pattern = {9 * u, 3 * u, 3 * u, 3 * u, 3 * u, 3 * u};
+                    break;
                 }
                 qp.setDashPattern(pattern);
             } else {
                 switch (pen.style) {
-                case PenStyle::Dash: qp.setStyle(Qt::DashLine); break;
-                case PenStyle::Dot: qp.setStyle(Qt::DotLine); break;
-                case PenStyle::DashDot: qp.setStyle(Qt::DashDotLine); break;
-                default: qp.setStyle(Qt::DashDotDotLine); break;
+                case PenStyle::Dash:
+                    qp.setStyle(Qt::DashLine);
+                    break;
+                case PenStyle::Dot:
+                    qp.setStyle(Qt::DotLine);
+                    break;
+                case PenStyle::DashDot:
+                    qp.setStyle(Qt::DashDotLine);
+                    break;
+                default:
+                    qp.setStyle(Qt::DashDotDotLine);
+                    break;
                 }
             }
         }
@@ -308,9 +324,9 @@ bool PainterDc::drawImage(const Rect &dest, const ImageView &img, std::optional<
         return false;
     QRect part(0, 0, img.width, img.height);
     if (src) {
-        const QRect want = QRect(QPoint(std::min(src->left, src->right), std::min(src->top, src->bottom)),
-                                 QPoint(std::max(src->left, src->right) - 1,
-                                        std::max(src->top, src->bottom) - 1));
+        const QRect want =
+            QRect(QPoint(std::min(src->left, src->right), std::min(src->top, src->bottom)),
+                  QPoint(std::max(src->left, src->right) - 1, std::max(src->top, src->bottom) - 1));
         part = want.intersected(part);
         if (part.isEmpty())
             return false;

@@ -47,8 +47,7 @@ private:
     // Pen and brush of a figure as well; false when neither would show.
     bool prepareFigure(bool filled);
     const QFontMetricsF &metrics();
-    void paintLine(const std::string &shown, double x, double y, double angle, HAlign h,
-                   VAlign v);
+    void paintLine(const std::string &shown, double x, double y, double angle, HAlign h, VAlign v);
     struct DevRect
     {
         double x, y, w, h;

@@ -32,8 +32,8 @@ void RecorderDc::stateChanged()
 Dc::Extent RecorderDc::measure(std::string_view shown)
 {
     if (!m_probe->metrics) {
-        const QFont f = qtFont(m_s.font, fontPixels(), m_probe->image,
-                               m_s.mapping == Mapping::Pixels);
+        const QFont f =
+            qtFont(m_s.font, fontPixels(), m_probe->image, m_s.mapping == Mapping::Pixels);
         m_probe->metrics.emplace(f, &m_probe->image);
     }
     const QFontMetricsF &fm = *m_probe->metrics;

@@ -9,7 +9,17 @@ namespace pf {
 // One drawing call as the recorder saw it, with the state it was drawn in.
 struct DcRecord
 {
-    enum class Kind { Line, Polyline, Polygon, Rectangle, Ellipse, FillRect, Text, TextRect, Image };
+    enum class Kind {
+        Line,
+        Polyline,
+        Polygon,
+        Rectangle,
+        Ellipse,
+        FillRect,
+        Text,
+        TextRect,
+        Image
+    };
 
     Kind kind = Kind::Line;
     // Logical units as given. Line: start and end; Rectangle, Ellipse, FillRect, TextRect, Image:
