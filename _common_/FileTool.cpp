@@ -1,7 +1,9 @@
 #include "FileTool.h"
 
+#include "platform/TextFile.h"
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -43,32 +45,6 @@ bool leseAlles(int fd, std::string &out)
         if (static_cast<off_t>(out.size()) > kMaxGroesse)
             return false;
     }
-}
-
-// Writes through a temporary file beside the target that is synced and renamed over it, so that
-// a crash leaves the old or the new file. The caller still holds the lock on the old file.
-bool schreibeSicher(const std::filesystem::path &ziel, std::string_view bytes, mode_t modus)
-{
-    std::string muster = (ziel.parent_path() / ("." + ziel.filename().string() + ".XXXXXX"));
-    const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = schreibeAlles(fd, bytes) && ::fchmod(fd, modus & 07777) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = ::rename(muster.c_str(), ziel.c_str()) == 0;
-    if (!ok) {
-        ::unlink(muster.c_str());
-        return false;
-    }
-    const std::string ordner =
-        ziel.parent_path().empty() ? std::string(".") : ziel.parent_path().string();
-    const int dfd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
 }
 
 } // namespace
@@ -190,9 +166,8 @@ bool CFileTool::Close()
 {
     bool ok = true;
     if (m_fd >= 0 && m_bGeaendert) {
-        struct stat st {};
-        const mode_t modus = ::fstat(m_fd, &st) == 0 ? st.st_mode : 0644;
-        ok = schreibeSicher(m_pfad, m_puffer, modus);
+        // The lock on the old file is held until the new one has replaced it.
+        ok = pf::SaveFile(m_pfad, m_puffer);
     }
     Freigeben();
     return ok;
