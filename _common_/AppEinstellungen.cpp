@@ -96,8 +96,7 @@ pf::Profile *CProfil::Ziel(std::string_view sektion) const
     return IstIniSektion(sektion) ? m_ini.get() : m_benutzer.get();
 }
 
-int CProfil::GetProfileInt(std::string_view sektion, std::string_view schluessel,
-                           int vorgabe) const
+int CProfil::GetProfileInt(std::string_view sektion, std::string_view schluessel, int vorgabe) const
 {
     const pf::Profile *p = Ziel(sektion);
     return p ? p->getInt(sektion, schluessel, vorgabe) : vorgabe;
@@ -155,8 +154,7 @@ bool CAppEinstellungen::Init()
         const auto status = std::filesystem::status(m_strDatenOrdner, ec);
         if (m_strDatenOrdner.empty() || ec || !std::filesystem::exists(status)) {
             const std::string text =
-                Uebersetzt(6500, "FEHLER: Auf den Ordner") + " \n  '" + m_strDatenOrdner +
-                "'\n" +
+                Uebersetzt(6500, "FEHLER: Auf den Ordner") + " \n  '" + m_strDatenOrdner + "'\n" +
                 Uebersetzt(6501, "kann nicht zugegriffen werden!\n\nPrüfen Sie bitte, ob die "
                                  "Pfad-Angabe in der Datei\n") +
                 "  '" + datapfad.string() + "'\n" +
@@ -259,9 +257,9 @@ LogoFeldPlan CAppEinstellungen::PlaneLogoFeld(const DruckRechteck &r, bool kreuz
         plan.mitBild = true;
         plan.bild = {r.left + 40, r.top - 40, r.right - 40, r.bottom + 40};
     } else if (kreuzWennLeer) {
-        plan.kreuz = {{r.left, r.top, r.right, r.top},    {r.right, r.top, r.right, r.bottom},
+        plan.kreuz = {{r.left, r.top, r.right, r.top},       {r.right, r.top, r.right, r.bottom},
                       {r.right, r.bottom, r.left, r.bottom}, {r.left, r.bottom, r.left, r.top},
-                      {r.left, r.top, r.right, r.bottom}, {r.left, r.bottom, r.right, r.top}};
+                      {r.left, r.top, r.right, r.bottom},    {r.left, r.bottom, r.right, r.top}};
     }
     return plan;
 }

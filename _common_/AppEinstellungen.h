@@ -14,8 +14,9 @@ class Profile;
 
 // Test-method keys of the material-definition records, walked up to the empty entry.
 inline constexpr std::array<std::string_view, 15> g_aPruefartSchluessel = {
-    "VA_KORNF", "VA_ORGAN",  "VA_BRUCH", "VA_PETRO", "VA_RCZUS", "VA_UWERT", "VA_WASSERG", "VA_PLATT",
-    "VA_FLIESSK", "VA_ALKALI", "VA_WBS", "VA_100MM", "VA_ROHDI", "VA_SANDEQ", ""};
+    "VA_KORNF", "VA_ORGAN",   "VA_BRUCH", "VA_PETRO",   "VA_RCZUS",
+    "VA_UWERT", "VA_WASSERG", "VA_PLATT", "VA_FLIESSK", "VA_ALKALI",
+    "VA_WBS",   "VA_100MM",   "VA_ROHDI", "VA_SANDEQ",  ""};
 
 // The folder of the running program file; false, with the text unchanged, when it is unknown.
 bool GetProgrammOrdner(std::string &ordner);
@@ -82,7 +83,7 @@ struct LogoFeldPlan
     };
     std::vector<Linie> rahmen; // solid black, width 10
     bool mitBild = false;
-    DruckRechteck bild; // the logo bitmap stretched into this
+    DruckRechteck bild;       // the logo bitmap stretched into this
     std::vector<Linie> kreuz; // outline and diagonals with the pen of the caller
 };
 

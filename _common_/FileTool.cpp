@@ -49,7 +49,10 @@ bool leseAlles(int fd, std::string &out)
 
 } // namespace
 
-CFileTool::~CFileTool() { Close(); }
+CFileTool::~CFileTool()
+{
+    Close();
+}
 
 bool CFileTool::OeffneUndLese(const std::filesystem::path &pfad)
 {
@@ -60,13 +63,17 @@ bool CFileTool::OeffneUndLese(const std::filesystem::path &pfad)
         const int fd = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
             return false;
-        struct stat offen {};
+        struct stat offen
+        {
+        };
         if (::fstat(fd, &offen) != 0 || !S_ISREG(offen.st_mode) || offen.st_size > kMaxGroesse ||
             ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
             return false;
         }
-        struct stat aktuell {};
+        struct stat aktuell
+        {
+        };
         if (::stat(pfad.c_str(), &aktuell) != 0 || aktuell.st_ino != offen.st_ino ||
             aktuell.st_dev != offen.st_dev) {
             ::close(fd);
@@ -93,7 +100,9 @@ bool CFileTool::SchreibeUndOeffne(const std::filesystem::path &pfad, std::string
     const int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    struct stat st {};
+    struct stat st
+    {
+    };
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ok = ok && ::ftruncate(fd, 0) == 0 && schreibeAlles(fd, text) && ::fsync(fd) == 0;
     ::close(fd);

@@ -17,7 +17,10 @@ constexpr std::size_t kMaxDialog = 299;
 constexpr std::size_t kMaxMenue = 499;
 constexpr int kClientZeitMs = 20000;
 
-bool istFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool istFolgebyte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t zeichenAnzahl(std::string_view text)
 {
@@ -98,7 +101,10 @@ std::string ohneSchluesselGleich(const std::string &schluessel)
 
 } // namespace
 
-bool Z3ZLangFile::IstDeutsch() { return g_strSprachCode.empty() || g_strSprachCode == "de"; }
+bool Z3ZLangFile::IstDeutsch()
+{
+    return g_strSprachCode.empty() || g_strSprachCode == "de";
+}
 
 std::filesystem::path Z3ZLangFile::GetDateiPfad(const std::string &code)
 {
@@ -272,11 +278,11 @@ void Z3ZLangFile::UebersetzeText(int id, std::string &text, bool drucken)
             neu = spaltenTrenner(neu);
         wert = Maskiere(neu);
         const std::string deutschImFile = Maskiere(deutsch);
-        datei.FuegeAmSektionsEndeEin(
-            g_strSprachCode == "nb"
-                ? "\r\n" + schluessel + datei.InDatei(deutschImFile)
-                : "\r\n" + ohneSchluesselGleich(schluessel) + "-de=" +
-                      datei.InDatei(deutschImFile) + "\r\n" + schluessel + datei.InDatei(wert));
+        datei.FuegeAmSektionsEndeEin(g_strSprachCode == "nb"
+                                         ? "\r\n" + schluessel + datei.InDatei(deutschImFile)
+                                         : "\r\n" + ohneSchluesselGleich(schluessel) +
+                                               "-de=" + datei.InDatei(deutschImFile) + "\r\n" +
+                                               schluessel + datei.InDatei(wert));
     }
 
     // As many columns as the German text has, so that the caller finds every one.
@@ -328,8 +334,8 @@ bool Z3ZLangFile::Eintrag(const std::string &schluessel, std::string &text, std:
     const std::string deutschImFile = InDatei(Maskiere(deutsch));
     const std::string eintrag =
         g_strSprachCode == "nb" ? "\r\n" + schluessel + deutschImFile
-                                : "\r\n" + ohneSchluesselGleich(schluessel) + "-de=" +
-                                      deutschImFile + "\r\n" + schluessel + InDatei(wert);
+                                : "\r\n" + ohneSchluesselGleich(schluessel) +
+                                      "-de=" + deutschImFile + "\r\n" + schluessel + InDatei(wert);
     if (ort == Ort::HinterKopf) {
         SetPos(m_nSektionPos);
         FuegeEin(eintrag);
@@ -355,8 +361,8 @@ void Z3ZLangFile::UebersetzeDialog(DialogTexte &dialog, int vorlageId)
             continue;
         if (id >= 1001 && id <= 65534) {
             if (asciiBuchstaben(text) >= 3)
-                datei.Eintrag("IDC" + std::to_string(id) + "=", text, kMaxDialog,
-                              Ort::SektionsEnde, Art::Dialog);
+                datei.Eintrag("IDC" + std::to_string(id) + "=", text, kMaxDialog, Ort::SektionsEnde,
+                              Art::Dialog);
         } else if (id == 2) {
             datei.m_nSektionPos = datei.SucheOderErgaenze("\r\n\r\n[Dialog-Global]");
             datei.Eintrag("IDC2=", text, kMaxDialog, Ort::SektionsEnde, Art::Dialog);
@@ -372,8 +378,7 @@ void Z3ZLangFile::Menueeintrag(MenuEintrag &eintrag, int nummer, bool nachPositi
 {
     if (!nachPosition && nummer < 1000)
         return;
-    const std::string schluessel =
-        (nachPosition ? "POS-" : "IDM-") + std::to_string(nummer) + "=";
+    const std::string schluessel = (nachPosition ? "POS-" : "IDM-") + std::to_string(nummer) + "=";
     Eintrag(schluessel, eintrag.text, kMaxMenue, Ort::SektionsEnde, Art::Menue);
 }
 

@@ -44,6 +44,12 @@ bool CPramoApp::WriteProfileString(std::string_view sektion, std::string_view sc
     return GetProfil().WriteProfileString(sektion, schluessel, wert);
 }
 
-QIcon CPramoApp::GetDialogIcon(int) { return {}; }
+QIcon CPramoApp::GetDialogIcon(int)
+{
+    return {};
+}
 
-CPramoApp *GetPramoApp() { return dynamic_cast<CPramoApp *>(QCoreApplication::instance()); }
+CPramoApp *GetPramoApp()
+{
+    return dynamic_cast<CPramoApp *>(QCoreApplication::instance());
+}

@@ -16,7 +16,10 @@ std::map<int, std::string> &tabelle()
 
 } // namespace
 
-void SetResString(int id, std::string text) { tabelle()[id] = std::move(text); }
+void SetResString(int id, std::string text)
+{
+    tabelle()[id] = std::move(text);
+}
 
 std::string LadeResString(int id)
 {
