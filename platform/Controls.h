@@ -9,17 +9,20 @@
 #include <string_view>
 #include <vector>
 
+// The control classes come complete, so that a derived window can put the pointers it gets
+// straight into layouts.
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QListWidget;
 class QPainter;
-class QPushButton;
-class QRadioButton;
-class QTreeWidget;
 
 namespace pf {
 

@@ -3,14 +3,10 @@
 #include <cstddef>
 #include <initializer_list>
 
-class QBoxLayout;
-class QFormLayout;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLayout;
-class QVBoxLayout;
-class QWidget;
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 
 // Short builders for dialog layouts, so that a dialog reads as rows and columns of its controls
 // and stays readable at any font size:
