@@ -119,9 +119,9 @@ public:
             // An editable combo box gets its focus through its line edit.
             auto *w = qobject_cast<QWidget *>(watched);
             if (auto *c = m_host.findWidget(w))
-                m_host.dispatch(c->id, Notify::KillFocus);
+                m_host.notify(c->id, Notify::KillFocus);
             else if (w && (c = m_host.findWidget(w->parentWidget())) != nullptr)
-                m_host.dispatch(c->id, Notify::KillFocus);
+                m_host.notify(c->id, Notify::KillFocus);
         }
         return false;
     }
@@ -166,13 +166,13 @@ void ControlHost::wire(Control &control)
     case ControlKind::Check:
     case ControlKind::Radio:
         QObject::connect(static_cast<QAbstractButton *>(w), &QAbstractButton::clicked, relay,
-                         [this, id] { dispatch(id, Notify::Clicked); });
+                         [this, id] { notify(id, Notify::Clicked); });
         break;
     case ControlKind::Edit:
         w->installEventFilter(relay);
         if (auto *line = qobject_cast<QLineEdit *>(w)) {
             QObject::connect(line, &QLineEdit::textChanged, relay,
-                             [this, id] { dispatch(id, Notify::EditChanged); });
+                             [this, id] { notify(id, Notify::EditChanged); });
         } else if (auto *multi = qobject_cast<QPlainTextEdit *>(w)) {
             QObject::connect(multi, &QPlainTextEdit::textChanged, relay, [this, id, multi] {
                 Control *c = find(id);
@@ -184,7 +184,7 @@ void ControlHost::wire(Control &control)
                     multi->moveCursor(QTextCursor::End);
                     return;
                 }
-                dispatch(id, Notify::EditChanged);
+                notify(id, Notify::EditChanged);
             });
         }
         break;
@@ -192,11 +192,11 @@ void ControlHost::wire(Control &control)
         auto *combo = static_cast<QComboBox *>(w);
         w->installEventFilter(relay);
         QObject::connect(combo, &QComboBox::activated, relay,
-                         [this, id] { dispatch(id, Notify::SelChanged); });
+                         [this, id] { notify(id, Notify::SelChanged); });
         if (QLineEdit *edit = combo->lineEdit()) {
             edit->installEventFilter(relay);
             QObject::connect(edit, &QLineEdit::textEdited, relay,
-                             [this, id] { dispatch(id, Notify::EditChanged); });
+                             [this, id] { notify(id, Notify::EditChanged); });
         }
         break;
     }
@@ -204,18 +204,18 @@ void ControlHost::wire(Control &control)
         auto *list = static_cast<QListWidget *>(w);
         QObject::connect(list, &QListWidget::itemSelectionChanged, relay, [this, id] {
             if (m_quiet == 0)
-                dispatch(id, Notify::SelChanged);
+                notify(id, Notify::SelChanged);
         });
         QObject::connect(list, &QListWidget::itemDoubleClicked, relay,
-                         [this, id] { dispatch(id, Notify::DoubleClicked); });
+                         [this, id] { notify(id, Notify::DoubleClicked); });
         break;
     }
     case ControlKind::ListView: {
         auto *tree = static_cast<QTreeWidget *>(w);
         QObject::connect(tree, &QTreeWidget::itemSelectionChanged, relay,
-                         [this, id] { dispatch(id, Notify::SelChanged); });
+                         [this, id] { notify(id, Notify::SelChanged); });
         QObject::connect(tree, &QTreeWidget::itemDoubleClicked, relay,
-                         [this, id] { dispatch(id, Notify::DoubleClicked); });
+                         [this, id] { notify(id, Notify::DoubleClicked); });
         break;
     }
     default:
@@ -983,6 +983,12 @@ void ControlHost::onTimer(int) {}
 void ControlHost::dispatch(int id, Notify code)
 {
     onCommand(id, code);
+}
+
+void ControlHost::notify(int id, Notify code)
+{
+    if (m_held == 0)
+        dispatch(id, code);
 }
 
 void ControlHost::exchangeText(bool save, int id, std::string &value)

@@ -48,7 +48,8 @@ enum class ControlKind {
 
 // What happened to a control, as its owner's command hook sees it. Edits report every text
 // change, also one made by the program; selections and check marks report only what the user
-// (or a test acting as the user) does.
+// (or a test acting as the user) does. Nothing is reported while the window initialises, so
+// that loading its data never looks like a user's change.
 enum class Notify { Clicked, DoubleClicked, EditChanged, SelChanged, KillFocus };
 
 // Edit styles, combined with |.
@@ -217,6 +218,19 @@ protected:
     // Puts the focus chain into creation order.
     void orderTabs();
 
+    // Holds back the controls' notifications for its lifetime.
+    class Quiet
+    {
+    public:
+        explicit Quiet(ControlHost &host) : m_host(host) { ++m_host.m_held; }
+        ~Quiet() { --m_host.m_held; }
+        Quiet(const Quiet &) = delete;
+        Quiet &operator=(const Quiet &) = delete;
+
+    private:
+        ControlHost &m_host;
+    };
+
 private:
     struct Control
     {
@@ -229,6 +243,7 @@ private:
     class Relay;
 
     void registerControl(int id, ControlKind kind, QWidget *widget);
+    void notify(int id, Notify code);
     const Control *find(int id) const;
     Control *find(int id);
     const Control *findWidget(const QWidget *widget) const;
@@ -239,6 +254,7 @@ private:
     int m_templateId;
     bool m_translated = true;
     int m_quiet = 0; // programmatic selection changes of list boxes send nothing
+    int m_held = 0;
     std::vector<Control> m_controls;
     std::unique_ptr<Relay> m_relay;
     std::unique_ptr<Timers> m_timers;

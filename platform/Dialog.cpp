@@ -100,6 +100,7 @@ void Dialog::onOk()
 
 void Dialog::prepare()
 {
+    Quiet quiet(*this);
     orderTabs();
     translate();
     onInit();

@@ -8,6 +8,7 @@ FormView::FormView(int templateId, QWidget *parent) : QWidget(parent), ControlHo
 
 void FormView::initialUpdate()
 {
+    Quiet quiet(*this);
     orderTabs();
     translate();
     onInitialUpdate();

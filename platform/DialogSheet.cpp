@@ -64,6 +64,7 @@ void PropertyPage::initialise()
 {
     m_initialised = true;
     m_firstActive = true;
+    Quiet quiet(*this);
     orderTabs();
     translate();
     onInit();
@@ -158,7 +159,12 @@ bool PropertySheet::activate(int index)
         return false;
     if (!next->m_initialised)
         next->initialise();
-    if (!next->onSetActive())
+    bool accepted;
+    {
+        Quiet quiet(*next); // reloading the controls is no change of the user's
+        accepted = next->onSetActive();
+    }
+    if (!accepted)
         return false;
     m_active = index;
     showTab(index);

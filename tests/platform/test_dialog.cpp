@@ -90,6 +90,9 @@ TEST(Dialog, FilledByIdAndConfirmedStoresTheValues)
     pf::ModalDriverScope scope([&](pf::ModalDialog &window) {
         driven = true;
         auto &d = window.as<SamplingDlg>();
+        // Loading the data reported no change of the user's.
+        EXPECT_EQ(d.m_log, (std::vector<std::string>{"init sees 'Entnahme durch:'",
+                                                     "after exchange 'Meier'"}));
         // The data exchange has filled the controls from the members.
         EXPECT_EQ(d.text(1001), "Meier");
         EXPECT_EQ(d.text(1003), "erste Zeile\r\nzweite Zeile");
