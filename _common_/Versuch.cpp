@@ -1,11 +1,13 @@
 #include "Versuch.h"
 
 #include "Anforderung.h"
+#include "DiaAchse.h"
 #include "MaterialDef.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
 #include <ctime>
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -194,6 +196,11 @@ bool CVersuch::SetMaterialDatensatz(const std::string &text)
     return SetFeld(25, text);
 }
 
+void CVersuch::GetSollkurvenPunkte(CPunktArray &points) const
+{
+    PunkteAusKurventext(GetFeldGruppenTeil(25, 1, 3), points);
+}
+
 bool CVersuch::PruefePruefart(const std::string &key) const
 {
     if (key == "VA_GRUND")
@@ -326,6 +333,16 @@ int CVersuch::GetSeitenAnzahl() const
 std::string CVersuch::GetUnterschriftDatei() const
 {
     return GetFeldTeil(1, 25);
+}
+
+// The file comes with the record, possibly from another installation: the bitmap reader takes
+// regular files only and refuses anything that does not add up.
+void CVersuch::LadeUnterschrift()
+{
+    m_dibUnterschrift.Free();
+    const std::string datei = GetUnterschriftDatei();
+    if (!datei.empty())
+        m_dibUnterschrift.Read(std::filesystem::path(datei));
 }
 
 std::string CVersuch::GetLeertext(const std::string &number) const

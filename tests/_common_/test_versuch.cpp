@@ -1,8 +1,13 @@
 #include "_common_/StringTool.h"
 #include "_common_/Versuch.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -420,4 +425,58 @@ TEST(Versuch, NachLadenKeepsSelfDefinedNames)
     EXPECT_EQ(v.GetFeld(5), "SDM;;" + name + ";;;;;;[SDM-240315143012345]");
     EXPECT_EQ(v.GetFeld(18), name + "|TL|x");
     EXPECT_EQ(v.GetFeld(30), "P||Eigen|Schotter|" + name + "|TL");
+}
+
+namespace {
+
+// A 2 x 1 bitmap, 24 bits per pixel.
+std::string kleinesBmp()
+{
+    const auto le32 = [](std::uint32_t v) {
+        return std::string{char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
+                           char(v >> 24)};
+    };
+    std::string info = le32(40) + le32(2) + le32(1) + std::string("\x01\x00\x18\x00", 4) + le32(0) +
+                       le32(8) + le32(2835) + le32(2835) + le32(0) + le32(0);
+    const std::string pixel("\x00\x00\xff\xff\xff\xff\x00\x00", 8);
+    return "BM" + le32(14 + 40 + 8) + le32(0) + le32(14 + 40) + info + pixel;
+}
+
+} // namespace
+
+TEST(Versuch, Sollkurvenpunkte)
+{
+    CVersuch v;
+    CPunktArray punkte = {{1, 1}};
+    v.GetSollkurvenPunkte(punkte);
+    EXPECT_TRUE(punkte.empty());
+    v.SetFeld(25, "{0}{ID|Name|0.5 2|0.5 10@2 40}");
+    v.GetSollkurvenPunkte(punkte);
+    EXPECT_EQ(punkte, (CPunktArray{{0.5, 10}, {2, 40}}));
+}
+
+TEST(Versuch, LadeUnterschrift)
+{
+    pmtest::TempDir dir;
+    pmtest::writeBytes(dir / "unterschrift.bmp", kleinesBmp());
+    pmtest::writeBytes(dir / "kaputt.bmp", kleinesBmp().substr(0, 40));
+    ASSERT_EQ(::mkfifo((dir / "pipe.bmp").c_str(), 0600), 0);
+
+    CVersuch v;
+    v.SetFeldTeil(1, 25, (dir / "unterschrift.bmp").string());
+    v.LadeUnterschrift();
+    ASSERT_FALSE(v.m_dibUnterschrift.IsEmpty());
+    EXPECT_EQ(v.m_dibUnterschrift.Width(), 2);
+
+    // Anything else leaves the bitmap empty, also after an earlier successful load; a pipe
+    // named by a record from elsewhere never blocks the report.
+    for (const std::string &datei :
+         {std::string(), (dir / "fehlt.bmp").string(), (dir / "kaputt.bmp").string(),
+          (dir / "pipe.bmp").string(), dir.path().string()}) {
+        v.SetFeldTeil(1, 25, (dir / "unterschrift.bmp").string());
+        v.LadeUnterschrift();
+        v.SetFeldTeil(1, 25, datei);
+        v.LadeUnterschrift();
+        EXPECT_TRUE(v.m_dibUnterschrift.IsEmpty()) << datei;
+    }
 }
