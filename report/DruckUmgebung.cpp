@@ -1,0 +1,19 @@
+#include "DruckUmgebung.h"
+
+#include "AppEinstellungen.h"
+#include "Dib.h"
+#include "PramoApp.h"
+
+CAppEinstellungen &GetDruckEinstellungen()
+{
+    if (CPramoApp *app = GetPramoApp())
+        return app->m_einstellungen;
+    static CAppEinstellungen eigene;
+    return eigene;
+}
+
+CDib &GetDruckLogo()
+{
+    static CDib logo;
+    return logo;
+}
