@@ -62,7 +62,11 @@ void CDCZustand::Wiederherstellen()
     m_dc.setBrush(m_pinsel);
 }
 
-CDruckSeite::CDruckSeite() = default;
+CDruckSeite::CDruckSeite()
+{
+    ErzeugeSchriften();
+}
+
 CDruckSeite::~CDruckSeite() = default;
 
 bool CDruckSeite::Init(std::shared_ptr<const CVersuch> versuch, int seite)

@@ -146,8 +146,10 @@ public:
     pf::Point m_ptGsWasseraufnahme;
     pf::Point m_ptGsKristallisation;
 
-private:
+    // The page fonts; every drawing of the page makes them anew.
     void ErzeugeSchriften();
+
+private:
     void ZeichneSieblinie(pf::Dc &dc);
     // The record's field part, empty without a record.
     std::string Teil(int feld, int teil) const;
