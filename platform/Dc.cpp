@@ -251,6 +251,22 @@ TextMetrics Dc::textMetrics()
     return m;
 }
 
+std::optional<Rect> Dc::imagePart(const ImageView &img, std::optional<Rect> src)
+{
+    // At most 2^28 pixels, so that byte counts stay far inside int.
+    if (img.width <= 0 || img.height <= 0 || !img.rgba || img.width > (1 << 28) / img.height)
+        return std::nullopt;
+    if (!src)
+        return Rect{0, 0, img.width, img.height};
+    const int left = std::max(0, std::min(src->left, src->right));
+    const int top = std::max(0, std::min(src->top, src->bottom));
+    const int right = std::min(img.width, std::max(src->left, src->right));
+    const int bottom = std::min(img.height, std::max(src->top, src->bottom));
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return Rect{left, top, right, bottom};
+}
+
 int Dc::roundUnits(double v)
 {
     return roundToInt(v);
@@ -389,8 +405,8 @@ void Dc::fitRect(Rect &r, const TextLayout &lay) const
 {
     const double down = scaleY() > 0 ? 1.0 : -1.0;
     r.left = std::min(r.left, r.right);
-    r.right = r.left + roundToInt(std::ceil(lay.width));
-    r.bottom = r.top + roundToInt(down * lay.height);
+    r.right = roundToInt(double(r.left) + std::ceil(lay.width));
+    r.bottom = roundToInt(double(r.top) + down * lay.height);
 }
 
 } // namespace pf

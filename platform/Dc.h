@@ -314,6 +314,9 @@ protected:
     TextLayout layoutText(std::string_view text, const Rect &r, unsigned flags);
     // Fits the rectangle to the layout as TextCalcRect asks.
     void fitRect(Rect &r, const TextLayout &lay) const;
+    // The pixels of the image that src selects, clipped to the image; nothing when no pixel is
+    // left or the image is unusable.
+    static std::optional<Rect> imagePart(const ImageView &img, std::optional<Rect> src);
     // Rounded to whole units; 0 for what is not finite, clamped to int.
     static int roundUnits(double v);
     // Where text output starts for this call, and moves the current position in update mode.

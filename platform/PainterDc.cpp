@@ -322,17 +322,9 @@ int PainterDc::drawText(std::string_view text, Rect &r, unsigned flags)
 
 bool PainterDc::drawImage(const Rect &dest, const ImageView &img, std::optional<Rect> src)
 {
-    if (img.width <= 0 || img.height <= 0 || !img.rgba || img.width > (1 << 28) / img.height)
+    const std::optional<Rect> part = imagePart(img, src);
+    if (!part)
         return false;
-    QRect part(0, 0, img.width, img.height);
-    if (src) {
-        const QRect want =
-            QRect(QPoint(std::min(src->left, src->right), std::min(src->top, src->bottom)),
-                  QPoint(std::max(src->left, src->right) - 1, std::max(src->top, src->bottom) - 1));
-        part = want.intersected(part);
-        if (part.isEmpty())
-            return false;
-    }
     const double x1 = devX(dest.left), x2 = devX(dest.right);
     const double y1 = devY(dest.top), y2 = devY(dest.bottom);
     if (x1 == x2 || y1 == y2)
@@ -341,7 +333,9 @@ bool PainterDc::drawImage(const Rect &dest, const ImageView &img, std::optional<
         return true;
     const QImage whole(img.rgba, img.width, img.height, img.width * 4, QImage::Format_RGBA8888);
     // A destination given right to left or bottom to top mirrors the picture.
-    const QImage piece = whole.copy(part).mirrored(x2 < x1, y2 < y1);
+    const QImage piece =
+        whole.copy(QRect(part->left, part->top, part->right - part->left, part->bottom - part->top))
+            .mirrored(x2 < x1, y2 < y1);
     m_p.drawImage(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)),
                   piece);
     return true;

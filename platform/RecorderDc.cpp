@@ -131,12 +131,12 @@ int RecorderDc::drawText(std::string_view text, Rect &r, unsigned flags)
         if (m_s.align.updateCp && !lay.lines.empty())
             m_s.cp.x = roundUnits(m_s.cp.x + lay.lines.back().width);
     }
-    return int(std::lround(lay.height));
+    return roundUnits(lay.height);
 }
 
-bool RecorderDc::drawImage(const Rect &dest, const ImageView &img, std::optional<Rect>)
+bool RecorderDc::drawImage(const Rect &dest, const ImageView &img, std::optional<Rect> src)
 {
-    if (img.width <= 0 || img.height <= 0 || !img.rgba)
+    if (!imagePart(img, src) || dest.left == dest.right || dest.top == dest.bottom)
         return false;
     add(DcRecord::Kind::Image, {{dest.left, dest.top}, {dest.right, dest.bottom}}).imageSize = {
         img.width, img.height};
