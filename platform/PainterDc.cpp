@@ -184,8 +184,9 @@ bool PainterDc::prepareFigure(bool filled)
     else
         m_p.setBrush(Qt::NoBrush);
     // Gaps of styled lines take the background colour in the opaque mode.
-    m_p.setBackgroundMode(m_s.bkMode == BkMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
-    m_p.setBackground(QBrush(qcolor(m_s.bkColor)));
+    m_p.setBackgroundMode(m_s.background == Background::Opaque ? Qt::OpaqueMode
+                                                               : Qt::TransparentMode);
+    m_p.setBackground(QBrush(qcolor(m_s.backgroundColor)));
     return true;
 }
 
@@ -272,15 +273,15 @@ void PainterDc::paintLine(const std::string &shown, double x, double y, double a
     QTransform t = QTransform::fromTranslate(x, y);
     t.rotate(angle);
     m_p.setWorldTransform(t * m_base);
-    if (m_s.bkMode == BkMode::Opaque)
-        m_p.fillRect(QRectF(x0, yb - asc, w, asc + desc), qcolor(m_s.bkColor));
-    m_p.setPen(QPen(qcolor(m_s.textColor)));
+    if (m_s.background == Background::Opaque)
+        m_p.fillRect(QRectF(x0, yb - asc, w, asc + desc), qcolor(m_s.backgroundColor));
+    m_p.setPen(QPen(qcolor(m_s.fontColor)));
     m_p.setFont(*m_font);
     m_p.drawText(QPointF(x0, yb), s);
     m_p.setWorldTransform(m_base);
 }
 
-void PainterDc::textOut(Point p, std::string_view text)
+void PainterDc::textAt(Point p, std::string_view text)
 {
     const std::string shown = shownText(text);
     const double width = measure(shown).width / std::abs(scaleX());
@@ -288,20 +289,20 @@ void PainterDc::textOut(Point p, std::string_view text)
     if (!prepareOutput())
         return;
     // Qt turns clockwise on the device; the metric mapping's flipped y turns the page's sense.
-    const double esc = m_s.font.escapement / 10.0;
+    const double esc = m_s.font.angle / 10.0;
     const double angle = scaleY() < 0 ? esc : -esc;
-    paintLine(shown, devX(at.x), devY(at.y), angle, m_s.align.h, m_s.align.v);
+    paintLine(shown, devX(at.x), devY(at.y), angle, m_s.alignment.h, m_s.alignment.v);
 }
 
-int PainterDc::drawText(std::string_view text, Rect &r, unsigned flags)
+int PainterDc::textInRect(std::string_view text, Rect &r, unsigned flags)
 {
     const TextLayout lay = layoutText(text, r, flags);
     const int height = roundUnits(lay.height);
-    if (flags & TextCalcRect) {
+    if (flags & TextMeasure) {
         fitRect(r, lay);
         return height;
     }
-    if (m_s.align.updateCp && !lay.lines.empty())
+    if (m_s.alignment.followPosition && !lay.lines.empty())
         m_s.cp.x = roundUnits(m_s.cp.x + lay.lines.back().width);
     if (!prepareOutput())
         return height;
