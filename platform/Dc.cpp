@@ -272,6 +272,19 @@ int Dc::roundUnits(double v)
     return roundToInt(v);
 }
 
+double Dc::textAngle() const
+{
+    // Report fonts ask for right angles plus a tenth of a degree; drawn as asked, that tenth
+    // would only tilt the text.
+    const int a = m_s.font.angle;
+    const int off = ((a % 900) + 900) % 900;
+    if (off == 1)
+        return (a - 1) / 10.0;
+    if (off == 899)
+        return (a + 1) / 10.0;
+    return a / 10.0;
+}
+
 Point Dc::textStart(Point p, double logicalWidth)
 {
     if (!m_s.alignment.followPosition)
@@ -279,7 +292,7 @@ Point Dc::textStart(Point p, double logicalWidth)
     const Point start = m_s.cp;
     if (m_s.alignment.h != HAlign::Center) {
         // Along the text's own direction, so turned text moves the position along its line.
-        const double a = m_s.font.angle / 10.0 * kPi / 180.0;
+        const double a = textAngle() * kPi / 180.0;
         const double sign = m_s.alignment.h == HAlign::Left ? 1.0 : -1.0;
         m_s.cp.x = roundToInt(start.x + sign * logicalWidth * std::cos(a));
         m_s.cp.y = roundToInt(start.y - sign * logicalWidth * std::sin(a));

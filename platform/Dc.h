@@ -324,6 +324,8 @@ protected:
     static std::optional<Rect> imagePart(const ImageView &img, std::optional<Rect> src);
     // Rounded to whole units; 0 for what is not finite, clamped to int.
     static int roundUnits(double v);
+    // Angle of the selected font's text line in degrees.
+    double textAngle() const;
     // Where text starts for this call; moves the current position when the alignment follows it.
     Point textStart(Point p, double logicalWidth);
 

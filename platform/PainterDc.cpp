@@ -289,8 +289,7 @@ void PainterDc::textAt(Point p, std::string_view text)
     if (!prepareOutput())
         return;
     // Qt turns clockwise on the device; the metric mapping's flipped y turns the page's sense.
-    const double esc = m_s.font.angle / 10.0;
-    const double angle = scaleY() < 0 ? esc : -esc;
+    const double angle = scaleY() < 0 ? textAngle() : -textAngle();
     paintLine(shown, devX(at.x), devY(at.y), angle, m_s.alignment.h, m_s.alignment.v);
 }
 

@@ -287,6 +287,15 @@ TEST(DcRecorder, FollowingTextMovesTheCurrentPositionAlongItsLine)
     EXPECT_EQ(dc.currentPosition().x, 0);
     EXPECT_NEAR(dc.currentPosition().y, -10000 + dc.measureText("pramo").cx, 1);
 
+    // The tenth of a degree that report fonts add to right angles does not tilt the line.
+    dc.setFont(Font{"Times New Roman", 3100, 400, false, false, 2701});
+    dc.moveTo({0, 0});
+    dc.textAt({0, 0}, "Siebdurchgang in M.-% Siebdurchgang in M.-%");
+    EXPECT_EQ(dc.currentPosition().x, 0);
+    EXPECT_GT(dc.currentPosition().y, 30000);
+    dc.setFont(Font{"Courier New", 200, 400, false, false, 2700});
+    dc.moveTo({0, -10000 + dc.measureText("pramo").cx});
+
     // Centred text leaves the position; without the mode the point given counts.
     dc.setAlignment({HAlign::Center, VAlign::Top, true});
     dc.textAt({0, 0}, "x");
