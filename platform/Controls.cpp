@@ -17,11 +17,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QValidator>
 #include <QVariant>
+#include <algorithm>
 #include <utility>
 
 namespace pf {
@@ -326,9 +329,20 @@ QListWidget *ControlHost::addListBox(int id, bool multiSelect)
     return list;
 }
 
-QTreeWidget *ControlHost::addListView(int id, bool multiSelect)
+ListView::ListView(QWidget *parent) : QTreeWidget(parent) {}
+
+QSize ListView::sizeHint() const
 {
-    auto *tree = new QTreeWidget(m_self);
+    QSize hint = QTreeWidget::sizeHint();
+    const int columns = header()->length() + 2 * frameWidth() +
+                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    hint.setWidth(std::max(hint.width(), columns));
+    return hint;
+}
+
+ListView *ControlHost::addListView(int id, bool multiSelect)
+{
+    auto *tree = new ListView(m_self);
     tree->setRootIsDecorated(false);
     tree->setUniformRowHeights(true);
     tree->setAllColumnsShowFocus(true);
@@ -829,8 +843,10 @@ void ControlHost::addColumn(int id, std::string_view header, int width)
     const int column = tree->columnCount();
     tree->setColumnCount(column + 1);
     tree->headerItem()->setText(column, qs(header));
+    // A default width never hides the header's own text, whatever the font size.
     if (width >= 0)
-        tree->setColumnWidth(column, width);
+        tree->setColumnWidth(column, std::max(width, tree->header()->sectionSizeHint(column)));
+    tree->updateGeometry();
 }
 
 int ControlHost::insertRow(int id, int row, std::string_view text)
