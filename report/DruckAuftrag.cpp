@@ -44,11 +44,7 @@ int CDruckAuftrag::pageCount()
 
 void CDruckAuftrag::beginPrinting(pf::Dc &dc)
 {
-    const pf::DeviceCaps &caps = dc.caps();
-    DruckRechteck r;
-    m_einstellungen.GetDruckRect(caps.widthMm, caps.heightMm, caps.offsetXMetric(),
-                                 caps.offsetYMetric(), r);
-    m_rectDruck = pf::Rect{r.left, r.top, r.right, r.bottom};
+    m_einstellungen.GetDruckRect(dc, m_rectDruck);
     ErzeugeDruckSeiten();
 }
 

@@ -25,7 +25,7 @@ pf::Font schrift(const char *face, int hoehe, int gewicht, int escapement)
     f.face = face;
     f.height = hoehe;
     f.weight = gewicht;
-    f.escapement = escapement;
+    f.angle = escapement;
     return f;
 }
 
@@ -41,11 +41,11 @@ pf::Rect rechteck(int l, int t, int r, int b)
 
 } // namespace
 
-CDCZustand::CDCZustand(pf::Dc &dc, pf::BkMode modus)
-    : m_textFarbe(dc.textColor()), m_ausrichtung(dc.textAlign()), m_hintergrundModus(dc.bkMode()),
+CDCZustand::CDCZustand(pf::Dc &dc, pf::Background modus)
+    : m_textFarbe(dc.fontColor()), m_ausrichtung(dc.alignment()), m_hintergrundModus(dc.background()),
       m_stift(dc.pen()), m_pinsel(dc.brush()), m_dc(dc)
 {
-    dc.setBkMode(modus);
+    dc.setBackground(modus);
 }
 
 CDCZustand::~CDCZustand()
@@ -55,9 +55,9 @@ CDCZustand::~CDCZustand()
 
 void CDCZustand::Wiederherstellen()
 {
-    m_dc.setTextColor(m_textFarbe);
-    m_dc.setBkMode(m_hintergrundModus);
-    m_dc.setTextAlign(m_ausrichtung);
+    m_dc.setFontColor(m_textFarbe);
+    m_dc.setBackground(m_hintergrundModus);
+    m_dc.setAlignment(m_ausrichtung);
     m_dc.setPen(m_stift);
     m_dc.setBrush(m_pinsel);
 }
@@ -155,8 +155,9 @@ void CDruckSeite::BerechneLayout()
     const bool gleis = m_pVersuch && m_pVersuch->IsGleisschotterPruefung();
 
     int K = 9000 * 310 / 1498;
-    const CDib &logo = GetDruckLogo();
-    if (GetDruckEinstellungen().m_bLogoDrucken && !logo.IsEmpty() && logo.Width() > 0)
+    const CAppEinstellungen &einstellungen = GetDruckEinstellungen();
+    const CDib &logo = einstellungen.m_dibLogo;
+    if (einstellungen.m_bLogoDrucken && !logo.IsEmpty() && logo.Width() > 0)
         K = static_cast<int>(9000LL * logo.Height() / logo.Width());
     const int H = BerechneSiebtabellenhoehe();
     const bool V = Teil(3, 0) == "1";
@@ -326,10 +327,10 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
     if (Teil(18, 8) == "1")
         return y + hoehe;
 
-    const pf::Color bk = dc.bkColor();
-    CDCZustand zustand(dc, pf::BkMode::Transparent);
-    dc.setTextAlign({pf::HAlign::Left, pf::VAlign::Top});
-    dc.setTextColor(pf::rgb(0, 0, 0));
+    const pf::Color bk = dc.backgroundColor();
+    CDCZustand zustand(dc, pf::Background::Transparent);
+    dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
+    dc.setFontColor(pf::rgb(0, 0, 0));
     const std::string vorschriftLabel = LadeText(6111, "Vorschrift:");
     for (std::size_t i = 0; i + 1 < paare.size(); i += 2) {
         if (paare[i] == kLuecke && paare[i + 1] == kLuecke) {
@@ -337,19 +338,19 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
             continue;
         }
         dc.setFont(m_fontSerif31);
-        dc.textOut({x, y}, paare[i]);
+        dc.textAt({x, y}, paare[i]);
         dc.setFont(m_fontMono33);
         if (paare[i] == vorschriftLabel) {
             for (const std::string &z : vorschrift) {
-                dc.textOut({x + 2000, y}, z);
+                dc.textAt({x + 2000, y}, z);
                 y -= 330;
             }
         } else {
-            dc.textOut({x + 2000, y}, paare[i + 1]);
+            dc.textAt({x + 2000, y}, paare[i + 1]);
             y -= 330;
         }
     }
-    dc.setBkColor(bk);
+    dc.setBackgroundColor(bk);
     return y;
 }
 
@@ -357,9 +358,9 @@ void CDruckSeite::ZeichneVersion(pf::Dc &dc)
 {
     const int gespeichert = dc.save();
     dc.setFont(schrift("Courier New", 200, 400, 2701));
-    dc.setTextAlign({pf::HAlign::Left, pf::VAlign::Bottom});
-    dc.setBkMode(pf::BkMode::Transparent);
-    dc.textOut({m_rcDruck.left, m_rcDruck.bottom}, "3.6.66");
+    dc.setAlignment({pf::HAlign::Left, pf::VAlign::Bottom});
+    dc.setBackground(pf::Background::Transparent);
+    dc.textAt({m_rcDruck.left, m_rcDruck.bottom}, "3.6.66");
     dc.restore(gespeichert);
 }
 
@@ -372,38 +373,16 @@ void CDruckSeite::ZeichneSeitenzahl(pf::Dc &dc)
         return;
     const std::string text = LadeText(6134, "Seite") + " " + std::to_string(m_nSeite) + " " +
                              LadeText(6135, "von") + " " + std::to_string(anzahl);
-    CDCZustand zustand(dc, dc.bkMode());
-    dc.setTextAlign({pf::HAlign::Right, pf::VAlign::Baseline});
-    dc.setTextColor(pf::rgb(0, 0, 0));
+    CDCZustand zustand(dc, dc.background());
+    dc.setAlignment({pf::HAlign::Right, pf::VAlign::Baseline});
+    dc.setFontColor(pf::rgb(0, 0, 0));
     dc.setFont(m_fontSerif31);
-    dc.textOut(m_ptSeitenzahl, text);
+    dc.textAt(m_ptSeitenzahl, text);
 }
 
 void CDruckSeite::ZeichneLogo(pf::Dc &dc)
 {
-    CAppEinstellungen einstellungen = GetDruckEinstellungen();
-    const CDib &logo = GetDruckLogo();
-    einstellungen.SetHatLogo(!logo.IsEmpty());
-    const DruckRechteck r{m_rcLogo.left, m_rcLogo.top, m_rcLogo.right, m_rcLogo.bottom};
-    const LogoFeldPlan plan = einstellungen.PlaneLogoFeld(r, true);
-
-    CDCZustand zustand(dc, pf::BkMode::Transparent);
-    const pf::Pen stift = dc.pen();
-    const auto linie = [&dc](const LogoFeldPlan::Linie &l) {
-        dc.moveTo({l.x1, l.y1});
-        dc.lineTo({l.x2, l.y2});
-    };
-    dc.setPen(kSchwarz10);
-    for (const LogoFeldPlan::Linie &l : plan.rahmen)
-        linie(l);
-    std::vector<std::uint8_t> rgba;
-    if (plan.mitBild && logo.ToRgba(rgba)) {
-        const pf::ImageView bild{logo.Width(), logo.Height(), rgba.data()};
-        dc.drawImage({plan.bild.left, plan.bild.top, plan.bild.right, plan.bild.bottom}, bild);
-    }
-    dc.setPen(stift);
-    for (const LogoFeldPlan::Linie &l : plan.kreuz)
-        linie(l);
+    GetDruckEinstellungen().ZeichneLogoFeld(dc, m_rcLogo, true);
 }
 
 void CDruckSeite::ZeichneRahmen(pf::Dc &dc)
@@ -420,7 +399,7 @@ void CDruckSeite::ZeichneUnterschrift(pf::Dc &dc)
     const int L = m_rcDruck.left;
     const int R = m_rcDruck.right;
     const int B = m_rcDruck.bottom;
-    CDCZustand zustand(dc, pf::BkMode::Transparent);
+    CDCZustand zustand(dc, pf::Background::Transparent);
     const pf::Font schriftAlt = dc.font();
     std::vector<std::uint8_t> rgba;
     if (m_pVersuch && m_pVersuch->m_dibUnterschrift.ToRgba(rgba)) {
@@ -430,8 +409,8 @@ void CDruckSeite::ZeichneUnterschrift(pf::Dc &dc)
         return;
     }
     dc.setFont(m_fontSerif31);
-    dc.setTextAlign({pf::HAlign::Center, pf::VAlign::Bottom});
-    dc.textOut({(L + 11200 + R - 100) / 2, B + 300}, LadeText(6136, "Datum / Unterschrift"));
+    dc.setAlignment({pf::HAlign::Center, pf::VAlign::Bottom});
+    dc.textAt({(L + 11200 + R - 100) / 2, B + 300}, LadeText(6136, "Datum / Unterschrift"));
     dc.moveTo({L + 11200, B + 600});
     dc.lineTo({R - 100, B + 600});
     dc.setFont(schriftAlt);
@@ -441,29 +420,29 @@ void CDruckSeite::ZeichneBemerkung(pf::Dc &dc)
 {
     const int x = m_ptBemerkung.x;
     const int y = m_ptBemerkung.y;
-    CDCZustand zustand(dc, pf::BkMode::Transparent);
+    CDCZustand zustand(dc, pf::Background::Transparent);
     const pf::Font schriftAlt = dc.font();
-    dc.setTextAlign({pf::HAlign::Left, pf::VAlign::Bottom});
+    dc.setAlignment({pf::HAlign::Left, pf::VAlign::Bottom});
     dc.setFont(m_fontSerif31);
-    dc.textOut({x, y + 1890}, LadeText(6100, "Bemerkung:"));
+    dc.textAt({x, y + 1890}, LadeText(6100, "Bemerkung:"));
     dc.setFont(m_fontMono33);
 
     int start = y + 1510;
     const CVersuch leer;
     switch (GetFeldInt(m_pVersuch ? *m_pVersuch : leer, 27, 4)) {
     case 2:
-        dc.textOut({x, y + 1510}, "Die Korngrößenverteilung wurde gemäß DIN EN 933-1,");
-        dc.textOut({x, y + 1210}, "Anhang A, ermittelt");
+        dc.textAt({x, y + 1510}, "Die Korngrößenverteilung wurde gemäß DIN EN 933-1,");
+        dc.textAt({x, y + 1210}, "Anhang A, ermittelt");
         start = y + 910;
         break;
     case 3:
-        dc.textOut({x, y + 1510}, "Die Korngrößenverteilung wurde auf der Grundlage von");
-        dc.textOut({x, y + 1210}, "zwei Siebungen ermittelt");
+        dc.textAt({x, y + 1510}, "Die Korngrößenverteilung wurde auf der Grundlage von");
+        dc.textAt({x, y + 1210}, "zwei Siebungen ermittelt");
         start = y + 910;
         break;
     case 4:
-        dc.textOut({x, y + 1510}, "Die Korngrößenverteilung wurde auf der Grundlage von");
-        dc.textOut({x, y + 1210}, "drei Siebungen ermittelt");
+        dc.textAt({x, y + 1510}, "Die Korngrößenverteilung wurde auf der Grundlage von");
+        dc.textAt({x, y + 1210}, "drei Siebungen ermittelt");
         start = y + 910;
         break;
     default:
@@ -475,7 +454,7 @@ void CDruckSeite::ZeichneBemerkung(pf::Dc &dc)
     for (int i = 0; i < stuecke; ++i) {
         const std::string stueck = bemerkung.GetField(std::string_view("#CRLF#"), i);
         if (!stueck.empty())
-            dc.textOut({x, start - 300 * i}, stueck);
+            dc.textAt({x, start - 300 * i}, stueck);
     }
     dc.setFont(schriftAlt);
 }
@@ -498,25 +477,25 @@ void CDruckSeite::ZeichneProduktzeile(pf::Dc &dc, int x, int y, int ausrichtung)
 {
     const int gespeichert = dc.save();
     dc.setFont(schrift("Courier New", 200, 400, 2700));
-    dc.setTextColor(pf::rgb(0, 0, 0));
-    dc.setBkColor(pf::rgb(255, 255, 255));
-    dc.setBkMode(pf::BkMode::Transparent);
+    dc.setFontColor(pf::rgb(0, 0, 0));
+    dc.setBackgroundColor(pf::rgb(255, 255, 255));
+    dc.setBackground(pf::Background::Transparent);
     const pf::HAlign h = ausrichtung == 1   ? pf::HAlign::Center
                          : ausrichtung == 2 ? pf::HAlign::Right
                                             : pf::HAlign::Left;
-    dc.setTextAlign({h, pf::VAlign::Baseline});
-    dc.textOut({x - 60, y}, "pramo - Prüfdatenverwaltung für Gesteinskörnungen");
+    dc.setAlignment({h, pf::VAlign::Baseline});
+    dc.textAt({x - 60, y}, "pramo - Prüfdatenverwaltung für Gesteinskörnungen");
     dc.restore(gespeichert);
 }
 
 void CDruckSeite::ZeichneText(pf::Dc &dc, int x, int y, const std::string &text)
 {
-    const pf::Color bk = dc.bkColor();
-    CDCZustand zustand(dc, pf::BkMode::Transparent);
-    dc.setTextAlign({pf::HAlign::Left, pf::VAlign::Top});
+    const pf::Color bk = dc.backgroundColor();
+    CDCZustand zustand(dc, pf::Background::Transparent);
+    dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
     dc.setFont(m_fontSerif31);
-    dc.textOut({x, y}, text);
-    dc.setBkColor(bk);
+    dc.textAt({x, y}, text);
+    dc.setBackgroundColor(bk);
 }
 
 void CDruckSeite::ZeichneWertMitVergleich(pf::Dc &dc, int x, int y, const std::string &anforderung)
@@ -536,33 +515,33 @@ void CDruckSeite::ZeichneWertMitVergleich(pf::Dc &dc, int x, int y, const std::s
     std::erase_if(text, [](char c) { return c == '>' || c == '<' || c == '='; });
     const std::string zahl = Trim(text);
 
-    const pf::Color bk = dc.bkColor();
+    const pf::Color bk = dc.backgroundColor();
     const pf::Font schriftAlt = dc.font();
-    CDCZustand zustand(dc, pf::BkMode::Transparent);
-    dc.setTextColor(pf::rgb(0, 0, 0));
+    CDCZustand zustand(dc, pf::Background::Transparent);
+    dc.setFontColor(pf::rgb(0, 0, 0));
     dc.setFont(m_fontMono33);
     if (zeichen == 0) {
-        dc.setTextAlign({pf::HAlign::Center, pf::VAlign::Top});
-        dc.textOut({x, y}, anforderung);
+        dc.setAlignment({pf::HAlign::Center, pf::VAlign::Top});
+        dc.textAt({x, y}, anforderung);
     } else {
-        dc.setTextAlign({pf::HAlign::Left, pf::VAlign::Top});
-        dc.textOut({x, y}, zahl);
-        dc.setTextAlign({pf::HAlign::Right, pf::VAlign::Top});
+        dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
+        dc.textAt({x, y}, zahl);
+        dc.setAlignment({pf::HAlign::Right, pf::VAlign::Top});
         dc.setFont(m_fontSymbol33);
         // Code points of the Symbol font: 0xB3 greater-or-equal, 0xA3 less-or-equal.
         static const char *const kZeichen[] = {"", "\xC2\xB3", ">", "\xC2\xA3", "<"};
-        dc.textOut({x - 100, y}, kZeichen[zeichen]);
+        dc.textAt({x - 100, y}, kZeichen[zeichen]);
     }
-    dc.setBkColor(bk);
+    dc.setBackgroundColor(bk);
     dc.setFont(schriftAlt);
 }
 
 void CDruckSeite::ZeichneErfuelltStempel(pf::Dc &dc, int x, int y, const std::string &code)
 {
     if (code == "1") {
-        dc.textOut({x, y}, LadeText(6190, "erfüllt"));
+        dc.textAt({x, y}, LadeText(6190, "erfüllt"));
     } else if (code != "2") {
-        dc.textOut({x, y}, LadeText(6191, "NICHT"));
-        dc.textOut({x + 250, y}, LadeText(6192, "ERFÜLLT"));
+        dc.textAt({x, y}, LadeText(6191, "NICHT"));
+        dc.textAt({x + 250, y}, LadeText(6192, "ERFÜLLT"));
     }
 }

@@ -14,7 +14,7 @@ class CVersuch;
 class CDCZustand
 {
 public:
-    CDCZustand(pf::Dc &dc, pf::BkMode modus);
+    CDCZustand(pf::Dc &dc, pf::Background modus);
     ~CDCZustand();
     CDCZustand(const CDCZustand &) = delete;
     CDCZustand &operator=(const CDCZustand &) = delete;
@@ -23,8 +23,8 @@ public:
 
 private:
     pf::Color m_textFarbe;
-    pf::TextAlign m_ausrichtung;
-    pf::BkMode m_hintergrundModus;
+    pf::Alignment m_ausrichtung;
+    pf::Background m_hintergrundModus;
     pf::Pen m_stift;
     pf::Brush m_pinsel;
     pf::Dc &m_dc;

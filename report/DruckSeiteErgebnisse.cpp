@@ -37,9 +37,9 @@ int CDruckSeite::ZeichneErgebnisliste(pf::Dc &dc, int y)
     y = m_ptErgebnisliste.y;
 
     const pf::Font schriftAlt = dc.font();
-    CDCZustand zustand(dc, pf::BkMode::Transparent);
-    dc.setTextAlign({pf::HAlign::Right, pf::VAlign::Top});
-    dc.setTextColor(pf::rgb(0, 0, 0));
+    CDCZustand zustand(dc, pf::Background::Transparent);
+    dc.setAlignment({pf::HAlign::Right, pf::VAlign::Top});
+    dc.setFontColor(pf::rgb(0, 0, 0));
     const CStringTool liste(Teil(3, 32));
     const std::string zusatz = Teil(3, 33);
     for (int k = 0;; ++k) {
@@ -47,12 +47,12 @@ int CDruckSeite::ZeichneErgebnisliste(pf::Dc &dc, int y)
         if (label.empty())
             break;
         dc.setFont(m_fontSerif31);
-        dc.textOut({x, y}, label);
+        dc.textAt({x, y}, label);
         dc.setFont(m_fontMono33);
-        dc.textOut({x + 2900, y}, liste.GetField('@', 2 * k + 1));
+        dc.textAt({x + 2900, y}, liste.GetField('@', 2 * k + 1));
         if (label.starts_with("U ") && !zusatz.empty()) {
             dc.setFont(m_fontSerif31);
-            dc.textOut({x + 2900, y - 300}, zusatz);
+            dc.textAt({x + 2900, y - 300}, zusatz);
             y -= 320;
         }
         y -= 320;
@@ -70,18 +70,18 @@ void CDruckSeite::ZeichneErgebniszeile(pf::Dc &dc, int x, int y, const std::stri
         t[i] = teile.GetField('@', i);
     t[4] = urteilText(t[4]);
 
-    const pf::Color bk = dc.bkColor();
+    const pf::Color bk = dc.backgroundColor();
     const pf::Font schriftAlt = dc.font();
-    CDCZustand zustand(dc, pf::BkMode::Transparent);
-    dc.setTextColor(pf::rgb(0, 0, 0));
-    dc.setTextAlign({pf::HAlign::Right, pf::VAlign::Top});
+    CDCZustand zustand(dc, pf::Background::Transparent);
+    dc.setFontColor(pf::rgb(0, 0, 0));
+    dc.setAlignment({pf::HAlign::Right, pf::VAlign::Top});
     dc.setFont(m_fontSerif31);
-    dc.textOut({x, y}, t[0]);
+    dc.textAt({x, y}, t[0]);
 
-    dc.setTextAlign({pf::HAlign::Center, pf::VAlign::Top});
+    dc.setAlignment({pf::HAlign::Center, pf::VAlign::Top});
     if (!kopf)
         dc.setFont(m_fontMono33);
-    dc.textOut({x + 800, y}, t[1]);
+    dc.textAt({x + 800, y}, t[1]);
 
     // Flow coefficients keep their decimals as measured.
     if (t[0].find("Fließ") == std::string::npos && t[2].find('.') != std::string::npos) {
@@ -90,23 +90,23 @@ void CDruckSeite::ZeichneErgebniszeile(pf::Dc &dc, int x, int y, const std::stri
         while (!t[2].empty() && t[2].back() == '.')
             t[2].pop_back();
     }
-    dc.textOut({x + 2200, y}, t[2]);
+    dc.textAt({x + 2200, y}, t[2]);
 
     if (kopf)
-        dc.textOut({x + 3700, y}, t[3]);
+        dc.textAt({x + 3700, y}, t[3]);
     else
         ZeichneWertMitVergleich(dc, x + 3700, y, t[3]);
 
     dc.setFont(kopf ? m_fontSerif31 : m_fontMono33);
-    dc.textOut({x + 4900, y}, t[4]);
+    dc.textAt({x + 4900, y}, t[4]);
 
-    dc.setTextAlign({pf::HAlign::Left, pf::VAlign::Top});
+    dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
     if (kopf)
-        dc.textOut({x + 5400, y}, t[5]);
+        dc.textAt({x + 5400, y}, t[5]);
     else
         DruckeHochTiefText(dc, x + 5400, y, t[5]);
 
-    dc.setBkColor(bk);
+    dc.setBackgroundColor(bk);
     dc.setFont(schriftAlt);
 }
 
@@ -171,17 +171,17 @@ int CDruckSeite::ZeichneErgebnisse(pf::Dc &dc, int y)
     const std::string siebverlust = Teil(7, 9);
     if (!siebverlust.empty() && ParseLeadingDouble(siebverlust) >= 1.0) {
         y -= 400;
-        const pf::Color farbe = dc.setTextColor(pf::rgb(255, 0, 0));
+        const pf::Color farbe = dc.setFontColor(pf::rgb(255, 0, 0));
         const pf::Font schriftAlt = dc.setFont(m_fontSerif31Fett);
-        const pf::TextAlign ausrichtung = dc.setTextAlign({pf::HAlign::Left, pf::VAlign::Top});
-        const pf::BkMode modus = dc.setBkMode(pf::BkMode::Transparent);
-        dc.textOut({x - 2300, y},
+        const pf::Alignment ausrichtung = dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
+        const pf::Background modus = dc.setBackground(pf::Background::Transparent);
+        dc.textAt({x - 2300, y},
                    "*** " + LadeText(6121, "Der Siebverlust ist >= 1 M.-%, die Siebung muss "
                                            "wiederholt werden"));
-        dc.setTextColor(farbe);
+        dc.setFontColor(farbe);
         dc.setFont(schriftAlt);
-        dc.setTextAlign(ausrichtung);
-        dc.setBkMode(modus);
+        dc.setAlignment(ausrichtung);
+        dc.setBackground(modus);
     }
     return y - 450;
 }

@@ -18,14 +18,14 @@ class Zustand
 {
 public:
     explicit Zustand(pf::Dc &dc)
-        : m_dc(dc), m_zustand(dc, pf::BkMode::Transparent), m_schrift(dc.font()),
-          m_hintergrund(dc.bkColor())
+        : m_dc(dc), m_zustand(dc, pf::Background::Transparent), m_schrift(dc.font()),
+          m_hintergrund(dc.backgroundColor())
     {
     }
     ~Zustand()
     {
         m_dc.setFont(m_schrift);
-        m_dc.setBkColor(m_hintergrund);
+        m_dc.setBackgroundColor(m_hintergrund);
     }
     Zustand(const Zustand &) = delete;
     Zustand &operator=(const Zustand &) = delete;
@@ -45,15 +45,15 @@ void linie(pf::Dc &dc, int x1, int y1, int x2, int y2)
 
 void text(pf::Dc &dc, pf::HAlign h, int x, int y, const std::string &t)
 {
-    dc.setTextAlign({h, pf::VAlign::Top});
-    dc.textOut({x, y}, t);
+    dc.setAlignment({h, pf::VAlign::Top});
+    dc.textAt({x, y}, t);
 }
 
 // A header text centred and word-wrapped in its cell.
 void kopfText(pf::Dc &dc, int l, int t, int r, int b, const std::string &s)
 {
     pf::Rect rect{l, t, r, b};
-    dc.drawText(s, rect, pf::TextCenter | pf::TextWordBreak | pf::TextNoClip);
+    dc.textInRect(s, rect, pf::TextCenter | pf::TextWrap | pf::TextNoClip);
 }
 
 int eintraege(const std::string &liste)
@@ -204,7 +204,7 @@ void CDruckSeite::ZeichneSiebtabelle(pf::Dc &dc)
     const int yB = y0 - 850 - 320 * n;
 
     Zustand zustand(dc);
-    dc.setTextColor(pf::rgb(0, 0, 0));
+    dc.setFontColor(pf::rgb(0, 0, 0));
     for (int y : {y0, y0 - 800, yB})
         linie(dc, x0, y, x0 + 6600, y);
     for (int dx : {0, 1400, 2800, 4200, 5400, 6600})
@@ -278,7 +278,7 @@ void CDruckSeite::ZeichneSiebtabelleGleisschotter(pf::Dc &dc)
     }
 
     Zustand zustand(dc);
-    dc.setTextColor(pf::rgb(0, 0, 0));
+    dc.setFontColor(pf::rgb(0, 0, 0));
     for (int y : {y0, y0 - 1200, yB})
         linie(dc, x0, y, x0 + 11150, y);
     if (!zusatz.empty()) {
@@ -365,7 +365,7 @@ void CDruckSeite::ZeichneSiebtabelleGleisschotter(pf::Dc &dc)
             satz = LadeText(6278, "Die Körnung ist bedingungsgemäß.");
         else if (tokens.find("[VA_SIEBL:9]") != std::string::npos)
             satz = LadeText(6279, "Die Körnung ist nicht bedingungsgemäß.");
-        dc.setTextAlign({pf::HAlign::Left, pf::VAlign::Top});
+        dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
         ZeichneBewertung(dc, xR + 600, yR + 500, satz);
     }
 
@@ -389,7 +389,7 @@ void CDruckSeite::ZeichneBewertung(pf::Dc &dc, int x, int y, const std::string &
     if (satz.empty())
         return;
     const pf::Font schriftAlt = dc.font();
-    CDCZustand zustand(dc, pf::BkMode::Transparent);
+    CDCZustand zustand(dc, pf::Background::Transparent);
     dc.setPen(pf::Pen{pf::PenStyle::Solid, 0, pf::rgb(0, 0, 0)});
     dc.setBrush(pf::Brush::solid(pf::rgb(0, 0, 0)));
     const pf::Point dreieck[] = {{x, y}, {x, y - 240}, {x + 240, y - 120}};
@@ -398,20 +398,20 @@ void CDruckSeite::ZeichneBewertung(pf::Dc &dc, int x, int y, const std::string &
     const std::string nicht = LadeText(6317, " nicht ");
     const std::size_t p = nicht.empty() ? std::string::npos : satz.find(nicht, 1);
     if (p == std::string::npos) {
-        dc.textOut({x + 400, y + 50}, satz);
+        dc.textAt({x + 400, y + 50}, satz);
         dc.setFont(schriftAlt);
         return;
     }
-    pf::TextAlign ausrichtung = dc.textAlign();
-    ausrichtung.updateCp = true;
-    dc.setTextAlign(ausrichtung);
+    pf::Alignment ausrichtung = dc.alignment();
+    ausrichtung.followPosition = true;
+    dc.setAlignment(ausrichtung);
     dc.moveTo({x + 400, y + 50});
     dc.setFont(m_fontSerif31);
-    dc.textOut({}, satz.substr(0, p));
+    dc.textAt({}, satz.substr(0, p));
     dc.setFont(m_fontSerif31Fett);
-    dc.textOut({}, "   " + LadeText(6341, "nicht   "));
+    dc.textAt({}, "   " + LadeText(6341, "nicht   "));
     dc.setFont(m_fontSerif31);
-    dc.textOut({}, satz.substr(p + nicht.size()));
+    dc.textAt({}, satz.substr(p + nicht.size()));
     dc.setFont(schriftAlt);
 }
 
@@ -426,7 +426,7 @@ void CDruckSeite::ZeichneWasserbausteinSiebtabelle(
     const int n = masse.GetFieldCount('@');
 
     Zustand zustand(dc);
-    dc.setTextColor(pf::rgb(0, 0, 0));
+    dc.setFontColor(pf::rgb(0, 0, 0));
     linie(dc, X(0), y, X(6), y);
     linie(dc, X(0), y - 800, X(6), y - 800);
 
@@ -488,7 +488,7 @@ int CDruckSeite::ZeichneAuswaschen(pf::Dc &dc, int y)
     const bool gewaschen = (art == "0" && Teil(7, 2) == "0") || (art == "1" && Teil(8, 2) == "0");
 
     Zustand zustand(dc);
-    dc.setTextColor(pf::rgb(0, 0, 0));
+    dc.setFontColor(pf::rgb(0, 0, 0));
     int zeile = 0;
     const auto ausgabe = [&](const std::string &label, const std::string &wert) {
         const int yz = yT - 320 * zeile++;
@@ -539,19 +539,19 @@ void CDruckSeite::ZeichneTitel(pf::Dc &dc, const std::string &titel)
     const bool gleis = m_pVersuch && m_pVersuch->IsGleisschotter();
 
     Zustand zustand(dc);
-    dc.setTextColor(pf::rgb(0, 0, 0));
-    dc.setTextAlign({pf::HAlign::Center, pf::VAlign::Top});
+    dc.setFontColor(pf::rgb(0, 0, 0));
+    dc.setAlignment({pf::HAlign::Center, pf::VAlign::Top});
     dc.setFont(m_fontSans35);
-    dc.textOut({xM, r.top - 30}, titel);
+    dc.textAt({xM, r.top - 30}, titel);
 
     int g = r.bottom;
     if (!gleis) {
         dc.setFont(m_fontMono45);
-        dc.textOut({xM, r.bottom + 500}, " " + bezeichnung);
+        dc.textAt({xM, r.bottom + 500}, " " + bezeichnung);
     } else if (const std::size_t p = bezeichnung.find("*1*"); p != std::string::npos) {
         dc.setFont(m_fontMono33);
-        dc.textOut({xM, r.bottom + 500}, bezeichnung.substr(0, p));
-        dc.textOut({xM, r.bottom + 220}, bezeichnung.substr(p + 3));
+        dc.textAt({xM, r.bottom + 500}, bezeichnung.substr(0, p));
+        dc.textAt({xM, r.bottom + 220}, bezeichnung.substr(p + 3));
         g = r.bottom - 200;
     } else {
         std::string zeile = bezeichnung;
@@ -560,7 +560,7 @@ void CDruckSeite::ZeichneTitel(pf::Dc &dc, const std::string &titel)
         if (const std::size_t q = zeile.find("*3*"); q != std::string::npos)
             zeile.erase(q);
         dc.setFont(ZeichenAnzahl(bezeichnung) < 51 ? m_fontMono33 : m_fontMono28Halbfett);
-        dc.textOut({xM, r.bottom + 500}, zeile);
+        dc.textAt({xM, r.bottom + 500}, zeile);
     }
     linie(dc, r.right, g, r.left, g);
     dc.lineTo({r.left, r.top});

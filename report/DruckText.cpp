@@ -23,7 +23,7 @@ std::string LadeText(int id, const std::string &deutsch)
 
 void DruckTextMittig(pf::Dc &dc, int x1, int x2, int y, std::string_view text)
 {
-    dc.textOut({(x1 + x2) / 2, y}, text);
+    dc.textAt({(x1 + x2) / 2, y}, text);
 }
 
 void DruckTextMittigRect(pf::Dc &dc, const pf::Rect &rect, int y, std::string_view text)
@@ -56,7 +56,7 @@ void DruckeHochTiefText(pf::Dc &dc, int x, int y, const std::string &text)
     std::string t = text;
     const std::string maske = HochTiefMaske(t);
     std::erase(t, ',');
-    dc.setTextAlign({pf::HAlign::Left, pf::VAlign::Top});
+    dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
     const CStringTool segmente(t);
     const int anzahl = segmente.GetFieldCount('@');
     for (int i = 0; i < anzahl; ++i) {
@@ -65,8 +65,8 @@ void DruckeHochTiefText(pf::Dc &dc, int x, int y, const std::string &text)
             i < static_cast<int>(maske.size()) ? maske[static_cast<std::size_t>(i)] : 'n';
         const int versatz = m == 't' ? -100 : m == 'h' ? 100 : 0;
         const std::string segment = segmente.GetField('@', i);
-        dc.textOut({x, y + versatz}, segment);
-        x += dc.textExtent(segment).cx;
+        dc.textAt({x, y + versatz}, segment);
+        x += dc.measureText(segment).cx;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "DruckUmgebung.h"
 
 #include "AppEinstellungen.h"
-#include "Dib.h"
 #include "PramoApp.h"
 
 CAppEinstellungen &GetDruckEinstellungen()
@@ -10,10 +9,4 @@ CAppEinstellungen &GetDruckEinstellungen()
         return app->m_einstellungen;
     static CAppEinstellungen eigene;
     return eigene;
-}
-
-CDib &GetDruckLogo()
-{
-    static CDib logo;
-    return logo;
 }

@@ -29,8 +29,8 @@ CVersuch mitUnterschriftDatei()
 class MitLogo
 {
 public:
-    MitLogo() { GetDruckLogo().Read(unterschriftDatei()); }
-    ~MitLogo() { GetDruckLogo().Free(); }
+    MitLogo() { GetDruckEinstellungen().m_dibLogo.Read(unterschriftDatei()); }
+    ~MitLogo() { GetDruckEinstellungen().m_dibLogo.Free(); }
 };
 
 } // namespace
@@ -135,7 +135,7 @@ TEST(DruckSeite, LogoBoxCrossedWithoutLogoAndAsHighAsTheLogoWithOne)
     dc->setPen({pf::PenStyle::Solid, 10, pf::rgb(0, 0, 0)});
     s->ZeichneLogo(*dc);
     EXPECT_EQ(s->m_rcLogo.top - s->m_rcLogo.bottom, 1862);
-    EXPECT_EQ(Linien(*dc).size(), 8u);
+    EXPECT_EQ(Linien(*dc).size(), 4u) << "left and bottom edge, two diagonals";
     EXPECT_TRUE(HatLinie(*dc, {11900, -800}, {20900, -2662})) << "diagonal";
     EXPECT_TRUE(HatLinie(*dc, {11900, -2662}, {20900, -800})) << "diagonal";
 
@@ -166,7 +166,7 @@ TEST(DruckSeite, TitleWithDesignation)
     ASSERT_TRUE(t);
     EXPECT_EQ(t->at(0), (Point{16400, -2692}));
     EXPECT_EQ(t->font, s->m_fontSans35);
-    EXPECT_EQ(t->align.h, pf::HAlign::Center);
+    EXPECT_EQ(t->alignment.h, pf::HAlign::Center);
     const DcRecord *b = dc->findText(" Frostschutzkies 0/32");
     ASSERT_TRUE(b);
     EXPECT_EQ(b->at(0), (Point{16400, -3062}));
@@ -252,7 +252,7 @@ TEST(DruckSeite, HeaderRowsAndTheirHeight)
     EXPECT_EQ(dc->findText(vorschrift[1])->at(0).y, -900 - 6 * 330 - 120);
     EXPECT_EQ(dc->findText("geprüft durch:")->at(0).y, -900 - 7 * 330 - 120);
     EXPECT_EQ(dc->findText("Entnahme am:")->at(0).y, y + 330);
-    EXPECT_EQ(dc->bkMode(), pf::BkMode::Opaque);
+    EXPECT_EQ(dc->background(), pf::Background::Opaque);
 }
 
 TEST(DruckSeite, HeaderLeftBlankKeepsItsSpace)
@@ -297,7 +297,7 @@ TEST(DruckSeite, PageNumberOnlyForRecordsWithSeveralPages)
         const DcRecord *r = dc->findText("Seite " + std::to_string(seite) + " von 2");
         ASSERT_TRUE(r);
         EXPECT_EQ(r->at(0), (Point{20850, -29150}));
-        EXPECT_EQ(r->align, (pf::TextAlign{pf::HAlign::Right, pf::VAlign::Baseline}));
+        EXPECT_EQ(r->alignment, (pf::Alignment{pf::HAlign::Right, pf::VAlign::Baseline}));
         EXPECT_EQ(r->font.face, "Times New Roman");
     }
 }
@@ -319,7 +319,7 @@ TEST(DruckSeite, RemarkLinesAndSievingSentence)
         const DcRecord *r = dc->findText(stuecke[i]);
         ASSERT_TRUE(r) << stuecke[i];
         EXPECT_EQ(r->at(0), (Point{1900, y + 910 - 300 * i})) << stuecke[i];
-        EXPECT_EQ(r->align.v, pf::VAlign::Bottom);
+        EXPECT_EQ(r->alignment.v, pf::VAlign::Bottom);
         EXPECT_EQ(r->font.face, "Courier New");
     }
     EXPECT_FALSE(dc->findText("Sieben")) << "a seventh piece is not printed";
@@ -353,7 +353,7 @@ TEST(DruckSeite, SignatureLineOrSignature)
     const DcRecord *t = dc->findText("Datum / Unterschrift");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->at(0), (Point{16850, -28900}));
-    EXPECT_EQ(t->align, (pf::TextAlign{pf::HAlign::Center, pf::VAlign::Bottom}));
+    EXPECT_EQ(t->alignment, (pf::Alignment{pf::HAlign::Center, pf::VAlign::Bottom}));
     EXPECT_TRUE(HatLinie(*dc, {12900, -28600}, {20800, -28600}));
 
     CDruckSeitenArray seiten;
@@ -396,9 +396,9 @@ TEST(DruckSeite, GradingPageLayoutFromTheHeaderDown)
     const DcRecord *version = dc->findText("3.6.66");
     ASSERT_TRUE(version);
     EXPECT_EQ(version->at(0), (Point{1700, -29200}));
-    EXPECT_EQ(version->font.escapement, 2701);
+    EXPECT_EQ(version->font.angle, 2701);
     EXPECT_EQ(version->font.height, 200);
-    EXPECT_EQ(version->align.v, pf::VAlign::Bottom);
+    EXPECT_EQ(version->alignment.v, pf::VAlign::Bottom);
     const DcRecord &rahmen = *std::find_if(dc->records().rbegin(), dc->records().rend(),
                                            [](const DcRecord &r) {
                                                return r.kind == DcRecord::Kind::Polyline;
@@ -409,7 +409,7 @@ TEST(DruckSeite, GradingPageLayoutFromTheHeaderDown)
     const DcRecord &produkt = *dc->texts().back();
     EXPECT_EQ(produkt.text.rfind("pramo", 0), 0u);
     EXPECT_EQ(produkt.at(0), (Point{20840, -26350}));
-    EXPECT_EQ(produkt.font.escapement, 2700);
+    EXPECT_EQ(produkt.font.angle, 2700);
     EXPECT_EQ(dc->pen(), stift);
     EXPECT_EQ(dc->font(), (pf::Font{"Arial", 100}));
     // Frame of page 1 with the signature box.
@@ -434,8 +434,8 @@ TEST(DruckSeite, LaterPagesAndRailwayBallastPages)
     EXPECT_TRUE(dc->findText("31,5/63 Gleisschotter (neu) - Trockensiebung"));
     EXPECT_FALSE(dc->findText("Bemerkung:"));
     EXPECT_FALSE(dc->findText("Datum / Unterschrift"));
-    for (const DcRecord &r : dc->records())
-        EXPECT_NE(r.kind, DcRecord::Kind::Polyline) << "no footer after page X";
+    for (const DcRecord *r : dc->texts())
+        EXPECT_NE(r->text.rfind("pramo", 0), 0u) << "no footer after page X";
 
     // A page number beyond the record's pages draws nothing.
     dc = Recorder();

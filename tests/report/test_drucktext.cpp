@@ -38,9 +38,9 @@ TEST(DruckText, DruckeHochTiefTextLowersRaisesAndDropsCommas)
     EXPECT_EQ(t[3]->text, "25") << "commas are not drawn";
     EXPECT_EQ(t[3]->at(0).y, -4900);
     // Segments follow one another by their measured width.
-    EXPECT_EQ(t[1]->at(0).x, 1000 + dc->textExtent("SE").cx);
+    EXPECT_EQ(t[1]->at(0).x, 1000 + dc->measureText("SE").cx);
     EXPECT_GT(t[2]->at(0).x, t[1]->at(0).x);
-    EXPECT_EQ(t[0]->align, (pf::TextAlign{pf::HAlign::Left, pf::VAlign::Top}));
+    EXPECT_EQ(t[0]->alignment, (pf::Alignment{pf::HAlign::Left, pf::VAlign::Top}));
 
     // A text with an '@' of its own has more segments than mask letters: no read past the mask.
     dc->clearRecords();
@@ -66,27 +66,27 @@ TEST(DruckText, WertMitVergleichSplitsNumberAndSymbolSign)
                            {"5-35", "5-35", ""}};
     for (const Fall &f : faelle) {
         auto dc = Recorder();
-        dc->setTextColor(pf::rgb(0, 0, 255));
+        dc->setFontColor(pf::rgb(0, 0, 255));
         seite->ZeichneWertMitVergleich(*dc, 4000, -6000, f.eingabe);
         const auto t = dc->texts();
         if (*f.zeichen == 0) {
             ASSERT_EQ(t.size(), 1u) << f.eingabe;
             EXPECT_EQ(t[0]->text, f.zahl);
-            EXPECT_EQ(t[0]->align.h, pf::HAlign::Center);
+            EXPECT_EQ(t[0]->alignment.h, pf::HAlign::Center);
             EXPECT_EQ(t[0]->at(0), (pf::Point{4000, -6000}));
         } else {
             ASSERT_EQ(t.size(), 2u) << f.eingabe;
             EXPECT_EQ(t[0]->text, f.zahl) << f.eingabe;
-            EXPECT_EQ(t[0]->align.h, pf::HAlign::Left);
+            EXPECT_EQ(t[0]->alignment.h, pf::HAlign::Left);
             EXPECT_EQ(t[0]->at(0), (pf::Point{4000, -6000}));
             EXPECT_EQ(t[0]->font.face, "Courier New");
             EXPECT_EQ(t[1]->text, f.zeichen) << f.eingabe;
             EXPECT_EQ(t[1]->font.face, "Symbol");
-            EXPECT_EQ(t[1]->align.h, pf::HAlign::Right);
+            EXPECT_EQ(t[1]->alignment.h, pf::HAlign::Right);
             EXPECT_EQ(t[1]->at(0), (pf::Point{3900, -6000}));
         }
-        EXPECT_EQ(t[0]->textColor, pf::rgb(0, 0, 0));
-        EXPECT_EQ(dc->textColor(), pf::rgb(0, 0, 255)) << "state restored";
+        EXPECT_EQ(t[0]->fontColor, pf::rgb(0, 0, 0));
+        EXPECT_EQ(dc->fontColor(), pf::rgb(0, 0, 255)) << "state restored";
     }
 }
 
@@ -110,17 +110,17 @@ TEST(DruckText, ZeichneTextUsesSerifAndKeepsCallersColour)
 {
     auto seite = Seite(CVersuch());
     auto dc = Recorder();
-    dc->setTextColor(pf::rgb(255, 0, 0));
-    dc->setTextAlign({pf::HAlign::Right, pf::VAlign::Bottom});
+    dc->setFontColor(pf::rgb(255, 0, 0));
+    dc->setAlignment({pf::HAlign::Right, pf::VAlign::Bottom});
     seite->ZeichneText(*dc, 10, -20, "Text");
     const DcRecord *r = dc->findText("Text");
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->textColor, pf::rgb(255, 0, 0));
+    EXPECT_EQ(r->fontColor, pf::rgb(255, 0, 0));
     EXPECT_EQ(r->font, seite->m_fontSerif31);
-    EXPECT_EQ(r->bkMode, pf::BkMode::Transparent);
-    EXPECT_EQ(r->align, (pf::TextAlign{pf::HAlign::Left, pf::VAlign::Top}));
-    EXPECT_EQ(dc->textAlign(), (pf::TextAlign{pf::HAlign::Right, pf::VAlign::Bottom}));
-    EXPECT_EQ(dc->bkMode(), pf::BkMode::Opaque);
+    EXPECT_EQ(r->background, pf::Background::Transparent);
+    EXPECT_EQ(r->alignment, (pf::Alignment{pf::HAlign::Left, pf::VAlign::Top}));
+    EXPECT_EQ(dc->alignment(), (pf::Alignment{pf::HAlign::Right, pf::VAlign::Bottom}));
+    EXPECT_EQ(dc->background(), pf::Background::Opaque);
 }
 
 TEST(DruckText, MittigUsesTheTruncatedMiddle)

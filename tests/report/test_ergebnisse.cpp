@@ -19,7 +19,7 @@ TEST(Ergebnisse, ResultsListWithTheLineUnderU)
         ASSERT_TRUE(l) << labels[i];
         EXPECT_EQ(l->at(0), (Point{17700, ys[i]}));
         EXPECT_EQ(l->font, s->m_fontSerif31);
-        EXPECT_EQ(l->align.h, pf::HAlign::Right);
+        EXPECT_EQ(l->alignment.h, pf::HAlign::Right);
         const DcRecord *w = dc->findText(werte[i]);
         ASSERT_TRUE(w) << werte[i];
         EXPECT_EQ(w->at(0), (Point{20600, ys[i]}));
@@ -64,7 +64,7 @@ TEST(Ergebnisse, ResultRowColumnsVerdictsAndTrailingZeros)
         ASSERT_TRUE(ist) << f.zeile;
         EXPECT_EQ(ist->text, f.ist) << f.zeile;
         EXPECT_EQ(ist->font, s->m_fontMono33);
-        EXPECT_EQ(ist->align.h, pf::HAlign::Center);
+        EXPECT_EQ(ist->alignment.h, pf::HAlign::Center);
         const DcRecord *urteil = nullptr;
         for (const DcRecord *r : t)
             if (r->at(0).x == 14900)
@@ -77,14 +77,14 @@ TEST(Ergebnisse, ResultRowColumnsVerdictsAndTrailingZeros)
     s->ZeichneErgebniszeile(*dc, 10000, -20000, "Feinanteil@0.063@3.000@<= 5@2@f<t>5<n>", false);
     const DcRecord *label = dc->findText("Feinanteil");
     EXPECT_EQ(label->at(0), (Point{10000, -20000}));
-    EXPECT_EQ(label->align.h, pf::HAlign::Right);
+    EXPECT_EQ(label->alignment.h, pf::HAlign::Right);
     EXPECT_EQ(label->font, s->m_fontSerif31);
     EXPECT_EQ(dc->findText("0.063")->at(0), (Point{10800, -20000}));
     EXPECT_EQ(dc->findText("5")->at(0), (Point{13700, -20000})) << "requirement with its sign";
     EXPECT_EQ(dc->findText("\xC2\xA3")->at(0), (Point{13600, -20000}));
     const DcRecord *f = dc->findText("f");
     EXPECT_EQ(f->at(0), (Point{15400, -20000}));
-    EXPECT_EQ(f->align.h, pf::HAlign::Left);
+    EXPECT_EQ(f->alignment.h, pf::HAlign::Left);
     const auto t = dc->texts();
     ASSERT_GE(t.size(), 2u);
     EXPECT_EQ(t[t.size() - 2]->text, "5");
@@ -97,8 +97,8 @@ TEST(Ergebnisse, ResultRowColumnsVerdictsAndTrailingZeros)
     ASSERT_EQ(dc->texts().size(), 6u);
     for (const DcRecord *r : dc->texts())
         EXPECT_EQ(r->font, s->m_fontSerif31) << r->text;
-    EXPECT_EQ(dc->findText("Soll [%]")->align.h, pf::HAlign::Center);
-    EXPECT_EQ(dc->findText("Kategorie")->align.h, pf::HAlign::Left);
+    EXPECT_EQ(dc->findText("Soll [%]")->alignment.h, pf::HAlign::Center);
+    EXPECT_EQ(dc->findText("Kategorie")->alignment.h, pf::HAlign::Left);
 }
 
 TEST(Ergebnisse, RequirementTableRowHeights)
@@ -166,17 +166,17 @@ TEST(Ergebnisse, SieveLossWarning)
     v.SetFeldTeil(7, 9, "1");
     auto s = Seite(v);
     auto dc = Recorder();
-    dc->setTextColor(pf::rgb(0, 0, 255));
+    dc->setFontColor(pf::rgb(0, 0, 255));
     const int y = s->ZeichneErgebnisse(*dc, -15000);
     ASSERT_EQ(dc->texts().size(), 1u);
     const DcRecord w = *dc->texts()[0];
     EXPECT_EQ(w.text, "*** Der Siebverlust ist >= 1 M.-%, die Siebung muss wiederholt werden");
     EXPECT_EQ(w.at(0), (Point{s->m_ptErgebnisse.x - 2300, -15400}));
-    EXPECT_EQ(w.textColor, pf::rgb(255, 0, 0));
+    EXPECT_EQ(w.fontColor, pf::rgb(255, 0, 0));
     EXPECT_EQ(w.font, s->m_fontSerif31Fett);
-    EXPECT_EQ(w.align, (pf::TextAlign{pf::HAlign::Left, pf::VAlign::Top}));
+    EXPECT_EQ(w.alignment, (pf::Alignment{pf::HAlign::Left, pf::VAlign::Top}));
     EXPECT_EQ(y, -15850);
-    EXPECT_EQ(dc->textColor(), pf::rgb(0, 0, 255));
+    EXPECT_EQ(dc->fontColor(), pf::rgb(0, 0, 255));
 
     // The washed fixture's 1.2 % shows the warning on its page.
     dc = Recorder();

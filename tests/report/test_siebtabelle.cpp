@@ -45,7 +45,7 @@ TEST(Siebtabelle, AggregateTableGridRowsAndHeader)
     EXPECT_TRUE(textBei(*dc, "96.4", {x0 + 5266, y1}));
     const DcRecord *werktyp = textBei(*dc, "97.0", {x0 + 6466, y1});
     ASSERT_TRUE(werktyp) << "plant-typical passing at 31.5 mm";
-    EXPECT_EQ(werktyp->align.h, pf::HAlign::Right);
+    EXPECT_EQ(werktyp->alignment.h, pf::HAlign::Right);
     EXPECT_EQ(werktyp->font, s->m_fontMono33);
     EXPECT_TRUE(textBei(*dc, "3.5", {x0 + 6466, y0 - 800 - 320 * 8})) << "0.063 mm";
     // The pan has no plant-typical value.
@@ -57,7 +57,7 @@ TEST(Siebtabelle, AggregateTableGridRowsAndHeader)
     const DcRecord *summe = textBei(*dc, "4995.0", {x0 + 2700, y0 - 800 - 3200 - 100});
     ASSERT_TRUE(summe);
     EXPECT_TRUE(textBei(*dc, "Summe:", {x0 + 700, y0 - 800 - 3200 - 100}));
-    EXPECT_EQ(dc->findText("Summe:")->align.h, pf::HAlign::Center);
+    EXPECT_EQ(dc->findText("Summe:")->alignment.h, pf::HAlign::Center);
 
     const DcRecord *kopf = dc->findText("Siebgröße");
     ASSERT_TRUE(kopf);
@@ -65,7 +65,7 @@ TEST(Siebtabelle, AggregateTableGridRowsAndHeader)
     EXPECT_EQ(kopf->at(0), (Point{x0, y0 - 50}));
     EXPECT_EQ(kopf->at(1), (Point{x0 + 1400, y0 - 800}));
     EXPECT_TRUE(kopf->flags & pf::TextCenter);
-    EXPECT_TRUE(kopf->flags & pf::TextWordBreak);
+    EXPECT_TRUE(kopf->flags & pf::TextWrap);
     EXPECT_EQ(Texte(*dc, "Rückstand").size(), 2u);
     const DcRecord *werktypKopf = dc->findText("Werktyp.");
     EXPECT_EQ(werktypKopf->at(1), (Point{x0 + 6600, y0 - 800}));
@@ -73,7 +73,7 @@ TEST(Siebtabelle, AggregateTableGridRowsAndHeader)
     EXPECT_EQ(Texte(*dc, "[g]")[0]->at(0), (Point{x0 + 1400, y0 - 400}));
 
     EXPECT_EQ(dc->font(), pf::Font{}) << "font restored";
-    EXPECT_EQ(dc->bkMode(), pf::BkMode::Opaque);
+    EXPECT_EQ(dc->background(), pf::Background::Opaque);
 
     // An empty residue list still reserves one row.
     auto leer = Seite(CVersuch());
@@ -141,8 +141,8 @@ TEST(Siebtabelle, BallastTableRowsTotalsAndExtraRow)
     EXPECT_TRUE(textBei(*dc, "63", {x0 + 6641, y1})) << "opening";
     EXPECT_TRUE(textBei(*dc, "63 -", {x0 + 1250, y1}));
     EXPECT_TRUE(textBei(*dc, " 80", {x0 + 1250, y1}));
-    EXPECT_EQ(textBei(*dc, "63 -", {x0 + 1250, y1})->align.h, pf::HAlign::Right);
-    EXPECT_EQ(textBei(*dc, " 80", {x0 + 1250, y1})->align.h, pf::HAlign::Left);
+    EXPECT_EQ(textBei(*dc, "63 -", {x0 + 1250, y1})->alignment.h, pf::HAlign::Right);
+    EXPECT_EQ(textBei(*dc, " 80", {x0 + 1250, y1})->alignment.h, pf::HAlign::Left);
     EXPECT_TRUE(textBei(*dc, "> 80", {x0 + 1200, y0 - 1200}));
     EXPECT_TRUE(textBei(*dc, "450.0", {x0 + 3900, y1}));
     EXPECT_TRUE(textBei(*dc, "1.8", {x0 + 5166, y1}));
@@ -150,7 +150,7 @@ TEST(Siebtabelle, BallastTableRowsTotalsAndExtraRow)
     const DcRecord *soll = textBei(*dc, "97 - 99", {x0 + 9050, y1});
     ASSERT_TRUE(soll);
     EXPECT_EQ(soll->font, s->m_fontSymbol33);
-    EXPECT_EQ(soll->align.h, pf::HAlign::Center);
+    EXPECT_EQ(soll->alignment.h, pf::HAlign::Center);
     EXPECT_TRUE(textBei(*dc, " Ja ", {x0 + 10916, y1}));
     const int yUnterkorn = y0 - 1200 - 320 * 6;
     EXPECT_TRUE(textBei(*dc, std::string(kLe) + " 1.0", {x0 + 9050, yUnterkorn}));
@@ -229,10 +229,10 @@ TEST(Siebtabelle, VerdictLineSplitsAtNicht)
     EXPECT_EQ(t[1]->font, s->m_fontSerif31Fett);
     EXPECT_EQ(dc->font(), pf::Font{}) << "font restored";
     dc->setFont(s->m_fontSerif31);
-    EXPECT_EQ(t[1]->at(0).x, 1400 + dc->textExtent("Die Körnung ist").cx);
+    EXPECT_EQ(t[1]->at(0).x, 1400 + dc->measureText("Die Körnung ist").cx);
     EXPECT_EQ(t[2]->text, "bedingungsgemäß.");
     EXPECT_GT(t[2]->at(0).x, t[1]->at(0).x);
-    EXPECT_FALSE(dc->textAlign().updateCp) << "alignment restored";
+    EXPECT_FALSE(dc->alignment().followPosition) << "alignment restored";
 
     dc = Recorder();
     s->ZeichneBewertung(*dc, 1000, -2000, " nicht am Anfang");
@@ -258,7 +258,7 @@ TEST(Siebtabelle, WashingSectionReturns)
     EXPECT_TRUE(textBei(*dc, "1.2", {20600, -15640}));
     EXPECT_TRUE(textBei(*dc, "Feinanteil f [M.-%]:", {17700, -15960}));
     EXPECT_EQ(dc->findText("5.4")->font, s->m_fontMono33);
-    EXPECT_EQ(dc->findText("5.4")->align.h, pf::HAlign::Right);
+    EXPECT_EQ(dc->findText("5.4")->alignment.h, pf::HAlign::Right);
 
     // Dry with a mass before sieving: three lines.
     s = Seite(FixtureVersuch(Trocken));
@@ -304,7 +304,7 @@ TEST(Siebtabelle, WashingSectionOfRailwayBallast)
     dc = Recorder();
     EXPECT_EQ(s->ZeichneAuswaschen(*dc, -20000), -21040);
     EXPECT_TRUE(textBei(*dc, "Siebverlust [M.-%]:", {18700, -20640}));
-    EXPECT_EQ(dc->findText("Siebverlust [M.-%]:")->align.h, pf::HAlign::Right);
+    EXPECT_EQ(dc->findText("Siebverlust [M.-%]:")->alignment.h, pf::HAlign::Right);
     for (const DcRecord *r : dc->texts()) {
         if (r->font == s->m_fontMono33) {
             EXPECT_EQ(r->at(0).x, 20000);
