@@ -266,7 +266,7 @@ TEST(KurvenDiagramm, ExtraPointsGetRedSquares)
     EXPECT_EQ(quadrate[0]->pen, (pf::Pen{pf::PenStyle::Solid, 30, pf::rgb(255, 0, 0)}));
 }
 
-TEST(KurvenDiagramm, RequirementValuesOfTheSpecificationLineBecomeTriangles)
+TEST(KurvenDiagramm, RequirementValuesOfTheMaterialTextBecomeTriangles)
 {
     Layout layout;
     MetrischerDc dc;
