@@ -138,8 +138,6 @@ void PunkteAusKurventext(const std::string &text, CPunktArray &points)
     }
 }
 
-// ---- Drawing shared by the grading charts ----------------------------------------------------
-
 namespace {
 
 const CAppEinstellungen *g_pDiaLayout = nullptr;

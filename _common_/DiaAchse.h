@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CAppEinstellungen;
 class CPolygonMonoton;
@@ -40,8 +41,6 @@ double MaximumAusListe(const std::string &liste);
 // Points of an '@'-list whose fields each hold x and y separated by a blank; loops stop at the
 // first empty field, so an empty text gives an empty list.
 void PunkteAusKurventext(const std::string &text, CPunktArray &points);
-
-// ---- Drawing shared by the grading charts ----------------------------------------------------
 
 // Geometry, scale, titles and header of a chart, in the caller's units (y upwards).
 struct CDiaEinstellungen
@@ -91,8 +90,8 @@ void SetDiaLayout(const CAppEinstellungen *layout);
 // Pen of layout entry n with base width w; the solid brush of its colour.
 pf::Pen DiaStift(int eintrag, int basis);
 pf::Brush DiaPinsel(int eintrag);
-// A chart font: height as a cell height, turned by winkel tenths of a degree. The extra tenth
-// keeps the turn of the original output; it is too small to see.
+// A chart font: height as a cell height, turned by winkel tenths of a degree plus one; the
+// extra tenth is the charts' habit and too small to see.
 pf::Font DiaFont(const std::string &face, int hoehe, int winkel);
 
 // What zeichnen of the charts shares, on a device context whose window origin already lies at

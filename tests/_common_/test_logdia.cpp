@@ -533,3 +533,17 @@ TEST(LogDia, ZeichnePunkteJoinsThePointsRightOfTheLeftEdge)
     EXPECT_EQ(linien[0]->at(0), d.PunktRelativ(2, 50));
     EXPECT_EQ(linien[0]->at(1), d.PunktRelativ(8, 70));
 }
+
+TEST(LogDia, AxisLabelsBeyondTheMaximumAreLeftOut)
+{
+    Layout layout;
+    MetrischerDc dc;
+    CLogDia d;
+    d.CreateMitSiebachse(dc, einstellungen(1, 14)); // a mass axis up to 14 kg
+    d.zeichnen(dc);
+    std::vector<std::string> marken;
+    for (const DcRecord *r : dc.texts())
+        if (r->at(0).y == -11000 - 150)
+            marken.push_back(r->text);
+    EXPECT_EQ(marken, (std::vector<std::string>{"1", "2", "6", "10"}));
+}
