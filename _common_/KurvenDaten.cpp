@@ -1,14 +1,19 @@
 #include "KurvenDaten.h"
 
+#include "LangFile.h"
+
 #include "Zahlen.h"
 #include "kurve/Kurve.h"
 
 #include <charconv>
 #include <cmath>
 
-KurvenDaten::TextLookup KurvenDaten::s_textLookup = nullptr;
-
 namespace {
+
+// Assigned as std::string rather than literals: GCC 12 warns falsely (-Wrestrict) on short
+// literal assignments once they are inlined.
+const std::string kFehlt = "-";
+const std::string kHazenUngueltig = "- (U >= 5)";
 
 // The value as its text with that many decimals reads back.
 double UeberText(double wert, int nachkomma)
@@ -53,22 +58,17 @@ KurvenDaten::KurvenDaten()
     Ruecksetzen();
 }
 
-void KurvenDaten::SetTextLookup(TextLookup lookup)
-{
-    s_textLookup = lookup;
-}
-
 void KurvenDaten::Ruecksetzen()
 {
     for (double *wert : {&m_dD10, &m_dD15, &m_dD30, &m_dD50, &m_dD60, &m_dD85, &m_dP0002, &m_dP0063,
                          &m_dP2, &m_dP63, &m_dU, &m_dCc, &m_dK, &m_dKHazen, &m_dAnteilT,
                          &m_dAnteilU, &m_dAnteilS, &m_dAnteilG, &m_dAnteilX})
         *wert = -1;
-    m_strK = "-";
-    m_strKHazen = "-";
-    m_strU = "-";
-    m_strCc = "-";
-    m_strBodengruppe = "-";
+    m_strK = kFehlt;
+    m_strKHazen = kFehlt;
+    m_strU = kFehlt;
+    m_strCc = kFehlt;
+    m_strBodengruppe = kFehlt;
 }
 
 void KurvenDaten::ErzeugeKennwertTabelle(std::vector<std::string> &zeilen, int nachkomma)
@@ -136,8 +136,7 @@ void KurvenDaten::ErzeugeKennwertTabelle(std::vector<std::string> &zeilen, int n
     AddZeile(zeilen, "d60 [mm]:|" + m_strD60, "@d60");
     AddZeile(zeilen, "d85 [mm]:|" + m_strD85, "@d85");
     std::string bodengruppe = "Bodengruppe";
-    if (s_textLookup)
-        s_textLookup(7244, bodengruppe);
+    Z3ZLangFile::UebersetzeText(7244, bodengruppe);
     AddZeile(zeilen, bodengruppe + ":|" + m_strBodengruppe, "@Bodengruppe");
 }
 
@@ -152,7 +151,7 @@ void KurvenDaten::BerechneKennwerte(int nachkomma)
     for (const auto &k : korngroessen) {
         const std::string text = FormatFixed(*k.d, 3);
         *k.d = ParseLeadingDouble(text);
-        *k.text = *k.d <= 0.001 ? "-" : text;
+        *k.text = *k.d <= 0.001 ? kFehlt : text;
     }
     m_dP0002 = UeberText(m_dP0002, 1);
     m_dP0063 = UeberText(m_dP0063, 1);
@@ -179,7 +178,7 @@ void KurvenDaten::BerechneKennwerte(int nachkomma)
             m_dK = c * m_dD10 * m_dD10;
             m_strK = Wissenschaftlich(m_dK);
         } else {
-            m_strK = "-";
+            m_strK = kFehlt;
         }
     }
     if (m_dD10 > 0) {
@@ -188,18 +187,18 @@ void KurvenDaten::BerechneKennwerte(int nachkomma)
     }
     // Hazen's rule holds only for uniform soils.
     if (m_dU >= 5)
-        m_strKHazen = "- (U >= 5)";
+        m_strKHazen = kHazenUngueltig;
 
-    m_strBodengruppe = "-";
+    m_strBodengruppe = kFehlt;
     if (m_dU > 0 && m_dCc > 0 && m_dP0063 > -0.0001 && m_dP2 > -0.0001) {
         if (m_dP0063 < 5) {
-            m_strBodengruppe = m_dP2 > 60 ? "S" : "G";
+            const char art = m_dP2 > 60 ? 'S' : 'G';
+            char abstufung = 'I';
             if (m_dU <= 6)
-                m_strBodengruppe += "E";
+                abstufung = 'E';
             else if (m_dCc >= 1 && m_dCc <= 3)
-                m_strBodengruppe += "W";
-            else
-                m_strBodengruppe += "I";
+                abstufung = 'W';
+            m_strBodengruppe = {art, abstufung};
         } else if (m_dP0063 <= 15) {
             m_strBodengruppe = m_dP2 > 60 ? "SU, ST" : "GU, GT";
         } else if (m_dP0063 <= 40) {
