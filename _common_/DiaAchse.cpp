@@ -142,22 +142,6 @@ namespace {
 
 const CAppEinstellungen *g_pDiaLayout = nullptr;
 
-pf::PenStyle stiftStil(int stil)
-{
-    switch (stil) {
-    case 1:
-        return pf::PenStyle::Dash;
-    case 2:
-        return pf::PenStyle::Dot;
-    case 3:
-        return pf::PenStyle::DashDot;
-    case 4:
-        return pf::PenStyle::DashDotDot;
-    default:
-        return pf::PenStyle::Solid;
-    }
-}
-
 // The chart's rotation turns points by whole degrees, with pi to ten decimals as the charts
 // always computed it.
 constexpr double kPi10 = 3.1415926535;
@@ -181,12 +165,8 @@ void SetDiaLayout(const CAppEinstellungen *layout)
 
 pf::Pen DiaStift(int eintrag, int basis)
 {
-    StiftWerte werte;
-    DiaLayout().ErzeugeStift(werte, eintrag, basis);
     pf::Pen stift;
-    stift.style = stiftStil(werte.stil);
-    stift.width = werte.breite;
-    stift.color = pf::colorFromValue(werte.farbe);
+    DiaLayout().ErzeugeStift(stift, eintrag, basis);
     return stift;
 }
 
@@ -204,7 +184,7 @@ pf::Font DiaFont(const std::string &face, int hoehe, int winkel)
     font.face = face;
     font.height = hoehe;
     font.weight = 400;
-    font.escapement = winkel + 1;
+    font.angle = winkel + 1;
     return font;
 }
 
@@ -254,8 +234,8 @@ void CDiaZeichnung::SetFont(const std::string &face, int hoehe, int winkel)
 
 void CDiaZeichnung::Text(int x, int y, std::string_view text, pf::HAlign h, pf::VAlign v)
 {
-    m_dc.setTextAlign({h, v, false});
-    m_dc.textOut(Drehe(x, y), text);
+    m_dc.setAlignment({h, v, false});
+    m_dc.textAt(Drehe(x, y), text);
 }
 
 void CDiaZeichnung::HorizontalesGitter()
@@ -278,7 +258,7 @@ void CDiaZeichnung::YSkala()
     const bool links = m_e.m_nYSkalaSeite == 0 || m_e.m_nYSkalaSeite == 1;
     const bool rechts = m_e.m_nYSkalaSeite == 0 || m_e.m_nYSkalaSeite == 2;
     SetFont(m_e.m_strYSkalaFont, m_e.m_nYSkalaHoehe);
-    const int halbeHoehe = m_dc.textExtent("DUMMY").cy / 2;
+    const int halbeHoehe = m_dc.measureText("DUMMY").cy / 2;
     for (int k = 0; k <= 10; ++k) {
         const int y = -k * m_e.m_nHoehe / 10;
         const std::string text = std::to_string(100 - 10 * k);
@@ -304,7 +284,7 @@ void CDiaZeichnung::XAchsenWerte(std::span<const CXAchsenWert> werte,
             continue;
         const bool horizontal = w.m_nHorizontal != 0;
         SetFont(w.m_strFont, w.m_nHoehe, horizontal ? 0 : 2700);
-        const int halbeHoehe = horizontal ? 0 : m_dc.textExtent("BLABLA").cy / 2;
+        const int halbeHoehe = horizontal ? 0 : m_dc.measureText("BLABLA").cy / 2;
         const int strich = w.m_nAbstand * 2 / 3;
         if (w.m_nPosition == 0 || w.m_nPosition == 2) {
             Linie(*x, -hoehe, *x, -hoehe - strich);

@@ -78,11 +78,11 @@ int CGleisschotterDia::YKoordinate(double p, int modus) const
 void CGleisschotterDia::zeichnen(pf::Dc &dc)
 {
     const int zustand = dc.save();
-    dc.setBkMode(pf::BkMode::Transparent);
-    const pf::Point origin = dc.windowOrigin();
+    dc.setBackground(pf::Background::Transparent);
+    const pf::Point origin = dc.logicalOrigin();
     m_nOriginX = DiaBegrenzt(static_cast<long long>(origin.x) - m_einstellungen.m_nPosX);
     m_nOriginY = DiaBegrenzt(static_cast<long long>(origin.y) - m_einstellungen.m_nPosY);
-    dc.setWindowOrigin({m_nOriginX, m_nOriginY});
+    dc.setLogicalOrigin({m_nOriginX, m_nOriginY});
 
     const int breite = m_einstellungen.m_nBreite;
     if (breite > 0 && m_einstellungen.m_nHoehe > 0) {

@@ -52,8 +52,8 @@ void strecke(pf::Dc &dc, pf::Point a, pf::Point b)
 void legendenText(pf::Dc &dc, pf::Point p, const std::string &text)
 {
     dc.setFont(DiaFont("Arial", 350, 0));
-    dc.setTextAlign({pf::HAlign::Left, pf::VAlign::Baseline, false});
-    dc.textOut(p, text);
+    dc.setAlignment({pf::HAlign::Left, pf::VAlign::Baseline, false});
+    dc.textAt(p, text);
 }
 
 } // namespace
@@ -61,25 +61,25 @@ void legendenText(pf::Dc &dc, pf::Point p, const std::string &text)
 void CDiaDCZustand::Sichern(pf::Dc &dc, int modus)
 {
     m_pDc = &dc;
-    m_textFarbe = dc.textColor();
-    m_hintergrund = dc.bkMode();
-    m_ausrichtung = dc.textAlign();
+    m_textFarbe = dc.fontColor();
+    m_hintergrund = dc.background();
+    m_ausrichtung = dc.alignment();
     m_stift = dc.pen();
     m_pinsel = dc.brush();
     m_font = dc.font();
     if (modus == kTransparent)
-        dc.setBkMode(pf::BkMode::Transparent);
+        dc.setBackground(pf::Background::Transparent);
     else if (modus == kUndurchsichtig)
-        dc.setBkMode(pf::BkMode::Opaque);
+        dc.setBackground(pf::Background::Opaque);
 }
 
 void CDiaDCZustand::Wiederherstellen()
 {
     if (!m_pDc)
         return;
-    m_pDc->setTextColor(m_textFarbe);
-    m_pDc->setBkMode(m_hintergrund);
-    m_pDc->setTextAlign(m_ausrichtung);
+    m_pDc->setFontColor(m_textFarbe);
+    m_pDc->setBackground(m_hintergrund);
+    m_pDc->setAlignment(m_ausrichtung);
     m_pDc->setPen(m_stift);
     m_pDc->setBrush(m_pinsel);
     m_pDc->setFont(m_font);

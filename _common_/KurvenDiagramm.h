@@ -25,8 +25,8 @@ public:
 private:
     pf::Dc *m_pDc = nullptr;
     pf::Color m_textFarbe{};
-    pf::BkMode m_hintergrund = pf::BkMode::Opaque;
-    pf::TextAlign m_ausrichtung;
+    pf::Background m_hintergrund = pf::Background::Opaque;
+    pf::Alignment m_ausrichtung;
     pf::Pen m_stift;
     pf::Brush m_pinsel;
     pf::Font m_font;

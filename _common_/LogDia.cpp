@@ -186,11 +186,11 @@ double CLogDia::YWert(int einheiten) const
 void CLogDia::zeichnen(pf::Dc &dc)
 {
     const int zustand = dc.save();
-    dc.setBkMode(pf::BkMode::Transparent);
-    const pf::Point origin = dc.windowOrigin();
+    dc.setBackground(pf::Background::Transparent);
+    const pf::Point origin = dc.logicalOrigin();
     m_nOriginX = DiaBegrenzt(static_cast<long long>(origin.x) - m_einstellungen.m_nPosX);
     m_nOriginY = DiaBegrenzt(static_cast<long long>(origin.y) - m_einstellungen.m_nPosY);
-    dc.setWindowOrigin({m_nOriginX, m_nOriginY});
+    dc.setLogicalOrigin({m_nOriginX, m_nOriginY});
 
     // Without a plot area there is nothing to draw on.
     if (m_einstellungen.m_nBreite > 0 && m_einstellungen.m_nHoehe > 0) {
@@ -335,7 +335,7 @@ void CLogDia::ZeichneLegende(CDiaZeichnung &z)
         z.Linie(x, y, x + 400, y);
         z.Kreis(x + 400, y, 100);
         z.Text(x + 600, y - 150, name, pf::HAlign::Left, pf::VAlign::Baseline);
-        x += z.Dc().textExtent(name).cx + 800;
+        x += z.Dc().measureText(name).cx + 800;
     }
 }
 

@@ -40,7 +40,7 @@ std::vector<std::string> grenzwerte(const pf::RecorderDc &dc)
 {
     std::vector<std::string> out;
     for (const DcRecord *r : dc.texts())
-        if (r->align.h == pf::HAlign::Center && r->align.v == pf::VAlign::Top &&
+        if (r->alignment.h == pf::HAlign::Center && r->alignment.v == pf::VAlign::Top &&
             r->at(0).y > -1000 - 9000 && r->font.height == 260)
             out.push_back(r->text);
     return out;
@@ -116,12 +116,12 @@ TEST(GleisschotterDia, GridLabelsAndTitles)
     const DcRecord *xTitel = dc.findText("Korndurchmesser [mm]");
     ASSERT_NE(xTitel, nullptr);
     EXPECT_EQ(xTitel->at(0), (pf::Point{6000, -10500}));
-    EXPECT_EQ(xTitel->align, (pf::TextAlign{pf::HAlign::Center, pf::VAlign::Top, false}));
+    EXPECT_EQ(xTitel->alignment, (pf::Alignment{pf::HAlign::Center, pf::VAlign::Top, false}));
     const DcRecord *yTitel = dc.findText("Siebdurchgang in M.-%");
     ASSERT_NE(yTitel, nullptr);
-    EXPECT_EQ(yTitel->font.escapement, 2701);
+    EXPECT_EQ(yTitel->font.angle, 2701);
     EXPECT_EQ(yTitel->at(0), (pf::Point{1400, -5500}));
-    EXPECT_EQ(dc.windowOrigin(), (pf::Point{0, 0}));
+    EXPECT_EQ(dc.logicalOrigin(), (pf::Point{0, 0}));
     EXPECT_FALSE(d.IsCreated());
 }
 

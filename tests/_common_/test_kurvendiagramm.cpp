@@ -243,7 +243,7 @@ TEST(KurvenDiagramm, LegendOfLimitCurvesOnlyForMoreThanTwo)
     ASSERT_NE(sdv, nullptr);
     EXPECT_EQ(allgemein->at(0), (pf::Point{1000 + 1200, -10000 - 820}));
     EXPECT_EQ(sdv->at(0), (pf::Point{1000 + 1200, -10000 - 1220}));
-    EXPECT_EQ(allgemein->align, (pf::TextAlign{pf::HAlign::Left, pf::VAlign::Baseline, false}));
+    EXPECT_EQ(allgemein->alignment, (pf::Alignment{pf::HAlign::Left, pf::VAlign::Baseline, false}));
     EXPECT_EQ(allgemein->font.height, 350);
     const auto linie8 = mitStift(vier.dc, Kind::Line, 8);
     ASSERT_EQ(linie8.size(), 1u);
@@ -305,8 +305,8 @@ TEST(KurvenDiagramm, GradingChartPutsTheDrawingStateBack)
     dc.setPen(stift);
     dc.setBrush(pinsel);
     dc.setFont(font);
-    dc.setTextColor(pf::rgb(5, 5, 5));
-    dc.setTextAlign({pf::HAlign::Center, pf::VAlign::Baseline, false});
+    dc.setFontColor(pf::rgb(5, 5, 5));
+    dc.setAlignment({pf::HAlign::Center, pf::VAlign::Baseline, false});
     CKurvenDiagramm k;
     k.SetzeKurvendaten(beispielVersuch());
     CMaterialAnforderungen a = anforderungenVon(beispielVersuch());
@@ -318,10 +318,10 @@ TEST(KurvenDiagramm, GradingChartPutsTheDrawingStateBack)
     EXPECT_EQ(dc.pen(), stift);
     EXPECT_EQ(dc.brush(), pinsel);
     EXPECT_EQ(dc.font(), font);
-    EXPECT_EQ(dc.textColor(), pf::rgb(5, 5, 5));
-    EXPECT_EQ(dc.bkMode(), pf::BkMode::Opaque);
-    EXPECT_EQ(dc.textAlign(), (pf::TextAlign{pf::HAlign::Center, pf::VAlign::Baseline, false}));
-    EXPECT_EQ(dc.windowOrigin(), (pf::Point{0, 0}));
+    EXPECT_EQ(dc.fontColor(), pf::rgb(5, 5, 5));
+    EXPECT_EQ(dc.background(), pf::Background::Opaque);
+    EXPECT_EQ(dc.alignment(), (pf::Alignment{pf::HAlign::Center, pf::VAlign::Baseline, false}));
+    EXPECT_EQ(dc.logicalOrigin(), (pf::Point{0, 0}));
 }
 
 TEST(KurvenDiagramm, BallastCurveLeavesOutRepeatedFullPassingAndFineSegments)

@@ -88,10 +88,10 @@ TEST(LogDia, CoordinatesOfBothAxesAndTheirInverse)
     EXPECT_EQ(d.OrtRelativ(2, kNaN), std::nullopt);
 
     // A moved window origin of the caller is part of what mode 1 subtracts.
-    dc.setWindowOrigin({300, 400});
+    dc.setLogicalOrigin({300, 400});
     d.Create(dc, einstellungen());
     d.zeichnen(dc);
-    EXPECT_EQ(dc.windowOrigin(), (pf::Point{300, 400})) << "zeichnen puts the origin back";
+    EXPECT_EQ(dc.logicalOrigin(), (pf::Point{300, 400})) << "zeichnen puts the origin back";
     EXPECT_EQ(d.XKoordinate(2, 1), 5406 - (300 - 1000));
     EXPECT_EQ(d.YKoordinate(50, 1), -4500 - (400 + 2000));
 }
@@ -215,17 +215,17 @@ TEST(LogDia, DrawsGridScaleLabelsAndTitlesAndPutsTheStateBack)
     MetrischerDc dc;
     const pf::Pen stift{pf::PenStyle::Dot, 7, pf::rgb(1, 2, 3)};
     dc.setPen(stift);
-    dc.setTextAlign({pf::HAlign::Right, pf::VAlign::Bottom, false});
+    dc.setAlignment({pf::HAlign::Right, pf::VAlign::Bottom, false});
     CLogDia d;
     d.CreateMitSiebachse(dc, einstellungen());
     d.zeichnen(dc);
 
     EXPECT_EQ(dc.pen(), stift);
-    EXPECT_EQ(dc.bkMode(), pf::BkMode::Opaque);
-    EXPECT_EQ(dc.textAlign(), (pf::TextAlign{pf::HAlign::Right, pf::VAlign::Bottom, false}));
-    EXPECT_EQ(dc.windowOrigin(), (pf::Point{0, 0}));
+    EXPECT_EQ(dc.background(), pf::Background::Opaque);
+    EXPECT_EQ(dc.alignment(), (pf::Alignment{pf::HAlign::Right, pf::VAlign::Bottom, false}));
+    EXPECT_EQ(dc.logicalOrigin(), (pf::Point{0, 0}));
     for (const DcRecord &r : dc.records())
-        EXPECT_EQ(r.bkMode, pf::BkMode::Transparent);
+        EXPECT_EQ(r.background, pf::Background::Transparent);
 
     // Grid: 11 lines across, one at 0.02 and on 1 ... 9 times each power of ten up to 100.
     const auto waagerecht = gitter(dc, true);
@@ -243,11 +243,11 @@ TEST(LogDia, DrawsGridScaleLabelsAndTitlesAndPutsTheStateBack)
 
     // y scale on the left: right-aligned at the gap, centred on its line.
     dc.setFont(DiaFont("Arial", 260, 0));
-    const int halb = dc.textExtent("DUMMY").cy / 2;
+    const int halb = dc.measureText("DUMMY").cy / 2;
     const DcRecord *hundert = dc.findText("100");
     ASSERT_NE(hundert, nullptr);
     EXPECT_EQ(hundert->at(0), (pf::Point{1000 - 200, -2000 + halb}));
-    EXPECT_EQ(hundert->align.h, pf::HAlign::Right);
+    EXPECT_EQ(hundert->alignment.h, pf::HAlign::Right);
     const DcRecord *null = dc.findText("0");
     ASSERT_NE(null, nullptr);
     EXPECT_EQ(null->at(0), (pf::Point{800, -11000 + halb}));
@@ -256,9 +256,9 @@ TEST(LogDia, DrawsGridScaleLabelsAndTitlesAndPutsTheStateBack)
     const DcRecord *zwei = dc.findText("2");
     ASSERT_NE(zwei, nullptr);
     EXPECT_EQ(zwei->at(0), (pf::Point{1000 + 5406, -11000 - 150}));
-    EXPECT_EQ(zwei->align, (pf::TextAlign{pf::HAlign::Center, pf::VAlign::Top, false}));
+    EXPECT_EQ(zwei->alignment, (pf::Alignment{pf::HAlign::Center, pf::VAlign::Top, false}));
     EXPECT_EQ(zwei->font.height, 260);
-    EXPECT_EQ(zwei->font.escapement, 1);
+    EXPECT_EQ(zwei->font.angle, 1);
     EXPECT_EQ(dc.findText("100")->font.height, 260) << "the y label comes first";
     EXPECT_EQ(dc.findText("200"), nullptr);
 
@@ -266,13 +266,13 @@ TEST(LogDia, DrawsGridScaleLabelsAndTitlesAndPutsTheStateBack)
     const DcRecord *xTitel = dc.findText("Korndurchmesser [mm]");
     ASSERT_NE(xTitel, nullptr);
     EXPECT_EQ(xTitel->at(0), (pf::Point{6000, -11500}));
-    EXPECT_EQ(xTitel->align.h, pf::HAlign::Center);
+    EXPECT_EQ(xTitel->alignment.h, pf::HAlign::Center);
     const DcRecord *yTitel = dc.findText("Siebdurchgang in M.-%");
     ASSERT_NE(yTitel, nullptr);
     EXPECT_EQ(yTitel->at(0), (pf::Point{400, -6500}));
-    EXPECT_EQ(yTitel->font.escapement, 2701);
+    EXPECT_EQ(yTitel->font.angle, 2701);
     EXPECT_EQ(yTitel->font.height, 350);
-    EXPECT_EQ(yTitel->align, (pf::TextAlign{pf::HAlign::Center, pf::VAlign::Bottom, false}));
+    EXPECT_EQ(yTitel->alignment, (pf::Alignment{pf::HAlign::Center, pf::VAlign::Bottom, false}));
 }
 
 TEST(LogDia, ScaleAndTitleSidesAndVerticalLabels)
@@ -290,26 +290,26 @@ TEST(LogDia, ScaleAndTitleSidesAndVerticalLabels)
     int links = 0, rechts = 0;
     for (const DcRecord *r : dc.texts())
         if (r->text == "50")
-            (r->align.h == pf::HAlign::Right ? links : rechts)++;
+            (r->alignment.h == pf::HAlign::Right ? links : rechts)++;
     EXPECT_EQ(links, 1);
     EXPECT_EQ(rechts, 1);
     const DcRecord *yTitel = dc.findText("Siebdurchgang in M.-%");
     EXPECT_EQ(yTitel->at(0), (pf::Point{1000 + 10000 + 600, -6500}));
-    EXPECT_EQ(yTitel->align.v, pf::VAlign::Top);
+    EXPECT_EQ(yTitel->alignment.v, pf::VAlign::Top);
 
     // A vertical label below and above the axis, moved left by half its height.
     dc.setFont(DiaFont("Arial", 260, 2700));
-    const int halb = dc.textExtent("BLABLA").cy / 2;
+    const int halb = dc.measureText("BLABLA").cy / 2;
     std::vector<const DcRecord *> marken;
     for (const DcRecord *r : dc.texts())
         if (r->text == "2 mm")
             marken.push_back(r);
     ASSERT_EQ(marken.size(), 2u);
     EXPECT_EQ(marken[0]->at(0), (pf::Point{6406 - halb, -11150}));
-    EXPECT_EQ(marken[0]->align.h, pf::HAlign::Right);
-    EXPECT_EQ(marken[0]->font.escapement, 2701);
+    EXPECT_EQ(marken[0]->alignment.h, pf::HAlign::Right);
+    EXPECT_EQ(marken[0]->font.angle, 2701);
     EXPECT_EQ(marken[1]->at(0), (pf::Point{6406 - halb, -2000 + 150}));
-    EXPECT_EQ(marken[1]->align.h, pf::HAlign::Left);
+    EXPECT_EQ(marken[1]->alignment.h, pf::HAlign::Left);
     // The two ticks: two thirds of the label distance, down from the bottom, up from the top.
     int ticks = 0;
     for (const DcRecord *r : records(dc, Kind::Line))
@@ -376,9 +376,9 @@ TEST(LogDia, LegendRowNamesTheRequirementLines)
     ASSERT_NE(erste, nullptr);
     EXPECT_EQ(erste->at(0), (pf::Point{1000 - 500 + 600, y - 150}));
     EXPECT_EQ(erste->font.height, 250);
-    EXPECT_EQ(erste->align.v, pf::VAlign::Baseline);
+    EXPECT_EQ(erste->alignment.v, pf::VAlign::Baseline);
     dc.setFont(erste->font);
-    const int breite = dc.textExtent("Linie A").cx;
+    const int breite = dc.measureText("Linie A").cx;
     const DcRecord *zweite = dc.findText("Linie C");
     ASSERT_NE(zweite, nullptr);
     EXPECT_EQ(zweite->at(0).x, 1000 - 500 + breite + 800 + 600);
@@ -408,7 +408,7 @@ TEST(LogDia, HeaderOfSoilFractions)
         EXPECT_EQ(sieb->font.height, 370);
         EXPECT_EQ(sieb->at(0).y, -2000 + 450 + 400 + 300);
         EXPECT_EQ(sieb->at(0).x, 1000 + (d.XKoordinate(0.06, 0) + 10000) / 2);
-        EXPECT_EQ(sieb->align, (pf::TextAlign{pf::HAlign::Center, pf::VAlign::Bottom, false}));
+        EXPECT_EQ(sieb->alignment, (pf::Alignment{pf::HAlign::Center, pf::VAlign::Bottom, false}));
         EXPECT_EQ(dc.findText("Sand")->font.height, 330);
         EXPECT_EQ(dc.findText("Grob-")->font.height, 300);
         EXPECT_EQ(dc.findText("Grob-")->at(0).y, -2000 + 300);
@@ -433,9 +433,9 @@ TEST(LogDia, RotationTurnsEveryPointAndText)
     d.zeichnen(dc);
     const DcRecord *hundert = dc.findText("100");
     ASSERT_NE(hundert, nullptr);
-    EXPECT_EQ(hundert->font.escapement, 1801);
+    EXPECT_EQ(hundert->font.angle, 1801);
     dc.setFont(DiaFont("Arial", 260, 0));
-    const int halb = dc.textExtent("DUMMY").cy / 2;
+    const int halb = dc.measureText("DUMMY").cy / 2;
     // (-200, halb) turned by 180 degrees, relative to the chart's corner.
     const pf::Point p = hundert->at(0);
     EXPECT_NEAR(p.x, 1000 + 200, 1);
