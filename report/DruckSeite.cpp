@@ -42,8 +42,8 @@ pf::Rect rechteck(int l, int t, int r, int b)
 } // namespace
 
 CDCZustand::CDCZustand(pf::Dc &dc, pf::Background modus)
-    : m_textFarbe(dc.fontColor()), m_ausrichtung(dc.alignment()), m_hintergrundModus(dc.background()),
-      m_stift(dc.pen()), m_pinsel(dc.brush()), m_dc(dc)
+    : m_textFarbe(dc.fontColor()), m_ausrichtung(dc.alignment()),
+      m_hintergrundModus(dc.background()), m_stift(dc.pen()), m_pinsel(dc.brush()), m_dc(dc)
 {
     dc.setBackground(modus);
 }
@@ -75,8 +75,7 @@ bool CDruckSeite::Init(std::shared_ptr<const CVersuch> versuch, int seite)
     m_nSeite = seite;
     if (!m_pVersuch)
         return true;
-    // CHARTS: fill the chart object from the record here once it lands:
-    // m_kurven.SetzeKurvendaten(*m_pVersuch);
+    m_kurven.SetzeKurvendaten(*m_pVersuch);
     m_anforderungen.SetDaten(m_pVersuch->GetFeld(5), m_pVersuch->GetFeld(25));
     m_anforderungen.SetKennung(m_pVersuch->GetFeldTeil(1, 1) == "2");
     return true;
@@ -260,11 +259,8 @@ void CDruckSeite::Zeichnen(pf::Dc &dc, pf::Rect rcDruck)
 
 void CDruckSeite::ZeichneSieblinie(pf::Dc &dc)
 {
-    (void)dc;
-    // CHARTS: the grading chart of the record goes here once CKurvenDiagramm lands:
-    // m_kurven.ZeichneSieblinie(dc, m_rcDiagramm.left, m_rcDiagramm.top, m_rcDiagramm.right,
-    //                           m_rcDiagramm.bottom, IsSieblinieStetig(), m_anforderungen,
-    //                           nullptr);
+    m_kurven.ZeichneSieblinie(dc, m_rcDiagramm.left, m_rcDiagramm.top, m_rcDiagramm.right,
+                              m_rcDiagramm.bottom, IsSieblinieStetig(), m_anforderungen);
 }
 
 int CDruckSeite::ErzeugeKopfDaten(std::vector<std::string> &paare,

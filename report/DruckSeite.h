@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KurvenDiagramm.h"
 #include "MaterialAnforderungen.h"
 #include "platform/Dc.h"
 
@@ -95,6 +96,9 @@ public:
     char GetBuchstabe() const;
     // The grading curve of page A is drawn smooth unless the sieving asked for a polygon.
     bool IsSieblinieStetig() const;
+
+    // Chart data of the record.
+    CKurvenDiagramm m_kurven;
 
     // Fonts, made anew for every drawing of the page.
     pf::Font m_fontMono33;

@@ -176,8 +176,8 @@ int CDruckSeite::ZeichneErgebnisse(pf::Dc &dc, int y)
         const pf::Alignment ausrichtung = dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
         const pf::Background modus = dc.setBackground(pf::Background::Transparent);
         dc.textAt({x - 2300, y},
-                   "*** " + LadeText(6121, "Der Siebverlust ist >= 1 M.-%, die Siebung muss "
-                                           "wiederholt werden"));
+                  "*** " + LadeText(6121, "Der Siebverlust ist >= 1 M.-%, die Siebung muss "
+                                          "wiederholt werden"));
         dc.setFontColor(farbe);
         dc.setFont(schriftAlt);
         dc.setAlignment(ausrichtung);

@@ -13,18 +13,17 @@ namespace {
 const char *const kKleinerGleich = "\xC2\xA3";  // Symbol font code point 0xA3
 const char *const kGroesserGleich = "\xC2\xB3"; // Symbol font code point 0xB3
 
-// Keeps the font besides the rest of the drawing state.
+// The chart state guard with a transparent background, and the background colour besides.
 class Zustand
 {
 public:
-    explicit Zustand(pf::Dc &dc)
-        : m_dc(dc), m_zustand(dc, pf::Background::Transparent), m_schrift(dc.font()),
-          m_hintergrund(dc.backgroundColor())
+    explicit Zustand(pf::Dc &dc) : m_dc(dc), m_hintergrund(dc.backgroundColor())
     {
+        m_zustand.Sichern(dc, CDiaDCZustand::kTransparent);
     }
     ~Zustand()
     {
-        m_dc.setFont(m_schrift);
+        m_zustand.Wiederherstellen();
         m_dc.setBackgroundColor(m_hintergrund);
     }
     Zustand(const Zustand &) = delete;
@@ -32,8 +31,7 @@ public:
 
 private:
     pf::Dc &m_dc;
-    CDCZustand m_zustand;
-    pf::Font m_schrift;
+    CDiaDCZustand m_zustand;
     pf::Color m_hintergrund;
 };
 

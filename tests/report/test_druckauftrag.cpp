@@ -126,18 +126,39 @@ TEST(DruckAuftrag, FixtureRecordPrintedToPdf)
     const auto text = pdfText(pdf);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
-    for (const char *t :
-         {"KORNSUMMENLINIE", "Frostschutzkies 0/32", "Prüf.-Nr.:", "01-05-24/017", "Betreiber:",
-          "Nordhang Baustoffe GmbH", "Werk:", "Kunde:", "Straßenbau Huber KG", "Prüfart:",
-          "Eigenüberwachung", "Vorschrift:", "geprüft am:", "12.03.2024", "Entnahme am:",
-          "11.03.2024", "Siebgröße", "Rückstand", "Durchg.", "Werktyp.", "Summe:", "4995.0",
-          "Bemerkung:", "Probe bei Regen genommen.", "Datum / Unterschrift", "d60 [mm]:",
-          "Probe vor Siebung [g]:", "Feinanteil"})
+    for (const char *t : {"KORNSUMMENLINIE",
+                          "Frostschutzkies 0/32",
+                          "Prüf.-Nr.:",
+                          "01-05-24/017",
+                          "Betreiber:",
+                          "Nordhang Baustoffe GmbH",
+                          "Werk:",
+                          "Kunde:",
+                          "Straßenbau Huber KG",
+                          "Prüfart:",
+                          "Eigenüberwachung",
+                          "Vorschrift:",
+                          "geprüft am:",
+                          "12.03.2024",
+                          "Entnahme am:",
+                          "11.03.2024",
+                          "Siebgröße",
+                          "Rückstand",
+                          "Durchg.",
+                          "Werktyp.",
+                          "Summe:",
+                          "4995.0",
+                          "Bemerkung:",
+                          "Probe bei Regen genommen.",
+                          "Datum / Unterschrift",
+                          "d60 [mm]:",
+                          "Probe vor Siebung [g]:",
+                          "Feinanteil"})
         EXPECT_NE(text->find(t), std::string::npos) << t;
     for (const char *sieb : {"45", "31.5", "16", "8", "4", "2", "1", "0.5", "0.063"})
         EXPECT_NE(text->find(std::string(sieb) + "\n"), std::string::npos) << sieb;
-    for (const char *durchgang : {"100.0", "96.4", "71.8", "52.3", "38.6", "29.0", "21.5", "14.2",
-                                  "4.1"})
+    for (const char *durchgang :
+         {"100.0", "96.4", "71.8", "52.3", "38.6", "29.0", "21.5", "14.2", "4.1"})
         EXPECT_NE(text->find(durchgang), std::string::npos) << durchgang;
     EXPECT_EQ(text->find("Seite 1 von 1"), std::string::npos);
     EXPECT_EQ(text->find("Seite"), std::string::npos);
@@ -167,7 +188,8 @@ TEST(DruckAuftrag, PrintAndPreviewThroughTheDialogsToPdf)
     EXPECT_TRUE(DruckeAuswahl(auftrag, DruckArt::Drucken, nullptr));
     ziel = dir / "bericht_vorschau.pdf";
     EXPECT_TRUE(DruckeAuswahl(auftrag, DruckArt::Vorschau, nullptr));
-    EXPECT_EQ(schritte, (std::vector<pf::PrintStep>{pf::PrintStep::Dialog, pf::PrintStep::Preview}));
+    EXPECT_EQ(schritte,
+              (std::vector<pf::PrintStep>{pf::PrintStep::Dialog, pf::PrintStep::Preview}));
     EXPECT_EQ(lagen, (std::vector<QPageLayout::Orientation>{QPageLayout::Portrait,
                                                             QPageLayout::Portrait}));
     EXPECT_TRUE(auftrag.GetDruckSeiten().empty());

@@ -4,6 +4,7 @@
 #include "DruckUmgebung.h"
 #include "ReportFixture.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -188,7 +189,9 @@ TEST(DruckSeite, RailwayBallastTitleForms)
     const std::string fuenfzig(50, 'x');
     const std::string einundfuenfzig(51, 'x');
     const Fall faelle[] = {
-        {"Gleisschotter*1*zweite Zeile", {{"Gleisschotter", 500}, {"zweite Zeile", 220}}, false,
+        {"Gleisschotter*1*zweite Zeile",
+         {{"Gleisschotter", 500}, {"zweite Zeile", 220}},
+         false,
          -200},
         {"31,5/63 Gleisschotter*3* DIN EN 13450", {{"31,5/63 Gleisschotter", 500}}, false, 0},
         {"A*2* DBS*3* DIN", {{"A", 500}}, false, 0},
@@ -381,6 +384,20 @@ TEST(DruckSeite, GradingPageLayoutFromTheHeaderDown)
     const int kopf = -900 - 4530;
     EXPECT_EQ(s->m_rcDiagramm, (Rect{3800, kopf - 800, 19600, kopf - 800 - 6800}));
     EXPECT_EQ(s->m_rcSiebtabelle.top, kopf - 800 - 6800 - 1200);
+    // The grading chart fills the moved rectangle: its grid reaches the top and right sides.
+    int oben = INT_MIN, rechts = INT_MIN;
+    for (const DcRecord &r : dc->records()) {
+        if (r.kind != DcRecord::Kind::Line || r.logicalOrigin == Point{})
+            continue;
+        for (std::size_t i = 0; i < 2; ++i) {
+            oben = std::max(oben, r.at(i).y);
+            rechts = std::max(rechts, r.at(i).x);
+        }
+    }
+    EXPECT_EQ(oben, s->m_rcDiagramm.top);
+    EXPECT_EQ(rechts, s->m_rcDiagramm.right);
+    EXPECT_TRUE(dc->findText("Siebdurchgang in M.-%"));
+    EXPECT_TRUE(dc->findText("Korndurchmesser [mm]"));
     const int y0 = s->m_rcSiebtabelle.top;
     EXPECT_TRUE(HatLinie(*dc, {2000, y0}, {8600, y0})) << "top line of the sieve table";
     // Dry sieving with a sample before sieving: three lines of masses beside the table.
@@ -399,10 +416,9 @@ TEST(DruckSeite, GradingPageLayoutFromTheHeaderDown)
     EXPECT_EQ(version->font.angle, 2701);
     EXPECT_EQ(version->font.height, 200);
     EXPECT_EQ(version->alignment.v, pf::VAlign::Bottom);
-    const DcRecord &rahmen = *std::find_if(dc->records().rbegin(), dc->records().rend(),
-                                           [](const DcRecord &r) {
-                                               return r.kind == DcRecord::Kind::Polyline;
-                                           });
+    const DcRecord &rahmen =
+        *std::find_if(dc->records().rbegin(), dc->records().rend(),
+                      [](const DcRecord &r) { return r.kind == DcRecord::Kind::Polyline; });
     EXPECT_EQ(rahmen.points.front(), (Point{1700, -800}));
     EXPECT_EQ(rahmen.points[2], (Point{20900, -29200}));
     EXPECT_EQ(rahmen.pen, (pf::Pen{pf::PenStyle::Solid, 10, pf::rgb(0, 0, 0)}));
@@ -415,6 +431,16 @@ TEST(DruckSeite, GradingPageLayoutFromTheHeaderDown)
     // Frame of page 1 with the signature box.
     EXPECT_TRUE(HatLinie(*dc, {1700, -26900}, {20900, -26900}));
     EXPECT_TRUE(HatLinie(*dc, {12700, -26900}, {12700, -29200}));
+}
+
+TEST(DruckSeite, GradingCurveSmoothUnlessThePolygonWasChosen)
+{
+    CVersuch v = FixtureVersuch(Trocken);
+    EXPECT_TRUE(Seite(v)->IsSieblinieStetig());
+    v.SetFeldTeil(7, 3, "0");
+    EXPECT_FALSE(Seite(v)->IsSieblinieStetig());
+    v.SetFeldTeil(7, 3, "");
+    EXPECT_TRUE(Seite(v)->IsSieblinieStetig());
 }
 
 TEST(DruckSeite, LaterPagesAndRailwayBallastPages)

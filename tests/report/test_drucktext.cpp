@@ -60,9 +60,12 @@ TEST(DruckText, WertMitVergleichSplitsNumberAndSymbolSign)
         const char *zahl;
         const char *zeichen; // empty: drawn centred unchanged
     };
-    const Fall faelle[] = {{">= 5.0", "5", "\xC2\xB3"}, {"> 2.5", "2.5", ">"},
-                           {"<= 1.0", "1", "\xC2\xA3"}, {"<3", "3", "<"},
-                           {"12", "12", ""},             {"5.0", "5.0", ""},
+    const Fall faelle[] = {{">= 5.0", "5", "\xC2\xB3"},
+                           {"> 2.5", "2.5", ">"},
+                           {"<= 1.0", "1", "\xC2\xA3"},
+                           {"<3", "3", "<"},
+                           {"12", "12", ""},
+                           {"5.0", "5.0", ""},
                            {"5-35", "5-35", ""}};
     for (const Fall &f : faelle) {
         auto dc = Recorder();
@@ -154,8 +157,7 @@ TEST(DruckText, StatusFacesAndBoxes)
         EXPECT_EQ(rec[1 + i].points[1], (pf::Point{augen[i], 28}));
         EXPECT_EQ(rec[1 + i].pen, (pf::Pen{pf::PenStyle::Solid, 0, pf::rgb(0, 0, 0)}));
     }
-    EXPECT_EQ(rec[5].points,
-              (std::vector<pf::Point>{{17, 29}, {19, 30}, {21, 30}, {24, 28}}));
+    EXPECT_EQ(rec[5].points, (std::vector<pf::Point>{{17, 29}, {19, 30}, {21, 30}, {24, 28}}));
     EXPECT_EQ(dc.pen(), stift);
 
     // Mouth kinds: 0 and any unknown kind sad, 2 straight.

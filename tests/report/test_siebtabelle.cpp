@@ -176,8 +176,9 @@ TEST(Siebtabelle, BallastTableRowsTotalsAndExtraRow)
         if (r.kind == DcRecord::Kind::Polygon)
             dreieck = &r;
     ASSERT_TRUE(dreieck);
-    EXPECT_EQ(dreieck->points,
-              (std::vector<Point>{{xR + 600, yR + 500}, {xR + 600, yR + 260}, {xR + 840, yR + 380}}));
+    EXPECT_EQ(
+        dreieck->points,
+        (std::vector<Point>{{xR + 600, yR + 500}, {xR + 600, yR + 260}, {xR + 840, yR + 380}}));
     EXPECT_EQ(dreieck->brush, pf::Brush::solid(pf::rgb(0, 0, 0)));
     EXPECT_EQ(dreieck->pen, (pf::Pen{pf::PenStyle::Solid, 0, pf::rgb(0, 0, 0)}));
 
