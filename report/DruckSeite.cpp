@@ -218,7 +218,6 @@ void CDruckSeite::Zeichnen(pf::Dc &dc, pf::Rect rcDruck)
         return;
 
     ZeichneVersion(dc);
-    ZeichneSeitenzahl(dc);
     const pf::Pen alterStift = dc.setPen(kSchwarz10);
 
     if (m_nSeite == 1) {
@@ -230,6 +229,8 @@ void CDruckSeite::Zeichnen(pf::Dc &dc, pf::Rect rcDruck)
             ZeichneBemerkung(dc);
         }
     }
+    // After the signature, whose image would cover the page number's lower right corner.
+    ZeichneSeitenzahl(dc);
 
     switch (buchstabe) {
     case 'A': {

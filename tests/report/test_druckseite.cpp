@@ -296,12 +296,22 @@ TEST(DruckSeite, PageNumberOnlyForRecordsWithSeveralPages)
     const CVersuch v = mitUnterschriftDatei();
     for (int seite : {1, 2}) {
         dc = Recorder();
-        Seite(v, seite)->Zeichnen(*dc, kDruck);
+        CDruckSeitenArray seiten;
+        ErzeugeDruckSeiten(v, seiten);
+        seiten.at(static_cast<std::size_t>(seite - 1))->Zeichnen(*dc, kDruck);
         const DcRecord *r = dc->findText("Seite " + std::to_string(seite) + " von 2");
         ASSERT_TRUE(r);
         EXPECT_EQ(r->at(0), (Point{20850, -29150}));
         EXPECT_EQ(r->alignment, (pf::Alignment{pf::HAlign::Right, pf::VAlign::Baseline}));
         EXPECT_EQ(r->font.face, "Times New Roman");
+        // Drawn over the signature, which reaches into the page number's corner.
+        if (seite == 1) {
+            const auto bild =
+                std::find_if(dc->records().begin(), dc->records().end(),
+                             [](const DcRecord &d) { return d.kind == DcRecord::Kind::Image; });
+            ASSERT_NE(bild, dc->records().end());
+            EXPECT_LT(&*bild, r);
+        }
     }
 }
 
@@ -474,4 +484,50 @@ TEST(DruckSeite, LaterPagesAndRailwayBallastPages)
     dc = Recorder();
     Seite(wbs, 1)->Zeichnen(*dc, kDruck);
     EXPECT_TRUE(dc->findText("WASSERBAUSTEINE"));
+}
+
+TEST(DruckSeite, DrawingStateGuard)
+{
+    auto dc = Recorder();
+    const pf::Pen stift{pf::PenStyle::Dash, 0, pf::rgb(1, 2, 3)};
+    const pf::Brush pinsel = pf::Brush::solid(pf::rgb(4, 5, 6));
+    const pf::Alignment ausrichtung{pf::HAlign::Right, pf::VAlign::Bottom, true};
+    dc->setPen(stift);
+    dc->setBrush(pinsel);
+    dc->setFontColor(pf::rgb(7, 8, 9));
+    dc->setAlignment(ausrichtung);
+    {
+        CDCZustand zustand(*dc, pf::Background::Transparent);
+        EXPECT_EQ(dc->background(), pf::Background::Transparent);
+        dc->setPen({});
+        dc->setBrush(pf::Brush::null());
+        dc->setFontColor(pf::rgb(255, 0, 0));
+        dc->setAlignment({});
+        dc->setBackground(pf::Background::Opaque);
+        zustand.Wiederherstellen();
+        EXPECT_EQ(dc->pen(), stift);
+        dc->setPen({});
+    }
+    EXPECT_EQ(dc->pen(), stift);
+    EXPECT_EQ(dc->brush(), pinsel);
+    EXPECT_EQ(dc->fontColor(), pf::rgb(7, 8, 9));
+    EXPECT_EQ(dc->alignment(), ausrichtung);
+    EXPECT_EQ(dc->background(), pf::Background::Opaque);
+}
+
+TEST(DruckSeite, ProductLineAlignment)
+{
+    auto s = Seite(CVersuch());
+    const pf::HAlign erwartet[] = {pf::HAlign::Left, pf::HAlign::Center, pf::HAlign::Right};
+    for (int code = 0; code < 3; ++code) {
+        auto dc = Recorder();
+        s->ZeichneProduktzeile(*dc, 5000, -6000, code);
+        ASSERT_EQ(dc->texts().size(), 1u);
+        const DcRecord &r = *dc->texts()[0];
+        EXPECT_EQ(r.at(0), (Point{4940, -6000}));
+        EXPECT_EQ(r.alignment, (pf::Alignment{erwartet[code], pf::VAlign::Baseline}));
+        EXPECT_EQ(r.font, (pf::Font{"Courier New", 200, 400, false, false, 2700}));
+        EXPECT_EQ(r.background, pf::Background::Transparent);
+        EXPECT_EQ(dc->font(), pf::Font{});
+    }
 }
