@@ -144,7 +144,11 @@ int CDruckSeite::ZeichneErgebnisse(pf::Dc &dc, int y)
     haengeGruppeAn(zweite, Teil(23, 10));
     const std::string rohdichte = Teil(26, 21);
     if (!rohdichte.empty())
-        zweite += "{" + LadeText(5012, "Rohdichte") + " [Mg/m³]:@@" + rohdichte + "@@}";
+        zweite.append("{")
+            .append(LadeText(5012, "Rohdichte"))
+            .append(" [Mg/m³]:@@")
+            .append(rohdichte)
+            .append("@@}");
     haengeGruppeAn(zweite, Teil(13, 8));
     haengeGruppeAn(zweite, Teil(13, 10));
     const CStringTool tabelle(zweite);
