@@ -180,7 +180,7 @@ void ControlHost::wire(Control &control)
             QObject::connect(multi, &QPlainTextEdit::textChanged, relay, [this, id, multi] {
                 Control *c = find(id);
                 // Typing past the limit is undone; the cut text notifies again.
-                if (c && c->limit > 0 && m_quiet == 0 &&
+                if (c && c->limit > 0 && m_programmatic == 0 &&
                     multi->document()->characterCount() - 1 > c->limit) {
                     QString text = multi->toPlainText().left(c->limit);
                     multi->setPlainText(text);
@@ -206,7 +206,7 @@ void ControlHost::wire(Control &control)
     case ControlKind::ListBox: {
         auto *list = static_cast<QListWidget *>(w);
         QObject::connect(list, &QListWidget::itemSelectionChanged, relay, [this, id] {
-            if (m_quiet == 0)
+            if (m_programmatic == 0)
                 notify(id, Notify::SelChanged);
         });
         QObject::connect(list, &QListWidget::itemDoubleClicked, relay,
@@ -452,9 +452,9 @@ void ControlHost::setText(int id, std::string_view text)
         if (auto *line = qobject_cast<QLineEdit *>(w)) {
             line->setText(qs(text));
         } else {
-            ++m_quiet;
+            ++m_programmatic;
             static_cast<QPlainTextEdit *>(w)->setPlainText(toEditLines(text));
-            --m_quiet;
+            --m_programmatic;
         }
         break;
     case ControlKind::Button:
@@ -473,9 +473,9 @@ void ControlHost::setText(int id, std::string_view text)
     case ControlKind::ListBox: {
         auto *list = static_cast<QListWidget *>(w);
         const auto found = list->findItems(qs(text), Qt::MatchExactly);
-        ++m_quiet;
+        ++m_programmatic;
         list->setCurrentRow(found.isEmpty() ? -1 : list->row(found.front()));
-        --m_quiet;
+        --m_programmatic;
         break;
     }
     case ControlKind::Group:
@@ -681,9 +681,9 @@ int ControlHost::insertItem(int id, int index, std::string_view text, std::int64
             index = list->count();
         auto *item = new QListWidgetItem(qs(text));
         item->setData(Qt::UserRole, v);
-        ++m_quiet;
+        ++m_programmatic;
         list->insertItem(index, item);
-        --m_quiet;
+        --m_programmatic;
         return index;
     }
     return -1;
@@ -696,9 +696,9 @@ void ControlHost::removeItem(int id, int index)
         if (index >= 0 && index < combo->count())
             combo->removeItem(index);
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-        ++m_quiet;
+        ++m_programmatic;
         delete list->takeItem(index);
-        --m_quiet;
+        --m_programmatic;
     }
 }
 
@@ -708,9 +708,9 @@ void ControlHost::clearItems(int id)
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         combo->clear();
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-        ++m_quiet;
+        ++m_programmatic;
         list->clear();
-        --m_quiet;
+        --m_programmatic;
     }
 }
 
@@ -783,10 +783,10 @@ void ControlHost::setCurrentIndex(int id, int index)
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-        ++m_quiet;
+        ++m_programmatic;
         list->clearSelection();
         list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
-        --m_quiet;
+        --m_programmatic;
     } else if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
         QTreeWidgetItem *item = tree->topLevelItem(index);
         tree->clearSelection();

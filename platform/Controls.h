@@ -127,12 +127,12 @@ public:
     QWidget *control(int id) const;
     template <class T> T *controlAs(int id) const { return dynamic_cast<T *>(control(id)); }
     bool hasControl(int id) const { return control(id) != nullptr; }
-    ControlKind kind(int id) const;
+    ControlKind kind(int id) const; // Custom also for a missing id
     std::vector<int> controlIds() const;
 
     // Text of a static, edit, button, group box or combo box. Multi-line edits use CR LF line
     // ends, as stored texts expect. On a drop-down list (and a list box), setting a text selects
-    // the first item with exactly that text.
+    // the first item with exactly that text, or clears the selection when none has it.
     std::string text(int id) const;
     void setText(int id, std::string_view text);
     void enableControl(int id, bool enable = true);
@@ -261,7 +261,7 @@ private:
     QWidget *m_self;
     int m_templateId;
     bool m_translated = true;
-    int m_quiet = 0; // programmatic selection changes of list boxes send nothing
+    int m_programmatic = 0; // set while the program itself changes a list box or multi-line edit
     int m_held = 0;
     std::vector<Control> m_controls;
     std::unique_ptr<Relay> m_relay;
