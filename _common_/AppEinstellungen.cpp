@@ -9,10 +9,9 @@
 #include "platform/System.h"
 #include "platform/TextFile.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -169,8 +168,9 @@ bool CAppEinstellungen::Init()
     }
 
     m_strProgrammOrdner = programmOrdner;
-    if (!programmOrdner.empty() && ::chdir(programmOrdner.c_str()) != 0) {
-        // Relative names are not used for files of the suite; a folder that refuses is no error.
+    if (!programmOrdner.empty()) {
+        std::error_code ec; // the suite names its files by full path; a refusal is no error
+        std::filesystem::current_path(programmOrdner, ec);
     }
     m_strIniDatei = (std::filesystem::path(m_strDatenOrdner) / "pramo.ini").string();
     GetProfil().SetIniDatei(m_strIniDatei);
