@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Dib.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf {
+class Dc;
+class Profile;
+struct DeviceCaps;
+struct Pen;
+struct Rect;
+} // namespace pf
+
+// Test-method keys of the material-definition records, walked up to the empty entry.
+inline constexpr std::array<std::string_view, 15> g_aPruefartSchluessel = {
+    "VA_KORNF", "VA_ORGAN",   "VA_BRUCH", "VA_PETRO",   "VA_RCZUS",
+    "VA_UWERT", "VA_WASSERG", "VA_PLATT", "VA_FLIESSK", "VA_ALKALI",
+    "VA_WBS",   "VA_100MM",   "VA_ROHDI", "VA_SANDEQ",  ""};
+
+// The folder of the running program file; false, with the text unchanged, when it is unknown.
+bool GetProgrammOrdner(std::string &ordner);
+
+// All profile access of the programs. Every section but exactly "Workspace" and "Settings"
+// lies in "pramo.ini" of the data folder, which the five programs share; those two stay with
+// the user. Before the ini file is known, its sections read their defaults and writes fail.
+class CProfil
+{
+public:
+    CProfil();
+    ~CProfil();
+
+    // Case matters: "settings" is an ini section.
+    static bool IstIniSektion(std::string_view sektion);
+
+    void SetIniDatei(const std::filesystem::path &datei);
+    void SetBenutzerSpeicher(std::unique_ptr<pf::Profile> speicher);
+
+    int GetProfileInt(std::string_view sektion, std::string_view schluessel, int vorgabe) const;
+    std::string GetProfileString(std::string_view sektion, std::string_view schluessel,
+                                 std::string_view vorgabe = {}) const;
+    bool WriteProfileInt(std::string_view sektion, std::string_view schluessel, int wert);
+    bool WriteProfileString(std::string_view sektion, std::string_view schluessel,
+                            std::string_view wert);
+
+private:
+    pf::Profile *Ziel(std::string_view sektion) const;
+
+    std::unique_ptr<pf::Profile> m_ini;
+    std::unique_ptr<pf::Profile> m_benutzer;
+};
+
+// The program's one profile.
+CProfil &GetProfil();
+
+// The settings every program holds: folders, the 17 layout entries of the charts, print
+// margins and area, the logo box.
+class CAppEinstellungen
+{
+public:
+    static constexpr int kAnzLayout = 17;
+
+    CAppEinstellungen();
+
+    // Finds the data folder ("datapfad.dat" beside the program, else its folder "data") and
+    // loads the settings; false only when the folder named in "datapfad.dat" is unreachable.
+    bool Init();
+    void Laden();
+    void Speichern();
+
+    // Printable area of the printer page in 0.01 mm with y growing upwards, its margins
+    // counted from the paper's edge.
+    void GetDruckRect(pf::Dc &dc, pf::Rect &r);
+    void GetDruckRect(const pf::DeviceCaps &caps, pf::Rect &r);
+    // The pen of layout entry i; false, with the pen unchanged, for an entry outside 0..16.
+    bool ErzeugeStift(pf::Pen &stift, int i, int basis) const;
+    // The logo box of a report page: left and bottom edge, the logo inside, or without one a
+    // crossed box when asked.
+    void ZeichneLogoFeld(pf::Dc &dc, const pf::Rect &r, bool kreuzWennLeer) const;
+
+    std::string m_strDatenOrdner;
+    std::string m_strIniDatei;
+    std::string m_strArchivOrdner;
+    std::string m_strProgrammOrdner;
+    int m_bLogoDrucken = 1;
+    double m_dRandLinks = 1.7;
+    double m_dRandOben = 0.8;
+    double m_dDruckBreite = 18.3;
+    double m_dDruckHoehe = 27.5;
+    int m_bKeinSicherungsHinweis = 1;
+    std::array<std::uint32_t, kAnzLayout> m_aFarbe{};
+    std::array<int, kAnzLayout> m_aBreite{};
+    std::array<int, kAnzLayout> m_aStil{};
+    std::array<int, kAnzLayout> m_aWert4{};
+    // Drawn into the logo box when set; nothing fills it yet.
+    CDib m_dibLogo;
+
+private:
+    void BerechneDruckRect(const pf::DeviceCaps &caps, pf::Rect &r) const;
+};

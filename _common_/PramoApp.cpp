@@ -1,0 +1,82 @@
+#include "PramoApp.h"
+
+#include "LangFile.h"
+#include "platform/Controls.h"
+#include "platform/UserStore.h"
+
+namespace {
+
+constexpr const char *kFirma = "Korvald GmbH";
+constexpr const char *kProdukt = "pramo";
+
+} // namespace
+
+CPramoApp::CPramoApp(int &argc, char **argv) : QApplication(argc, argv)
+{
+    pf::setTranslateHook(UebersetzeFenster);
+}
+
+CPramoApp::~CPramoApp() = default;
+
+bool CPramoApp::InitAnwendung()
+{
+    // One maker and one product name for all five programs, so that they share their settings.
+    setOrganizationName(kFirma);
+    setApplicationName(kProdukt);
+    GetProfil().SetBenutzerSpeicher(std::make_unique<pf::UserStore>(kFirma, kProdukt));
+    return m_einstellungen.Init();
+}
+
+int CPramoApp::GetProfileInt(std::string_view sektion, std::string_view schluessel, int vorgabe)
+{
+    return GetProfil().GetProfileInt(sektion, schluessel, vorgabe);
+}
+
+bool CPramoApp::WriteProfileInt(std::string_view sektion, std::string_view schluessel, int wert)
+{
+    return GetProfil().WriteProfileInt(sektion, schluessel, wert);
+}
+
+std::string CPramoApp::GetProfileString(std::string_view sektion, std::string_view schluessel,
+                                        std::string_view vorgabe)
+{
+    return GetProfil().GetProfileString(sektion, schluessel, vorgabe);
+}
+
+bool CPramoApp::WriteProfileString(std::string_view sektion, std::string_view schluessel,
+                                   std::string_view wert)
+{
+    return GetProfil().WriteProfileString(sektion, schluessel, wert);
+}
+
+QIcon CPramoApp::GetDialogIcon(int)
+{
+    return {};
+}
+
+void UebersetzeFenster(pf::ControlHost &fenster)
+{
+    // Controls that hold data (edits, lists, combos, grids) are no labels.
+    const auto beschriftet = [](pf::ControlKind k) {
+        using K = pf::ControlKind;
+        return k == K::Static || k == K::Button || k == K::Check || k == K::Radio ||
+               k == K::Group || k == K::Paint;
+    };
+    DialogTexte texte;
+    texte.caption = fenster.caption();
+    for (int id : fenster.controlIds())
+        if (beschriftet(fenster.kind(id)))
+            texte.controls.emplace_back(id, fenster.text(id));
+    const DialogTexte deutsch = texte;
+    Z3ZLangFile::UebersetzeDialog(texte, fenster.templateId());
+    if (texte.caption != deutsch.caption)
+        fenster.setCaption(texte.caption);
+    for (std::size_t i = 0; i < texte.controls.size(); ++i)
+        if (texte.controls[i].second != deutsch.controls[i].second)
+            fenster.setText(texte.controls[i].first, texte.controls[i].second);
+}
+
+CPramoApp *GetPramoApp()
+{
+    return dynamic_cast<CPramoApp *>(QCoreApplication::instance());
+}
