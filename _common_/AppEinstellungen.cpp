@@ -266,9 +266,9 @@ bool CAppEinstellungen::ErzeugeStift(pf::Pen &stift, int i, int basis) const
 
 void CAppEinstellungen::ZeichneLogoFeld(pf::Dc &dc, const pf::Rect &r, bool kreuzWennLeer) const
 {
-    const pf::Color textFarbe = dc.textColor();
-    const pf::BkMode hintergrund = dc.setBkMode(pf::BkMode::Transparent);
-    const pf::TextAlign ausrichtung = dc.textAlign();
+    const pf::Color textFarbe = dc.fontColor();
+    const pf::Background hintergrund = dc.setBackground(pf::Background::Transparent);
+    const pf::Alignment ausrichtung = dc.alignment();
     const pf::Pen stift = dc.setPen({pf::PenStyle::Solid, 10, pf::rgb(0, 0, 0)});
     const pf::Brush pinsel = dc.brush();
 
@@ -293,9 +293,9 @@ void CAppEinstellungen::ZeichneLogoFeld(pf::Dc &dc, const pf::Rect &r, bool kreu
         dc.lineTo({r.right, r.top});
     }
 
-    dc.setTextColor(textFarbe);
-    dc.setBkMode(hintergrund);
-    dc.setTextAlign(ausrichtung);
+    dc.setFontColor(textFarbe);
+    dc.setBackground(hintergrund);
+    dc.setAlignment(ausrichtung);
     dc.setPen(stift);
     dc.setBrush(pinsel);
 }

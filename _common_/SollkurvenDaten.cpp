@@ -1,7 +1,9 @@
 #include "SollkurvenDaten.h"
 
+#include "AppEinstellungen.h"
 #include "StringTool.h"
 #include "platform/Codec.h"
+#include "platform/System.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -45,12 +47,23 @@ bool zerlegeEintraege(std::string_view text, std::vector<std::string> &eintraege
 
 } // namespace
 
+std::string GetSollkurvenSchluessel()
+{
+    const std::string schluessel = GetProfil().GetProfileString("Sollkurven", "Schluessel");
+    return schluessel.empty() ? std::string(kSollkurvenSchluessel) : schluessel;
+}
+
 void EntschluesseleDaten(std::string &daten, std::string_view schluessel)
 {
     if (schluessel.empty())
         return;
     for (std::size_t i = 255; i < daten.size(); ++i)
         daten[i] = static_cast<char>(daten[i] ^ schluessel[i % schluessel.size()]);
+}
+
+bool CSollkurvenDaten::Lese()
+{
+    return Lese(pf::programFolder() / "sollkurven.dll", GetSollkurvenSchluessel());
 }
 
 bool CSollkurvenDaten::Lese(const std::filesystem::path &datei, std::string_view schluessel)

@@ -253,12 +253,12 @@ TEST(AppEinstellungen, LogoBox)
     dc.setMapping(pf::Mapping::Metric);
     const pf::Pen stift{pf::PenStyle::Dash, 3, pf::rgb(9, 9, 9)};
     dc.setPen(stift);
-    dc.setTextColor(pf::rgb(1, 2, 3));
+    dc.setFontColor(pf::rgb(1, 2, 3));
     const auto linien = [&] {
         std::vector<std::vector<pf::Point>> l;
         for (const auto &rec : dc.records()) {
             EXPECT_EQ(rec.pen, (pf::Pen{pf::PenStyle::Solid, 10, {}}));
-            EXPECT_EQ(rec.bkMode, pf::BkMode::Transparent);
+            EXPECT_EQ(rec.background, pf::Background::Transparent);
             if (rec.kind != Kind::Image)
                 l.push_back(rec.points);
         }
@@ -270,8 +270,8 @@ TEST(AppEinstellungen, LogoBox)
     e.ZeichneLogoFeld(dc, r, false);
     EXPECT_EQ(linien(), (std::vector<P>{links, unten}));
     EXPECT_EQ(dc.pen(), stift);
-    EXPECT_EQ(dc.bkMode(), pf::BkMode::Opaque);
-    EXPECT_EQ(dc.textColor(), pf::rgb(1, 2, 3));
+    EXPECT_EQ(dc.background(), pf::Background::Opaque);
+    EXPECT_EQ(dc.fontColor(), pf::rgb(1, 2, 3));
 
     dc.clearRecords();
     e.ZeichneLogoFeld(dc, r, true);

@@ -1,4 +1,6 @@
+#include "_common_/AppEinstellungen.h"
 #include "_common_/SollkurvenDaten.h"
+#include "platform/System.h"
 
 #include "TestSupport.h"
 
@@ -127,4 +129,50 @@ TEST(Sollkurven, UnbrauchbareDateiAendertNichts)
     pmtest::writeBytes(dir / "offen.dll", "{{{[A] [{1;1;-1}|1|U|]}}}{{{[B] [{1;1;");
     EXPECT_FALSE(daten.Lese(dir / "offen.dll", kSollkurvenSchluessel));
     EXPECT_EQ(daten.GetEintraege(), vorher);
+}
+
+namespace {
+
+class SollkurvenImProgrammordner : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pf::setProgramFolder(dir.path());
+        GetProfil().SetIniDatei(dir / "pramo.ini");
+    }
+    void TearDown() override
+    {
+        GetProfil().SetIniDatei({});
+        pf::setProgramFolder({});
+    }
+
+    pmtest::TempDir dir;
+};
+
+} // namespace
+
+TEST_F(SollkurvenImProgrammordner, SchluesselAusDemProfil)
+{
+    std::string kurve;
+
+    CSollkurvenDaten ohneDatei;
+    EXPECT_FALSE(ohneDatei.Lese());
+
+    // Without a setting the built-in key holds.
+    EXPECT_EQ(GetSollkurvenSchluessel(), kSollkurvenSchluessel);
+    pmtest::writeBytes(dir / "sollkurven.dll", verschluesselt(kKatalog));
+    CSollkurvenDaten daten;
+    EXPECT_TRUE(daten.Lese());
+    EXPECT_TRUE(daten.Suche("B", kurve));
+
+    const std::string eigener = "ein anderer Schluessel mit 33 Zeichen";
+    ASSERT_TRUE(GetProfil().WriteProfileString("Sollkurven", "Schluessel", eigener));
+    EXPECT_EQ(GetSollkurvenSchluessel(), eigener);
+    CSollkurvenDaten falsch;
+    EXPECT_FALSE(falsch.Lese());
+    pmtest::writeBytes(dir / "sollkurven.dll", verschluesselt(kKatalog, eigener));
+    CSollkurvenDaten richtig;
+    EXPECT_TRUE(richtig.Lese());
+    EXPECT_TRUE(richtig.Suche("B", kurve));
 }
