@@ -1,7 +1,6 @@
 #include "DiaAchse.h"
 
 #include "AppEinstellungen.h"
-#include "PramoApp.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 #include "kurve/PolygonMonoton.h"
@@ -140,39 +139,22 @@ void PunkteAusKurventext(const std::string &text, CPunktArray &points)
 
 namespace {
 
-const CAppEinstellungen *g_pDiaLayout = nullptr;
-
 // The chart's rotation turns points by whole degrees, with pi to ten decimals as the charts
 // always computed it.
 constexpr double kPi10 = 3.1415926535;
 
 } // namespace
 
-const CAppEinstellungen &DiaLayout()
-{
-    if (g_pDiaLayout)
-        return *g_pDiaLayout;
-    if (CPramoApp *app = GetPramoApp())
-        return app->m_einstellungen;
-    static const CAppEinstellungen vorgabe;
-    return vorgabe;
-}
-
-void SetDiaLayout(const CAppEinstellungen *layout)
-{
-    g_pDiaLayout = layout;
-}
-
 pf::Pen DiaStift(int eintrag, int basis)
 {
     pf::Pen stift;
-    DiaLayout().ErzeugeStift(stift, eintrag, basis);
+    GetAppEinstellungen().ErzeugeStift(stift, eintrag, basis);
     return stift;
 }
 
 pf::Brush DiaPinsel(int eintrag)
 {
-    const CAppEinstellungen &layout = DiaLayout();
+    const CAppEinstellungen &layout = GetAppEinstellungen();
     if (eintrag < 0 || eintrag >= CAppEinstellungen::kAnzLayout)
         return pf::Brush::solid(pf::rgb(0, 0, 0));
     return pf::Brush::solid(pf::colorFromValue(layout.m_aFarbe[std::size_t(eintrag)]));

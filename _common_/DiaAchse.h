@@ -82,11 +82,6 @@ struct CXAchsenWert
     int m_nFuenfter = 0;
 };
 
-// The settings whose layout entries give the charts their pens and brushes: the running
-// program's, unless SetDiaLayout chose others (programs without an application object, tests).
-const CAppEinstellungen &DiaLayout();
-void SetDiaLayout(const CAppEinstellungen *layout);
-
 // Pen of layout entry n with base width w; the solid brush of its colour.
 pf::Pen DiaStift(int eintrag, int basis);
 pf::Brush DiaPinsel(int eintrag);

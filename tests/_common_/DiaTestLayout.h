@@ -23,9 +23,9 @@ struct Layout
             einstellungen.m_aBreite[std::size_t(i)] = 2;
             einstellungen.m_aStil[std::size_t(i)] = 0;
         }
-        SetDiaLayout(&einstellungen);
+        SetAppEinstellungen(&einstellungen);
     }
-    ~Layout() { SetDiaLayout(nullptr); }
+    ~Layout() { SetAppEinstellungen(nullptr); }
     Layout(const Layout &) = delete;
     Layout &operator=(const Layout &) = delete;
 };
