@@ -3,7 +3,6 @@
 #include "AppEinstellungen.h"
 #include "Dib.h"
 #include "DruckText.h"
-#include "DruckUmgebung.h"
 #include "StringTool.h"
 #include "Versuch.h"
 
@@ -154,7 +153,7 @@ void CDruckSeite::BerechneLayout()
     const bool gleis = m_pVersuch && m_pVersuch->IsGleisschotterPruefung();
 
     int K = 9000 * 310 / 1498;
-    const CAppEinstellungen &einstellungen = GetDruckEinstellungen();
+    const CAppEinstellungen &einstellungen = GetAppEinstellungen();
     const CDib &logo = einstellungen.m_dibLogo;
     if (einstellungen.m_bLogoDrucken && !logo.IsEmpty() && logo.Width() > 0)
         K = static_cast<int>(9000LL * logo.Height() / logo.Width());
@@ -379,7 +378,7 @@ void CDruckSeite::ZeichneSeitenzahl(pf::Dc &dc)
 
 void CDruckSeite::ZeichneLogo(pf::Dc &dc)
 {
-    GetDruckEinstellungen().ZeichneLogoFeld(dc, m_rcLogo, true);
+    GetAppEinstellungen().ZeichneLogoFeld(dc, m_rcLogo, true);
 }
 
 void CDruckSeite::ZeichneRahmen(pf::Dc &dc)

@@ -1,5 +1,6 @@
 #include "DruckText.h"
 
+#include "DruckTabelle.h"
 #include "LangFile.h"
 #include "StringTool.h"
 #include "Versuch.h"
@@ -36,21 +37,6 @@ void DruckTextMittigPaar(pf::Dc &dc, std::pair<int, int> x, int y, std::string_v
     DruckTextMittig(dc, x.first, x.second, y, text);
 }
 
-std::string HochTiefMaske(std::string &text)
-{
-    std::string maske = "n";
-    for (std::size_t p = 0; p + 2 < text.size(); ++p) {
-        const char c = text[p + 1];
-        if (text[p] == '<' && (c == 'n' || c == 't' || c == 'h') && text[p + 2] == '>')
-            maske += c;
-    }
-    ersetzeAlle(text, "<t>", "@");
-    ersetzeAlle(text, "<n>", "@");
-    ersetzeAlle(text, "<h>", "@");
-    ersetzeAlle(text, "<k>", ",");
-    return maske;
-}
-
 void DruckeHochTiefText(pf::Dc &dc, int x, int y, const std::string &text)
 {
     std::string t = text;
@@ -60,9 +46,7 @@ void DruckeHochTiefText(pf::Dc &dc, int x, int y, const std::string &text)
     const CStringTool segmente(t);
     const int anzahl = segmente.GetFieldCount('@');
     for (int i = 0; i < anzahl; ++i) {
-        // A text with '@' of its own has more segments than mask letters: base line.
-        const char m =
-            i < static_cast<int>(maske.size()) ? maske[static_cast<std::size_t>(i)] : 'n';
+        const char m = HochTiefBuchstabe(maske, static_cast<std::size_t>(i));
         const int versatz = m == 't' ? -100 : m == 'h' ? 100 : 0;
         const std::string segment = segmente.GetField('@', i);
         dc.textAt({x, y + versatz}, segment);

@@ -20,9 +20,6 @@ void DruckTextMittig(pf::Dc &dc, int x1, int x2, int y, std::string_view text);
 void DruckTextMittigRect(pf::Dc &dc, const pf::Rect &rect, int y, std::string_view text);
 void DruckTextMittigPaar(pf::Dc &dc, std::pair<int, int> x, int y, std::string_view text);
 
-// "<t>", "<h>", "<n>" become '@' segment breaks and "<k>" a ','; returns one mask letter per
-// segment ('n' base line, 't' lowered, 'h' raised).
-std::string HochTiefMaske(std::string &text);
 // A marked-up text segment after segment from x to the right, lowered or raised by 100.
 void DruckeHochTiefText(pf::Dc &dc, int x, int y, const std::string &text);
 

@@ -1,7 +1,6 @@
 #include "AppEinstellungen.h"
 #include "Dib.h"
 #include "DruckText.h"
-#include "DruckUmgebung.h"
 #include "ReportFixture.h"
 
 #include <climits>
@@ -26,12 +25,17 @@ CVersuch mitUnterschriftDatei()
     return v;
 }
 
-// Loads a logo for one test and takes it away again.
+// Settings of the running program for one test, with a logo.
 class MitLogo
 {
 public:
-    MitLogo() { GetDruckEinstellungen().m_dibLogo.Read(unterschriftDatei()); }
-    ~MitLogo() { GetDruckEinstellungen().m_dibLogo.Free(); }
+    MitLogo()
+    {
+        einstellungen.m_dibLogo.Read(unterschriftDatei());
+        SetAppEinstellungen(&einstellungen);
+    }
+    ~MitLogo() { SetAppEinstellungen(nullptr); }
+    CAppEinstellungen einstellungen;
 };
 
 } // namespace
@@ -152,10 +156,9 @@ TEST(DruckSeite, LogoBoxCrossedWithoutLogoAndAsHighAsTheLogoWithOne)
     EXPECT_EQ(dc->records().back().points[1], (Point{20860, -3160}));
 
     // The logo flag of the settings switches the logo off.
-    GetDruckEinstellungen().m_bLogoDrucken = 0;
+    logo.einstellungen.m_bLogoDrucken = 0;
     s->BerechneLayout();
     EXPECT_EQ(s->m_rcLogo.bottom, -2662);
-    GetDruckEinstellungen().m_bLogoDrucken = 1;
 }
 
 TEST(DruckSeite, TitleWithDesignation)

@@ -6,22 +6,6 @@
 using namespace reporttest;
 using pf::DcRecord;
 
-TEST(DruckText, HochTiefMaskeSplitsAtTagsAndKeepsCommasFromK)
-{
-    std::string t = "SE<t>F";
-    EXPECT_EQ(HochTiefMaske(t), "nt");
-    EXPECT_EQ(t, "SE@F");
-    t = "M<t>0<n>";
-    EXPECT_EQ(HochTiefMaske(t), "ntn");
-    EXPECT_EQ(t, "M@0@");
-    t = "G<t>A<n>85<k>5";
-    EXPECT_EQ(HochTiefMaske(t), "ntn");
-    EXPECT_EQ(t, "G@A@85,5");
-    t = "plain";
-    EXPECT_EQ(HochTiefMaske(t), "n");
-    EXPECT_EQ(t, "plain");
-}
-
 TEST(DruckText, DruckeHochTiefTextLowersRaisesAndDropsCommas)
 {
     auto dc = Recorder();
