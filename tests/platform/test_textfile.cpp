@@ -1,0 +1,155 @@
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// Files in a folder other than the ones a test expects: left-over temporary files.
+Lines folderNames(const fs::path &folder)
+{
+    Lines names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct FaultGuard
+{
+    ~FaultGuard() { pf::setSaveFault(pf::SaveFault::None); }
+};
+
+} // namespace
+
+TEST(TextFile, SplitLinesTakesBothEndings)
+{
+    const struct
+    {
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\n\n", {"", ""}},
+        {"a\rb\r\nc", {"a\rb", "c"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pf::splitLines(c.bytes), c.lines) << c.bytes;
+    EXPECT_EQ(pf::joinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(pf::joinLines({}), "");
+}
+
+TEST(TextFile, ReadsOnlyRegularFiles)
+{
+    pmtest::TempDir dir;
+    pmtest::writeBytes(dir / "a.txt", "x\r\ny\n");
+    std::string bytes;
+    ASSERT_TRUE(pf::readBytes(dir / "a.txt", bytes));
+    EXPECT_EQ(bytes, "x\r\ny\n");
+    Lines lines;
+    ASSERT_TRUE(pf::readLines(dir / "a.txt", lines));
+    EXPECT_EQ(lines, (Lines{"x", "y"}));
+
+    EXPECT_FALSE(pf::readBytes(dir / "a.txt", bytes, 4)) << "larger than the limit";
+    EXPECT_TRUE(pf::readBytes(dir / "a.txt", bytes, 5));
+    EXPECT_FALSE(pf::readBytes(dir / "missing", bytes));
+    EXPECT_FALSE(pf::readBytes(dir.path(), bytes)) << "a folder";
+    // A pipe without a writer would block a plain open for ever.
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(pf::readBytes(dir / "fifo", bytes));
+    EXPECT_TRUE(bytes.empty());
+}
+
+TEST(SaveFile, CreatesAndReplacesKeepingRights)
+{
+    pmtest::TempDir dir;
+    const auto file = dir / "data.db";
+    std::string reason;
+    ASSERT_TRUE(pf::SaveFile(file, "one", &reason)) << reason;
+    EXPECT_EQ(pmtest::readBytes(file), "one");
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write);
+    ASSERT_TRUE(pf::SaveFile(file, std::string(100000, 'z'), &reason)) << reason;
+    EXPECT_EQ(pmtest::readBytes(file), std::string(100000, 'z'));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::group_write);
+    EXPECT_EQ(folderNames(dir.path()), (Lines{"data.db"}));
+
+    EXPECT_TRUE(pf::writeLines(file, {"a", "b"}));
+    EXPECT_EQ(pmtest::readBytes(file), "a\r\nb\r\n");
+}
+
+TEST(SaveFile, FailureLeavesTheOriginal)
+{
+    FaultGuard guard;
+    pmtest::TempDir dir;
+    const auto file = dir / "pramo.ini";
+    pmtest::writeBytes(file, "old");
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> arrange;
+        pf::SaveCheck check;
+    } cases[] = {
+        {"write fault", [] { pf::setSaveFault(pf::SaveFault::Write); }, {}},
+        {"rename fault", [] { pf::setSaveFault(pf::SaveFault::Rename); }, {}},
+        {"fault for this name", [] { pf::setSaveFault(pf::SaveFault::Rename, "pramo.ini"); }, {}},
+        {"check refuses", [] {},
+         [](const fs::path &temp, std::string &why) {
+             EXPECT_EQ(pmtest::readBytes(temp), "new content");
+             why = "bad record count";
+             return false;
+         }},
+    };
+    for (const auto &c : cases) {
+        pf::setSaveFault(pf::SaveFault::None);
+        c.arrange();
+        std::string reason;
+        EXPECT_FALSE(pf::SaveFile(file, "new content", &reason, c.check)) << c.name;
+        EXPECT_FALSE(reason.empty()) << c.name;
+        EXPECT_EQ(pmtest::readBytes(file), "old") << c.name;
+        EXPECT_EQ(folderNames(dir.path()), (Lines{"pramo.ini"})) << c.name;
+    }
+
+    // A fault aimed at another file leaves this one alone.
+    pf::setSaveFault(pf::SaveFault::Rename, "data.db");
+    EXPECT_TRUE(
+        pf::SaveFile(file, "new", nullptr, [](const fs::path &, std::string &) { return true; }));
+    EXPECT_EQ(pmtest::readBytes(file), "new");
+}
+
+TEST(SaveFile, RefusesReadOnlyAndWritesThroughLinks)
+{
+    pmtest::TempDir dir;
+    const auto file = dir / "kunden.dat";
+    pmtest::writeBytes(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    std::string reason;
+    EXPECT_FALSE(pf::SaveFile(file, "new", &reason));
+    EXPECT_NE(reason.find("read-only"), std::string::npos) << reason;
+    EXPECT_EQ(pmtest::readBytes(file), "old");
+
+    EXPECT_FALSE(pf::SaveFile(dir / "no-such-folder" / "x.txt", "x", &reason));
+    EXPECT_FALSE(pf::SaveFile(dir.path(), "x", &reason)) << "a folder is no target";
+
+    pmtest::writeBytes(dir / "real.ini", "old");
+    fs::create_symlink(dir / "real.ini", dir / "link.ini");
+    ASSERT_TRUE(pf::SaveFile(dir / "link.ini", "new", &reason)) << reason;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
+    EXPECT_EQ(pmtest::readBytes(dir / "real.ini"), "new");
+}
