@@ -1,0 +1,416 @@
+#include "Versuch.h"
+
+#include "StringTool.h"
+#include "Zahlen.h"
+
+#include <ctime>
+#include <string_view>
+
+namespace {
+
+// The 22 planned test methods, in the order of a new record's token list.
+constexpr std::string_view kPruefarten[] = {
+    "VA_GRUND",         "VA_SIEBL",      "VA_KORNF",     "VA_PLATT",       "VA_ORGAN",
+    "VA_BRUCH",         "VA_PETRO",      "VA_RCZUS",     "VA_WASSERG",     "VA_SANDEQ",
+    "VA_FLIESSK",       "VA_ALKALI",     "VA_ROHDI",     "VA_WBS",         "VA_100MM",
+    "VA_GS_KORNFORM",   "VA_GS_UMWELT",  "VA_GS_WASSER", "VA_GS_KRISTALL", "VA_GS_PLATTIGKEIT",
+    "VA_GS_LAENGER100", "VA_GS_REINHEIT"};
+
+// Methods planned when the material definition lists them among its side tests.
+constexpr std::string_view kNebenpruefungen[] = {
+    "VA_KORNF",     "VA_PLATT",       "VA_100MM",          "VA_ORGAN",         "VA_BRUCH",
+    "VA_PETRO",     "VA_ALKALI",      "VA_ROHDI",          "VA_WBS",           "VA_RCZUS",
+    "VA_WASSERG",   "VA_SANDEQ",      "VA_FLIESSK",        "VA_GS_KORNFORM",   "VA_GS_UMWELT",
+    "VA_GS_WASSER", "VA_GS_KRISTALL", "VA_GS_PLATTIGKEIT", "VA_GS_LAENGER100", "VA_GS_REINHEIT"};
+
+constexpr std::string_view kSeiten[] = {"SEITE_A", "SEITE_B", "SEITE_C", "SEITE_D",
+                                        "SEITE_E", "SEITE_F", "SEITE_X", "SEITE_Y"};
+
+bool enthaelt(const std::string &text, std::string_view part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A part must never break the part list or the store's line formats.
+std::string ersetzeTrenner(std::string value)
+{
+    for (char &c : value)
+        if (c == '~' || c == '|' || c == '$')
+            c = '#';
+    return value;
+}
+
+} // namespace
+
+std::string CVersuch::GetFeld(int i) const
+{
+    if (i < 0 || i >= kAnzFelder)
+        return {};
+    return m_aFeld[static_cast<std::size_t>(i)];
+}
+
+std::string CVersuch::GetFeldTeil(int i, int m) const
+{
+    return CStringTool(GetFeld(i)).GetField('|', m);
+}
+
+std::string CVersuch::GetFeldGruppe(int i, int n) const
+{
+    return CStringTool(GetFeld(i)).GetDelimitedField("{", "}", n);
+}
+
+std::string CVersuch::GetFeldGruppenTeil(int i, int n, int m) const
+{
+    return CStringTool(GetFeldGruppe(i, n)).GetField('|', m);
+}
+
+bool CVersuch::SetFeld(int i, const std::string &text)
+{
+    if (i < 0 || i >= kAnzFelder)
+        return false;
+    std::string &feld = m_aFeld[static_cast<std::size_t>(i)];
+    if (feld == text)
+        return false;
+    feld = text;
+    return true;
+}
+
+bool CVersuch::SetFeldTeil(int i, int m, const std::string &value)
+{
+    CStringTool text(GetFeld(i));
+    text.SetField('|', m, ersetzeTrenner(value));
+    SetFeld(i, text);
+    return true;
+}
+
+void CVersuch::SetFeldBeimLaden(int i, const std::string &text)
+{
+    if (i == 18) {
+        std::string copy = text;
+        const std::size_t p = copy.find(';');
+        if (p != std::string::npos && p >= 1)
+            copy.erase(p, 1);
+        SetFeld(i, copy);
+        return;
+    }
+    SetFeld(i, text);
+}
+
+std::string CVersuch::GetEntnahmedatum() const
+{
+    return GetFeldTeil(1, 11);
+}
+
+std::string CVersuch::GetEntnahmedatumTag() const
+{
+    return GetEntnahmedatum().substr(0, 8);
+}
+
+std::string CVersuch::GetMaterialReferenz() const
+{
+    return CStringTool(GetFeld(5)).GetField(';', 8);
+}
+
+bool CVersuch::GetKatalogMaterial(std::string &art, int &nummer) const
+{
+    art.clear();
+    nummer = 0;
+    const std::string ref = GetMaterialReferenz();
+    constexpr std::string_view prefix = "[SDM-DBDBDB-";
+    if (ref.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::size_t strich = ref.find('-', prefix.size());
+    if (strich == std::string::npos)
+        return false;
+    art = ref.substr(prefix.size(), strich - prefix.size());
+    nummer = ParseLeadingInt(std::string_view(ref).substr(strich + 1));
+    return true;
+}
+
+bool CVersuch::IsKatalogMaterial() const
+{
+    return enthaelt(GetMaterialReferenz(), "-DBDBDB-");
+}
+
+bool CVersuch::IsGleisschotter() const
+{
+    const std::string ref = GetMaterialReferenz();
+    return enthaelt(ref, "DBDBDB-GS-") || enthaelt(ref, "DBDBDB-GSRC-");
+}
+
+bool CVersuch::IsGleisschotterNeu() const
+{
+    return enthaelt(GetMaterialReferenz(), "DBDBDB-GS-");
+}
+
+bool CVersuch::IsGleisschotterAufbereitet() const
+{
+    return enthaelt(GetMaterialReferenz(), "DBDBDB-GSRC-");
+}
+
+bool CVersuch::IsGleisschotterPruefung() const
+{
+    return IsGleisschotter();
+}
+
+bool CVersuch::IsKorngemisch(int &nummer) const
+{
+    std::string art;
+    if (!GetKatalogMaterial(art, nummer))
+        return false;
+    return art == "BK" || art == "RK" || art == "RC";
+}
+
+bool CVersuch::IsKorngemischMaterial() const
+{
+    int nummer = 0;
+    return IsKorngemisch(nummer);
+}
+
+bool CVersuch::IsNachDBS() const
+{
+    return IsGleisschotter() && enthaelt(GetFeldTeil(18, 1), "DBS 918 061");
+}
+
+bool CVersuch::IsNachEN13450() const
+{
+    return IsGleisschotter() && enthaelt(GetFeldTeil(18, 1), "DIN EN 13450 / DBS 918061");
+}
+
+std::string CVersuch::GetNebenpruefungen() const
+{
+    return GetFeldGruppe(25, 5);
+}
+
+std::string CVersuch::GetNebenpruefungEintrag(const std::string &key) const
+{
+    const CStringTool gruppe(GetNebenpruefungen());
+    for (int n = 0;; ++n) {
+        const std::string eintrag = gruppe.GetDelimitedField("[", "]", n);
+        if (eintrag.empty())
+            return {};
+        if (eintrag.compare(0, key.size(), key) == 0)
+            return eintrag;
+    }
+}
+
+bool CVersuch::SetMaterialDatensatz(const std::string &text)
+{
+    return SetFeld(25, text);
+}
+
+bool CVersuch::PruefePruefart(const std::string &key) const
+{
+    if (key == "VA_GRUND")
+        return true;
+    if (key == "VA_SIEBL")
+        return !GetFeldGruppenTeil(25, 1, 2).empty();
+    for (std::string_view neben : kNebenpruefungen)
+        if (key == neben)
+            return enthaelt(GetNebenpruefungen(), key);
+    if (key == "VA_REINH")
+        return GetFeldTeil(1, 2) == "3";
+    if (key == "VA_KRIST")
+        return IsGleisschotterNeu();
+    if (key == "VA_UMWEL")
+        return IsGleisschotterAufbereitet();
+    return false;
+}
+
+bool CVersuch::IsPruefartGeplant(const std::string &key) const
+{
+    return PruefePruefart(key);
+}
+
+void CVersuch::InitPruefarten()
+{
+    std::string liste;
+    for (std::string_view key : kPruefarten)
+        if (PruefePruefart(std::string(key)))
+            liste += "[" + std::string(key) + ":0]";
+    SetFeldTeil(29, 0, liste);
+}
+
+void CVersuch::SetPruefartenListe(const std::string &text)
+{
+    SetFeldTeil(29, 0, text);
+}
+
+void CVersuch::SetPruefartStatus(const std::string &key, const std::string &status)
+{
+    std::string liste = GetFeldTeil(29, 0);
+    const std::string kopf = "[" + key + ":";
+    const std::size_t b = liste.find(kopf);
+    if (b == std::string::npos) {
+        liste += kopf + status + "]";
+    } else {
+        // The old status is one character; its ']' stays in the rest.
+        const std::size_t restAb = b + kopf.size() + 1;
+        std::string rest = restAb < liste.size() ? liste.substr(restAb) : std::string();
+        for (std::size_t d = rest.find(kopf); d != std::string::npos; d = rest.find(kopf, d)) {
+            const std::size_t ende = rest.find(']', d + kopf.size());
+            rest.erase(d, ende == std::string::npos ? std::string::npos : ende + 1 - d);
+        }
+        liste = liste.substr(0, b + 1) + key + ":" + status + rest;
+    }
+    SetFeldTeil(29, 0, liste);
+}
+
+void CVersuch::SetPruefartErledigt(const std::string &key, const std::string &status)
+{
+    SetPruefartStatus(key, status);
+    SetFeldTeil(1, 6, GetHeuteDatum());
+}
+
+int CVersuch::GetSiebart() const
+{
+    if (!IsPruefartGeplant("VA_SIEBL"))
+        return 0;
+    const std::string art = GetFeldTeil(7, 2);
+    if (art == "1")
+        return 2;
+    if (art == "0")
+        return 1;
+    return 0;
+}
+
+void CVersuch::SetTrockensiebung(bool trocken)
+{
+    SetFeldTeil(7, 2, trocken ? "1" : "0");
+}
+
+std::string CVersuch::GetSchluesselwert(int i, int m, const std::string &tokens,
+                                        const std::string &key) const
+{
+    CStringTool wert(GetFeldTeil(i, m));
+    wert.FindReplace("_*", "", true);
+    const std::size_t p = tokens.find(key);
+    if (p == std::string::npos || p < 1)
+        return {};
+    // The status digit stands behind the key and its ':'.
+    const std::size_t status = p + key.size() + 1;
+    if (status < tokens.size() && tokens[status] == '9')
+        wert += "_*";
+    return wert;
+}
+
+bool CVersuch::HatSeite(const std::string &letter) const
+{
+    const bool gleis = IsGleisschotter();
+    const std::string liste = GetFeldTeil(29, 0);
+    const auto vorhanden = [&](std::string_view key) {
+        return enthaelt(liste, "[" + std::string(key) + ":");
+    };
+    const auto erledigt = [&](std::string_view key) {
+        return vorhanden(key) && !enthaelt(liste, "[" + std::string(key) + ":0]");
+    };
+    if (letter == "SEITE_A")
+        return !gleis && erledigt("VA_SIEBL");
+    if (letter == "SEITE_B")
+        return !gleis && erledigt("VA_PETRO");
+    if (letter == "SEITE_C")
+        return !gleis && (erledigt("VA_BRUCH") || erledigt("VA_RCZUS") || erledigt("VA_100MM"));
+    if (letter == "SEITE_D")
+        return !gleis && erledigt("VA_ALKALI");
+    if (letter == "SEITE_E" || letter == "SEITE_F")
+        return !gleis && vorhanden("VA_WBS");
+    if (letter == "SEITE_X" || letter == "SEITE_Y")
+        return gleis;
+    return false;
+}
+
+int CVersuch::GetSeitenAnzahl() const
+{
+    int anzahl = 0;
+    for (std::string_view seite : kSeiten)
+        if (HatSeite(std::string(seite)))
+            ++anzahl;
+    return anzahl;
+}
+
+std::string CVersuch::GetUnterschriftDatei() const
+{
+    return GetFeldTeil(1, 25);
+}
+
+std::string CVersuch::GetLeertext(const std::string &number) const
+{
+    (void)ParseLeadingInt(number);
+    return {};
+}
+
+std::string CVersuch::GetStandardSollkurven(bool innen) const
+{
+    int nummer = 0;
+    if (!IsKorngemisch(nummer) || nummer < 101 || nummer > 399)
+        return GetFeld(11);
+    switch (nummer % 100) {
+    case 1:
+    case 2:
+        return "{0.02;3;-1}{0.063;7;-1}{0.125;17;-1}{0.25;32;-1}{0.5;43;-1}{1;53;-1}{2;60;-1}"
+               "{4;71;-1}{8;82;-1}{10;85;-1}{16;92;-1}{31.5;99;-1}{45;100;-1}|1|O|"
+               "{0.063;0;-1}{0.125;7;-1}{0.25;14;-1}{0.5;23;-1}{1;32;-1}{2;40;-1}{4;50;-1}"
+               "{8;62;-1}{16;73;-1}{31.5;85;-1}{45;100;-1}|1|U";
+    case 5:
+    case 6: {
+        std::string s = "{0.063;5;-1}{0.5;35;-1}{1;40;-1}{2;47;-1}{4;60;-1}{8;68;-1}{16;85;-1}"
+                        "{31.5;99;-1}{45;100;-1}|1|O|"
+                        "{0.063;0;-1}{0.5;5;-1}{1;9;-1}{2;16;-1}{4;22;-1}{8;35;-1}{16;55;-1}"
+                        "{31.5;90;-1}{45;100;-1}|1|U|";
+        if (innen)
+            s += "{0.063;5;-1}{0.5;30;-1}{1;35;-1}{2;40;-1}{4;52;-1}{8;60;-1}{16;77;-1}"
+                 "{31.5;99;-1}{45;100;-1}|1|O|"
+                 "{0.063;0;-1}{0.5;10;-1}{1;14;-1}{2;23;-1}{4;30;-1}{8;43;-1}{16;63;-1}"
+                 "{31.5;90;-1}{45;100;-1}|1|U|";
+        return s;
+    }
+    case 9:
+    case 10: {
+        std::string s = "{0.063;5;-1}{0.5;35;-1}{1;40;-1}{2;47;-1}{5.6;60;-1}{11.2;68;-1}"
+                        "{22.4;85;-1}{45;99;-1}{63;100;-1}|1|O|"
+                        "{0.063;0;-1}{0.5;5;-1}{1;9;-1}{2;16;-1}{5.6;22;-1}{11.2;35;-1}"
+                        "{22.4;55;-1}{45;90;-1}{63;100;-1}|1|U|";
+        if (innen)
+            s += "{0.063;5;-1}{0.5;30;-1}{1;35;-1}{2;40;-1}{5.6;52;-1}{11.2;60;-1}"
+                 "{22.4;77;-1}{45;99;-1}{63;100;-1}|1|O|"
+                 "{0.063;0;-1}{0.5;10;-1}{1;14;-1}{2;23;-1}{5.6;30;-1}{11.2;43;-1}"
+                 "{22.4;63;-1}{45;90;-1}{63;100;-1}|1|U|";
+        return s;
+    }
+    case 13:
+    case 14: {
+        std::string s = "{0.063;5;-1}{1;35;-1}{2;40;-1}{4;47;-1}{8;60;-1}{16;68;-1}"
+                        "{31.5;85;-1}{56;99;-1}{80;100;-1}|1|O|"
+                        "{0.063;0;-1}{1;5;-1}{2;9;-1}{4;16;-1}{8;22;-1}{16;35;-1}"
+                        "{31.5;55;-1}{56;90;-1}{80;100;-1}|1|U|";
+        if (innen)
+            s += "{0.063;5;-1}{1;30;-1}{2;35;-1}{4;40;-1}{8;52;-1}{16;60;-1}"
+                 "{31.5;77;-1}{56;99;-1}{80;100;-1}|1|O|"
+                 "{0.063;0;-1}{1;10;-1}{2;14;-1}{4;23;-1}{8;30;-1}{16;43;-1}"
+                 "{31.5;63;-1}{56;90;-1}{80;100;-1}|1|U|";
+        return s;
+    }
+    default:
+        return GetFeld(11);
+    }
+}
+
+std::string GetHeuteDatum()
+{
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm lokal{};
+    localtime_r(&jetzt, &lokal);
+    char buf[16];
+    const std::size_t n = std::strftime(buf, sizeof buf, "%Y%m%d", &lokal);
+    return std::string(buf, n);
+}
+
+std::string FormatiereIsoDatum(const std::string &text)
+{
+    if (text.size() < 8)
+        return text;
+    std::string out = text.substr(0, 4) + "-" + text.substr(4, 2) + "-" + text.substr(6, 2);
+    if (text.size() >= 14)
+        out += " " + text.substr(8, 2) + ":" + text.substr(10, 2) + ":" + text.substr(12, 2);
+    return out;
+}

@@ -1,0 +1,320 @@
+#include "_common_/Versuch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A field 5 whose token 8 is the given material reference.
+std::string materialText(const std::string &ref)
+{
+    return "0;1;Splitt;3;4;5;6;7;" + ref + ";9";
+}
+
+} // namespace
+
+TEST(Versuch, FieldsAreEmptyAndBoundsChecked)
+{
+    CVersuch v;
+    for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+        EXPECT_EQ(v.GetFeld(i), "");
+    EXPECT_TRUE(v.SetFeld(32, "x"));
+    EXPECT_FALSE(v.SetFeld(32, "x")) << "unchanged text is no change";
+    EXPECT_FALSE(v.SetFeld(33, "y"));
+    EXPECT_EQ(v.GetFeld(33), "");
+    EXPECT_TRUE(v.SetFeldTeil(40, 0, "z"));
+    EXPECT_EQ(v.GetFeld(40), "");
+    EXPECT_FALSE(v.m_bEinzelAusgewaehlt);
+}
+
+TEST(Versuch, SetFeldTeilPadsAndReplacesSeparators)
+{
+    CVersuch v;
+    v.SetFeldTeil(1, 3, "wert");
+    EXPECT_EQ(v.GetFeld(1), "|||wert");
+
+    v.SetFeld(2, "a|b|c");
+    v.SetFeldTeil(2, 1, "x|y~z$");
+    EXPECT_EQ(v.GetFeld(2), "a|x#y#z#|c");
+    EXPECT_EQ(v.GetFeldTeil(2, 1), "x#y#z#");
+    EXPECT_EQ(v.GetFeldTeil(2, 7), "");
+}
+
+// Every part written through the setter reads back byte for byte, also when its neighbours are
+// written later and out of order, and with texts outside ASCII.
+TEST(Versuch, RecordWrittenFieldByFieldReadsBackEqual)
+{
+    CVersuch v;
+    auto wert = [](int i, int m) {
+        return "F" + std::to_string(i) + "." + std::to_string(m) + " Prüfer ÄÖÜ ß {x} [k:1] ;@";
+    };
+    for (int m = 9; m >= 0; m -= 2)
+        for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+            v.SetFeldTeil(i, m, wert(i, m));
+    for (int m = 0; m < 10; m += 2)
+        for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+            v.SetFeldTeil(i, m, wert(i, m));
+
+    CVersuch kopie;
+    for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+        kopie.SetFeldBeimLaden(i, v.GetFeld(i));
+    for (int i = 0; i < CVersuch::kAnzFelder; ++i) {
+        for (int m = 0; m < 10; ++m)
+            EXPECT_EQ(v.GetFeldTeil(i, m), wert(i, m)) << i << "," << m;
+        EXPECT_EQ(v.GetFeldTeil(i, 10), "");
+        std::string erwartet = v.GetFeld(i);
+        if (i == 18)
+            erwartet.erase(erwartet.find(';'), 1); // the loader's repair of field 18
+        EXPECT_EQ(kopie.GetFeld(i), erwartet);
+    }
+}
+
+TEST(Versuch, GroupsAndEntries)
+{
+    CVersuch v;
+    v.SetFeld(25, "{0}{ID|Name|0.063 2 8}{1|0.02|45}{||||}{}{[VA_KORNF|5-30][VA_PLATT|20_LE]}");
+    EXPECT_EQ(v.GetFeldGruppe(25, 0), "0");
+    EXPECT_EQ(v.GetFeldGruppenTeil(25, 1, 2), "0.063 2 8");
+    EXPECT_EQ(v.GetNebenpruefungen(), "[VA_KORNF|5-30][VA_PLATT|20_LE]");
+    EXPECT_EQ(v.GetNebenpruefungEintrag("VA_PLATT"), "VA_PLATT|20_LE");
+    EXPECT_EQ(v.GetNebenpruefungEintrag("VA_ORGAN"), "");
+
+    // An empty entry ends the search.
+    v.SetFeld(25, "{0}{}{}{}{}{[VA_KORNF|][][VA_PLATT|20_LE]}");
+    EXPECT_EQ(v.GetNebenpruefungEintrag("VA_PLATT"), "");
+
+    EXPECT_TRUE(v.SetMaterialDatensatz("{0}{X}"));
+    EXPECT_FALSE(v.SetMaterialDatensatz("{0}{X}"));
+}
+
+TEST(Versuch, Field18LosesItsFirstSemicolonOnLoadOnlyAfterTheFirstCharacter)
+{
+    CVersuch v;
+    v.SetFeldBeimLaden(18, ";a;b|c");
+    EXPECT_EQ(v.GetFeld(18), ";a;b|c");
+    v.SetFeldBeimLaden(18, "a;b;c|d");
+    EXPECT_EQ(v.GetFeld(18), "ab;c|d");
+    v.SetFeldBeimLaden(17, "a;b");
+    EXPECT_EQ(v.GetFeld(17), "a;b");
+}
+
+TEST(Versuch, SamplingDate)
+{
+    CVersuch v;
+    EXPECT_EQ(v.GetEntnahmedatumTag(), "");
+    v.SetFeldTeil(1, 11, "20240315143000");
+    EXPECT_EQ(v.GetEntnahmedatum(), "20240315143000");
+    EXPECT_EQ(v.GetEntnahmedatumTag(), "20240315");
+    v.SetFeldTeil(1, 11, "202403");
+    EXPECT_EQ(v.GetEntnahmedatumTag(), "202403");
+}
+
+TEST(Versuch, CatalogueReferences)
+{
+    struct Fall
+    {
+        const char *ref;
+        bool katalog;
+        const char *art;
+        int nummer;
+        bool gleis, neu, aufbereitet, gemisch;
+    };
+    const Fall faelle[] = {
+        {"[SDM-DBDBDB-BK-0105]", true, "BK", 105, false, false, false, true},
+        {"[SDM-DBDBDB-RC-0314]", true, "RC", 314, false, false, false, true},
+        {"[SDM-DBDBDB-GS-0007]", true, "GS", 7, true, true, false, false},
+        {"[SDM-DBDBDB-GSRC-0019]", true, "GSRC", 19, true, false, true, false},
+        {"[SDM-DBDBDB-XX]", false, "", 0, false, false, false, false},
+        {"SDM-2403151430abcde", false, "", 0, false, false, false, false},
+        {"", false, "", 0, false, false, false, false},
+    };
+    for (const Fall &f : faelle) {
+        CVersuch v;
+        v.SetFeld(5, materialText(f.ref));
+        EXPECT_EQ(v.GetMaterialReferenz(), f.ref);
+        std::string art = "vorher";
+        int nummer = -1;
+        EXPECT_EQ(v.GetKatalogMaterial(art, nummer), f.katalog) << f.ref;
+        EXPECT_EQ(art, f.art) << f.ref;
+        EXPECT_EQ(nummer, f.nummer) << f.ref;
+        EXPECT_EQ(v.IsGleisschotter(), f.gleis) << f.ref;
+        EXPECT_EQ(v.IsGleisschotterPruefung(), f.gleis) << f.ref;
+        EXPECT_EQ(v.IsGleisschotterNeu(), f.neu) << f.ref;
+        EXPECT_EQ(v.IsGleisschotterAufbereitet(), f.aufbereitet) << f.ref;
+        EXPECT_EQ(v.IsKorngemischMaterial(), f.gemisch) << f.ref;
+    }
+    CVersuch v;
+    v.SetFeld(5, materialText("[SDM-DBDBDB-XX]"));
+    EXPECT_TRUE(v.IsKatalogMaterial()) << "the loose test looks for -DBDBDB- only";
+}
+
+TEST(Versuch, RegulationOfRailwayBallast)
+{
+    CVersuch v;
+    v.SetFeldTeil(18, 1, "DIN EN 13450 / DBS 918061");
+    EXPECT_FALSE(v.IsNachEN13450()) << "only railway ballast";
+    v.SetFeld(5, materialText("[SDM-DBDBDB-GS-0001]"));
+    EXPECT_TRUE(v.IsNachEN13450());
+    EXPECT_FALSE(v.IsNachDBS());
+    v.SetFeldTeil(18, 1, "DBS 918 061");
+    EXPECT_TRUE(v.IsNachDBS());
+    EXPECT_FALSE(v.IsNachEN13450());
+}
+
+TEST(Versuch, PlannedTestMethodsFollowTheMaterialDefinition)
+{
+    CVersuch v;
+    v.SetFeld(25, "{0}{ID|Name|0.063 2 8}{}{}{}{[VA_KORNF|][VA_GS_KORNFORM|5-30][VA_WBS|]}");
+    v.InitPruefarten();
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_GRUND:0][VA_SIEBL:0][VA_KORNF:0][VA_WBS:0]"
+                                    "[VA_GS_KORNFORM:0]");
+    EXPECT_FALSE(v.PruefePruefart("VA_REINH"));
+    v.SetFeldTeil(1, 2, "3");
+    EXPECT_TRUE(v.PruefePruefart("VA_REINH"));
+    EXPECT_FALSE(v.PruefePruefart("VA_KRIST"));
+    EXPECT_FALSE(v.PruefePruefart("VA_UNBEKANNT"));
+    v.SetFeld(5, materialText("[SDM-DBDBDB-GS-0001]"));
+    EXPECT_TRUE(v.IsPruefartGeplant("VA_KRIST"));
+    EXPECT_FALSE(v.IsPruefartGeplant("VA_UMWEL"));
+
+    CVersuch ohneSiebe;
+    ohneSiebe.InitPruefarten();
+    EXPECT_EQ(ohneSiebe.GetFeldTeil(29, 0), "[VA_GRUND:0]");
+}
+
+TEST(Versuch, SetPruefartStatus)
+{
+    CVersuch v;
+    v.SetPruefartenListe("[VA_GRUND:0][VA_SIEBL:0]");
+    v.SetPruefartStatus("VA_KORNF", "8");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_GRUND:0][VA_SIEBL:0][VA_KORNF:8]");
+    v.SetPruefartStatus("VA_SIEBL", "9");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_GRUND:0][VA_SIEBL:9][VA_KORNF:8]");
+
+    v.SetPruefartenListe("[VA_SIEBL:0][VA_KORNF:1][VA_SIEBL:7][VA_WBS:0]");
+    v.SetPruefartStatus("VA_SIEBL", "8");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_SIEBL:8][VA_KORNF:1][VA_WBS:0]");
+
+    // A truncated list never reads past its end.
+    v.SetPruefartenListe("[VA_SIEBL:");
+    v.SetPruefartStatus("VA_SIEBL", "1");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_SIEBL:1");
+    v.SetPruefartenListe("[VA_SIEBL:0][VA_SIEBL:1");
+    v.SetPruefartStatus("VA_SIEBL", "2");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_SIEBL:2]");
+
+    v.SetFeldTeil(1, 6, "");
+    v.SetPruefartErledigt("VA_WBS", "8");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_SIEBL:2][VA_WBS:8]");
+    EXPECT_EQ(v.GetFeldTeil(1, 6), GetHeuteDatum());
+    EXPECT_EQ(GetHeuteDatum().size(), 8u);
+}
+
+TEST(Versuch, Siebart)
+{
+    CVersuch v;
+    v.SetFeldTeil(7, 2, "1");
+    EXPECT_EQ(v.GetSiebart(), 0) << "no sieve analysis planned";
+    v.SetFeld(25, "{0}{ID|Name|0.063 2}");
+    EXPECT_EQ(v.GetSiebart(), 2);
+    v.SetTrockensiebung(false);
+    EXPECT_EQ(v.GetFeldTeil(7, 2), "0");
+    EXPECT_EQ(v.GetSiebart(), 1);
+    v.SetFeldTeil(7, 2, "x");
+    EXPECT_EQ(v.GetSiebart(), 0);
+}
+
+TEST(Versuch, Schluesselwert)
+{
+    CVersuch v;
+    v.SetFeldTeil(10, 3, "12.5_*");
+    const std::string tokens = "[VA_GRUND:0][VA_KORNF:9][VA_PLATT:8]";
+    EXPECT_EQ(v.GetSchluesselwert(10, 3, tokens, "VA_KORNF"), "12.5_*");
+    EXPECT_EQ(v.GetSchluesselwert(10, 3, tokens, "VA_PLATT"), "12.5");
+    EXPECT_EQ(v.GetSchluesselwert(10, 3, tokens, "VA_WBS"), "");
+    EXPECT_EQ(v.GetSchluesselwert(10, 3, "VA_KORNF:9", "VA_KORNF"), "") << "position 0";
+    EXPECT_EQ(v.GetSchluesselwert(10, 3, "[VA_KORNF", "VA_KORNF"), "12.5");
+}
+
+TEST(Versuch, ReportPages)
+{
+    const char *seiten[] = {"SEITE_A", "SEITE_B", "SEITE_C", "SEITE_D",
+                            "SEITE_E", "SEITE_F", "SEITE_X", "SEITE_Y"};
+    struct Fall
+    {
+        const char *liste;
+        const char *ref;
+        const char *erwartet; // letters of the pages present
+    };
+    const Fall faelle[] = {
+        {"[VA_SIEBL:8][VA_PETRO:0][VA_WBS:0]", "[SDM-DBDBDB-BK-0105]", "AEF"},
+        {"[VA_SIEBL:0][VA_PETRO:9][VA_BRUCH:0][VA_100MM:1]", "", "BC"},
+        {"[VA_RCZUS:8][VA_ALKALI:8]", "", "CD"},
+        {"[VA_SIEBL:8][VA_PETRO:8][VA_WBS:8]", "[SDM-DBDBDB-GS-0003]", "XY"},
+        {"", "[SDM-DBDBDB-GSRC-0020]", "XY"},
+        {"", "", ""},
+    };
+    for (const Fall &f : faelle) {
+        CVersuch v;
+        v.SetPruefartenListe(f.liste);
+        v.SetFeld(5, materialText(f.ref));
+        std::string da;
+        for (const char *s : seiten)
+            if (v.HatSeite(s))
+                da += s[6];
+        EXPECT_EQ(da, f.erwartet) << f.liste << " " << f.ref;
+        EXPECT_EQ(v.GetSeitenAnzahl(), static_cast<int>(da.size()));
+        EXPECT_FALSE(v.HatSeite("SEITE_Z"));
+    }
+}
+
+TEST(Versuch, StandardSollkurven)
+{
+    CVersuch v;
+    v.SetFeld(11, "{1;2;-1}|1|O|");
+    EXPECT_EQ(v.GetStandardSollkurven(true), "{1;2;-1}|1|O|");
+
+    v.SetFeld(5, materialText("[SDM-DBDBDB-BK-0105]"));
+    const std::string erstesPaar =
+        "{0.063;5;-1}{0.5;35;-1}{1;40;-1}{2;47;-1}{4;60;-1}{8;68;-1}{16;85;-1}{31.5;99;-1}"
+        "{45;100;-1}|1|O|{0.063;0;-1}{0.5;5;-1}{1;9;-1}{2;16;-1}{4;22;-1}{8;35;-1}{16;55;-1}"
+        "{31.5;90;-1}{45;100;-1}|1|U|";
+    EXPECT_EQ(v.GetStandardSollkurven(false), erstesPaar);
+    const std::string mitInnen = v.GetStandardSollkurven(true);
+    EXPECT_EQ(mitInnen.substr(0, erstesPaar.size()), erstesPaar);
+    EXPECT_EQ(mitInnen.substr(erstesPaar.size(), 20), "{0.063;5;-1}{0.5;30;");
+
+    v.SetFeld(5, materialText("[SDM-DBDBDB-RK-0202]"));
+    const std::string zeile1 = v.GetStandardSollkurven(true);
+    EXPECT_EQ(zeile1, v.GetStandardSollkurven(false)) << "row 1, 2 has no inner pair";
+    EXPECT_EQ(zeile1.substr(zeile1.size() - 5), "}|1|U") << "no closing '|'";
+
+    v.SetFeld(5, materialText("[SDM-DBDBDB-RC-0314]"));
+    EXPECT_NE(v.GetStandardSollkurven(false).find("{56;90;-1}"), std::string::npos);
+    v.SetFeld(5, materialText("[SDM-DBDBDB-RC-0309]"));
+    EXPECT_NE(v.GetStandardSollkurven(false).find("{22.4;55;-1}"), std::string::npos);
+
+    for (const char *ref : {"[SDM-DBDBDB-BK-0100]", "[SDM-DBDBDB-BK-0400]", "[SDM-DBDBDB-BK-0103]",
+                            "[SDM-DBDBDB-GS-0105]"}) {
+        v.SetFeld(5, materialText(ref));
+        EXPECT_EQ(v.GetStandardSollkurven(true), "{1;2;-1}|1|O|") << ref;
+    }
+}
+
+TEST(Versuch, FormatiereIsoDatum)
+{
+    EXPECT_EQ(FormatiereIsoDatum("20240315"), "2024-03-15");
+    EXPECT_EQ(FormatiereIsoDatum("20240315143005"), "2024-03-15 14:30:05");
+    EXPECT_EQ(FormatiereIsoDatum("2024031514"), "2024-03-15");
+    EXPECT_EQ(FormatiereIsoDatum("2024"), "2024");
+    EXPECT_EQ(FormatiereIsoDatum(""), "");
+}
+
+TEST(Versuch, SmallHelpers)
+{
+    CVersuch v;
+    v.SetFeldTeil(1, 25, "unterschrift.bmp");
+    EXPECT_EQ(v.GetUnterschriftDatei(), "unterschrift.bmp");
+    EXPECT_EQ(v.GetLeertext("12"), "");
+}
