@@ -48,9 +48,15 @@ std::string fileName(const std::string &name)
 
 } // namespace
 
-fs::path instanceLockFile(const std::string &name) { return runtimeFolder() / fileName(name); }
+fs::path instanceLockFile(const std::string &name)
+{
+    return runtimeFolder() / fileName(name);
+}
 
-void setInstanceLockFolder(const fs::path &folder) { state().folder = folder; }
+void setInstanceLockFolder(const fs::path &folder)
+{
+    state().folder = folder;
+}
 
 bool alreadyRunning(const std::string &name)
 {

@@ -101,6 +101,11 @@ std::string lokalesDatum(std::chrono::system_clock::time_point t)
     return text.data();
 }
 
+std::string Text(int, const char *deutsch)
+{
+    return deutsch;
+}
+
 void MeldeNeuereVersion()
 {
     pf::MessageBox(Text(5060, "Die Datenbank wurde mit einer neueren Programmversion erstellt und "
@@ -112,8 +117,7 @@ void MeldeUngueltigeDatenbank(const fs::path &db, const fs::path &tmp)
 {
     pf::MessageBox("Die Prüfdaten können nicht geladen werden. Keine der beiden Dateien "
                    "ist eine vollständige Datenbank:\n\n[" +
-                       db.string() + "]\n[" + tmp.string() +
-                       "]\n\nDas Programm wird beendet.",
+                       db.string() + "]\n[" + tmp.string() + "]\n\nDas Programm wird beendet.",
                    {}, pf::MbOk | pf::MbIconError);
 }
 

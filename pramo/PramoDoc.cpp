@@ -21,7 +21,10 @@ bool CPramoDoc::OnNewDocument()
     return true;
 }
 
-bool CPramoDoc::LadeDaten() { return LadeDatenbank(m_aVersuche, m_datenOrdner); }
+bool CPramoDoc::LadeDaten()
+{
+    return LadeDatenbank(m_aVersuche, m_datenOrdner);
+}
 
 void CPramoDoc::OnCloseDocument()
 {
@@ -51,8 +54,6 @@ bool CPramoDoc::DarfVerwerfen() const
         return true;
     return pf::MessageBox("Die letzten Änderungen konnten nicht gespeichert werden und gehen beim "
                           "Beenden verloren.\n\n[" +
-                              (m_datenOrdner / "data.db").string() +
-                              "]\n\nTrotzdem beenden?",
-                          {}, pf::MbYesNo | pf::MbIconWarning | pf::MbDefault2) ==
-           pf::Answer::Yes;
+                              (m_datenOrdner / "data.db").string() + "]\n\nTrotzdem beenden?",
+                          {}, pf::MbYesNo | pf::MbIconWarning | pf::MbDefault2) == pf::Answer::Yes;
 }

@@ -45,7 +45,7 @@ std::string Satz(int nr, int zeilen)
 {
     std::string text;
     for (int j = 0; j < zeilen; ++j) {
-        char kopf[8];
+        char kopf[16];
         std::snprintf(kopf, sizeof kopf, "%02d~", j);
         text += kopf + ("v" + std::to_string(nr) + "." + std::to_string(j)) + "\r\n";
     }
@@ -99,7 +99,8 @@ TEST(Store, WrittenLayoutIsCrLfCp1252AndReadsBackEqual)
 {
     const auto a = MacheVersuche(3);
     const std::string text = DatenbankInhalt(VersuchZeiger(a));
-    EXPECT_EQ(text.substr(0, 40), "\r\n[VERSION=3001]\r\n[ANZ=3]\r\nDATA_START\r\n00");
+    const std::string kopf = "\r\n[VERSION=3001]\r\n[ANZ=3]\r\nDATA_START\r\n00~ID-0|x\r\n01~NR-0";
+    EXPECT_EQ(text.substr(0, kopf.size()), kopf);
     EXPECT_NE(text.find("\r\n32~F32|2|K\xF6rnung ~ 0/32 \x80\r\nDATA_STOP\r\n"), std::string::npos);
     EXPECT_EQ(text.find("\xC3"), std::string::npos) << "no UTF-8 on disk";
 
@@ -255,7 +256,8 @@ TEST(Store, InterruptedSaveKeepsAWholeStore)
         {pf::SaveFault::Rename, "data.db", true},
     };
     for (const auto &f : faelle) {
-        SCOPED_TRACE(std::string(f.datei) + (f.fehler == pf::SaveFault::Write ? " write" : " rename"));
+        SCOPED_TRACE(std::string(f.datei) +
+                     (f.fehler == pf::SaveFault::Write ? " write" : " rename"));
         pmtest::TempDir dir;
         const auto alt = MacheVersuche(3, "alt");
         ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(alt), dir.path()));
@@ -351,7 +353,7 @@ TEST(PramoDoc, FailedSaveIsReportedAndGuardsTheClose)
     CSchluesselMenge nummern, ids;
     CPramoDoc doc(dir.path(), nummern, ids);
     const auto a = MacheVersuche(2);
-    pf::MessageScript boxen({pf::Answer::No, pf::Answer::Yes});
+    pf::MessageScript boxen({pf::Answer::Ok, pf::Answer::No, pf::Answer::Yes});
     {
         FaultGuard guard;
         pf::setSaveFault(pf::SaveFault::Rename, "data.db");
