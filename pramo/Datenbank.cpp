@@ -8,6 +8,8 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -51,6 +53,83 @@ private:
     bool m_ende = false;
 };
 
+// The same lines straight from a file, read piece by piece: a store of 100 MB never has to
+// stand in memory as a whole beside its records.
+class DateiZeilenLeser
+{
+public:
+    explicit DateiZeilenLeser(const fs::path &datei)
+    {
+        std::error_code ec;
+        // Only a regular file: a pipe or device in its place must not block the start.
+        if (fs::is_regular_file(datei, ec))
+            m_datei = std::fopen(datei.c_str(), "rb");
+        m_puffer.resize(kStueck);
+    }
+    ~DateiZeilenLeser()
+    {
+        if (m_datei)
+            std::fclose(m_datei);
+    }
+    DateiZeilenLeser(const DateiZeilenLeser &) = delete;
+    DateiZeilenLeser &operator=(const DateiZeilenLeser &) = delete;
+
+    bool offen() const { return m_datei != nullptr; }
+    bool fehler() const { return m_fehler; }
+
+    bool naechste(std::string_view &zeile)
+    {
+        for (;;) {
+            const std::string_view rest(m_puffer.data() + m_anfang, m_ende - m_anfang);
+            const auto lf = rest.find('\n');
+            if (lf != std::string_view::npos) {
+                zeile = rest.substr(0, lf);
+                if (!zeile.empty() && zeile.back() == '\r')
+                    zeile.remove_suffix(1);
+                m_anfang += lf + 1;
+                return true;
+            }
+            if (!fuelle()) {
+                if (rest.empty())
+                    return false;
+                zeile = rest;
+                m_anfang = m_ende;
+                return true;
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t kStueck = 1 << 20;
+
+    // Moves the unread rest to the front and reads more behind it; false at the end.
+    bool fuelle()
+    {
+        if (!m_datei || m_eof)
+            return false;
+        const std::size_t rest = m_ende - m_anfang;
+        std::memmove(m_puffer.data(), m_puffer.data() + m_anfang, rest);
+        m_anfang = 0;
+        m_ende = rest;
+        if (m_puffer.size() - m_ende < kStueck)
+            m_puffer.resize(m_ende + kStueck);
+        const std::size_t n = std::fread(m_puffer.data() + m_ende, 1, kStueck, m_datei);
+        m_ende += n;
+        if (n < kStueck) {
+            m_eof = true;
+            m_fehler = std::ferror(m_datei) != 0;
+        }
+        return n > 0;
+    }
+
+    std::FILE *m_datei = nullptr;
+    std::vector<char> m_puffer;
+    std::size_t m_anfang = 0;
+    std::size_t m_ende = 0;
+    bool m_eof = false;
+    bool m_fehler = false;
+};
+
 bool beginntMit(std::string_view zeile, std::string_view kopf)
 {
     return zeile.substr(0, kopf.size()) == kopf;
@@ -70,9 +149,13 @@ bool istAscii(std::string_view text)
     return true;
 }
 
-std::string alsUtf8(std::string_view bytes)
+// Into a buffer that is reused for every value, so that a value costs no allocation of its own.
+void alsUtf8(std::string_view bytes, std::string &text)
 {
-    return istAscii(bytes) ? std::string(bytes) : pf::cp1252ToUtf8(bytes);
+    if (istAscii(bytes))
+        text.assign(bytes);
+    else
+        text = pf::cp1252ToUtf8(bytes);
 }
 
 void haengeCp1252An(std::string &ziel, const std::string &text)
@@ -121,59 +204,8 @@ void MeldeUngueltigeDatenbank(const fs::path &db, const fs::path &tmp)
                    {}, pf::MbOk | pf::MbIconError);
 }
 
-// The records of a store file whose check passed. False for another store version.
-bool LeseVersuche(std::string_view bytes, CVersuchArray &aVersuche)
+template <class Leser> bool Pruefe(Leser &leser)
 {
-    ZeilenLeser leser(bytes);
-    std::string_view zeile;
-    bool start = false;
-    while (leser.naechste(zeile)) {
-        if (beginntMit(zeile, "DATA_START")) {
-            start = true;
-            break;
-        }
-        if (zeile.find("[VERSION=") != std::string_view::npos &&
-            zeile.find("[VERSION=3001]") == std::string_view::npos)
-            return false;
-    }
-    if (!start)
-        return true;
-
-    std::unique_ptr<CVersuch> aktuell;
-    int i = 0;
-    while (leser.naechste(zeile)) {
-        if (beginntMit(zeile, "DATA_STOP")) {
-            if (aktuell) {
-                aktuell->NachLaden();
-                aVersuche.push_back(std::move(aktuell));
-            }
-            return true;
-        }
-        if (!istFeldZeile(zeile))
-            continue;
-        if (beginntMit(zeile, "00")) {
-            if (aktuell && i >= kMindestZeilen) {
-                aktuell->NachLaden();
-                aVersuche.push_back(std::move(aktuell));
-            }
-            aktuell = std::make_unique<CVersuch>();
-            i = 0;
-        }
-        if (!aktuell)
-            continue;
-        if (i < kFelder)
-            aktuell->SetFeldBeimLaden(i, alsUtf8(zeile.substr(3)));
-        ++i;
-    }
-    // The file ended without "DATA_STOP": the open record is dropped.
-    return true;
-}
-
-} // namespace
-
-bool PruefeDatenbankInhalt(std::string_view bytes)
-{
-    ZeilenLeser leser(bytes);
     std::string_view zeile;
     bool start = false;
     bool anzGesehen = false;
@@ -213,27 +245,92 @@ bool PruefeDatenbankInhalt(std::string_view bytes)
     return start && stop && !kurz && (!anzGesehen || anz == anzahl);
 }
 
+enum class Gelesen { Ok, AndereVersion, Lesefehler };
+
+// The records of a store file whose check passed.
+Gelesen LeseVersuche(const fs::path &datei, CVersuchArray &aVersuche)
+{
+    DateiZeilenLeser leser(datei);
+    if (!leser.offen())
+        return Gelesen::Lesefehler;
+    std::string_view zeile;
+    bool start = false;
+    while (leser.naechste(zeile)) {
+        if (beginntMit(zeile, "DATA_START")) {
+            start = true;
+            break;
+        }
+        if (zeile.find("[VERSION=") != std::string_view::npos &&
+            zeile.find("[VERSION=3001]") == std::string_view::npos)
+            return Gelesen::AndereVersion;
+    }
+
+    std::unique_ptr<CVersuch> aktuell;
+    int i = 0;
+    std::string wert;
+    while (start && leser.naechste(zeile)) {
+        if (beginntMit(zeile, "DATA_STOP")) {
+            if (aktuell) {
+                aktuell->NachLaden();
+                aVersuche.push_back(std::move(aktuell));
+            }
+            break;
+        }
+        if (!istFeldZeile(zeile))
+            continue;
+        if (beginntMit(zeile, "00")) {
+            if (aktuell && i >= kMindestZeilen) {
+                aktuell->NachLaden();
+                aVersuche.push_back(std::move(aktuell));
+            }
+            aktuell = std::make_unique<CVersuch>();
+            i = 0;
+        }
+        if (!aktuell)
+            continue;
+        if (i < kFelder) {
+            alsUtf8(zeile.substr(3), wert);
+            aktuell->SetFeldBeimLaden(i, wert);
+        }
+        ++i;
+    }
+    // A file that ends without "DATA_STOP" drops its open record.
+    return leser.fehler() ? Gelesen::Lesefehler : Gelesen::Ok;
+}
+
+} // namespace
+
+bool PruefeDatenbankInhalt(std::string_view bytes)
+{
+    ZeilenLeser leser(bytes);
+    return Pruefe(leser);
+}
+
 bool PruefeDatenbankDatei(const fs::path &datei)
 {
-    std::string bytes;
-    return pf::readBytes(datei, bytes) && PruefeDatenbankInhalt(bytes);
+    DateiZeilenLeser leser(datei);
+    return leser.offen() && Pruefe(leser) && !leser.fehler();
 }
 
 bool LadeDatenbank(CVersuchArray &aVersuche, const fs::path &ordner)
 {
     const fs::path dateien[] = {ordner / "data.db", ordner / "data_tmp.db"};
     for (const auto &datei : dateien) {
-        std::string bytes;
-        if (!pf::readBytes(datei, bytes) || !PruefeDatenbankInhalt(bytes))
+        if (!PruefeDatenbankDatei(datei))
             continue;
         CVersuchArray gelesen;
-        if (!LeseVersuche(bytes, gelesen)) {
+        switch (LeseVersuche(datei, gelesen)) {
+        case Gelesen::Ok:
+            for (auto &v : gelesen)
+                aVersuche.push_back(std::move(v));
+            return true;
+        case Gelesen::AndereVersion:
             MeldeNeuereVersion();
             return false;
+        case Gelesen::Lesefehler:
+            // Never go on with part of the records: the next save would lose the rest.
+            break;
         }
-        for (auto &v : gelesen)
-            aVersuche.push_back(std::move(v));
-        return true;
     }
     MeldeUngueltigeDatenbank(dateien[0], dateien[1]);
     return false;
@@ -241,7 +338,14 @@ bool LadeDatenbank(CVersuchArray &aVersuche, const fs::path &ordner)
 
 std::string DatenbankInhalt(std::span<const CVersuch *const> aVersuche)
 {
-    std::string text = "\r\n[VERSION=3001]\r\n[ANZ=";
+    // Reserved once: the UTF-8 length of a text is at least its length on disk.
+    std::size_t groesse = 64;
+    for (const CVersuch *v : aVersuche)
+        for (int j = 0; j < kFelder; ++j)
+            groesse += 5 + v->GetFeld(j).size();
+    std::string text;
+    text.reserve(groesse);
+    text += "\r\n[VERSION=3001]\r\n[ANZ=";
     text += std::to_string(aVersuche.size());
     text += "]\r\nDATA_START";
     for (const CVersuch *v : aVersuche) {
@@ -279,7 +383,7 @@ bool SpeichereDatenbank(std::span<const CVersuch *const> aVersuche, const fs::pa
         if (PruefeDatenbankDatei(tmp))
             geschrieben = true;
         else
-            grund = "'" + tmp.string() + "' does not read back as a whole store";
+            grund = "the written file does not read back as a whole store";
     }
     if (!geschrieben) {
         if (pGrund)
@@ -295,16 +399,12 @@ bool SpeichereDatenbank(std::span<const CVersuch *const> aVersuche, const fs::pa
         warum = "the copy does not read back as a whole store";
         return false;
     };
+    // "data_tmp.db" holds exactly these bytes and passed the check.
     for (int versuch = 0; versuch < kVersuche; ++versuch) {
         if (versuch > 0)
             std::this_thread::sleep_for(kPause);
         grund.clear();
-        std::string kopie;
-        if (!pf::readBytes(tmp, kopie)) {
-            grund = "'" + tmp.string() + "' cannot be read";
-            continue;
-        }
-        if (pf::SaveFile(db, kopie, &grund, pruefe))
+        if (pf::SaveFile(db, inhalt, &grund, pruefe))
             return true;
     }
     if (pGrund)

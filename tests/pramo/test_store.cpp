@@ -113,6 +113,21 @@ TEST(Store, WrittenLayoutIsCrLfCp1252AndReadsBackEqual)
             EXPECT_EQ(b[k]->GetFeld(j), a[k]->GetFeld(j)) << k << "/" << j;
 }
 
+TEST(Store, LongValuesCrossTheReadBuffer)
+{
+    // Values longer than the piece the reader takes at a time, and lines across its borders.
+    auto a = MacheVersuche(40);
+    a[3]->SetFeld(25, std::string(3 << 20, 'x') + "Ende");
+    a[7]->SetFeld(2, std::string((1 << 20) - 7, 'y'));
+    pmtest::TempDir dir;
+    ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(a), dir.path()));
+    const auto b = Lade(dir.path());
+    ASSERT_EQ(b.size(), a.size());
+    for (std::size_t k = 0; k < a.size(); ++k)
+        for (int j = 0; j < CVersuch::kAnzFelder; ++j)
+            ASSERT_EQ(b[k]->GetFeld(j), a[k]->GetFeld(j)) << k << "/" << j;
+}
+
 TEST(Store, ValidationRules)
 {
     const std::string drei = Satz(0, 33) + Satz(1, 33) + Satz(2, 33);
