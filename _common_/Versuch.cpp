@@ -1,5 +1,6 @@
 #include "Versuch.h"
 
+#include "Anforderung.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
@@ -184,14 +185,7 @@ std::string CVersuch::GetNebenpruefungen() const
 
 std::string CVersuch::GetNebenpruefungEintrag(const std::string &key) const
 {
-    const CStringTool gruppe(GetNebenpruefungen());
-    for (int n = 0;; ++n) {
-        const std::string eintrag = gruppe.GetDelimitedField("[", "]", n);
-        if (eintrag.empty())
-            return {};
-        if (eintrag.compare(0, key.size(), key) == 0)
-            return eintrag;
-    }
+    return SucheNebenpruefung(GetNebenpruefungen(), key);
 }
 
 bool CVersuch::SetMaterialDatensatz(const std::string &text)

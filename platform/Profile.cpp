@@ -254,7 +254,9 @@ bool Profile::writeString(std::string_view section, std::string_view key, std::s
         if (!r.found) {
             if (!lines.empty() && !trim(lines.back()).empty())
                 lines.emplace_back();
-            lines.push_back("[" + std::string(section) + "]");
+            std::string header(1, '[');
+            header.append(section).append(1, ']');
+            lines.push_back(std::move(header));
             lines.push_back(std::string(key) + "=" + std::string(value));
             return true;
         }

@@ -81,8 +81,10 @@ int createTemp(const fs::path &folder, const fs::path &target, mode_t mode, fs::
 {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                         "-" + std::to_string(counter++));
+        std::string name(1, '.');
+        name.append(target.filename().string()).append(".tmp");
+        name.append(std::to_string(::getpid())).append(1, '-').append(std::to_string(counter++));
+        temp = folder / name;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;

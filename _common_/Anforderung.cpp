@@ -1,0 +1,216 @@
+#include "Anforderung.h"
+
+#include "StringTool.h"
+#include "Zahlen.h"
+#include "platform/MessageBox.h"
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+struct Relation
+{
+    std::string_view code;
+    std::string_view zeichen;
+};
+
+// Order matters: the first code found in a text decides.
+constexpr Relation kRelationen[] = {{"_LE", "<="}, {"_LT", "<"}, {"_GE", ">="}, {"_GT", ">"}};
+
+bool enthaelt(const std::string &text, std::string_view part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::string ersetzeKomma(std::string text)
+{
+    for (char &c : text)
+        if (c == ',')
+            c = '.';
+    return text;
+}
+
+// A '-' in the first place is a sign, not a range.
+bool istBereich(const std::string &text)
+{
+    const std::size_t p = text.find('-');
+    return p != std::string::npos && p >= 1;
+}
+
+// The value formatted, without a final ".0".
+std::string formatZahl(double wert, int nachkomma)
+{
+    std::string text = FormatFixed(wert, nachkomma);
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+        text.erase(text.size() - 2);
+    return text;
+}
+
+std::vector<std::string> elemente(const std::string &liste)
+{
+    const CStringTool tool(liste);
+    std::vector<std::string> out;
+    for (int i = 0;; ++i) {
+        std::string e = tool.GetField(';', i);
+        if (e.empty())
+            break;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::string verbinde(const std::vector<std::string> &teile)
+{
+    std::string out;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        if (i)
+            out += ';';
+        out += teile[i];
+    }
+    return out;
+}
+
+} // namespace
+
+int PruefeAnforderung(const std::string &anforderung, const std::string &wert)
+{
+    if (anforderung.empty() || wert.empty())
+        return 0;
+    // '#' marks a requirement that does not apply: nothing to decide.
+    if (enthaelt(anforderung, "#"))
+        return 0;
+    const double v = ParseLeadingDouble(wert);
+    CStringTool text(anforderung);
+    text.FindReplace("_Z", "", true);
+    text = ersetzeKomma(text);
+
+    if (istBereich(text)) {
+        const CStringTool bereich(text.GetField('_', 0));
+        const double unten = ParseLeadingDouble(bereich.GetField('-', 0));
+        const double oben = ParseLeadingDouble(bereich.GetField('-', 1));
+        if (unten > oben)
+            pf::MessageBox("Error 5137");
+        return unten <= v && v <= oben ? 1 : 2;
+    }
+
+    const double x = ParseLeadingDouble(text.GetField('_', 0));
+    if (enthaelt(text, "_LE"))
+        return v <= x ? 1 : 2;
+    if (enthaelt(text, "_LT"))
+        return v < x ? 1 : 2;
+    if (enthaelt(text, "_GE"))
+        return v >= x ? 1 : 2;
+    if (enthaelt(text, "_GT"))
+        return v > x ? 1 : 2;
+    if (enthaelt(text, "_EQ"))
+        return v > 99.99999 ? 1 : 2;
+    return 0;
+}
+
+bool IstAnforderungErfuellt(const std::string &anforderung, const std::string &wert)
+{
+    return PruefeAnforderung(anforderung, wert) == 1;
+}
+
+std::string FormatAnforderung(const std::string &anforderung, int nachkomma)
+{
+    if (anforderung.empty())
+        return {};
+    const CStringTool text(ersetzeKomma(anforderung));
+
+    std::string prefix;
+    for (const Relation &r : kRelationen)
+        if (enthaelt(text, r.code)) {
+            prefix = std::string(r.zeichen) + " ";
+            break;
+        }
+    if (prefix.empty() && enthaelt(text, "_EQ"))
+        prefix = "= ";
+
+    if (!prefix.empty())
+        return prefix + formatZahl(ParseLeadingDouble(text.GetField('_', 0)), nachkomma);
+
+    const std::string unten = text.GetField('-', 0);
+    const std::string oben = text.GetField('-', 1);
+    if (!istBereich(text) || unten.empty() || oben.empty())
+        return {};
+    return formatZahl(ParseLeadingDouble(unten), nachkomma) + "-" +
+           formatZahl(ParseLeadingDouble(oben), nachkomma);
+}
+
+std::string GetVergleichscode(const std::string &text)
+{
+    for (const Relation &r : kRelationen)
+        if (enthaelt(text, r.zeichen))
+            return std::string(r.code);
+    return {};
+}
+
+std::string GetVergleichszeichen(const std::string &text)
+{
+    for (const Relation &r : kRelationen)
+        if (enthaelt(text, r.code))
+            return std::string(r.zeichen);
+    return {};
+}
+
+std::vector<CAnforderungsDreieck> GetAnforderungsDreiecke(double sieb,
+                                                          const std::string &anforderung)
+{
+    const CStringTool text(anforderung);
+    const std::string wertTeil = text.GetField('_', 0);
+    const std::string relation = text.GetField('_', 1);
+
+    if (!istBereich(wertTeil)) {
+        double y = LeseZahl(wertTeil);
+        bool oben = relation == "GE" || relation == "GT";
+        if (text.GetField('_', 2) == "R") {
+            y = 100 - y;
+            oben = !oben;
+        }
+        return {{sieb, y, oben}};
+    }
+    const CStringTool bereich(wertTeil);
+    const double a = LeseZahl(bereich.GetField('-', 0));
+    const double b = LeseZahl(bereich.GetField('-', 1));
+    if (relation == "R")
+        return {{sieb, 100 - a, false}, {sieb, 100 - b, true}};
+    return {{sieb, a, true}, {sieb, b, false}};
+}
+
+std::string SucheNebenpruefung(const std::string &eintraege, const std::string &key)
+{
+    const CStringTool tool(eintraege);
+    for (int n = 0;; ++n) {
+        std::string eintrag = tool.GetDelimitedField("[", "]", n);
+        if (eintrag.empty())
+            return {};
+        if (eintrag.compare(0, key.size(), key) == 0)
+            return eintrag;
+    }
+}
+
+std::string GetNebenpruefungEintrag(const std::string &datensatz, const std::string &key)
+{
+    return SucheNebenpruefung(CStringTool(datensatz).GetDelimitedField("{", "}", 5), key);
+}
+
+std::string SortiereAbsteigend(const std::string &liste)
+{
+    std::vector<std::string> e = elemente(liste);
+    for (bool getauscht = true; getauscht;) {
+        getauscht = false;
+        for (std::size_t i = 0; i + 1 < e.size(); ++i)
+            if (ParseLeadingDouble(e[i + 1]) > ParseLeadingDouble(e[i])) {
+                std::swap(e[i], e[i + 1]);
+                getauscht = true;
+            }
+    }
+    return verbinde(e);
+}
+
+std::string SortiereAufsteigend(const std::string &liste)
+{
+    return SortiereListeAufsteigend(liste, ";");
+}

@@ -1,0 +1,148 @@
+#include "Print.h"
+
+#include "PainterDc.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <system_error>
+
+namespace pf {
+namespace {
+
+PrintDriver &currentDriver()
+{
+    static PrintDriver driver;
+    return driver;
+}
+
+QPageLayout::Orientation qtOrientation(Orientation o)
+{
+    return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+void setUpPrinter(QPrinter &printer, const PrintJob &job)
+{
+    printer.setDocName(QString::fromStdString(job.title));
+    printer.setFullPage(false);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(qtOrientation(job.orientation));
+    // The printer's own unprintable border and nothing more, as a printer device reports it.
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
+} // namespace
+
+void setPrintDriver(PrintDriver driver)
+{
+    currentDriver() = std::move(driver);
+}
+
+bool printPages(PageSource &source, QPagedPaintDevice &device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    auto *printer = dynamic_cast<QPrinter *>(&device);
+    bool ok = true;
+    {
+        PainterDc dc(painter);
+        dc.setMapping(Mapping::Metric);
+        int fresh = dc.save();
+        source.beginPrinting(dc);
+        const int count = source.pageCount();
+        int first = 1;
+        int last = count;
+        if (printer && printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+            first = std::max(first, printer->fromPage());
+            if (printer->toPage() > 0)
+                last = std::min(last, printer->toPage());
+        }
+        ok = first <= last;
+        for (int page = first; ok && page <= last; ++page) {
+            if (page != first && !device.newPage()) {
+                ok = false;
+                break;
+            }
+            dc.restore(fresh);
+            fresh = dc.save();
+            source.drawPage(dc, page);
+        }
+        source.endPrinting();
+    }
+    if (!ok && printer)
+        printer->abort();
+    painter.end();
+    return ok;
+}
+
+bool printWithDialog(PageSource &source, const PrintJob &job, QWidget *parent)
+{
+    const int count = source.pageCount();
+    if (count <= 0)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, job);
+    bool accepted = false;
+    if (currentDriver()) {
+        accepted = currentDriver()(PrintStep::Dialog, printer);
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(1, count);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    return accepted && printPages(source, printer);
+}
+
+bool printPreview(PageSource &source, const PrintJob &job, QWidget *parent)
+{
+    if (source.pageCount() <= 0)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, job);
+    if (currentDriver()) {
+        if (currentDriver()(PrintStep::Preview, printer))
+            return printPages(source, printer);
+        return true;
+    }
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QString::fromStdString(job.title));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&source](QPrinter *p) { printPages(source, *p); });
+    dialog.exec();
+    return true;
+}
+
+bool printToPdf(PageSource &source, const PrintJob &job, const std::filesystem::path &file)
+{
+    if (source.pageCount() <= 0)
+        return false;
+    std::filesystem::path part = file;
+    part += ".part";
+    bool ok = false;
+    {
+        QPdfWriter writer(QFile::decodeName(QByteArray(part.c_str())));
+        writer.setTitle(QString::fromStdString(job.title));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(qtOrientation(job.orientation));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        ok = printPages(source, writer);
+    }
+    std::error_code ec;
+    if (ok && std::filesystem::file_size(part, ec) > 0 && !ec)
+        std::filesystem::rename(part, file, ec);
+    else
+        ok = false;
+    if (!ok || ec) {
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace pf

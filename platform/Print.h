@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Dc.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QPrinter;
+class QPagedPaintDevice;
+class QWidget;
+
+namespace pf {
+
+// The pages of one print job. A job calls pageCount, beginPrinting, drawPage for each page and
+// endPrinting; a preview may run several jobs on the same source.
+class PageSource
+{
+public:
+    virtual ~PageSource() = default;
+    // Asked before the print dialog (for its page range) and again after beginPrinting.
+    virtual int pageCount() = 0;
+    // Before the first page, with the device context of the printer.
+    virtual void beginPrinting(Dc &) {}
+    // Page 1 .. pageCount. Every page starts in the metric mapping with the window origin at 0:
+    // (0, 0) is the top-left corner of the printable area, which lies caps().offsetX and
+    // caps().offsetY pixels from the paper's corner, as a printer reports it; y grows upwards,
+    // so the page lies at negative y. The state is reset for every page.
+    virtual void drawPage(Dc &dc, int page) = 0;
+    // After the last page, also when the job did not get to it.
+    virtual void endPrinting() {}
+};
+
+enum class Orientation { Portrait, Landscape };
+
+struct PrintJob
+{
+    std::string title;
+    Orientation orientation = Orientation::Portrait;
+};
+
+// Shows the print dialog and prints; false when the user cancels or nothing could be printed.
+bool printWithDialog(PageSource &source, const PrintJob &job, QWidget *parent);
+// Shows the modal print preview; false when there is nothing to show.
+bool printPreview(PageSource &source, const PrintJob &job, QWidget *parent);
+// Writes the pages as an A4 PDF file, replacing the file only when every page was written.
+bool printToPdf(PageSource &source, const PrintJob &job, const std::filesystem::path &file);
+// Prints the pages (all, or the range the printer was given) on a prepared device.
+bool printPages(PageSource &source, QPagedPaintDevice &device);
+
+// Tests replace the print dialog and the preview window: the driver gets the printer as the
+// dialog would have set it up and answers whether the user confirmed. For the preview a true
+// answer prints the job once on that printer, so that a test can point it at a PDF file.
+enum class PrintStep { Dialog, Preview };
+using PrintDriver = std::function<bool(PrintStep step, QPrinter &printer)>;
+void setPrintDriver(PrintDriver driver);
+
+} // namespace pf
