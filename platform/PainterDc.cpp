@@ -114,6 +114,8 @@ bool PainterDc::prepareOutput()
     m_p.setRenderHint(QPainter::Antialiasing, smooth);
     m_p.setRenderHint(QPainter::TextAntialiasing, true);
     m_p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    // Only styled lines use Qt's background; text backgrounds are filled here.
+    m_p.setBackgroundMode(Qt::TransparentMode);
     return true;
 }
 

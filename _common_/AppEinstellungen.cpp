@@ -1,0 +1,265 @@
+#include "AppEinstellungen.h"
+
+#include "LangFile.h"
+#include "StringTool.h"
+#include "platform/Codec.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/System.h"
+#include "platform/TextFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kMaxProfilText = 4095;
+
+bool istLeerzeichen(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reads up to n integers separated by ',' as "%d,%d,..." does: each number may have blanks
+// and a sign in front; reading stops at the first thing that does not fit. Returns the count.
+int leseZahlenliste(std::string_view text, int *werte, int n)
+{
+    std::size_t i = 0;
+    for (int k = 0; k < n; ++k) {
+        if (k > 0) {
+            if (i >= text.size() || text[i] != ',')
+                return k;
+            ++i;
+        }
+        while (i < text.size() && istLeerzeichen(text[i]))
+            ++i;
+        bool negativ = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativ = text[i++] == '-';
+        if (i >= text.size() || text[i] < '0' || text[i] > '9')
+            return k;
+        long long wert = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            if (wert <= INT_MAX)
+                wert = wert * 10 + (text[i] - '0');
+        if (negativ)
+            wert = -wert;
+        werte[k] = static_cast<int>(std::clamp<long long>(wert, INT_MIN, INT_MAX));
+    }
+    return n;
+}
+
+std::string textZeile(std::string_view bytes)
+{
+    const std::size_t ende = bytes.find('\n');
+    std::string zeile(bytes.substr(0, ende));
+    if (!zeile.empty() && zeile.back() == '\r')
+        zeile.pop_back();
+    return pf::cp1252ToUtf8(zeile);
+}
+
+} // namespace
+
+bool GetProgrammOrdner(std::string &ordner)
+{
+    const std::filesystem::path p = pf::programFolder();
+    if (p.empty())
+        return false;
+    ordner = p.string();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CProfil::CProfil() = default;
+CProfil::~CProfil() = default;
+
+bool CProfil::IstIniSektion(std::string_view sektion)
+{
+    return sektion != "Workspace" && sektion != "Settings";
+}
+
+void CProfil::SetIniDatei(const std::filesystem::path &datei)
+{
+    m_ini = datei.empty() ? nullptr : std::make_unique<pf::Profile>(datei);
+}
+
+void CProfil::SetBenutzerSpeicher(std::unique_ptr<pf::Profile> speicher)
+{
+    m_benutzer = std::move(speicher);
+}
+
+pf::Profile *CProfil::Ziel(std::string_view sektion) const
+{
+    return IstIniSektion(sektion) ? m_ini.get() : m_benutzer.get();
+}
+
+int CProfil::GetProfileInt(std::string_view sektion, std::string_view schluessel, int vorgabe) const
+{
+    const pf::Profile *p = Ziel(sektion);
+    return p ? p->getInt(sektion, schluessel, vorgabe) : vorgabe;
+}
+
+std::string CProfil::GetProfileString(std::string_view sektion, std::string_view schluessel,
+                                      std::string_view vorgabe) const
+{
+    const pf::Profile *p = Ziel(sektion);
+    std::string wert = p ? p->getString(sektion, schluessel, vorgabe) : std::string(vorgabe);
+    if (wert.size() > kMaxProfilText)
+        wert.resize(kMaxProfilText);
+    return wert;
+}
+
+bool CProfil::WriteProfileInt(std::string_view sektion, std::string_view schluessel, int wert)
+{
+    return WriteProfileString(sektion, schluessel, std::to_string(wert));
+}
+
+bool CProfil::WriteProfileString(std::string_view sektion, std::string_view schluessel,
+                                 std::string_view wert)
+{
+    pf::Profile *p = Ziel(sektion);
+    return p && p->writeString(sektion, schluessel, wert);
+}
+
+CProfil &GetProfil()
+{
+    static CProfil profil;
+    return profil;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CAppEinstellungen::CAppEinstellungen()
+{
+    m_aStil[2] = 1;
+    m_aStil[3] = 4;
+    m_aStil[10] = 2;
+}
+
+bool CAppEinstellungen::Init()
+{
+    std::string programmOrdner;
+    GetProgrammOrdner(programmOrdner);
+    const std::filesystem::path datapfad = std::filesystem::path(programmOrdner) / "datapfad.dat";
+    m_strDatenOrdner.clear();
+    bool ok = true;
+
+    std::string inhalt;
+    if (pf::readBytes(datapfad, inhalt, 1 << 20)) {
+        m_strDatenOrdner = Trim(textZeile(inhalt));
+        std::error_code ec;
+        const auto status = std::filesystem::status(m_strDatenOrdner, ec);
+        if (m_strDatenOrdner.empty() || ec || !std::filesystem::exists(status)) {
+            const std::string text =
+                Uebersetzt(6500, "FEHLER: Auf den Ordner") + " \n  '" + m_strDatenOrdner + "'\n" +
+                Uebersetzt(6501, "kann nicht zugegriffen werden!\n\nPrüfen Sie bitte, ob die "
+                                 "Pfad-Angabe in der Datei\n") +
+                "  '" + datapfad.string() + "'\n" +
+                Uebersetzt(6502, "korrekt ist und, wenn der Ordner auf einem anderen Rechner "
+                                 "liegt,\ndieser z.Z. auch erreichbar ist.\n");
+            pf::MessageBox(text, {}, pf::MbOk);
+            ok = false;
+        }
+    } else {
+        m_strDatenOrdner = (std::filesystem::path(programmOrdner) / "data").string();
+    }
+
+    m_strProgrammOrdner = programmOrdner;
+    if (!programmOrdner.empty() && ::chdir(programmOrdner.c_str()) != 0) {
+        // Relative names are not used for files of the suite; a folder that refuses is no error.
+    }
+    m_strIniDatei = (std::filesystem::path(m_strDatenOrdner) / "pramo.ini").string();
+    GetProfil().SetIniDatei(m_strIniDatei);
+    Laden();
+    return ok;
+}
+
+void CAppEinstellungen::Laden()
+{
+    CProfil &profil = GetProfil();
+    m_strArchivOrdner = profil.GetProfileString("Archivierung", "Ordner");
+    if (m_strArchivOrdner.empty()) {
+        m_strArchivOrdner = (std::filesystem::path(m_strDatenOrdner) / "archiv").string();
+        profil.WriteProfileString("Archivierung", "Ordner", m_strArchivOrdner);
+    }
+
+    for (int i = 0; i < kAnzLayout; ++i) {
+        const std::string wert =
+            profil.GetProfileString("Layout", "color" + std::to_string(i), "0,0,0,1");
+        int werte[6] = {0, 0, 0, 1, m_aStil[i], m_aWert4[i]};
+        leseZahlenliste(wert, werte, 6);
+        m_aFarbe[i] = static_cast<std::uint32_t>(werte[0] & 0xFF) |
+                      static_cast<std::uint32_t>(werte[1] & 0xFF) << 8 |
+                      static_cast<std::uint32_t>(werte[2] & 0xFF) << 16;
+        m_aBreite[i] = werte[3];
+        m_aStil[i] = werte[4];
+        m_aWert4[i] = werte[5];
+    }
+    // The arrows of defined materials are always drawn thin and solid.
+    m_aBreite[7] = 0;
+    m_aStil[7] = 0;
+
+    g_strSprachCode = profil.GetProfileString("General", "LangCode").substr(0, 2);
+    g_bDruckDeutsch = profil.GetProfileString("General", "PrintGerman").starts_with('1');
+    m_bKeinSicherungsHinweis = profil.GetProfileInt("General", "NoDatasaveInfo", 0);
+    m_bLogoDrucken = 1;
+}
+
+void CAppEinstellungen::Speichern()
+{
+    CProfil &profil = GetProfil();
+    profil.WriteProfileString("Archivierung", "Ordner", m_strArchivOrdner);
+    profil.WriteProfileInt("General", "NoDatasaveInfo", m_bKeinSicherungsHinweis);
+    for (int i = 0; i < kAnzLayout; ++i) {
+        const std::uint32_t f = m_aFarbe[i];
+        const std::string wert = std::to_string(f & 0xFF) + "," + std::to_string((f >> 8) & 0xFF) +
+                                 "," + std::to_string((f >> 16) & 0xFF) + "," +
+                                 std::to_string(m_aBreite[i]) + "," + std::to_string(m_aStil[i]) +
+                                 "," + std::to_string(m_aWert4[i]);
+        profil.WriteProfileString("Layout", "color" + std::to_string(i), wert);
+    }
+}
+
+void CAppEinstellungen::GetDruckRect(int breiteMm, int hoeheMm, int versatzX, int versatzY,
+                                     DruckRechteck &r)
+{
+    m_dDruckBreite = breiteMm / 10.0 - m_dRandLinks - 0.1;
+    m_dDruckHoehe = hoeheMm / 10.0 - m_dRandOben - 0.5;
+    r.left = static_cast<int>(1000 * m_dRandLinks) - versatzX;
+    r.top = versatzY - static_cast<int>(1000 * m_dRandOben);
+    r.right = r.left + static_cast<int>(1000 * m_dDruckBreite);
+    r.bottom = r.top - static_cast<int>(1000 * m_dDruckHoehe);
+}
+
+bool CAppEinstellungen::ErzeugeStift(StiftWerte &stift, int i, int basis) const
+{
+    if (i < 0 || i >= kAnzLayout)
+        return false;
+    int w = m_aBreite[i];
+    if (w == 1 || w < 0)
+        w = 0;
+    stift.farbe = m_aFarbe[i];
+    stift.breite = w * basis;
+    // Only thin lines carry a dash style; a style the settings dialog cannot give is solid.
+    const int stil = m_aStil[i];
+    stift.stil = w < 2 && stil >= 0 && stil <= 4 ? stil : 0;
+    return true;
+}
+
+LogoFeldPlan CAppEinstellungen::PlaneLogoFeld(const DruckRechteck &r, bool kreuzWennLeer) const
+{
+    LogoFeldPlan plan;
+    plan.rahmen = {{r.left, r.top, r.left, r.bottom}, {r.left, r.bottom, r.right, r.bottom}};
+    if (m_bLogoDrucken && HatLogo()) {
+        plan.mitBild = true;
+        plan.bild = {r.left + 40, r.top - 40, r.right - 40, r.bottom + 40};
+    } else if (kreuzWennLeer) {
+        plan.kreuz = {{r.left, r.top, r.right, r.top},       {r.right, r.top, r.right, r.bottom},
+                      {r.right, r.bottom, r.left, r.bottom}, {r.left, r.bottom, r.left, r.top},
+                      {r.left, r.top, r.right, r.bottom},    {r.left, r.bottom, r.right, r.top}};
+    }
+    return plan;
+}

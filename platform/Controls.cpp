@@ -1,0 +1,1056 @@
+#include "platform/Controls.h"
+
+#include "platform/Timer.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QValidator>
+#include <QVariant>
+#include <utility>
+
+namespace pf {
+
+namespace {
+
+TranslateHook g_translateHook;
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string fromQ(const QString &text)
+{
+    return text.toStdString();
+}
+
+// Multi-line edits hold LF; the rest of the system expects CR LF.
+QString toEditLines(std::string_view text)
+{
+    QString s = qs(text);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+std::string fromEditLines(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return fromQ(text);
+}
+
+// Stops the user at the limit; setText() bypasses validators, so the program's texts stay whole.
+class LengthValidator : public QValidator
+{
+public:
+    LengthValidator(int limit, QObject *parent) : QValidator(parent), m_limit(limit) {}
+    State validate(QString &input, int &) const override
+    {
+        return input.size() <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    int m_limit;
+};
+
+bool reachable(const QWidget *w, const QWidget *window)
+{
+    return w && w->isEnabled() && w->isVisibleTo(window);
+}
+
+} // namespace
+
+TranslateHook setTranslateHook(TranslateHook hook)
+{
+    TranslateHook previous = std::move(g_translateHook);
+    g_translateHook = std::move(hook);
+    return previous;
+}
+
+PaintArea::PaintArea(QWidget *parent) : QWidget(parent) {}
+
+void PaintArea::setPainter(Painter painter)
+{
+    m_painter = std::move(painter);
+    update();
+}
+
+void PaintArea::setText(std::string_view text)
+{
+    m_text = std::string(text);
+    update();
+}
+
+void PaintArea::paintEvent(QPaintEvent *)
+{
+    if (!m_painter)
+        return;
+    QPainter painter(this);
+    m_painter(painter, rect());
+}
+
+// Receives the controls' signals and focus events; it dies first with the host, which cuts
+// every connection before the widgets go.
+class ControlHost::Relay : public QObject
+{
+public:
+    explicit Relay(ControlHost &host) : m_host(host) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            // An editable combo box gets its focus through its line edit.
+            auto *w = qobject_cast<QWidget *>(watched);
+            if (auto *c = m_host.findWidget(w))
+                m_host.notify(c->id, Notify::KillFocus);
+            else if (w && (c = m_host.findWidget(w->parentWidget())) != nullptr)
+                m_host.notify(c->id, Notify::KillFocus);
+        }
+        return false;
+    }
+
+private:
+    ControlHost &m_host;
+};
+
+ControlHost::ControlHost(QWidget *self, int templateId)
+    : m_self(self), m_templateId(templateId), m_relay(std::make_unique<Relay>(*this)),
+      m_timers(std::make_unique<Timers>([this](int id) { onTimer(id); }))
+{
+}
+
+ControlHost::~ControlHost() = default;
+
+std::string ControlHost::caption() const
+{
+    return fromQ(m_self->windowTitle());
+}
+
+void ControlHost::setCaption(std::string_view text)
+{
+    m_self->setWindowTitle(qs(text));
+}
+
+void ControlHost::registerControl(int id, ControlKind kind, QWidget *widget)
+{
+    if (!widget->parentWidget())
+        widget->setParent(m_self);
+    m_controls.push_back(Control{id, kind, widget});
+    wire(m_controls.back());
+}
+
+void ControlHost::wire(Control &control)
+{
+    const int id = control.id;
+    Relay *relay = m_relay.get();
+    QWidget *w = control.widget;
+    switch (control.kind) {
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+        QObject::connect(static_cast<QAbstractButton *>(w), &QAbstractButton::clicked, relay,
+                         [this, id] { notify(id, Notify::Clicked); });
+        break;
+    case ControlKind::Edit:
+        w->installEventFilter(relay);
+        if (auto *line = qobject_cast<QLineEdit *>(w)) {
+            QObject::connect(line, &QLineEdit::textChanged, relay,
+                             [this, id] { notify(id, Notify::EditChanged); });
+        } else if (auto *multi = qobject_cast<QPlainTextEdit *>(w)) {
+            QObject::connect(multi, &QPlainTextEdit::textChanged, relay, [this, id, multi] {
+                Control *c = find(id);
+                // Typing past the limit is undone; the cut text notifies again.
+                if (c && c->limit > 0 && m_quiet == 0 &&
+                    multi->document()->characterCount() - 1 > c->limit) {
+                    QString text = multi->toPlainText().left(c->limit);
+                    multi->setPlainText(text);
+                    multi->moveCursor(QTextCursor::End);
+                    return;
+                }
+                notify(id, Notify::EditChanged);
+            });
+        }
+        break;
+    case ControlKind::Combo: {
+        auto *combo = static_cast<QComboBox *>(w);
+        w->installEventFilter(relay);
+        QObject::connect(combo, &QComboBox::activated, relay,
+                         [this, id] { notify(id, Notify::SelChanged); });
+        if (QLineEdit *edit = combo->lineEdit()) {
+            edit->installEventFilter(relay);
+            QObject::connect(edit, &QLineEdit::textEdited, relay,
+                             [this, id] { notify(id, Notify::EditChanged); });
+        }
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto *list = static_cast<QListWidget *>(w);
+        QObject::connect(list, &QListWidget::itemSelectionChanged, relay, [this, id] {
+            if (m_quiet == 0)
+                notify(id, Notify::SelChanged);
+        });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, relay,
+                         [this, id] { notify(id, Notify::DoubleClicked); });
+        break;
+    }
+    case ControlKind::ListView: {
+        auto *tree = static_cast<QTreeWidget *>(w);
+        QObject::connect(tree, &QTreeWidget::itemSelectionChanged, relay,
+                         [this, id] { notify(id, Notify::SelChanged); });
+        QObject::connect(tree, &QTreeWidget::itemDoubleClicked, relay,
+                         [this, id] { notify(id, Notify::DoubleClicked); });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+const ControlHost::Control *ControlHost::find(int id) const
+{
+    for (const Control &c : m_controls)
+        if (c.id == id && c.widget)
+            return &c;
+    return nullptr;
+}
+
+ControlHost::Control *ControlHost::find(int id)
+{
+    return const_cast<Control *>(std::as_const(*this).find(id));
+}
+
+const ControlHost::Control *ControlHost::findWidget(const QWidget *widget) const
+{
+    if (!widget)
+        return nullptr;
+    for (const Control &c : m_controls)
+        if (c.widget == widget)
+            return &c;
+    return nullptr;
+}
+
+QLabel *ControlHost::addStatic(int id, std::string_view text)
+{
+    auto *label = new QLabel(qs(text), m_self);
+    // Markup such as "<t>" is ours, not HTML.
+    label->setTextFormat(Qt::PlainText);
+    registerControl(id, ControlKind::Static, label);
+    return label;
+}
+
+QWidget *ControlHost::addEdit(int id, unsigned style)
+{
+    QWidget *w;
+    if (style & EditMultiLine) {
+        auto *edit = new QPlainTextEdit(m_self);
+        edit->setTabChangesFocus(true);
+        edit->setReadOnly(style & EditReadOnly);
+        w = edit;
+    } else {
+        auto *edit = new QLineEdit(m_self);
+        edit->setReadOnly(style & EditReadOnly);
+        w = edit;
+    }
+    registerControl(id, ControlKind::Edit, w);
+    return w;
+}
+
+QPushButton *ControlHost::addButton(int id, std::string_view text)
+{
+    auto *button = new QPushButton(qs(text), m_self);
+    if (id == IdOk)
+        button->setDefault(true);
+    registerControl(id, ControlKind::Button, button);
+    return button;
+}
+
+QCheckBox *ControlHost::addCheck(int id, std::string_view text, bool triState)
+{
+    auto *box = new QCheckBox(qs(text), m_self);
+    box->setTristate(triState);
+    registerControl(id, ControlKind::Check, box);
+    return box;
+}
+
+QRadioButton *ControlHost::addRadio(int id, std::string_view text, bool startsGroup)
+{
+    auto *radio = new QRadioButton(qs(text), m_self);
+    radio->setAutoExclusive(false);
+    QButtonGroup *group = nullptr;
+    if (!startsGroup && !m_controls.empty() && m_controls.back().kind == ControlKind::Radio)
+        group = m_controls.back().group;
+    if (!group)
+        group = new QButtonGroup(m_self);
+    group->addButton(radio);
+    registerControl(id, ControlKind::Radio, radio);
+    m_controls.back().group = group;
+    return radio;
+}
+
+QComboBox *ControlHost::addCombo(int id, ComboStyle style)
+{
+    auto *combo = new QComboBox(m_self);
+    if (style == ComboStyle::DropDown) {
+        combo->setEditable(true);
+        // Typing never adds items of its own.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+    }
+    registerControl(id, ControlKind::Combo, combo);
+    return combo;
+}
+
+QListWidget *ControlHost::addListBox(int id, bool multiSelect)
+{
+    auto *list = new QListWidget(m_self);
+    list->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
+                                       : QAbstractItemView::SingleSelection);
+    registerControl(id, ControlKind::ListBox, list);
+    return list;
+}
+
+QTreeWidget *ControlHost::addListView(int id, bool multiSelect)
+{
+    auto *tree = new QTreeWidget(m_self);
+    tree->setRootIsDecorated(false);
+    tree->setUniformRowHeights(true);
+    tree->setAllColumnsShowFocus(true);
+    tree->setColumnCount(0);
+    tree->setHeaderLabels({});
+    // Stored column widths must come back as they were, so no column stretches.
+    tree->header()->setStretchLastSection(false);
+    tree->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
+                                       : QAbstractItemView::SingleSelection);
+    registerControl(id, ControlKind::ListView, tree);
+    return tree;
+}
+
+QGroupBox *ControlHost::addGroup(int id, std::string_view text)
+{
+    auto *group = new QGroupBox(qs(text), m_self);
+    registerControl(id, ControlKind::Group, group);
+    return group;
+}
+
+PaintArea *ControlHost::addPaintArea(int id, PaintArea::Painter painter)
+{
+    auto *area = new PaintArea(m_self);
+    area->setPainter(std::move(painter));
+    registerControl(id, ControlKind::Paint, area);
+    return area;
+}
+
+QHBoxLayout *ControlHost::addOkCancel()
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(addButton(IdOk, "OK"));
+    row->addWidget(addButton(IdCancel, "Abbrechen"));
+    return row;
+}
+
+QWidget *ControlHost::control(int id) const
+{
+    const Control *c = find(id);
+    return c ? c->widget.data() : nullptr;
+}
+
+ControlKind ControlHost::kind(int id) const
+{
+    const Control *c = find(id);
+    return c ? c->kind : ControlKind::Custom;
+}
+
+std::vector<int> ControlHost::controlIds() const
+{
+    std::vector<int> ids;
+    for (const Control &c : m_controls)
+        if (c.widget)
+            ids.push_back(c.id);
+    return ids;
+}
+
+std::string ControlHost::text(int id) const
+{
+    const Control *c = find(id);
+    if (!c)
+        return {};
+    QWidget *w = c->widget;
+    switch (c->kind) {
+    case ControlKind::Static:
+        return fromQ(static_cast<QLabel *>(w)->text());
+    case ControlKind::Edit:
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            return fromQ(line->text());
+        return fromEditLines(static_cast<QPlainTextEdit *>(w)->toPlainText());
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+        return fromQ(static_cast<QAbstractButton *>(w)->text());
+    case ControlKind::Combo:
+        return fromQ(static_cast<QComboBox *>(w)->currentText());
+    case ControlKind::ListBox: {
+        QListWidgetItem *item = static_cast<QListWidget *>(w)->currentItem();
+        return item ? fromQ(item->text()) : std::string();
+    }
+    case ControlKind::Group:
+        return fromQ(static_cast<QGroupBox *>(w)->title());
+    case ControlKind::Paint:
+        return static_cast<PaintArea *>(w)->text();
+    case ControlKind::Custom: {
+        QVariant v = w->property("text");
+        return v.isValid() ? fromQ(v.toString()) : std::string();
+    }
+    case ControlKind::ListView:
+        break;
+    }
+    return {};
+}
+
+void ControlHost::setText(int id, std::string_view text)
+{
+    Control *c = find(id);
+    if (!c)
+        return;
+    QWidget *w = c->widget;
+    switch (c->kind) {
+    case ControlKind::Static:
+        static_cast<QLabel *>(w)->setText(qs(text));
+        break;
+    case ControlKind::Edit:
+        if (auto *line = qobject_cast<QLineEdit *>(w)) {
+            line->setText(qs(text));
+        } else {
+            ++m_quiet;
+            static_cast<QPlainTextEdit *>(w)->setPlainText(toEditLines(text));
+            --m_quiet;
+        }
+        break;
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+        static_cast<QAbstractButton *>(w)->setText(qs(text));
+        break;
+    case ControlKind::Combo: {
+        auto *combo = static_cast<QComboBox *>(w);
+        if (combo->isEditable())
+            combo->setEditText(qs(text));
+        else
+            combo->setCurrentIndex(combo->findText(qs(text), Qt::MatchExactly));
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto *list = static_cast<QListWidget *>(w);
+        const auto found = list->findItems(qs(text), Qt::MatchExactly);
+        ++m_quiet;
+        list->setCurrentRow(found.isEmpty() ? -1 : list->row(found.front()));
+        --m_quiet;
+        break;
+    }
+    case ControlKind::Group:
+        static_cast<QGroupBox *>(w)->setTitle(qs(text));
+        break;
+    case ControlKind::Paint:
+        static_cast<PaintArea *>(w)->setText(text);
+        break;
+    case ControlKind::Custom:
+        if (w->property("text").isValid())
+            w->setProperty("text", qs(text));
+        break;
+    case ControlKind::ListView:
+        break;
+    }
+}
+
+void ControlHost::enableControl(int id, bool enable)
+{
+    if (QWidget *w = control(id))
+        w->setEnabled(enable);
+}
+
+bool ControlHost::controlEnabled(int id) const
+{
+    QWidget *w = control(id);
+    return w && w->isEnabled();
+}
+
+void ControlHost::showControl(int id, bool show)
+{
+    if (QWidget *w = control(id))
+        w->setVisible(show);
+}
+
+bool ControlHost::controlShown(int id) const
+{
+    QWidget *w = control(id);
+    return w && w->isVisibleTo(m_self);
+}
+
+void ControlHost::focusControl(int id)
+{
+    if (QWidget *w = control(id))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+int ControlHost::focusedControl() const
+{
+    // A hidden window still remembers which child gets the focus once it shows.
+    for (QWidget *w = m_self->window()->focusWidget(); w && w != m_self; w = w->parentWidget())
+        if (const Control *c = findWidget(w))
+            return c->id;
+    return 0;
+}
+
+void ControlHost::setReadOnly(int id, bool on)
+{
+    QWidget *w = control(id);
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        line->setReadOnly(on);
+    else if (auto *multi = qobject_cast<QPlainTextEdit *>(w))
+        multi->setReadOnly(on);
+    else if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
+        combo->lineEdit()->setReadOnly(on);
+}
+
+bool ControlHost::readOnly(int id) const
+{
+    QWidget *w = control(id);
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        return line->isReadOnly();
+    if (auto *multi = qobject_cast<QPlainTextEdit *>(w))
+        return multi->isReadOnly();
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return !combo->lineEdit() || combo->lineEdit()->isReadOnly();
+    return false;
+}
+
+void ControlHost::setLimit(int id, int characters)
+{
+    Control *c = find(id);
+    if (!c)
+        return;
+    c->limit = characters > 0 ? characters : 0;
+    QLineEdit *line = qobject_cast<QLineEdit *>(c->widget.data());
+    if (auto *combo = qobject_cast<QComboBox *>(c->widget.data()))
+        line = combo->lineEdit();
+    if (line) {
+        delete line->validator();
+        line->setValidator(c->limit > 0 ? new LengthValidator(c->limit, line) : nullptr);
+    }
+}
+
+int ControlHost::lineCount(int id) const
+{
+    const Control *c = find(id);
+    if (!c || c->kind != ControlKind::Edit)
+        return 0;
+    if (auto *multi = qobject_cast<QPlainTextEdit *>(c->widget.data()))
+        return multi->document()->blockCount();
+    return 1;
+}
+
+std::string ControlHost::line(int id, int index) const
+{
+    const Control *c = find(id);
+    if (!c || c->kind != ControlKind::Edit || index < 0)
+        return {};
+    if (auto *multi = qobject_cast<QPlainTextEdit *>(c->widget.data())) {
+        QTextBlock block = multi->document()->findBlockByNumber(index);
+        return block.isValid() ? fromQ(block.text()) : std::string();
+    }
+    return index == 0 ? text(id) : std::string();
+}
+
+void ControlHost::setWidthChars(int id, int characters)
+{
+    if (QWidget *w = control(id))
+        w->setMinimumWidth(w->fontMetrics().averageCharWidth() * characters +
+                           w->minimumSizeHint().width() / 2);
+}
+
+int ControlHost::check(int id) const
+{
+    const Control *c = find(id);
+    if (!c)
+        return 0;
+    if (auto *box = qobject_cast<QCheckBox *>(c->widget.data()))
+        return box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::Unchecked ? 0 : 2;
+    if (auto *radio = qobject_cast<QRadioButton *>(c->widget.data()))
+        return radio->isChecked() ? 1 : 0;
+    return 0;
+}
+
+void ControlHost::setCheck(int id, int state)
+{
+    Control *c = find(id);
+    if (!c)
+        return;
+    if (auto *box = qobject_cast<QCheckBox *>(c->widget.data())) {
+        box->setCheckState(state == 0   ? Qt::Unchecked
+                           : state == 2 ? (box->isTristate() ? Qt::PartiallyChecked : Qt::Checked)
+                                        : Qt::Checked);
+    } else if (auto *radio = qobject_cast<QRadioButton *>(c->widget.data())) {
+        // An exclusive group refuses to uncheck its checked button.
+        const bool exclusive = c->group && c->group->exclusive();
+        if (c->group)
+            c->group->setExclusive(state != 0);
+        radio->setChecked(state != 0);
+        if (c->group)
+            c->group->setExclusive(exclusive);
+    }
+}
+
+QButtonGroup *ControlHost::groupOf(int firstId) const
+{
+    const Control *c = find(firstId);
+    return c && c->kind == ControlKind::Radio ? c->group : nullptr;
+}
+
+int ControlHost::radioIndex(int firstId) const
+{
+    QButtonGroup *group = groupOf(firstId);
+    if (!group)
+        return -1;
+    const auto buttons = group->buttons();
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void ControlHost::setRadioIndex(int firstId, int index)
+{
+    QButtonGroup *group = groupOf(firstId);
+    if (!group)
+        return;
+    const auto buttons = group->buttons();
+    group->setExclusive(false);
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setChecked(i == index);
+    group->setExclusive(true);
+}
+
+int ControlHost::addItem(int id, std::string_view text, std::int64_t data)
+{
+    return insertItem(id, -1, text, data);
+}
+
+int ControlHost::insertItem(int id, int index, std::string_view text, std::int64_t data)
+{
+    QWidget *w = control(id);
+    const QVariant v = QVariant::fromValue<qlonglong>(data);
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        if (index < 0 || index > combo->count())
+            index = combo->count();
+        combo->insertItem(index, qs(text), v);
+        return index;
+    }
+    if (auto *list = qobject_cast<QListWidget *>(w)) {
+        if (index < 0 || index > list->count())
+            index = list->count();
+        auto *item = new QListWidgetItem(qs(text));
+        item->setData(Qt::UserRole, v);
+        ++m_quiet;
+        list->insertItem(index, item);
+        --m_quiet;
+        return index;
+    }
+    return -1;
+}
+
+void ControlHost::removeItem(int id, int index)
+{
+    QWidget *w = control(id);
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        if (index >= 0 && index < combo->count())
+            combo->removeItem(index);
+    } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+        ++m_quiet;
+        delete list->takeItem(index);
+        --m_quiet;
+    }
+}
+
+void ControlHost::clearItems(int id)
+{
+    QWidget *w = control(id);
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        combo->clear();
+    } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+        ++m_quiet;
+        list->clear();
+        --m_quiet;
+    }
+}
+
+int ControlHost::itemCount(int id) const
+{
+    QWidget *w = control(id);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->count();
+    if (auto *list = qobject_cast<QListWidget *>(w))
+        return list->count();
+    return 0;
+}
+
+std::string ControlHost::itemText(int id, int index) const
+{
+    QWidget *w = control(id);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return index >= 0 && index < combo->count() ? fromQ(combo->itemText(index)) : std::string();
+    if (auto *list = qobject_cast<QListWidget *>(w)) {
+        QListWidgetItem *item = list->item(index);
+        return item ? fromQ(item->text()) : std::string();
+    }
+    return {};
+}
+
+std::int64_t ControlHost::itemData(int id, int index) const
+{
+    QWidget *w = control(id);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return index >= 0 && index < combo->count() ? combo->itemData(index).toLongLong() : 0;
+    if (auto *list = qobject_cast<QListWidget *>(w)) {
+        QListWidgetItem *item = list->item(index);
+        return item ? item->data(Qt::UserRole).toLongLong() : 0;
+    }
+    return 0;
+}
+
+void ControlHost::setItemData(int id, int index, std::int64_t data)
+{
+    QWidget *w = control(id);
+    const QVariant v = QVariant::fromValue<qlonglong>(data);
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        if (index >= 0 && index < combo->count())
+            combo->setItemData(index, v);
+    } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+        if (QListWidgetItem *item = list->item(index))
+            item->setData(Qt::UserRole, v);
+    }
+}
+
+int ControlHost::currentIndex(int id) const
+{
+    QWidget *w = control(id);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->currentIndex();
+    if (auto *list = qobject_cast<QListWidget *>(w)) {
+        QListWidgetItem *item = list->currentItem();
+        return item && item->isSelected() ? list->row(item) : -1;
+    }
+    if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
+        QTreeWidgetItem *item = tree->currentItem();
+        return item ? tree->indexOfTopLevelItem(item) : -1;
+    }
+    return -1;
+}
+
+void ControlHost::setCurrentIndex(int id, int index)
+{
+    QWidget *w = control(id);
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+        ++m_quiet;
+        list->clearSelection();
+        list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
+        --m_quiet;
+    } else if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
+        QTreeWidgetItem *item = tree->topLevelItem(index);
+        tree->clearSelection();
+        tree->setCurrentItem(item);
+        if (item)
+            item->setSelected(true);
+    }
+}
+
+bool ControlHost::selectItemData(int id, std::int64_t data)
+{
+    const int n = itemCount(id);
+    for (int i = 0; i < n; ++i)
+        if (itemData(id, i) == data) {
+            setCurrentIndex(id, i);
+            return true;
+        }
+    return false;
+}
+
+int ControlHost::selectString(int id, std::string_view prefix)
+{
+    const QString p = qs(prefix);
+    const int n = itemCount(id);
+    for (int i = 0; i < n; ++i)
+        if (qs(itemText(id, i)).startsWith(p, Qt::CaseInsensitive)) {
+            setCurrentIndex(id, i);
+            return i;
+        }
+    return -1;
+}
+
+std::vector<int> ControlHost::selectedRows(int id) const
+{
+    std::vector<int> rows;
+    QWidget *w = control(id);
+    if (auto *list = qobject_cast<QListWidget *>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                rows.push_back(i);
+    } else if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (tree->topLevelItem(i)->isSelected())
+                rows.push_back(i);
+    }
+    return rows;
+}
+
+void ControlHost::addColumn(int id, std::string_view header, int width)
+{
+    auto *tree = controlAs<QTreeWidget>(id);
+    if (!tree)
+        return;
+    const int column = tree->columnCount();
+    tree->setColumnCount(column + 1);
+    tree->headerItem()->setText(column, qs(header));
+    if (width >= 0)
+        tree->setColumnWidth(column, width);
+}
+
+int ControlHost::insertRow(int id, int row, std::string_view text)
+{
+    auto *tree = controlAs<QTreeWidget>(id);
+    if (!tree)
+        return -1;
+    if (row < 0 || row > tree->topLevelItemCount())
+        row = tree->topLevelItemCount();
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, qs(text));
+    tree->insertTopLevelItem(row, item);
+    return row;
+}
+
+void ControlHost::setCell(int id, int row, int column, std::string_view text)
+{
+    auto *tree = controlAs<QTreeWidget>(id);
+    if (!tree || column < 0 || column >= tree->columnCount())
+        return;
+    if (QTreeWidgetItem *item = tree->topLevelItem(row))
+        item->setText(column, qs(text));
+}
+
+std::string ControlHost::cell(int id, int row, int column) const
+{
+    auto *tree = controlAs<QTreeWidget>(id);
+    if (!tree || column < 0 || column >= tree->columnCount())
+        return {};
+    QTreeWidgetItem *item = tree->topLevelItem(row);
+    return item ? fromQ(item->text(column)) : std::string();
+}
+
+int ControlHost::rowCount(int id) const
+{
+    auto *tree = controlAs<QTreeWidget>(id);
+    return tree ? tree->topLevelItemCount() : 0;
+}
+
+void ControlHost::removeRow(int id, int row)
+{
+    if (auto *tree = controlAs<QTreeWidget>(id))
+        delete tree->takeTopLevelItem(row);
+}
+
+void ControlHost::clearRows(int id)
+{
+    if (auto *tree = controlAs<QTreeWidget>(id))
+        tree->clear();
+}
+
+std::int64_t ControlHost::rowData(int id, int row) const
+{
+    auto *tree = controlAs<QTreeWidget>(id);
+    QTreeWidgetItem *item = tree ? tree->topLevelItem(row) : nullptr;
+    return item ? item->data(0, Qt::UserRole).toLongLong() : 0;
+}
+
+void ControlHost::setRowData(int id, int row, std::int64_t data)
+{
+    auto *tree = controlAs<QTreeWidget>(id);
+    if (QTreeWidgetItem *item = tree ? tree->topLevelItem(row) : nullptr)
+        item->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(data));
+}
+
+bool ControlHost::press(int id)
+{
+    const Control *c = find(id);
+    if (!c || !reachable(c->widget, m_self))
+        return false;
+    auto *button = qobject_cast<QAbstractButton *>(c->widget.data());
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+bool ControlHost::choose(int id, int index)
+{
+    const Control *c = find(id);
+    if (!c || !reachable(c->widget, m_self))
+        return false;
+    switch (c->kind) {
+    case ControlKind::Combo:
+    case ControlKind::ListBox:
+        if (index < 0 || index >= itemCount(id))
+            return false;
+        setCurrentIndex(id, index);
+        dispatch(id, Notify::SelChanged);
+        return true;
+    case ControlKind::ListView:
+        if (index < 0 || index >= rowCount(id))
+            return false;
+        setCurrentIndex(id, index); // the list view reports the change itself
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ControlHost::type(int id, std::string_view text)
+{
+    const Control *c = find(id);
+    if (!c || !reachable(c->widget, m_self) || readOnly(id))
+        return false;
+    if (c->kind != ControlKind::Edit && c->kind != ControlKind::Combo)
+        return false;
+    QString typed = qs(text);
+    if (c->limit > 0 && typed.size() > c->limit)
+        typed.truncate(c->limit);
+    if (c->kind == ControlKind::Combo) {
+        static_cast<QComboBox *>(c->widget.data())->setEditText(typed);
+        dispatch(id, Notify::EditChanged);
+    } else {
+        setText(id, fromQ(typed));
+    }
+    dispatch(id, Notify::KillFocus);
+    return true;
+}
+
+void ControlHost::setTimer(int id, int milliseconds)
+{
+    m_timers->start(id, milliseconds);
+}
+
+bool ControlHost::stopTimer(int id)
+{
+    return m_timers->stop(id);
+}
+
+bool ControlHost::timerPending(int id) const
+{
+    return m_timers->pending(id);
+}
+
+bool ControlHost::fireTimer(int id)
+{
+    return m_timers->fire(id);
+}
+
+bool ControlHost::exchange(bool)
+{
+    return true;
+}
+
+void ControlHost::onCommand(int, Notify) {}
+
+void ControlHost::onTimer(int) {}
+
+void ControlHost::dispatch(int id, Notify code)
+{
+    onCommand(id, code);
+}
+
+void ControlHost::notify(int id, Notify code)
+{
+    if (m_held == 0)
+        dispatch(id, code);
+}
+
+void ControlHost::exchangeText(bool save, int id, std::string &value)
+{
+    if (save)
+        value = text(id);
+    else
+        setText(id, value);
+}
+
+void ControlHost::exchangeCheck(bool save, int id, int &value)
+{
+    if (save)
+        value = check(id);
+    else
+        setCheck(id, value);
+}
+
+void ControlHost::exchangeCheck(bool save, int id, bool &value)
+{
+    if (save)
+        value = check(id) != 0;
+    else
+        setCheck(id, value ? 1 : 0);
+}
+
+void ControlHost::exchangeIndex(bool save, int id, int &value)
+{
+    if (save)
+        value = currentIndex(id);
+    else
+        setCurrentIndex(id, value);
+}
+
+void ControlHost::exchangeRadio(bool save, int firstId, int &value)
+{
+    if (save)
+        value = radioIndex(firstId);
+    else
+        setRadioIndex(firstId, value);
+}
+
+void ControlHost::translate()
+{
+    if (!m_translated)
+        return;
+    // A copy, so that a hook may replace itself while it runs.
+    if (TranslateHook hook = g_translateHook)
+        hook(*this);
+}
+
+void ControlHost::orderTabs()
+{
+    QWidget *previous = nullptr;
+    for (const Control &c : m_controls) {
+        QWidget *w = c.widget;
+        if (!w || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+} // namespace pf

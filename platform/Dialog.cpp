@@ -1,0 +1,109 @@
+#include "platform/Dialog.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace pf {
+
+namespace {
+
+ModalDriver g_driver;
+
+bool headless()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+} // namespace
+
+ModalDriver setModalDriver(ModalDriver driver)
+{
+    ModalDriver previous = std::move(g_driver);
+    g_driver = std::move(driver);
+    return previous;
+}
+
+ModalDialog::ModalDialog(int templateId, std::string_view caption, QWidget *parent)
+    : QDialog(parent), ControlHost(this, templateId)
+{
+    if (!caption.empty())
+        setCaption(caption);
+}
+
+int ModalDialog::doModal()
+{
+    if (m_running)
+        return IdCancel;
+    m_running = true;
+    m_ended = false;
+    setResult(0);
+    prepare();
+    if (!m_ended) {
+        // A copy, so that nested dialogs may use (or replace) the driver meanwhile.
+        if (ModalDriver driver = g_driver) {
+            driver(*this);
+            if (!m_ended) {
+                std::fprintf(stderr, "dialog %d left open by the modal driver: cancelled\n",
+                             templateId());
+                endDialog(IdCancel);
+            }
+        } else if (headless()) {
+            // Nobody could ever answer a dialog on the offscreen platform.
+            std::fprintf(stderr, "dialog %d opened without a modal driver: cancelled\n",
+                         templateId());
+            endDialog(IdCancel);
+        } else {
+            exec();
+        }
+    }
+    m_running = false;
+    return result();
+}
+
+void ModalDialog::endDialog(int result)
+{
+    done(result);
+}
+
+void ModalDialog::done(int result)
+{
+    m_ended = true;
+    QDialog::done(result);
+}
+
+void ModalDialog::dispatch(int id, Notify code)
+{
+    if (code == Notify::Clicked && id == IdOk)
+        onOk();
+    else if (code == Notify::Clicked && id == IdCancel)
+        onCancel();
+    else
+        ControlHost::dispatch(id, code);
+}
+
+Dialog::Dialog(int templateId, std::string_view caption, QWidget *parent)
+    : ModalDialog(templateId, caption, parent)
+{
+}
+
+bool Dialog::onInit()
+{
+    exchange(false);
+    return true;
+}
+
+void Dialog::onOk()
+{
+    if (exchange(true))
+        endDialog(IdOk);
+}
+
+void Dialog::prepare()
+{
+    Quiet quiet(*this);
+    orderTabs();
+    translate();
+    onInit();
+}
+
+} // namespace pf

@@ -1,0 +1,81 @@
+#include "Process.h"
+
+#include <algorithm>
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+namespace pf {
+
+namespace {
+
+QStringList toQt(const std::vector<std::string> &args)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(args.size()));
+    for (const auto &a : args)
+        list << QString::fromStdString(a);
+    return list;
+}
+
+// At least one millisecond: a wait of 0 would give up on a program that has already finished.
+int remaining(const QDeadlineTimer &deadline)
+{
+    return static_cast<int>(std::max<qint64>(1, deadline.remainingTime()));
+}
+
+} // namespace
+
+ProcessResult runProcess(const ProcessRun &run)
+{
+    ProcessResult result;
+    if (run.program.empty())
+        return result;
+
+    QProcess proc;
+    if (!run.env.empty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] : run.env)
+            env.insert(QString::fromStdString(name), QString::fromStdString(value));
+        proc.setProcessEnvironment(env);
+    }
+    proc.setStandardErrorFile(QProcess::nullDevice());
+    if (run.input.empty())
+        proc.setStandardInputFile(QProcess::nullDevice());
+
+    const QDeadlineTimer deadline(run.timeoutMs > 0 ? run.timeoutMs : ProcessRun().timeoutMs);
+    proc.start(QString::fromStdString(run.program), toQt(run.args), QIODevice::ReadWrite);
+    if (!proc.waitForStarted(remaining(deadline)))
+        return result;
+    result.started = true;
+
+    if (!run.input.empty()) {
+        proc.write(run.input.data(), static_cast<qint64>(run.input.size()));
+        proc.closeWriteChannel();
+    }
+
+    if (!proc.waitForFinished(remaining(deadline))) {
+        result.timedOut = true;
+        proc.kill();
+        proc.waitForFinished(1000);
+        return result;
+    }
+    const QByteArray out = proc.readAllStandardOutput();
+    result.output.assign(out.constData(), static_cast<std::size_t>(out.size()));
+    result.crashed = proc.exitStatus() != QProcess::NormalExit;
+    result.exitCode = proc.exitCode();
+    return result;
+}
+
+bool startDetached(const std::string &program, const std::vector<std::string> &args,
+                   const std::string &workingDir)
+{
+    if (program.empty())
+        return false;
+    return QProcess::startDetached(QString::fromStdString(program), toQt(args),
+                                   QString::fromStdString(workingDir));
+}
+
+} // namespace pf

@@ -1,0 +1,255 @@
+#include "TestSupport.h"
+#include "_common_/AppEinstellungen.h"
+#include "_common_/LangFile.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/System.h"
+#include "platform/UserStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder, a data folder and a per-user folder of their own for every test.
+class AppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_alterOrdner = fs::current_path();
+        fs::create_directories(programm());
+        fs::create_directories(daten());
+        pf::setProgramFolder(programm());
+        pf::UserStore::setRoot(m_tmp / "benutzer");
+        GetProfil().SetBenutzerSpeicher(std::make_unique<pf::UserStore>("Korvald GmbH", "pramo"));
+        GetProfil().SetIniDatei({});
+    }
+    void TearDown() override
+    {
+        fs::current_path(m_alterOrdner);
+        pf::setProgramFolder({});
+        pf::UserStore::setRoot({});
+        GetProfil().SetBenutzerSpeicher(nullptr);
+        GetProfil().SetIniDatei({});
+        g_strSprachCode.clear();
+        g_bDruckDeutsch = false;
+    }
+
+    fs::path programm() const { return m_tmp / "prog"; }
+    fs::path daten() const { return m_tmp / "daten mit blank"; }
+    fs::path ini() const { return daten() / "pramo.ini"; }
+    fs::path benutzerIni() const { return m_tmp / "benutzer" / "Korvald GmbH" / "pramo.ini"; }
+
+    pmtest::TempDir m_tmp;
+    fs::path m_alterOrdner;
+};
+
+std::string fehlerText(const std::string &ordner, const std::string &datapfad)
+{
+    return "FEHLER: Auf den Ordner \n  '" + ordner +
+           "'\nkann nicht zugegriffen werden!\n\nPrüfen Sie bitte, ob die Pfad-Angabe in der "
+           "Datei\n  '" +
+           datapfad +
+           "'\nkorrekt ist und, wenn der Ordner auf einem anderen Rechner liegt,\ndieser z.Z. "
+           "auch erreichbar ist.\n";
+}
+
+} // namespace
+
+TEST_F(AppTest, DataFolderFromDatapfad)
+{
+    pmtest::writeBytes(programm() / "datapfad.dat", " \t" + daten().string() + "  \r\nzweite\r\n");
+    pf::MessageScript boxen;
+    CAppEinstellungen e;
+    EXPECT_TRUE(e.Init());
+    EXPECT_TRUE(boxen.boxes().empty());
+    EXPECT_EQ(e.m_strDatenOrdner, daten().string());
+    EXPECT_EQ(e.m_strIniDatei, ini().string());
+    EXPECT_EQ(e.m_strProgrammOrdner, programm().string());
+    EXPECT_EQ(fs::current_path(), programm());
+    // Loading wrote the archive folder into the shared ini file at once.
+    EXPECT_EQ(e.m_strArchivOrdner, (daten() / "archiv").string());
+    EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), e.m_strArchivOrdner);
+}
+
+TEST_F(AppTest, UnreachableOrMissingDataFolder)
+{
+    const std::string datapfad = (programm() / "datapfad.dat").string();
+    for (const std::string &ordner : {(m_tmp / "fehlt").string(), std::string()}) {
+        pmtest::writeBytes(datapfad, ordner + "\r\n");
+        pf::MessageScript boxen;
+        CAppEinstellungen e;
+        EXPECT_FALSE(e.Init());
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text, fehlerText(ordner, datapfad));
+        EXPECT_EQ(boxen.boxes()[0].style, unsigned(pf::MbOk));
+        // The remaining steps still ran.
+        EXPECT_EQ(e.m_strProgrammOrdner, programm().string());
+        EXPECT_EQ(e.m_strIniDatei, (fs::path(ordner) / "pramo.ini").string());
+    }
+
+    fs::remove(datapfad);
+    pf::MessageScript boxen;
+    CAppEinstellungen e;
+    EXPECT_TRUE(e.Init());
+    EXPECT_TRUE(boxen.boxes().empty());
+    EXPECT_EQ(e.m_strDatenOrdner, (programm() / "data").string());
+}
+
+TEST_F(AppTest, LayoutEntriesReadAndWrittenBack)
+{
+    pmtest::writeBytes(programm() / "datapfad.dat", daten().string());
+    pmtest::writeBytes(ini(), "[Layout]\r\ncolor5=255,0,0,3\r\ncolor2=1,2,3,4\r\n"
+                              "color7=9,9,9,5,3,1\r\ncolor4= 10,+20,300,2,1,7\r\n"
+                              "color6=1 ,2,3\r\ncolor8=abc\r\n[General]\r\nLangCode=english\r\n"
+                              "PrintGerman=12\r\nNoDatasaveInfo=0\r\n");
+    CAppEinstellungen e;
+    EXPECT_EQ(e.m_bKeinSicherungsHinweis, 1);
+    ASSERT_TRUE(e.Init());
+    EXPECT_EQ(e.m_bKeinSicherungsHinweis, 0);
+    EXPECT_EQ(g_strSprachCode, "en");
+    EXPECT_TRUE(g_bDruckDeutsch);
+
+    struct Erwartet
+    {
+        int i;
+        std::uint32_t farbe;
+        int breite, stil, wert4;
+    };
+    for (const Erwartet &x :
+         {Erwartet{5, 0x0000FF, 3, 0, 0}, Erwartet{2, 0x030201, 4, 1, 0}, Erwartet{3, 0, 1, 4, 0},
+          Erwartet{7, 0x090909, 0, 0, 1}, Erwartet{4, 0x2C140A, 2, 1, 7},
+          Erwartet{6, 0x000001, 1, 0, 0}, Erwartet{8, 0, 1, 0, 0}, Erwartet{10, 0, 1, 2, 0}}) {
+        EXPECT_EQ(e.m_aFarbe[x.i], x.farbe) << x.i;
+        EXPECT_EQ(e.m_aBreite[x.i], x.breite) << x.i;
+        EXPECT_EQ(e.m_aStil[x.i], x.stil) << x.i;
+        EXPECT_EQ(e.m_aWert4[x.i], x.wert4) << x.i;
+    }
+
+    e.m_bKeinSicherungsHinweis = 1;
+    e.Speichern();
+    const pf::Profile p(ini());
+    EXPECT_EQ(p.getString("Layout", "color5"), "255,0,0,3,0,0");
+    EXPECT_EQ(p.getString("Layout", "color4"), "10,20,44,2,1,7");
+    EXPECT_EQ(p.getString("Layout", "color16"), "0,0,0,1,0,0");
+    EXPECT_EQ(p.getString("General", "NoDatasaveInfo"), "1");
+    EXPECT_EQ(p.getString("General", "LangCode"), "english"); // not the settings' business
+
+    CAppEinstellungen wieder;
+    wieder.Init();
+    EXPECT_EQ(wieder.m_aFarbe, e.m_aFarbe);
+    EXPECT_EQ(wieder.m_aBreite, e.m_aBreite);
+    EXPECT_EQ(wieder.m_aStil, e.m_aStil);
+    EXPECT_EQ(wieder.m_aWert4, e.m_aWert4);
+}
+
+TEST_F(AppTest, WorkspaceAndSettingsStayWithTheUser)
+{
+    CProfil &p = GetProfil();
+    // Before the data folder is known nothing reaches an ini file.
+    EXPECT_EQ(p.GetProfileInt("General", "x", 7), 7);
+    EXPECT_FALSE(p.WriteProfileString("General", "x", "1"));
+
+    p.SetIniDatei(ini());
+    EXPECT_TRUE(p.WriteProfileString("Settings", "Wert", "benutzer"));
+    EXPECT_TRUE(p.WriteProfileString("settings", "Wert", "geteilt"));
+    EXPECT_TRUE(p.WriteProfileInt("Workspace", "Zahl", -12));
+    EXPECT_TRUE(p.WriteProfileInt("WORKSPACE", "Zahl", 34));
+    EXPECT_EQ(p.GetProfileString("Settings", "Wert"), "benutzer");
+    EXPECT_EQ(p.GetProfileString("settings", "Wert"), "geteilt");
+    EXPECT_EQ(p.GetProfileInt("Workspace", "Zahl", 0), -12);
+    EXPECT_EQ(p.GetProfileInt("WORKSPACE", "Zahl", 0), 34);
+    EXPECT_EQ(p.GetProfileString("Settings", "Fehlt", "vorgabe"), "vorgabe");
+
+    EXPECT_EQ(pf::Profile(benutzerIni()).getString("Settings", "Wert"), "benutzer");
+    EXPECT_EQ(pf::Profile(ini()).getString("Settings", "Wert"), "geteilt");
+    EXPECT_EQ(pf::Profile(ini()).sections(), (std::vector<std::string>{"settings", "WORKSPACE"}));
+
+    EXPECT_EQ(p.GetProfileString("General", "Lang", std::string(5000, 'x')).size(), 4095u);
+}
+
+TEST(AppEinstellungen, PensOfLayoutEntries)
+{
+    CAppEinstellungen e;
+    e.m_aFarbe[5] = 0x123456;
+    e.m_aStil[5] = 3;
+    struct Fall
+    {
+        int breite;
+        StiftWerte stift;
+    };
+    for (const Fall &f :
+         {Fall{0, {3, 0, 0x123456}}, Fall{1, {3, 0, 0x123456}}, Fall{2, {0, 20, 0x123456}},
+          Fall{5, {0, 50, 0x123456}}, Fall{-3, {3, 0, 0x123456}}}) {
+        e.m_aBreite[5] = f.breite;
+        StiftWerte s;
+        ASSERT_TRUE(e.ErzeugeStift(s, 5, 10));
+        EXPECT_EQ(s, f.stift) << f.breite;
+    }
+    e.m_aBreite[5] = 0;
+    e.m_aStil[5] = 7;
+    StiftWerte s{4, 99, 1};
+    ASSERT_TRUE(e.ErzeugeStift(s, 5, 10));
+    EXPECT_EQ(s.stil, 0);
+
+    s = {4, 99, 1};
+    EXPECT_FALSE(e.ErzeugeStift(s, 17, 10));
+    EXPECT_FALSE(e.ErzeugeStift(s, -1, 10));
+    EXPECT_EQ(s, (StiftWerte{4, 99, 1}));
+}
+
+TEST(AppEinstellungen, PrintArea)
+{
+    CAppEinstellungen e;
+    DruckRechteck r;
+    e.GetDruckRect(210, 297, 0, 0, r);
+    EXPECT_NEAR(e.m_dDruckBreite, 19.2, 1e-9);
+    EXPECT_NEAR(e.m_dDruckHoehe, 28.4, 1e-9);
+    EXPECT_EQ(r.left, 1700);
+    EXPECT_EQ(r.top, -800);
+    EXPECT_EQ(r.right, 1700 + static_cast<int>(1000 * e.m_dDruckBreite));
+    EXPECT_EQ(r.bottom, -800 - static_cast<int>(1000 * e.m_dDruckHoehe));
+    EXPECT_NEAR(r.right, 20900, 1);
+    EXPECT_NEAR(r.bottom, -29200, 1);
+
+    // The margins count from the paper's edge, not from the printable area.
+    e.GetDruckRect(200, 287, 423, 508, r);
+    EXPECT_EQ(r.left, 1700 - 423);
+    EXPECT_EQ(r.top, 508 - 800);
+}
+
+TEST(AppEinstellungen, LogoBox)
+{
+    CAppEinstellungen e;
+    const DruckRechteck r{1000, -500, 5000, -2500};
+    using L = LogoFeldPlan::Linie;
+    const std::vector<L> rahmen = {{1000, -500, 1000, -2500}, {1000, -2500, 5000, -2500}};
+
+    LogoFeldPlan p = e.PlaneLogoFeld(r, false);
+    EXPECT_EQ(p.rahmen, rahmen);
+    EXPECT_FALSE(p.mitBild);
+    EXPECT_TRUE(p.kreuz.empty());
+
+    p = e.PlaneLogoFeld(r, true);
+    EXPECT_EQ(p.kreuz.size(), 6u);
+    EXPECT_NE(std::find(p.kreuz.begin(), p.kreuz.end(), L{1000, -500, 5000, -2500}), p.kreuz.end());
+    EXPECT_NE(std::find(p.kreuz.begin(), p.kreuz.end(), L{1000, -2500, 5000, -500}), p.kreuz.end());
+
+    e.SetHatLogo(true);
+    p = e.PlaneLogoFeld(r, true);
+    EXPECT_TRUE(p.mitBild);
+    EXPECT_EQ(p.bild, (DruckRechteck{1040, -540, 4960, -2460}));
+    EXPECT_TRUE(p.kreuz.empty());
+    e.m_bLogoDrucken = 0;
+    EXPECT_FALSE(e.PlaneLogoFeld(r, false).mitBild);
+}
+
+TEST(AppEinstellungen, TestMethodKeys)
+{
+    EXPECT_EQ(g_aPruefartSchluessel.front(), "VA_KORNF");
+    EXPECT_EQ(g_aPruefartSchluessel[13], "VA_SANDEQ");
+    EXPECT_TRUE(g_aPruefartSchluessel.back().empty());
+}

@@ -1,0 +1,261 @@
+#include "PainterDc.h"
+#include "Print.h"
+#include "TestSupport.h"
+
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace pf;
+
+namespace {
+
+// Output of a poppler tool, or nothing when it is not installed.
+std::optional<QString> runTool(const char *tool, const QStringList &args)
+{
+    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    if (exe.isEmpty())
+        return std::nullopt;
+    QProcess proc;
+    proc.start(exe, args);
+    if (!proc.waitForFinished(20000) || proc.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(proc.readAllStandardOutput());
+}
+
+QString path(const std::filesystem::path &p)
+{
+    return QString::fromStdString(p.string());
+}
+
+// A report-like job: a frame and texts on page 1, Symbol and turned texts on page 2. Each page
+// leaves its state behind on purpose.
+class SamplePages : public PageSource
+{
+public:
+    int pages = 2;
+    int begun = 0;
+    int ended = 0;
+    std::vector<int> drawn;
+    std::vector<bool> freshState;
+    DeviceCaps caps;
+
+    int pageCount() override { return pages; }
+    void beginPrinting(Dc &dc) override
+    {
+        ++begun;
+        caps = dc.caps();
+    }
+    void endPrinting() override { ++ended; }
+    void drawPage(Dc &dc, int page) override
+    {
+        drawn.push_back(page);
+        freshState.push_back(dc.mapping() == Mapping::Metric && dc.windowOrigin() == Point{} &&
+                             dc.pen() == Pen{} && dc.font() == Font{} &&
+                             dc.textAlign() == TextAlign{} && !dc.clip());
+        // Margins count from the paper's edge: take the printable offset out.
+        const int offX = dc.caps().offsetXMetric();
+        const int offY = dc.caps().offsetYMetric();
+        dc.setBkMode(BkMode::Transparent);
+        dc.setPen(Pen{PenStyle::Solid, 10, rgb(0, 0, 0)});
+        dc.setBrush(Brush::null());
+        dc.save();
+        if (page == 1) {
+            dc.rectangle({1500 - offX, -(1500 - offY), 19500 - offX, -(28200 - offY)});
+            dc.setFont(Font{"Times New Roman", 420});
+            dc.textOut({2000 - offX, -(3000 - offY)}, "Prüfbericht Seite 1");
+            dc.setFont(Font{"Courier New", 330});
+            dc.textOut({2000 - offX, -(4000 - offY)}, "Siebdurchgang 63 mm: 100.0");
+        } else {
+            dc.setFont(Font{"Courier New", 330});
+            dc.textOut({2000 - offX, -(3000 - offY)}, "Anforderung");
+            dc.setFont(Font{"Symbol", 330, 600});
+            dc.setTextAlign({HAlign::Right, VAlign::Top});
+            dc.textOut({5000 - offX, -(4000 - offY)}, "\xC2\xA3");
+            dc.textOut({5000 - offX, -(5000 - offY)}, "\xC2\xB3");
+            dc.setFont(Font{"Courier New", 200, 400, false, false, 2701});
+            dc.setTextAlign({HAlign::Left, VAlign::Bottom});
+            dc.textOut({1000 - offX, -(20000 - offY)}, "3.6.66");
+        }
+        dc.setWindowOrigin({-500, 500});
+        dc.setClip({0, 0, 10, -10});
+    }
+};
+
+struct DriverGuard
+{
+    explicit DriverGuard(PrintDriver d) { setPrintDriver(std::move(d)); }
+    ~DriverGuard() { setPrintDriver({}); }
+};
+
+} // namespace
+
+TEST(DcPrint, PdfHoldsTheTextsWhereThePageDrewThem)
+{
+    pmtest::TempDir dir;
+    const auto file = dir / "bericht.pdf";
+    SamplePages src;
+    ASSERT_TRUE(printToPdf(src, PrintJob{"Bericht"}, file));
+    EXPECT_EQ(src.drawn, (std::vector<int>{1, 2}));
+    EXPECT_EQ(src.freshState, (std::vector<bool>{true, true}));
+    EXPECT_EQ(src.begun, 1);
+    EXPECT_EQ(src.ended, 1);
+    EXPECT_TRUE(src.caps.printer);
+    EXPECT_EQ(src.caps.offsetX, 0);
+    EXPECT_NEAR(src.caps.paperWidthMm(), 210, 0.1);
+    EXPECT_EQ(src.caps.widthMm, 210);
+    EXPECT_FALSE(std::filesystem::exists(dir / "bericht.pdf.part"));
+
+    const auto text = runTool("pdftotext", {"-layout", path(file), "-"});
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text->contains(QStringLiteral("Prüfbericht Seite 1"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("Siebdurchgang 63 mm: 100.0")));
+    EXPECT_TRUE(text->contains(QStringLiteral("≤")));
+    EXPECT_TRUE(text->contains(QStringLiteral("≥")));
+    EXPECT_TRUE(text->contains(QStringLiteral("Anforderung")));
+
+    // 20 mm from the left edge, the top of the text 30 mm below the top edge, in points.
+    const auto boxes = runTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", path(file), "-"});
+    ASSERT_TRUE(boxes);
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Prüfbericht</word>"));
+    const auto m = word.match(*boxes);
+    ASSERT_TRUE(m.hasMatch()) << boxes->toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 20 / 25.4 * 72, 1.5);
+    EXPECT_NEAR(m.captured(2).toDouble(), 30 / 25.4 * 72, 2.0);
+}
+
+TEST(DcPrint, TurnedTextReadsUpThePage)
+{
+    pmtest::TempDir dir;
+    const auto file = dir / "turned.pdf";
+    SamplePages src;
+    ASSERT_TRUE(printToPdf(src, PrintJob{"Bericht"}, file));
+    const auto boxes = runTool("pdftotext", {"-bbox", "-f", "2", "-l", "2", path(file), "-"});
+    if (!boxes)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                 "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">3.6.66"));
+    const auto m = word.match(*boxes);
+    ASSERT_TRUE(m.hasMatch()) << boxes->toStdString();
+    const double xMin = m.captured(1).toDouble(), yMin = m.captured(2).toDouble();
+    const double xMax = m.captured(3).toDouble(), yMax = m.captured(4).toDouble();
+    EXPECT_GT(yMax - yMin, 3 * (xMax - xMin)) << "standing upright on the page";
+    // Starting 200 mm down and running up. Its letters stand left of the baseline, so bottom
+    // alignment puts the cell's lower edge on x = 10 mm and the text left of it.
+    EXPECT_NEAR(yMax, 200 / 25.4 * 72, 1.5);
+    EXPECT_NEAR(xMax, 10 / 25.4 * 72, 1.5);
+    EXPECT_LT(xMin, xMax - 4);
+}
+
+TEST(DcPrint, LandscapeAndPrintableOffset)
+{
+    pmtest::TempDir dir;
+    const auto file = dir / "quer.pdf";
+    SamplePages src;
+    src.pages = 1;
+    ASSERT_TRUE(printToPdf(src, PrintJob{"Quer", Orientation::Landscape}, file));
+    EXPECT_NEAR(src.caps.paperWidthMm(), 297, 0.1);
+    const auto info = runTool("pdfinfo", {path(file)});
+    if (!info)
+        GTEST_SKIP() << "pdfinfo is not installed";
+    EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595"))))
+        << info->toStdString();
+    EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+
+    // A device with an unprintable border: its origin is the printable area's corner, and the
+    // page still lands where it belongs on the paper.
+    const auto offset = dir / "rand.pdf";
+    {
+        QPdfWriter writer(path(offset));
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(10, 15, 10, 10));
+        // Qt's page layout works in whole points.
+        const DeviceCaps caps = capsOf(writer);
+        EXPECT_NEAR(caps.offsetX, 236, 5);
+        EXPECT_NEAR(caps.offsetY, 354, 5);
+        EXPECT_NEAR(caps.offsetXMetric(), 1000, 20);
+        EXPECT_NEAR(caps.paperWidthMm(), 210, 0.4);
+        EXPECT_NEAR(caps.width, 4488, 10);
+        SamplePages one;
+        one.pages = 1;
+        ASSERT_TRUE(printPages(one, writer));
+    }
+    const auto boxes = runTool("pdftotext", {"-bbox", path(offset), "-"});
+    ASSERT_TRUE(boxes);
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Prüfbericht</word>"));
+    const auto m = word.match(*boxes);
+    ASSERT_TRUE(m.hasMatch()) << boxes->toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 20 / 25.4 * 72, 1.5);
+    EXPECT_NEAR(m.captured(2).toDouble(), 30 / 25.4 * 72, 2.0);
+}
+
+TEST(DcPrint, NothingToPrintWritesNoFile)
+{
+    pmtest::TempDir dir;
+    const auto file = dir / "leer.pdf";
+    pmtest::writeBytes(file, "alt");
+    SamplePages src;
+    src.pages = 0;
+    EXPECT_FALSE(printToPdf(src, PrintJob{}, file));
+    EXPECT_EQ(pmtest::readBytes(file), "alt");
+    EXPECT_TRUE(src.drawn.empty());
+    EXPECT_FALSE(printWithDialog(src, PrintJob{}, nullptr));
+    EXPECT_FALSE(printPreview(src, PrintJob{}, nullptr));
+
+    // A folder that does not exist: refused, nothing left behind.
+    SamplePages some;
+    EXPECT_FALSE(printToPdf(some, PrintJob{}, dir / "fehlt" / "x.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
+}
+
+TEST(DcPrint, DialogAndPreviewGoThroughTheDriver)
+{
+    pmtest::TempDir dir;
+    std::vector<PrintStep> steps;
+    bool confirm = false;
+    std::filesystem::path out;
+    int from = 0;
+    DriverGuard guard([&](PrintStep step, QPrinter &printer) {
+        steps.push_back(step);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(out));
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, from);
+        }
+        return confirm;
+    });
+
+    SamplePages cancelled;
+    out = dir / "abgebrochen.pdf";
+    EXPECT_FALSE(printWithDialog(cancelled, PrintJob{"Bericht"}, nullptr));
+    EXPECT_TRUE(cancelled.drawn.empty());
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    confirm = true;
+    from = 2;
+    SamplePages second;
+    out = dir / "seite2.pdf";
+    EXPECT_TRUE(printWithDialog(second, PrintJob{"Bericht"}, nullptr));
+    EXPECT_EQ(second.drawn, std::vector<int>{2});
+    EXPECT_EQ(second.ended, 1);
+    EXPECT_TRUE(std::filesystem::exists(out));
+
+    from = 0;
+    SamplePages preview;
+    out = dir / "vorschau.pdf";
+    EXPECT_TRUE(printPreview(preview, PrintJob{"Bericht"}, nullptr));
+    EXPECT_EQ(preview.drawn, (std::vector<int>{1, 2}));
+    EXPECT_EQ(steps,
+              (std::vector<PrintStep>{PrintStep::Dialog, PrintStep::Dialog, PrintStep::Preview}));
+    if (const auto info = runTool("pdfinfo", {path(dir / "seite2.pdf")})) {
+        EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+    }
+}
