@@ -1,5 +1,6 @@
 #include "Datenbank.h"
 
+#include "LangFile.h"
 #include "Versuch.h"
 #include "Zahlen.h"
 #include "platform/Codec.h"
@@ -184,14 +185,10 @@ std::string lokalesDatum(std::chrono::system_clock::time_point t)
     return text.data();
 }
 
-std::string Text(int, const char *deutsch)
-{
-    return deutsch;
-}
-
 void MeldeNeuereVersion()
 {
-    pf::MessageBox(Text(5060, "Die Datenbank wurde mit einer neueren Programmversion erstellt und "
+    pf::MessageBox(Uebersetzt(5060,
+                              "Die Datenbank wurde mit einer neueren Programmversion erstellt und "
                               "kann nicht eingelesen werden!"),
                    {}, pf::MbOk | pf::MbIconError);
 }

@@ -1,4 +1,7 @@
-int main()
+#include "PramoWinApp.h"
+
+int main(int argc, char **argv)
 {
-    return 0;
+    CPramoWinApp app(argc, argv);
+    return app.Ausfuehren();
 }
