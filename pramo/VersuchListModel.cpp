@@ -80,14 +80,6 @@ CVersuch *CVersuchListModel::GetVersuch(int zeile) const
     return m_aZeilen[static_cast<std::size_t>(zeile)].get();
 }
 
-int CVersuchListModel::GetZeile(const CVersuch *v) const
-{
-    for (std::size_t i = 0; i < m_aZeilen.size(); ++i)
-        if (m_aZeilen[i].get() == v)
-            return static_cast<int>(i);
-    return -1;
-}
-
 std::vector<const CVersuch *> CVersuchListModel::Zeiger() const
 {
     return VersuchZeiger(m_aZeilen);

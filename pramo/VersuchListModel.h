@@ -27,8 +27,6 @@ public:
     int GetAnz() const { return static_cast<int>(m_aZeilen.size()); }
     // The record of a row; null outside the rows.
     CVersuch *GetVersuch(int zeile) const;
-    // The first row of the record; -1 when no row holds it.
-    int GetZeile(const CVersuch *v) const;
     // The records in display order, for the writers.
     std::vector<const CVersuch *> Zeiger() const;
 

@@ -103,6 +103,11 @@ TEST_F(ListeTest, StoredLayoutAppliedBadTextsFallBackAndResetRestoresDefaults)
 
     ansicht->OnSpaltenklick(3);
     EXPECT_EQ(ansicht->m_nSortSchluesselVorher, 104);
+    // The same column in the other direction keeps the previous key.
+    ansicht->OnSpaltenklick(3);
+    EXPECT_EQ(ansicht->m_nSortSchluessel, 3);
+    EXPECT_EQ(ansicht->m_nSortSchluesselVorher, 104);
+    ansicht->OnSpaltenklick(3);
     ansicht->OnLayoutZuruecksetzen();
     EXPECT_EQ(Breiten(*ansicht)[4], 200);
     EXPECT_EQ(Folge(*ansicht).front(), 0);
