@@ -1,10 +1,13 @@
 #include "Versuch.h"
 
 #include "Anforderung.h"
+#include "DiaAchse.h"
+#include "MaterialDef.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
 #include <ctime>
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -30,6 +33,16 @@ constexpr std::string_view kSeiten[] = {"SEITE_A", "SEITE_B", "SEITE_C", "SEITE_
 bool enthaelt(const std::string &text, std::string_view part)
 {
     return text.find(part) != std::string::npos;
+}
+
+// "[key" followed by the rest of a test-method token. Built by appending: GCC 12 warns falsely
+// on "literal" + string in optimised builds.
+std::string tokenKopf(std::string_view key, std::string_view rest)
+{
+    std::string t = "[";
+    t += key;
+    t += rest;
+    return t;
 }
 
 // A part must never break the part list or the store's line formats.
@@ -193,6 +206,11 @@ bool CVersuch::SetMaterialDatensatz(const std::string &text)
     return SetFeld(25, text);
 }
 
+void CVersuch::GetSollkurvenPunkte(CPunktArray &points) const
+{
+    PunkteAusKurventext(GetFeldGruppenTeil(25, 1, 3), points);
+}
+
 bool CVersuch::PruefePruefart(const std::string &key) const
 {
     if (key == "VA_GRUND")
@@ -221,7 +239,7 @@ void CVersuch::InitPruefarten()
     std::string liste;
     for (std::string_view key : kPruefarten)
         if (PruefePruefart(std::string(key)))
-            liste += "[" + std::string(key) + ":0]";
+            liste += tokenKopf(key, ":0]");
     SetFeldTeil(29, 0, liste);
 }
 
@@ -293,10 +311,10 @@ bool CVersuch::HatSeite(const std::string &letter) const
     const bool gleis = IsGleisschotter();
     const std::string liste = GetFeldTeil(29, 0);
     const auto vorhanden = [&](std::string_view key) {
-        return enthaelt(liste, "[" + std::string(key) + ":");
+        return enthaelt(liste, tokenKopf(key, ":"));
     };
     const auto erledigt = [&](std::string_view key) {
-        return vorhanden(key) && !enthaelt(liste, "[" + std::string(key) + ":0]");
+        return vorhanden(key) && !enthaelt(liste, tokenKopf(key, ":0]"));
     };
     if (letter == "SEITE_A")
         return !gleis && erledigt("VA_SIEBL");
@@ -325,6 +343,16 @@ int CVersuch::GetSeitenAnzahl() const
 std::string CVersuch::GetUnterschriftDatei() const
 {
     return GetFeldTeil(1, 25);
+}
+
+// The file comes with the record, possibly from another installation: the bitmap reader takes
+// regular files only and refuses anything that does not add up.
+void CVersuch::LadeUnterschrift()
+{
+    m_dibUnterschrift.Free();
+    const std::string datei = GetUnterschriftDatei();
+    if (!datei.empty())
+        m_dibUnterschrift.Read(std::filesystem::path(datei));
 }
 
 std::string CVersuch::GetLeertext(const std::string &number) const
@@ -389,6 +417,88 @@ std::string CVersuch::GetStandardSollkurven(bool innen) const
     }
 }
 
+void CVersuch::AktualisiereAusMaterialDef()
+{
+    CMaterialDef def;
+    def.SetDatensatz(GetFeld(25));
+    const std::string spez1 = def.GetWert("SPEZ_1");
+    const std::string spez2 = def.GetWert("SPEZ_2");
+    const std::string spez3 = def.GetWert("SPEZ_3");
+
+    const CStringTool material(GetFeld(5));
+    CStringTool bezeichnung(material.GetField(';', 2) + " " + material.GetField(';', 6) + " " +
+                            material.GetField(';', 7));
+    bezeichnung.FindReplace("  ", " ", true);
+    while (!bezeichnung.empty() && bezeichnung.back() == ' ')
+        bezeichnung.pop_back();
+
+    // The texts of the test list's first 16 columns; column 1 draws symbols, not text.
+    const std::string spalten[] = {GetFeldTeil(1, 0),
+                                   "",
+                                   spez3,
+                                   spez1,
+                                   bezeichnung,
+                                   spez2,
+                                   GetFeldTeil(1, 20),
+                                   GetFeldTeil(1, 7),
+                                   GetFeldTeil(1, 8),
+                                   FormatiereIsoDatum(GetFeldTeil(1, 9)),
+                                   FormatiereIsoDatum(GetFeldTeil(1, 11)),
+                                   GetFeldTeil(1, 12),
+                                   GetFeldTeil(1, 17),
+                                   GetFeldTeil(1, 18),
+                                   FormatiereIsoDatum(GetFeldTeil(1, 5)),
+                                   FormatiereIsoDatum(GetFeldTeil(1, 6))};
+    std::string cache;
+    for (const std::string &spalte : spalten) {
+        if (&spalte != &spalten[0])
+            cache += '|';
+        cache += ersetzeTrenner(spalte);
+    }
+    SetFeld(30, cache);
+
+    SetFeldTeil(18, 0, bezeichnung);
+    SetFeldTeil(18, 1, spez2);
+}
+
+void CVersuch::NachLaden()
+{
+    const std::string id =
+        CStringTool(CStringTool(GetFeld(5)).GetField(';', 8)).GetDelimitedField("[", "]", 0);
+    std::string datum;
+
+    CStringTool cache(GetFeld(30));
+    std::string pruefart = cache.GetField('|', 2);
+    std::string art = cache.GetField('|', 3);
+    std::string bezeichnung = cache.GetField('|', 4);
+    std::string norm = cache.GetField('|', 5);
+    if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum)) {
+        cache.SetField('|', 2, pruefart);
+        cache.SetField('|', 3, art);
+        cache.SetField('|', 4, bezeichnung);
+        cache.SetField('|', 5, norm);
+        SetFeld(30, cache);
+    }
+
+    const CStringTool liste(GetFeld(18));
+    bezeichnung = liste.GetField('|', 0);
+    norm = liste.GetField('|', 2);
+    if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum))
+        SetFeld(18, bezeichnung + "|" + norm + liste.GetFields('|', 2, -1));
+
+    CStringTool material(GetFeld(5));
+    bezeichnung = material.GetField(';', 2);
+    if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum)) {
+        material.SetField(';', 2, bezeichnung);
+        SetFeld(5, material);
+    }
+
+    if (GetFeldTeil(7, 2) == "x") {
+        const std::size_t p = bezeichnung.find("Trockensiebung");
+        SetTrockensiebung(p != std::string::npos && p >= 1);
+    }
+}
+
 std::string GetHeuteDatum()
 {
     const std::time_t jetzt = std::time(nullptr);
@@ -403,8 +513,14 @@ std::string FormatiereIsoDatum(const std::string &text)
 {
     if (text.size() < 8)
         return text;
-    std::string out = text.substr(0, 4) + "-" + text.substr(4, 2) + "-" + text.substr(6, 2);
+    std::string out = text.substr(0, 4);
+    out.append("-").append(text, 4, 2).append("-").append(text, 6, 2);
     if (text.size() >= 14)
-        out += " " + text.substr(8, 2) + ":" + text.substr(10, 2) + ":" + text.substr(12, 2);
+        out.append(" ")
+            .append(text, 8, 2)
+            .append(":")
+            .append(text, 10, 2)
+            .append(":")
+            .append(text, 12, 2);
     return out;
 }

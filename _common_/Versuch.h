@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dib.h"
 #include "kurve/Punkt.h"
 
 #include <array>
@@ -59,6 +60,7 @@ public:
     bool HatSeite(const std::string &letter) const;
     int GetSeitenAnzahl() const;
     std::string GetUnterschriftDatei() const;
+    void LadeUnterschrift();
     std::string GetLeertext(const std::string &number) const;
     std::string GetStandardSollkurven(bool innen) const;
 
@@ -66,6 +68,7 @@ public:
     void AktualisiereAusMaterialDef();
     void NachLaden();
 
+    CDib m_dibUnterschrift;
     // Not stored: set by the test list for the record of its only selected row.
     bool m_bEinzelAusgewaehlt = false;
 

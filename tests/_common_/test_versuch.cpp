@@ -1,7 +1,13 @@
+#include "_common_/StringTool.h"
 #include "_common_/Versuch.h"
+
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -47,7 +53,9 @@ TEST(Versuch, RecordWrittenFieldByFieldReadsBackEqual)
 {
     CVersuch v;
     auto wert = [](int i, int m) {
-        return "F" + std::to_string(i) + "." + std::to_string(m) + " Prüfer ÄÖÜ ß {x} [k:1] ;@";
+        std::string w = "F";
+        w += std::to_string(i) + "." + std::to_string(m);
+        return w + " Prüfer ÄÖÜ ß {x} [k:1] ;@";
     };
     for (int m = 9; m >= 0; m -= 2)
         for (int i = 0; i < CVersuch::kAnzFelder; ++i)
@@ -317,4 +325,160 @@ TEST(Versuch, SmallHelpers)
     v.SetFeldTeil(1, 25, "unterschrift.bmp");
     EXPECT_EQ(v.GetUnterschriftDatei(), "unterschrift.bmp");
     EXPECT_EQ(v.GetLeertext("12"), "");
+}
+
+TEST(Versuch, AktualisiereAusMaterialDef)
+{
+    CVersuch v;
+    v.SetFeld(5, "SDM;;Splitt  2/8;;;;gebrochen ;A;[SDM-240315143012345];;");
+    v.SetFeld(25, "{0}{SDM-240315143012345|Splitt 2/8}{}{Kies|TL Gestein|Erstprüfung||}");
+    v.SetFeld(1, "OP-W-17|0||||20240301|20240315|Info 1|Info 2|20240302101500||20240228|Grube "
+                 "Nord|||||Werk A|Betreiber B||Kunde C");
+    v.SetFeld(18, "alt|alt|2|3|4");
+    v.SetFeld(30, "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r");
+    v.AktualisiereAusMaterialDef();
+
+    const std::string erwartet = "OP-W-17||Erstprüfung|Kies|Splitt 2/8 gebrochen A|TL Gestein|"
+                                 "Kunde C|Info 1|Info 2|2024-03-02 10:15:00|2024-02-28|Grube "
+                                 "Nord|Werk A|Betreiber B|2024-03-01|2024-03-15";
+    EXPECT_EQ(v.GetFeld(30), erwartet);
+    EXPECT_EQ(v.GetFeld(18), "Splitt 2/8 gebrochen A|TL Gestein|2|3|4");
+
+    // Without SPEZ values and with tokens 6 and 7 empty.
+    v.SetFeld(5, "SDM;;Sand 0/2 ;;;;;;[SDM-240315143012345]");
+    v.SetFeld(25, "{0}{SDM-240315143012345|Sand}");
+    v.AktualisiereAusMaterialDef();
+    const CStringTool cache(v.GetFeld(30));
+    EXPECT_EQ(cache.GetFieldCount('|'), 16);
+    EXPECT_EQ(cache.GetField('|', 2), "");
+    EXPECT_EQ(cache.GetField('|', 3), "");
+    EXPECT_EQ(cache.GetField('|', 4), "Sand 0/2");
+    EXPECT_EQ(cache.GetField('|', 5), "");
+    EXPECT_EQ(v.GetFeldTeil(18, 0), "Sand 0/2");
+
+    // A catalogue definition is completed before its values are shown.
+    v.SetFeld(5, "SDM;;KG2 (0/32);;;;;;[SDM-DBDBDB-BK-0105]");
+    v.SetFeld(25, "{0}{SDM-DBDBDB-BK-0105|KG2 (0/32)|0.063 0.5}{1|0.02|45}{||||}");
+    v.AktualisiereAusMaterialDef();
+    EXPECT_EQ(v.GetFeldTeil(30, 2), "Werkseigene Produktionskontrolle");
+    EXPECT_EQ(v.GetFeldTeil(30, 3), "Brechkorn");
+
+    // Separators inside a designation never shift the cached columns.
+    v.SetFeld(5, "SDM;;A|B;;;;;;");
+    v.AktualisiereAusMaterialDef();
+    EXPECT_EQ(v.GetFeldTeil(30, 4), "A#B");
+    EXPECT_EQ(CStringTool(v.GetFeld(30)).GetFieldCount('|'), 16);
+}
+
+TEST(Versuch, NachLadenRepairsCatalogueTexts)
+{
+    const std::string alt = "22,4/63 Gleisschotter (neu) - Nasssiebung*2* DBS 918 061";
+    const std::string neu = "22,4/63 Gleisschotter (neu) - Nasssiebung";
+    CVersuch v;
+    v.SetFeld(5, "SDM;;" + alt + ";;;;;;[SDM-DBDBDB-GS-0013];x");
+    v.SetFeld(18, alt + "|ignored|DBS 918 061|1|0");
+    v.SetFeld(30, "P-1||||" + alt + "||Kunde");
+    v.SetFeld(7, "||x");
+    v.NachLaden();
+
+    EXPECT_EQ(v.GetFeld(30),
+              "P-1||Werkseigene Produktionskontrolle|Gleisschotter|" + neu + "|DBS 918 061|Kunde");
+    EXPECT_EQ(v.GetFeld(18), neu + "|DBS 918 061|DBS 918 061|1|0");
+    EXPECT_EQ(v.GetFeld(5), "SDM;;" + neu + ";;;;;;[SDM-DBDBDB-GS-0013];x");
+    EXPECT_EQ(v.GetFeldTeil(7, 2), "0") << "wet sieving by name";
+
+    // An empty display cache gets its values at their own places.
+    CVersuch leer;
+    leer.SetFeld(5, "SDM;;KG2;;;;;;[SDM-DBDBDB-BK-0105]");
+    leer.NachLaden();
+    EXPECT_EQ(leer.GetFeldTeil(30, 2), "Werkseigene Produktionskontrolle");
+    EXPECT_EQ(leer.GetFeldTeil(30, 3), "Brechkorn");
+}
+
+TEST(Versuch, NachLadenSievingMark)
+{
+    struct Fall
+    {
+        const char *bezeichnung;
+        const char *markierung;
+        const char *ergebnis;
+    };
+    const Fall faelle[] = {
+        {"Sand - Trockensiebung", "x", "1"}, {"Trockensiebung Sand", "x", "0"}, {"Sand", "x", "0"},
+        {"Sand - Trockensiebung", "0", "0"}, {"Sand - Trockensiebung", "", ""},
+    };
+    for (const Fall &f : faelle) {
+        CVersuch v;
+        v.SetFeld(5, std::string("SDM;;") + f.bezeichnung + ";;;;;;SDM-240315143012345");
+        v.SetFeldTeil(7, 2, f.markierung);
+        v.NachLaden();
+        EXPECT_EQ(v.GetFeldTeil(7, 2), f.ergebnis) << f.bezeichnung << " / " << f.markierung;
+    }
+}
+
+TEST(Versuch, NachLadenKeepsSelfDefinedNames)
+{
+    const std::string name = "Schotter 32/63 - Nasssiebung*2* DBS 918 061";
+    CVersuch v;
+    v.SetFeld(5, "SDM;;" + name + ";;;;;;[SDM-240315143012345]");
+    v.SetFeld(18, name + "|TL|x");
+    v.SetFeld(30, "P||Eigen|Schotter|" + name + "|TL");
+    v.NachLaden();
+    EXPECT_EQ(v.GetFeld(5), "SDM;;" + name + ";;;;;;[SDM-240315143012345]");
+    EXPECT_EQ(v.GetFeld(18), name + "|TL|x");
+    EXPECT_EQ(v.GetFeld(30), "P||Eigen|Schotter|" + name + "|TL");
+}
+
+namespace {
+
+// A 2 x 1 bitmap, 24 bits per pixel.
+std::string kleinesBmp()
+{
+    const auto le32 = [](std::uint32_t v) {
+        return std::string{char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
+                           char(v >> 24)};
+    };
+    std::string info = le32(40) + le32(2) + le32(1) + std::string("\x01\x00\x18\x00", 4) + le32(0) +
+                       le32(8) + le32(2835) + le32(2835) + le32(0) + le32(0);
+    const std::string pixel("\x00\x00\xff\xff\xff\xff\x00\x00", 8);
+    return "BM" + le32(14 + 40 + 8) + le32(0) + le32(14 + 40) + info + pixel;
+}
+
+} // namespace
+
+TEST(Versuch, Sollkurvenpunkte)
+{
+    CVersuch v;
+    CPunktArray punkte = {{1, 1}};
+    v.GetSollkurvenPunkte(punkte);
+    EXPECT_TRUE(punkte.empty());
+    v.SetFeld(25, "{0}{ID|Name|0.5 2|0.5 10@2 40}");
+    v.GetSollkurvenPunkte(punkte);
+    EXPECT_EQ(punkte, (CPunktArray{{0.5, 10}, {2, 40}}));
+}
+
+TEST(Versuch, LadeUnterschrift)
+{
+    pmtest::TempDir dir;
+    pmtest::writeBytes(dir / "unterschrift.bmp", kleinesBmp());
+    pmtest::writeBytes(dir / "kaputt.bmp", kleinesBmp().substr(0, 40));
+    ASSERT_EQ(::mkfifo((dir / "pipe.bmp").c_str(), 0600), 0);
+
+    CVersuch v;
+    v.SetFeldTeil(1, 25, (dir / "unterschrift.bmp").string());
+    v.LadeUnterschrift();
+    ASSERT_FALSE(v.m_dibUnterschrift.IsEmpty());
+    EXPECT_EQ(v.m_dibUnterschrift.Width(), 2);
+
+    // Anything else leaves the bitmap empty, also after an earlier successful load; a pipe
+    // named by a record from elsewhere never blocks the report.
+    for (const std::string &datei :
+         {std::string(), (dir / "fehlt.bmp").string(), (dir / "kaputt.bmp").string(),
+          (dir / "pipe.bmp").string(), dir.path().string()}) {
+        v.SetFeldTeil(1, 25, (dir / "unterschrift.bmp").string());
+        v.LadeUnterschrift();
+        v.SetFeldTeil(1, 25, datei);
+        v.LadeUnterschrift();
+        EXPECT_TRUE(v.m_dibUnterschrift.IsEmpty()) << datei;
+    }
 }
