@@ -1,0 +1,272 @@
+#include "MaterialDef.h"
+#include "NeuerVersuch.h"
+#include "StringTool.h"
+#include "Versuch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A record of the built-in catalogue by its identifier.
+CMaterialDef katalog(const std::string &id)
+{
+    std::vector<std::string> liste;
+    HaengeKatalogAn(liste, true);
+    CMaterialDef m;
+    for (const std::string &zeile : liste) {
+        if (zeile.empty() || zeile[0] == ' ')
+            continue;
+        m.SetDatensatz(zeile);
+        if (m.GetWert("ID") == id)
+            return m;
+    }
+    ADD_FAILURE() << "not in the catalogue: " << id;
+    return m;
+}
+
+CMaterialDef eigenes(const std::string &bezeichnung, const std::string &turm)
+{
+    CMaterialDef m;
+    m.SetWert("ID", "SDM-240101120000-7-12");
+    m.SetWert("BEZEICHNUNG", bezeichnung);
+    m.SetWert("SIEBTURM", turm);
+    m.SetWert("SPEZ_1", "Gesteinskörnung");
+    m.SetWert("SPEZ_2", "TL Gestein-StB");
+    return m;
+}
+
+CNeuerVersuchVorgaben vorgaben()
+{
+    CNeuerVersuchVorgaben v;
+    v.strBetreiberNr = "7";
+    v.strBetreiberName = "Betreiber|GmbH";
+    v.strWerkNr = "12";
+    v.strWerkName = "Werk Süd";
+    v.strHeute = "20240315";
+    v.strZeitstempel = "240315093000";
+    return v;
+}
+
+} // namespace
+
+TEST(NeuerVersuch, NewTestWritesFieldsOneAndFive)
+{
+    CVersuch v;
+    const CMaterialDef m = eigenes("Splitt 2/8 Trockensiebung", "0.063 2 4 8");
+    UebernehmeMaterial(v, m, true, vorgaben(), "123");
+
+    EXPECT_EQ(v.GetFeld(0), "7-12-240315093000");
+    // The operator's name keeps its place: the separator inside it is stored as '#'.
+    EXPECT_EQ(v.GetFeld(1),
+              "7-12-123|-1|-1|-1|1|20240315|20240315|||||||||12|7|Werk Süd|Betreiber#GmbH");
+    const CStringTool f5(v.GetFeld(5));
+    EXPECT_EQ(f5.GetFieldCount(';'), 100);
+    EXPECT_EQ(f5.GetField(';', 0), "SDM");
+    EXPECT_EQ(f5.GetField(';', 2), "Splitt 2/8 Trockensiebung");
+    EXPECT_EQ(f5.GetField(';', 8), "[SDM-240101120000-7-12]");
+    EXPECT_EQ(v.GetFeld(5),
+              "SDM;;Splitt 2/8 Trockensiebung;;;;;;[SDM-240101120000-7-12];;;;;;;;;;;;;;;;;;;#;;#;#"
+              ";#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;"
+              "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
+    EXPECT_EQ(v.GetFeld(25), m.GetDatensatz());
+    EXPECT_EQ(v.GetFeld(6), "0.063;2;4;8|2");
+    EXPECT_EQ(v.GetFeldTeil(3, 2), "8;4;2;0.063;< 0.063");
+    EXPECT_EQ(v.GetFeldTeil(7, 3), "1");
+    EXPECT_EQ(v.GetFeldTeil(7, 4), "0");
+    EXPECT_EQ(v.GetFeldTeil(18, 0), "Splitt 2/8 Trockensiebung");
+    EXPECT_EQ(v.GetFeldTeil(30, 0), "7-12-123");
+    // No catalogue mixture, no railway ballast: no default curves. The tokens come later.
+    EXPECT_EQ(v.GetFeld(11), "");
+    EXPECT_EQ(v.GetFeld(29), "");
+}
+
+TEST(NeuerVersuch, KeyAndFreeNumbers)
+{
+    const std::string p = GetSchluesselPraefix("7", "12");
+    EXPECT_EQ(p, "7-12-");
+    CSchluesselMenge keys = {"7-12-123", "8-12-200"};
+    EXPECT_FALSE(IstPruefnummerFrei(keys, p, "123"));
+    EXPECT_TRUE(IstPruefnummerFrei(keys, p, "124"));
+    // The same number under another operator (an imported test) is not taken here.
+    EXPECT_TRUE(IstPruefnummerFrei(keys, p, "200"));
+    // Exact comparison; blanks stay part of the key.
+    EXPECT_TRUE(IstPruefnummerFrei(keys, p, "123 "));
+    // A separator becomes '#' in the record, so the key is checked in its stored form.
+    keys.insert("7-12-A#B");
+    EXPECT_FALSE(IstPruefnummerFrei(keys, p, "A|B"));
+}
+
+TEST(NeuerVersuch, DryOrWetSieving)
+{
+    struct Fall
+    {
+        const char *bezeichnung;
+        int vorgabe;
+        bool trocken;
+    };
+    const Fall faelle[] = {
+        {"Splitt Trockensiebung", 1, true},
+        {"Trockensiebung Splitt", 1, true},
+        {"Splitt Nasssiebung", 0, false},
+        {"Nasssiebung Splitt", 0, true},
+        {"Nasssiebung Splitt", 1, false},
+        {"Nasssiebung Splitt Nasssiebung", 0, true}, // only the first occurrence counts
+        {"Splitt", 0, true},
+        {"Splitt", 1, false},
+        {"Splitt", 2, true},
+    };
+    for (const Fall &f : faelle) {
+        EXPECT_EQ(IstTrockensiebung(f.bezeichnung, f.vorgabe), f.trocken)
+            << f.bezeichnung << " " << f.vorgabe;
+        CVersuch v;
+        CNeuerVersuchVorgaben vg = vorgaben();
+        vg.nTrockenNass = f.vorgabe;
+        UebernehmeMaterial(v, eigenes(f.bezeichnung, "1 2"), true, vg, "1");
+        CVersuch erwartet;
+        erwartet.SetTrockensiebung(f.trocken);
+        EXPECT_EQ(v.GetFeldTeil(7, 2), erwartet.GetFeldTeil(7, 2)) << f.bezeichnung;
+    }
+}
+
+TEST(NeuerVersuch, CurveAndSumDefaults)
+{
+    for (int kurve : {0, 1})
+        for (int summe : {0, 1}) {
+            CVersuch v;
+            CNeuerVersuchVorgaben vg = vorgaben();
+            vg.nKurvenverlauf = kurve;
+            vg.nSummenmodus = summe;
+            UebernehmeMaterial(v, eigenes("Sand", "1 2"), true, vg, "1");
+            EXPECT_EQ(v.GetFeldTeil(7, 3), kurve == 1 ? "0" : "1");
+            EXPECT_EQ(v.GetFeldTeil(7, 4), summe == 1 ? "1" : "0");
+        }
+}
+
+TEST(NeuerVersuch, SieveTowers)
+{
+    EXPECT_EQ(GetSiebturmListe("0.063 2 4 8"), "0.063;2;4;8");
+    EXPECT_EQ(GetSiebturmListe("8 0.063  2 4"), "0.063;2;4;8");
+    EXPECT_EQ(GetSiebzeilen("0.063;2;4;8"), "8;4;2;0.063;< 0.063");
+    EXPECT_EQ(GetSiebzeilen("31.5"), "31.5;< 31.5");
+    EXPECT_EQ(GetSiebzeilen(""), "");
+
+    // A catalogue tower written with a double blank keeps every sieve.
+    CVersuch v;
+    UebernehmeMaterial(v, katalog("SDM-DBDBDB-RC-0041"), true, vorgaben(), "1");
+    EXPECT_EQ(v.GetFeldTeil(6, 0), "0.063;0.25;2.0;5.6;8.0;11.2;16.0;22.4;31.5;45.0;56.0;63.0");
+    EXPECT_EQ(v.GetFeldTeil(3, 2),
+              "63.0;56.0;45.0;31.5;22.4;16.0;11.2;8.0;5.6;2.0;0.25;0.063;< 0.063");
+}
+
+TEST(NeuerVersuch, DefaultLimitCurves)
+{
+    const std::string gleisOben = "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;100;-1}";
+    const std::string untenDBS =
+        "{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}{63.0;97;-1}{80.0;99.9;-1}";
+    const std::string unten =
+        "{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}{63.0;97;-1}{80.0;99;-1}";
+    const std::string kg1 =
+        "{0.02;3;-1}{0.063;7;-1}{0.125;17;-1}{0.2;26;-1}{0.3;35.5;-1}{0.6;45;-1}{0.85;50;-1}"
+        "{2;60;-1}{10;85;-1}{30.2;100;-1}|1|O|"
+        "{0.057;0;-1}{0.125;7;-1}{2;40;-1}{20;77;-1}{50;95;-1}|1|U";
+    const std::string kg2 =
+        "{0.063;5;-1}{0.3;20;-1}{2;40;-1}{6;55;-1}{8;60;-1}{20;79;-1}{44;100;-1}|1|O|"
+        "{0.063;0;-1}{0.2;1.5;-1}{0.9;10;-1}{9;40;-1}{20;56;-1}{40;76;-1}{60;91.5;-1}|1|U";
+
+    struct Fall
+    {
+        const char *id;
+        std::string kurven;
+    };
+    CVersuch bk105;
+    bk105.SetFeld(5, ErzeugeMaterialtext("KG2", "SDM-DBDBDB-BK-0105"));
+    const Fall faelle[] = {
+        {"SDM-DBDBDB-GS-0007", gleisOben + "|0|O|" + untenDBS + "|0|U"}, // DBS 918 061
+        {"SDM-DBDBDB-GS-0001",
+         "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;99;-1}{63.0;99;-1}|0|O|" + untenDBS + "|0|U"},
+        {"SDM-DBDBDB-BK-0105", bk105.GetStandardSollkurven(false)},
+        {"SDM-DBDBDB-BK-0025", kg1}, // "KG1" in the designation
+        {"SDM-DBDBDB-RC-0041", kg2}, // "KG2"
+        {"SDM-DBDBDB-BK-1025", kg1}, // number 1025, "KG1"
+    };
+    for (const Fall &f : faelle) {
+        CVersuch v;
+        UebernehmeMaterial(v, katalog(f.id), true, vorgaben(), "1");
+        EXPECT_EQ(v.GetFeld(11), f.kurven) << f.id;
+    }
+    EXPECT_FALSE(bk105.GetStandardSollkurven(false).empty());
+
+    // Railway ballast after no named regulation.
+    CMaterialDef gs;
+    gs.SetWert("ID", "SDM-DBDBDB-GSRC-0099");
+    gs.SetWert("BEZEICHNUNG", "Gleisschotter (aufbereitet)");
+    CVersuch g;
+    UebernehmeMaterial(g, gs, true, vorgaben(), "1");
+    EXPECT_EQ(g.GetFeld(11), gleisOben + "|0|O|" + unten + "|0|U");
+
+    // Catalogue number 400 or more: "KG1" in the identifier also counts.
+    CVersuch v;
+    v.SetFeld(5, ErzeugeMaterialtext("Gemisch", "SDM-DBDBDB-BK-0400-KG1"));
+    EXPECT_EQ(GetVorgabeGrenzkurven(v), kg1);
+    v.SetFeld(5, ErzeugeMaterialtext("Gemisch", "SDM-DBDBDB-BK-0400"));
+    EXPECT_EQ(GetVorgabeGrenzkurven(v), kg2);
+}
+
+TEST(NeuerVersuch, AssignmentKeepsResultsAndResetsTokens)
+{
+    CVersuch v;
+    UebernehmeMaterial(v, eigenes("Splitt Trockensiebung", "0.063 2 4 8"), true, vorgaben(), "5");
+    v.InitPruefarten();
+    v.SetPruefartStatus("VA_GRUND", "1");
+    v.SetPruefartStatus("VA_SIEBL", "8");
+    v.SetFeldTeil(3, 1, "0.5;20;60;100");
+    v.SetFeldTeil(7, 3, "0");
+    const std::string feld0 = v.GetFeld(0);
+    const std::string feld1 = v.GetFeld(1);
+    const std::string f72 = v.GetFeldTeil(7, 2);
+
+    CMaterialDef anderes = eigenes("Kies Nasssiebung", "8 4 2 0.063");
+    anderes.SetWert("ID", "SDM-240202120000-7-12");
+    EXPECT_TRUE(HatGleichenSiebturm(anderes, v));
+    EXPECT_FALSE(HatGleichenSiebturm(eigenes("Kies", "0.063 2 4 16"), v));
+    UebernehmeMaterial(v, anderes, false, vorgaben());
+
+    EXPECT_EQ(v.GetFeld(0), feld0);
+    EXPECT_EQ(v.GetFeld(1), feld1);
+    EXPECT_EQ(v.GetFeldTeil(7, 2), f72);
+    EXPECT_EQ(v.GetFeldTeil(7, 3), "0");
+    EXPECT_EQ(v.GetFeldTeil(3, 1), "0.5;20;60;100");
+    EXPECT_EQ(CStringTool(v.GetFeld(5)).GetField(';', 8), "[SDM-240202120000-7-12]");
+    EXPECT_EQ(v.GetFeld(25), anderes.GetDatensatz());
+    // Every method starts again from no result; the base data keep theirs.
+    const std::string tokens = v.GetFeldTeil(29, 0);
+    EXPECT_NE(tokens.find("[VA_GRUND:1]"), std::string::npos) << tokens;
+    EXPECT_EQ(tokens.find(":8]"), std::string::npos) << tokens;
+}
+
+TEST(NeuerVersuch, DuplicateUnderTheSourcesPrefix)
+{
+    CVersuch quelle;
+    CNeuerVersuchVorgaben vg = vorgaben();
+    vg.strBetreiberNr = "3";
+    vg.strWerkNr = "44";
+    UebernehmeMaterial(quelle, eigenes("Sand", "1 2"), true, vg, "77");
+    quelle.SetFeldTeil(1, 9, "20230101101010");
+    quelle.SetFeldTeil(1, 12, "Halde 3");
+    quelle.SetFeldTeil(3, 1, "12;100");
+
+    const std::string praefix = GetQuellPraefix(quelle);
+    EXPECT_EQ(praefix, "3-44-");
+    CVersuch kopie;
+    DupliziereVersuch(quelle, kopie, praefix, "78", "20240501", "240501080000");
+    EXPECT_EQ(kopie.GetFeldTeil(1, 0), "3-44-78");
+    EXPECT_EQ(kopie.GetFeld(0), "3-44-240501080000");
+    EXPECT_EQ(kopie.GetFeldTeil(1, 5), "20240501");
+    EXPECT_EQ(kopie.GetFeldTeil(1, 6), "20240501");
+    EXPECT_EQ(kopie.GetFeldTeil(1, 9), "20240501");
+    EXPECT_EQ(kopie.GetFeldTeil(1, 12), "Halde 3");
+    EXPECT_EQ(kopie.GetFeldTeil(3, 1), "12;100");
+    EXPECT_EQ(kopie.GetFeldTeil(30, 0), "3-44-78");
+    for (int i : {2, 5, 6, 7, 11, 25})
+        EXPECT_EQ(kopie.GetFeld(i), quelle.GetFeld(i)) << i;
+}
