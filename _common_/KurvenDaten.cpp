@@ -1,12 +1,12 @@
 #include "KurvenDaten.h"
 
+#include "LangFile.h"
+
 #include "Zahlen.h"
 #include "kurve/Kurve.h"
 
 #include <charconv>
 #include <cmath>
-
-KurvenDaten::TextLookup KurvenDaten::s_textLookup = nullptr;
 
 namespace {
 
@@ -56,11 +56,6 @@ bool WertAnStelle(const CKurve &kurve, double x, double &y)
 KurvenDaten::KurvenDaten()
 {
     Ruecksetzen();
-}
-
-void KurvenDaten::SetTextLookup(TextLookup lookup)
-{
-    s_textLookup = lookup;
 }
 
 void KurvenDaten::Ruecksetzen()
@@ -141,8 +136,7 @@ void KurvenDaten::ErzeugeKennwertTabelle(std::vector<std::string> &zeilen, int n
     AddZeile(zeilen, "d60 [mm]:|" + m_strD60, "@d60");
     AddZeile(zeilen, "d85 [mm]:|" + m_strD85, "@d85");
     std::string bodengruppe = "Bodengruppe";
-    if (s_textLookup)
-        s_textLookup(7244, bodengruppe);
+    Z3ZLangFile::UebersetzeText(7244, bodengruppe);
     AddZeile(zeilen, bodengruppe + ":|" + m_strBodengruppe, "@Bodengruppe");
 }
 

@@ -27,11 +27,6 @@ public:
     void AddZeile(std::vector<std::string> &zeilen, std::string zeile,
                   const std::string &schluessel) const;
 
-    // The application's language lookup for labels with a text number; without one the
-    // German text stays.
-    using TextLookup = void (*)(int id, std::string &text);
-    static void SetTextLookup(TextLookup lookup);
-
     CDiaAchse m_xAchse;
     CDiaAchse m_yAchse;
     CKurve *m_pKurve = nullptr; // not owned
@@ -68,7 +63,4 @@ public:
     std::string m_strD60;
     std::string m_strD85;
     std::string m_strBodengruppe;
-
-private:
-    static TextLookup s_textLookup;
 };

@@ -1,6 +1,9 @@
+#include "TestSupport.h"
 #include "_common_/KurvenDaten.h"
+#include "_common_/LangFile.h"
 #include "_common_/kurve/PolygonMonoton.h"
 #include "_common_/kurve/SplineMonoton.h"
+#include "platform/System.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -240,14 +243,17 @@ TEST(KurvenDaten, RoundingOfGrainSizesAndPassings)
 
 TEST(KurvenDaten, SoilGroupLabelGoesThroughTheLanguageLookup)
 {
-    KurvenDaten::SetTextLookup([](int id, std::string &text) {
-        if (id == 7244)
-            text = "Soil group";
-    });
+    pmtest::TempDir dir;
+    pmtest::writeBytes(dir / "PramoLang-en.txt",
+                       "#Z3Z-Manager Language-File: en\r\n\r\n[MsgString]\r\n"
+                       "IDS-7244-de=Bodengruppe\r\nIDS-7244=Soil group\r\n");
+    pf::setProgramFolder(dir.path());
+    g_strSprachCode = "en";
     KurvenDaten k;
     std::vector<std::string> zeilen;
     k.ErzeugeKennwertTabelle(zeilen, 0);
-    KurvenDaten::SetTextLookup(nullptr);
+    g_strSprachCode.clear();
+    pf::setProgramFolder({});
     ASSERT_EQ(zeilen.size(), 13u);
     EXPECT_EQ(zeilen[12], "Soil group:|-|0");
 }
