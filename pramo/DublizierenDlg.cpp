@@ -14,6 +14,7 @@ CDublizierenDlg::CDublizierenDlg(const CSchluesselMenge &pruefnummern, QWidget *
     QLabel *praefix = addStatic(IDC_PRAEFIX, "");
     auto *edit = addCustom(IDC_PRUEFNUMMER, new CRestrictEdit);
     edit->setMinimumWidth(fontMetrics().averageCharWidth() * 18);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 40);
     setLayout(pf::vbox({hinweis, pf::hbox({praefix, edit}), pf::stretch(), addOkCancel()}));
 }
 

@@ -1,9 +1,21 @@
+#include "DialogBefehle.h"
+#include "DublizierenDlg.h"
 #include "MaterialDef.h"
+#include "MaterialListCtrl.h"
+#include "MaxCharsEdit.h"
+#include "NeuDlg.h"
 #include "NeuerVersuch.h"
+#include "RestrictEdit.h"
 #include "StringTool.h"
 #include "Versuch.h"
+#include "platform/MessageBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
+
+#include "neutest_support.h"
 
 namespace {
 
@@ -269,4 +281,249 @@ TEST(NeuerVersuch, DuplicateUnderTheSourcesPrefix)
     EXPECT_EQ(kopie.GetFeldTeil(30, 0), "3-44-78");
     for (int i : {2, 5, 6, 7, 11, 25})
         EXPECT_EQ(kopie.GetFeld(i), quelle.GetFeld(i)) << i;
+}
+
+namespace {
+
+void tippe(QWidget *w, const QString &zeichen, Qt::KeyboardModifiers mod = Qt::NoModifier,
+           int taste = 0)
+{
+    for (QChar c : zeichen) {
+        QKeyEvent druck(QEvent::KeyPress, taste ? taste : c.toUpper().unicode(), mod, QString(c));
+        QApplication::sendEvent(w, &druck);
+    }
+}
+
+using NeuDlgTest = neutest::Umgebung;
+
+} // namespace
+
+TEST(RestrictEdit, TypedCharactersBecomeUpperCaseOrAreDropped)
+{
+    CRestrictEdit edit;
+    tippe(&edit, "a12-b");
+    EXPECT_EQ(edit.text(), "A12-B");
+    tippe(&edit, "./ äx_");
+    EXPECT_EQ(edit.text(), "A12-BX_");
+    // Pasting by key is a control character too.
+    QGuiApplication::clipboard()->setText("EINGEFUEGT");
+    tippe(&edit, QString(QChar(0x16)), Qt::ControlModifier, Qt::Key_V);
+    EXPECT_EQ(edit.text(), "A12-BX_");
+    QKeyEvent zurueck(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    QApplication::sendEvent(&edit, &zurueck);
+    EXPECT_EQ(edit.text(), "A12-BX");
+}
+
+TEST(MaxCharsEdit, TenthCharacterIsTakenTheEleventhDropped)
+{
+    CMaxCharsEdit edit;
+    tippe(&edit, "123456789");
+    tippe(&edit, "0");
+    EXPECT_EQ(edit.text(), "1234567890");
+    tippe(&edit, "x");
+    EXPECT_EQ(edit.text(), "1234567890");
+    // Text set by the program is not limited.
+    edit.setText("123456789012");
+    EXPECT_EQ(edit.text(), "123456789012");
+}
+
+TEST_F(NeuDlgTest, NewTestForOperator7Plant12Number123)
+{
+    GetProfil().WriteProfileInt("Siebungen", "defaultKurvenverlauf", 1);
+    pf::MessageScript boxen;
+    std::unique_ptr<CVersuch> neu;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &dlg = w.as<CNeuDlg>();
+            EXPECT_EQ(dlg.text(CNeuDlg::IDC_PRAEFIX), "7-12-");
+            EXPECT_EQ(dlg.text(CNeuDlg::IDC_WERK), "Werk Süd");
+            EXPECT_EQ(dlg.text(CNeuDlg::IDC_BETREIBER), "Kieswerke Nord");
+            EXPECT_TRUE(dlg.controlShown(CNeuDlg::IDC_LISTE_DEF));
+            EXPECT_FALSE(dlg.controlShown(CNeuDlg::IDC_LISTE_DB));
+            ASSERT_EQ(dlg.rowCount(CNeuDlg::IDC_LISTE_DEF), 3);
+            neutest::Grabbe(dlg, "neudlg");
+            dlg.setText(CNeuDlg::IDC_PRUEFNUMMER, "123");
+            dlg.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 0);
+            dlg.press(pf::IdOk);
+        });
+        neu = OnNeuePruefnummer(m_lauf, m_einst, nullptr);
+    }
+    ASSERT_TRUE(neu);
+    EXPECT_TRUE(boxen.boxes().empty());
+    EXPECT_EQ(neu->GetFeldTeil(1, 0), "7-12-123");
+    const std::string heute = GetHeuteDatum();
+    EXPECT_EQ(neu->GetFeld(1), "7-12-123|-1|-1|-1|1|" + heute + "|" + heute +
+                                   "|||||||||12|7|Werk Süd|Kieswerke Nord");
+    EXPECT_EQ(neu->GetFeld(0).substr(0, 5), "7-12-");
+    EXPECT_EQ(neu->GetFeld(0).size(), 17u);
+    EXPECT_EQ(CStringTool(neu->GetFeld(5)).GetField(';', 8), "[SDM-240101120000-7-12]");
+    EXPECT_EQ(neu->GetFeldTeil(7, 3), "0");
+    // The command builds the test-method tokens after the dialog.
+    EXPECT_NE(neu->GetFeldTeil(29, 0).find("[VA_GRUND:0]"), std::string::npos);
+    EXPECT_EQ(GetProfil().GetProfileInt("neudlg", "tab", -1), 0);
+}
+
+TEST_F(NeuDlgTest, RefusalsKeepTheDialogOpen)
+{
+    m_lauf.m_mapPruefnummern.insert("7-12-123");
+    m_lauf.m_mapPruefnummern.insert("8-12-124");
+    pf::MessageScript boxen;
+    CVersuch v;
+    CNeuDlg dlg(m_lauf, m_einst);
+    dlg.m_pVersuch = &v;
+    std::vector<std::string> offen;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CNeuDlg>();
+        d.press(pf::IdOk); // no number
+        offen.push_back(d.hasEnded() ? "zu" : "offen");
+        d.setText(CNeuDlg::IDC_PRUEFNUMMER, "123");
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+        d.press(pf::IdOk); // taken under this operator and plant
+        offen.push_back(d.hasEnded() ? "zu" : "offen");
+        d.setText(CNeuDlg::IDC_PRUEFNUMMER, "124"); // taken only under another operator
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, -1);
+        d.press(pf::IdOk); // no material
+        offen.push_back(d.hasEnded() ? "zu" : "offen");
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+        d.press(pf::IdOk);
+    });
+    EXPECT_EQ(dlg.DoModal(), pf::IdOk);
+    EXPECT_EQ(offen, (std::vector<std::string>{"offen", "offen", "offen"}));
+    ASSERT_EQ(boxen.boxes().size(), 3u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Es muss noch eine Prüfnummer angegeben werden!");
+    EXPECT_EQ(boxen.boxes()[0].caption, "Prüfnummer fehlt");
+    EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
+    EXPECT_EQ(boxen.boxes()[1].text, "Die Prüfnummer ist bereits vergeben!");
+    EXPECT_EQ(boxen.boxes()[1].caption, "Prüfnummer");
+    EXPECT_EQ(boxen.boxes()[2].text, "Ein Material muss ausgewählt sein!");
+    EXPECT_EQ(boxen.boxes()[2].caption, "Material auswählen");
+    EXPECT_EQ(v.GetFeldTeil(1, 0), "7-12-124");
+    EXPECT_EQ(v.GetFeldTeil(6, 0), "0.063;0.25;1;2");
+    // Nasssiebung not at the start of the designation: wet.
+    CVersuch nass;
+    nass.SetTrockensiebung(false);
+    EXPECT_EQ(v.GetFeldTeil(7, 2), nass.GetFeldTeil(7, 2));
+}
+
+TEST_F(NeuDlgTest, CatalogueChoiceAndCancel)
+{
+    GetProfil().WriteProfileInt("neudlg", "tab", 1);
+    CVersuch v;
+    CNeuDlg dlg(m_lauf, m_einst);
+    dlg.m_pVersuch = &v;
+    int ueberschriften = 0;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CNeuDlg>();
+        EXPECT_EQ(d.radioIndex(CNeuDlg::IDC_DEFINIERT), 1);
+        EXPECT_TRUE(d.controlShown(CNeuDlg::IDC_LISTE_DB));
+        EXPECT_FALSE(d.controlShown(CNeuDlg::IDC_LISTE_DEF));
+        EXPECT_FALSE(d.controlShown(CNeuDlg::IDC_MATERIALDEFINITIONEN));
+        for (int i = 0; i < d.m_listeDB->topLevelItemCount(); ++i)
+            if (!d.m_listeDB->GetMaterial(i))
+                ++ueberschriften;
+        // A heading is no material.
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DB, 0);
+        EXPECT_EQ(d.m_listeDB->GetMaterial(0), nullptr);
+        d.press(CNeuDlg::IDC_DEFINIERT);
+        EXPECT_TRUE(d.controlShown(CNeuDlg::IDC_LISTE_DEF));
+        EXPECT_TRUE(d.controlShown(CNeuDlg::IDC_MATERIALDEFINITIONEN));
+        EXPECT_FALSE(d.controlShown(CNeuDlg::IDC_LISTE_DB));
+        d.press(pf::IdCancel);
+    });
+    EXPECT_EQ(dlg.DoModal(), pf::IdCancel);
+    EXPECT_GT(ueberschriften, 5);
+    EXPECT_EQ(v.GetFeld(1), "");
+    // Cancel does not store the display choice.
+    EXPECT_EQ(GetProfil().GetProfileInt("neudlg", "tab", -1), 1);
+}
+
+TEST_F(NeuDlgTest, AssignmentOffersOnlyTheSameSieves)
+{
+    CVersuch v;
+    CNeuerVersuchVorgaben vg;
+    vg.strBetreiberNr = "7";
+    vg.strWerkNr = "12";
+    UebernehmeMaterial(v, neutest::Material("SDM-240101120000-7-12", "Splitt 2/8", "0.063 2 4 8"),
+                       true, vg, "55");
+    v.InitPruefarten();
+    v.SetPruefartStatus("VA_SIEBL", "8");
+    v.SetFeldTeil(3, 1, "1;20;70;100");
+    std::vector<std::string> angeboten;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CNeuDlg>();
+        EXPECT_EQ(d.caption(), "Materialzuordnung ändern");
+        EXPECT_FALSE(d.controlEnabled(CNeuDlg::IDC_PRUEFNUMMER));
+        EXPECT_EQ(d.text(CNeuDlg::IDC_PRAEFIX), "");
+        EXPECT_EQ(d.radioIndex(CNeuDlg::IDC_DEFINIERT), 0);
+        for (int i = 0; i < d.m_listeDef->topLevelItemCount(); ++i)
+            angeboten.push_back(d.m_listeDef->GetMaterial(i)->GetWert("ID"));
+        EXPECT_GT(d.m_listeDB->topLevelItemCount(), 0); // the catalogue headings stay
+        for (int i = 0; i < d.m_listeDB->topLevelItemCount(); ++i)
+            EXPECT_EQ(d.m_listeDB->GetMaterial(i), nullptr);
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+        d.press(pf::IdOk);
+    });
+    EXPECT_TRUE(OnMaterialNeuZuordnen(v, m_lauf, m_einst, nullptr));
+    EXPECT_EQ(angeboten,
+              (std::vector<std::string>{"SDM-240101120000-7-12", "SDM-240103120000-7-12"}));
+    EXPECT_EQ(v.GetFeldTeil(1, 0), "7-12-55");
+    EXPECT_EQ(CStringTool(v.GetFeld(5)).GetField(';', 8), "[SDM-240103120000-7-12]");
+    EXPECT_EQ(v.GetFeldTeil(3, 1), "1;20;70;100");
+    EXPECT_EQ(v.GetFeldTeil(29, 0).find(":8]"), std::string::npos);
+}
+
+TEST_F(NeuDlgTest, UnreadableDefinitionsLeaveBothListsEmpty)
+{
+    std::filesystem::remove(daten() / "lithspec" / "material_def.dat");
+    pf::MessageScript boxen;
+    CVersuch v;
+    CNeuDlg dlg(m_lauf, m_einst);
+    dlg.m_pVersuch = &v;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CNeuDlg>();
+        EXPECT_EQ(d.rowCount(CNeuDlg::IDC_LISTE_DEF), 0);
+        EXPECT_EQ(d.rowCount(CNeuDlg::IDC_LISTE_DB), 0);
+        d.setText(CNeuDlg::IDC_PRUEFNUMMER, "9");
+        d.press(pf::IdOk);
+        d.press(pf::IdCancel);
+    });
+    EXPECT_EQ(dlg.DoModal(), pf::IdCancel);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Ein Material muss ausgewählt sein!");
+    EXPECT_FALSE(dlg.m_strFehler.empty());
+}
+
+TEST_F(NeuDlgTest, DuplicateChecksTheKeyItStores)
+{
+    CVersuch quelle;
+    CNeuerVersuchVorgaben vg;
+    vg.strBetreiberNr = "3"; // an imported test of another operator
+    vg.strWerkNr = "44";
+    UebernehmeMaterial(quelle, neutest::Material("SDM-1", "Sand", "1 2"), true, vg, "77");
+    m_lauf.m_mapPruefnummern = {"3-44-77", "3-44-78", "7-12-79"};
+    pf::MessageScript boxen;
+    std::unique_ptr<CVersuch> kopie;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CDublizierenDlg>();
+            EXPECT_EQ(d.text(CDublizierenDlg::IDC_PRAEFIX), "3-44-");
+            neutest::Grabbe(d, "dublizieren");
+            d.setText(CDublizierenDlg::IDC_PRUEFNUMMER, "   ");
+            d.press(pf::IdOk);
+            d.setText(CDublizierenDlg::IDC_PRUEFNUMMER, "78");
+            d.press(pf::IdOk);
+            EXPECT_FALSE(d.hasEnded());
+            d.setText(CDublizierenDlg::IDC_PRUEFNUMMER, " 79 ");
+            d.press(pf::IdOk);
+        });
+        kopie = OnDuplizieren(quelle, m_lauf.m_mapPruefnummern, nullptr);
+    }
+    ASSERT_EQ(boxen.boxes().size(), 2u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Es muss noch eine Prüfnummer angegeben werden!");
+    EXPECT_EQ(boxen.boxes()[1].text, "Die Prüfnummer ist bereits vergeben!");
+    ASSERT_TRUE(kopie);
+    // Free under the source's prefix, though the program's own prefix has it.
+    EXPECT_EQ(kopie->GetFeldTeil(1, 0), "3-44-79");
+    EXPECT_EQ(kopie->GetFeld(0).substr(0, 5), "3-44-");
+    EXPECT_EQ(kopie->GetFeldTeil(1, 5), GetHeuteDatum());
 }
