@@ -171,6 +171,8 @@ bool CGrundBase::OnInitDialog()
         addItem(IDC_KUNDE, name, static_cast<std::int64_t>(m_aKundenIds.size()));
         m_aKundenIds.push_back(id);
     }
+    // A list box selects its first entry by itself; a test without customer has none.
+    setCurrentIndex(IDC_KUNDE, -1);
     WaehleKundeNachId(m_pVersuch->GetFeldTeil(1, 19));
     SetCourierFont(IDC_BEMERKUNG_DRUCK);
     return true;

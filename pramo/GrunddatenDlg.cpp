@@ -87,7 +87,7 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
                                   {druckText, druck},
                                   {internText, intern},
                                   {waehlen, pf::hbox({unterschrift, loeschen})}}),
-                        pf::buttonRow({uebernahme, pf::stretch(), addButton(pf::IdOk, "OK"),
+                        pf::hbox({uebernahme, pf::stretch(), addButton(pf::IdOk, "OK"),
                                        addButton(pf::IdCancel, "Abbrechen")})}));
 }
 

@@ -102,7 +102,6 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(const std::map<std::string, std::string> &kun
     druck->setMinimumHeight(zeile * 7);
     druck->setMinimumWidth(zeichen * 70);
     intern->setMinimumHeight(zeile * 3 + zeile / 2);
-    gleis->setMinimumWidth(zeichen * 50);
 
     QVBoxLayout *links = pf::vbox(
         {pf::form({{protokollText, pf::hbox({protokoll, jahrText, jahr, pf::stretch()})},
@@ -118,14 +117,13 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(const std::map<std::string, std::string> &kun
                    {waehlen, pf::hbox({unterschrift, loeschen})}}),
          pf::stretch()});
     QVBoxLayout *rechts = pf::vbox(
-        {gleis,
-         pf::boxed(ortGruppe, pf::vbox({ort0, ort1, ort2, pf::hbox({ort3, ortText})})),
+        {pf::boxed(ortGruppe, pf::vbox({ort0, ort1, ort2, pf::hbox({ort3, ortText})})),
          pf::boxed(reinigungGruppe, pf::hbox({rein0, rein1, pf::stretch()})),
          pf::boxed(laderGruppe, pf::vbox({lader0, pf::hbox({lader1, laderText})})),
          pf::boxed(quelleGruppe, pf::vbox({q0, q1, q2, q3, pf::hbox({q4, quelleText})})),
          pf::form({{witterungText, witterung}, {sprengText, spreng}}), pf::stretch()});
-    setLayout(pf::vbox({pf::hbox({links, pf::LayoutItem::gap(12), rechts}),
-                        pf::buttonRow({uebernahme, pf::stretch(), addButton(pf::IdOk, "OK"),
+    setLayout(pf::vbox({pf::hbox({links, pf::LayoutItem::gap(12), rechts}), gleis,
+                        pf::hbox({uebernahme, pf::stretch(), addButton(pf::IdOk, "OK"),
                                        addButton(pf::IdCancel, "Abbrechen")})}));
 }
 
@@ -152,10 +150,10 @@ bool CGrunddatenGSDlg::OnInitDialog()
     CGrundBase::OnInitDialog();
     if (IstNeu()) {
         setText(1208, Uebersetzt(5215, "im Werk"));
-        setText(1209, Uebersetzt(5226, "an der Bahn-") + "verladung");
+        setText(1209, Uebersetzt(5226, "an der Bahn-") + "\nverladung");
     } else {
         setText(1208, Uebersetzt(5216, "an der RC-Anlage"));
-        setText(1209, Uebersetzt(5227, "Bahn-") + "verladung");
+        setText(1209, Uebersetzt(5227, "Bahn-") + "\nverladung");
     }
     setCaption(Uebersetzt(5228, "Grunddaten    Prüf-Nr.: ") + v.GetFeldTeil(1, 0));
     return true;
