@@ -47,6 +47,11 @@ void ZeigeRtf(QTextEdit &edit, const CRtfLeser &leser)
         default:
             block.setAlignment(Qt::AlignLeft);
         }
+        // Twips at the screen's 96 dots per inch.
+        block.setLeftMargin(absatz.nEinzugLinks / 15.0);
+        block.setTextIndent(absatz.nEinzugErste / 15.0);
+        block.setTopMargin(absatz.nAbstandVor / 15.0);
+        block.setBottomMargin(absatz.nAbstandNach / 15.0);
         if (erster)
             cursor.setBlockFormat(block);
         else
@@ -73,7 +78,7 @@ CHilfeDlg::CHilfeDlg(QWidget *pParent) : CpmDialog(IDD, "Tipps und Tricks", pPar
     m_bImmerBearbeitbar = true;
     m_text = addCustom(IDC_TEXT, new QTextEdit);
     m_text->setReadOnly(true);
-    m_text->setMinimumSize(fontMetrics().averageCharWidth() * 80,
+    m_text->setMinimumSize(fontMetrics().averageCharWidth() * 95,
                            fontMetrics().lineSpacing() * 28);
     setLayout(pf::vbox({m_text, pf::buttonRow({pf::stretch(), addButton(pf::IdOk, "Schließen")})}));
 }

@@ -51,7 +51,8 @@ constexpr std::array<std::string_view, 34> kUebersprungen = {"fonttbl",
 struct Zustand
 {
     CRtfLauf format;
-    CRtfAbsatz::Ausrichtung ausrichtung = CRtfAbsatz::Links;
+    // The paragraph's properties; its runs stay empty.
+    CRtfAbsatz absatz;
     bool ueberspringen = false;
     int uc = 1; // characters that stand in for a \u character
 };
@@ -79,6 +80,12 @@ int hexWert(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// Indents and spacing beyond a page's width make no sense.
+int twips(long wert)
+{
+    return static_cast<int>(std::clamp(wert, -14400L, 14400L));
 }
 
 bool buchstabe(char c)
@@ -169,7 +176,7 @@ private:
     void text(std::string_view t)
     {
         CRtfLauf format = z().format;
-        m_absatz.eAusrichtung = z().ausrichtung;
+        uebernimmAbsatzformat();
         if (m_absatz.aLaeufe.empty() || !m_absatz.aLaeufe.back().GleichesFormat(format)) {
             format.strText.clear();
             m_absatz.aLaeufe.push_back(std::move(format));
@@ -177,10 +184,21 @@ private:
         m_absatz.aLaeufe.back().strText += t;
     }
 
+    // A paragraph takes the properties in force at its text, or at its end when it has none.
+    void uebernimmAbsatzformat()
+    {
+        const CRtfAbsatz &a = z().absatz;
+        m_absatz.eAusrichtung = a.eAusrichtung;
+        m_absatz.nEinzugLinks = a.nEinzugLinks;
+        m_absatz.nEinzugErste = a.nEinzugErste;
+        m_absatz.nAbstandVor = a.nAbstandVor;
+        m_absatz.nAbstandNach = a.nAbstandNach;
+    }
+
     void beendeAbsatz()
     {
         if (m_absatz.aLaeufe.empty())
-            m_absatz.eAusrichtung = z().ausrichtung;
+            uebernimmAbsatzformat();
         m_absaetze.push_back(std::move(m_absatz));
         m_absatz = CRtfAbsatz{};
     }
@@ -293,15 +311,23 @@ private:
         } else if (w == "plain") {
             s.format = CRtfLauf{};
         } else if (w == "pard") {
-            s.ausrichtung = CRtfAbsatz::Links;
+            s.absatz = CRtfAbsatz{};
         } else if (w == "ql") {
-            s.ausrichtung = CRtfAbsatz::Links;
+            s.absatz.eAusrichtung = CRtfAbsatz::Links;
         } else if (w == "qc") {
-            s.ausrichtung = CRtfAbsatz::Zentriert;
+            s.absatz.eAusrichtung = CRtfAbsatz::Zentriert;
         } else if (w == "qr") {
-            s.ausrichtung = CRtfAbsatz::Rechts;
+            s.absatz.eAusrichtung = CRtfAbsatz::Rechts;
         } else if (w == "qj") {
-            s.ausrichtung = CRtfAbsatz::Blocksatz;
+            s.absatz.eAusrichtung = CRtfAbsatz::Blocksatz;
+        } else if (w == "li") {
+            s.absatz.nEinzugLinks = twips(wert);
+        } else if (w == "fi") {
+            s.absatz.nEinzugErste = twips(wert);
+        } else if (w == "sb") {
+            s.absatz.nAbstandVor = twips(wert);
+        } else if (w == "sa") {
+            s.absatz.nAbstandNach = twips(wert);
         } else if (w == "uc") {
             s.uc = static_cast<int>(std::clamp(wert, 0L, 10L));
         } else if (w == "u") {

@@ -26,10 +26,16 @@ struct CRtfAbsatz
     enum Ausrichtung { Links, Zentriert, Rechts, Blocksatz };
     std::vector<CRtfLauf> aLaeufe;
     Ausrichtung eAusrichtung = Links;
+    // Indents and spacing in twips (1/1440 inch); the first line's indent is relative to the
+    // left one and may be negative (a hanging indent for bullets).
+    int nEinzugLinks = 0;
+    int nEinzugErste = 0;
+    int nAbstandVor = 0;
+    int nAbstandNach = 0;
 };
 
 // Reads the common part of RTF that help texts use: paragraphs, bold, italic, underline, font
-// size, alignment, special characters, \'xx escapes (code page 1252) and \u characters.
+// size, alignment, indents and spacing, special characters, \'xx escapes (code page 1252) and \u characters.
 // Destinations it does not show (font and colour tables, pictures, {\* ...} groups and the
 // like) are skipped whole; unknown control words are ignored. Files come from outside: nesting,
 // sizes and counts are bounded, and a broken file never reads past its end.

@@ -43,6 +43,15 @@ TEST(RtfLeser, ParagraphsAndFormatting)
     EXPECT_TRUE(a[1].aLaeufe[3].bUnterstrichen);
     EXPECT_EQ(a[1].aLaeufe[4].strText, " ende");
     EXPECT_EQ(leser.GetText(), "Titel\nnormal kursiv unter ende\n");
+
+    // Indents and spacing belong to the paragraph; \pard resets them.
+    ASSERT_TRUE(leser.Lese("{\\rtf1\\li360\\fi-240\\sb120\\sa60 a\\par b\\par\\pard c\\par}"));
+    ASSERT_EQ(leser.GetAbsaetze().size(), 3u);
+    EXPECT_EQ(leser.GetAbsaetze()[1].nEinzugLinks, 360);
+    EXPECT_EQ(leser.GetAbsaetze()[1].nEinzugErste, -240);
+    EXPECT_EQ(leser.GetAbsaetze()[1].nAbstandVor, 120);
+    EXPECT_EQ(leser.GetAbsaetze()[1].nAbstandNach, 60);
+    EXPECT_EQ(leser.GetAbsaetze()[2].nEinzugLinks, 0);
 }
 
 TEST(RtfLeser, SpecialCharacters)
