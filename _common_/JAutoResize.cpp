@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTableView>
 #include <QTreeView>
 #include <array>
 #include <charconv>
@@ -66,11 +65,12 @@ void JAutoResize::Init(QWidget *dialog, std::string_view name, int modus)
             const QRect g = kind->geometry();
             const int l = g.x(), t = g.y(), r = g.x() + g.width(), b = g.y() + g.height();
             int flags = 0;
+            // Report lists show rows without branches; a tree shows its branches.
             auto *baum = qobject_cast<QTreeView *>(kind);
-            if (baum && baum->rootIsDecorated()) {
-                flags = Hoeher;
-            } else if (baum || qobject_cast<QTableView *>(kind)) {
+            if (dynamic_cast<pf::ListView *>(kind) || (baum && !baum->rootIsDecorated())) {
                 flags = Breiter | Hoeher;
+            } else if (baum) {
+                flags = Hoeher;
             } else {
                 if (modus == 0 && H - b < 30 && l > W / 2)
                     flags |= NachRechts | NachUnten;

@@ -201,11 +201,17 @@ std::string siebanforderungenHtml(const std::string &wert)
         if (const std::string bez = teil(e, 2); !bez.empty())
             zeile += html(bez) + "{{BR}}";
         zeile += html(teil(e, 0));
-        if (const std::string sieb2 = teil(e, 7); !sieb2.empty())
-            zeile += "-" + html(sieb2);
-        zeile += "mm / " + html(FormatAnforderung(teil(e, 1), 1)) + "%";
-        if (const std::string kat = teil(e, 6); !kat.empty())
-            zeile += " / " + kategorienHtml(kat);
+        if (const std::string sieb2 = teil(e, 7); !sieb2.empty()) {
+            zeile += '-';
+            zeile += html(sieb2);
+        }
+        zeile += "mm / ";
+        zeile += html(FormatAnforderung(teil(e, 1), 1));
+        zeile += '%';
+        if (const std::string kat = teil(e, 6); !kat.empty()) {
+            zeile += " / ";
+            zeile += kategorienHtml(kat);
+        }
         if (i % 2 == 1)
             zeile = std::string(kBlauAn) + zeile + "</span>";
         out += zeile + "\n";

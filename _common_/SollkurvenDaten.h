@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+// Target grading curves by key, from the scrambled catalogue supplied with the programs. Each
+// entry holds the key and the curve text in square brackets; entries beginning with '#' are
+// comments. Reading appends to the entries already held.
 class CSollkurvenDaten
 {
 public:

@@ -188,7 +188,7 @@ TEST(SiebeAuswahlVerwaltung, ZuVieleSiebeStellenDenVorigenStandHer)
     auto liste = [](int von, int bis, const char *flag) {
         std::string text;
         for (int s = von; s < bis; ++s)
-            text += "[" + std::to_string(s) + ".0;" + flag + "]";
+            text.append("[").append(std::to_string(s)).append(".0;").append(flag).append("]");
         return text;
     };
     CSiebeAuswahlVerwaltung v;
