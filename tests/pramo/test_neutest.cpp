@@ -1,5 +1,10 @@
+#include "DEBUGDlg.h"
+#include "Datenbank.h"
 #include "DialogBefehle.h"
 #include "DublizierenDlg.h"
+#include "ExListCtrl.h"
+#include "Form1View.h"
+#include "GrunddatenDlg.h"
 #include "MaterialDef.h"
 #include "MaterialListCtrl.h"
 #include "MaxCharsEdit.h"
@@ -8,6 +13,7 @@
 #include "RestrictEdit.h"
 #include "StringTool.h"
 #include "Versuch.h"
+#include "VersuchListModel.h"
 #include "platform/MessageBox.h"
 
 #include <QClipboard>
@@ -526,4 +532,160 @@ TEST_F(NeuDlgTest, DuplicateChecksTheKeyItStores)
     EXPECT_EQ(kopie->GetFeldTeil(1, 0), "3-44-79");
     EXPECT_EQ(kopie->GetFeld(0).substr(0, 5), "3-44-");
     EXPECT_EQ(kopie->GetFeldTeil(1, 5), GetHeuteDatum());
+}
+
+namespace {
+
+class Hauptansicht : public neutest::Umgebung
+{
+protected:
+    void SetUp() override
+    {
+        neutest::Umgebung::SetUp();
+        CVersuchArray alt;
+        alt.push_back(std::make_unique<CVersuch>());
+        UebernehmeMaterial(*alt[0], neutest::Material("SDM-240101120000-7-12", "Splitt 2/8",
+                                                      "0.063 2 4 8"),
+                           true, vorgaben(), "1");
+        alt[0]->InitPruefarten();
+        ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(alt), daten()));
+        m_lauf.m_pDoc = std::make_unique<CPramoDoc>(daten(), m_lauf.m_mapPruefnummern,
+                                                    m_lauf.m_mapVersuchIds);
+        ASSERT_TRUE(m_lauf.m_pDoc->LadeDaten());
+        m_view = std::make_unique<CForm1View>(m_lauf, m_einst);
+        m_view->initialUpdate();
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        neutest::Umgebung::TearDown();
+    }
+
+    CVersuchArray gespeichert() const
+    {
+        CVersuchArray a;
+        EXPECT_TRUE(LadeDatenbank(a, daten()));
+        return a;
+    }
+
+    std::unique_ptr<CForm1View> m_view;
+};
+
+} // namespace
+
+TEST_F(Hauptansicht, NewTestThenBaseDataThenOkReachesDataDb)
+{
+    pf::MessageScript boxen;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CNeuDlg>();
+            d.setText(CNeuDlg::IDC_PRUEFNUMMER, "123");
+            d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 2);
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(m_view->press(1003));
+    }
+    // Saved at once, and the new test is the row the commands act on.
+    ASSERT_EQ(gespeichert().size(), 2u);
+    int zeile = -1;
+    CVersuch *neu = m_view->GetAuswahl(zeile);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(zeile, 0);
+    EXPECT_EQ(neu->GetFeldTeil(1, 0), "7-12-123");
+    EXPECT_TRUE(m_lauf.m_mapPruefnummern.contains("7-12-123"));
+
+    // The base data, as the test-method dispatch opens them.
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CGrundBase>();
+            d.setText(CGrunddatenDlg::IDC_GEPRUEFT_DURCH, "Meier");
+            d.setText(CGrunddatenDlg::IDC_ENTNAHMESTELLE, "Halde 4");
+            d.setText(CGrunddatenDlg::IDC_ENTNAHME_DURCH, "Huber");
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(OnGrunddaten(*neu, m_lauf, m_einst, m_view.get()));
+    }
+    m_view->AktualisiereZeile(zeile);
+    m_view->SpeichereDaten();
+    const CVersuchArray a = gespeichert();
+    ASSERT_EQ(a.size(), 2u);
+    const auto it = std::find_if(a.begin(), a.end(),
+                                 [](const auto &v) { return v->GetFeldTeil(1, 0) == "7-12-123"; });
+    ASSERT_NE(it, a.end());
+    EXPECT_EQ((*it)->GetFeldTeil(1, 12), "Halde 4");
+    EXPECT_EQ((*it)->GetFeldTeil(1, 10), "Meier");
+    EXPECT_NE((*it)->GetFeldTeil(29, 0).find("[VA_GRUND:1]"), std::string::npos);
+    EXPECT_EQ(CStringTool((*it)->GetFeld(5)).GetField(';', 8), "[SDM-240103120000-7-12]");
+
+    // The same number again is refused; Cancel adds nothing.
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CNeuDlg>();
+            d.setText(CNeuDlg::IDC_PRUEFNUMMER, "123");
+            d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 0);
+            d.press(pf::IdOk);
+            d.press(pf::IdCancel);
+        });
+        m_view->press(1003);
+    }
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Die Prüfnummer ist bereits vergeben!");
+    EXPECT_EQ(m_view->GetModell().rowCount(), 2);
+}
+
+TEST_F(Hauptansicht, DuplicateReassignAndRawRecordFromTheList)
+{
+    pf::MessageScript boxen;
+    int zeile = -1;
+    m_view->GetListe().selectionModel()->setCurrentIndex(
+        m_view->GetModell().index(0, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    CBefehlStatus status;
+    ASSERT_TRUE(m_view->OnUpdateBefehl(9213, status));
+    EXPECT_TRUE(status.bAktiv);
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CDublizierenDlg>();
+            d.setText(CDublizierenDlg::IDC_PRUEFNUMMER, "2");
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(m_view->OnBefehl(9213));
+    }
+    EXPECT_EQ(m_view->GetModell().rowCount(), 2);
+    CVersuch *kopie = m_view->GetAuswahl(zeile);
+    ASSERT_TRUE(kopie);
+    EXPECT_EQ(kopie->GetFeldTeil(1, 0), "7-12-2");
+    EXPECT_TRUE(m_lauf.m_mapPruefnummern.contains("7-12-2"));
+    // Not saved until the next stored change.
+    EXPECT_EQ(gespeichert().size(), 1u);
+
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CNeuDlg>();
+            d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(m_view->OnBefehl(9216));
+    }
+    EXPECT_EQ(CStringTool(kopie->GetFeld(5)).GetField(';', 8), "[SDM-240103120000-7-12]");
+    EXPECT_EQ(kopie->GetFeldTeil(30, 4), "Kies 2/8");
+
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CDEBUGDlg>();
+            std::string text = d.text(CDEBUGDlg::IDC_TEXT);
+            d.setText(CDEBUGDlg::IDC_TEXT, text.substr(0, text.find("\r\n") + 2) + "7-12-2|-1");
+            d.press(pf::IdOk);
+        });
+        EXPECT_TRUE(m_view->OnListeTaste(Qt::Key_ScrollLock, Qt::NoModifier));
+    }
+    EXPECT_EQ(kopie->GetFeld(1), "7-12-2|-1");
+    EXPECT_EQ(kopie->GetFeld(5), "");
+
+    // While the sieve-analysis program runs the raw record stays closed.
+    m_lauf.m_bKornsummenlinieAktiv = true;
+    m_view->OnListeTaste(Qt::Key_ScrollLock, Qt::NoModifier);
+    m_lauf.m_bKornsummenlinieAktiv = false;
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!");
 }
