@@ -78,8 +78,7 @@ CHilfeDlg::CHilfeDlg(QWidget *pParent) : CpmDialog(IDD, "Tipps und Tricks", pPar
     m_bImmerBearbeitbar = true;
     m_text = addCustom(IDC_TEXT, new QTextEdit);
     m_text->setReadOnly(true);
-    m_text->setMinimumSize(fontMetrics().averageCharWidth() * 95,
-                           fontMetrics().lineSpacing() * 28);
+    m_text->setMinimumSize(fontMetrics().averageCharWidth() * 95, fontMetrics().lineSpacing() * 28);
     setLayout(pf::vbox({m_text, pf::buttonRow({pf::stretch(), addButton(pf::IdOk, "Schließen")})}));
 }
 

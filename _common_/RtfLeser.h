@@ -35,9 +35,9 @@ struct CRtfAbsatz
 };
 
 // Reads the common part of RTF that help texts use: paragraphs, bold, italic, underline, font
-// size, alignment, indents and spacing, special characters, \'xx escapes (code page 1252) and \u characters.
-// Destinations it does not show (font and colour tables, pictures, {\* ...} groups and the
-// like) are skipped whole; unknown control words are ignored. Files come from outside: nesting,
+// size, alignment, indents and spacing, special characters, \'xx escapes (code page 1252) and \u
+// characters. Destinations it does not show (font and colour tables, pictures, {\* ...} groups and
+// the like) are skipped whole; unknown control words are ignored. Files come from outside: nesting,
 // sizes and counts are bounded, and a broken file never reads past its end.
 class CRtfLeser
 {

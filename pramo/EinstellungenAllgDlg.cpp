@@ -197,7 +197,8 @@ void CEinstellungenAllgDlg::OnDatenordner()
     const auto dateien = pf::chooseFiles(anfrage, this);
     if (dateien.empty())
         return;
-    const fs::path ordner = PruefeDatenordnerWahl(dateien.front(), m_einstellungen.m_strDatenOrdner);
+    const fs::path ordner =
+        PruefeDatenordnerWahl(dateien.front(), m_einstellungen.m_strDatenOrdner);
     if (ordner.empty())
         return;
     if (pf::MessageBox(Uebersetzt(5412, "Neuen Datenpfad einstellen und Programm beenden ?"), {},

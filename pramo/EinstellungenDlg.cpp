@@ -9,7 +9,8 @@ CEinstellungenDlg::CEinstellungenDlg(QWidget *pParent)
     QGroupBox *siebung = addGroup(4401, "Siebung");
     QRadioButton *trocken =
         addRadio(1027, "Trockensiebung\nggf. mit Ausweisung eines Siebverlustes", true);
-    QRadioButton *nass = addRadio(1026, "Nasssiebung\nmit Berechung der abschlämmbaren Bestandteile");
+    QRadioButton *nass =
+        addRadio(1026, "Nasssiebung\nmit Berechung der abschlämmbaren Bestandteile");
     QGroupBox *eingabe = addGroup(4402, "Art der Auswaageneingabe");
     QRadioButton *stetig = addRadio(1028, "stetig", true);
     QRadioButton *polygon = addRadio(1029, "als Polygonzug");
@@ -17,10 +18,10 @@ CEinstellungenDlg::CEinstellungenDlg(QWidget *pParent)
     QGroupBox *bruch = addGroup(4403, "Bruchflächigkeit");
     QRadioButton *eine = addRadio(1030, "mit einer Kornklasse", true);
     QRadioButton *mehrere = addRadio(1031, "mit mehreren Kornklassen");
-    setLayout(pf::vbox({pf::boxed(siebung, pf::vbox({trocken, nass,
-                                                      pf::hbox({stetig, polygon, pf::stretch()})})),
-                        pf::boxed(eingabe, pf::vbox({summe})),
-                        pf::boxed(bruch, pf::vbox({eine, mehrere})), addOkCancel()}));
+    setLayout(pf::vbox(
+        {pf::boxed(siebung, pf::vbox({trocken, nass, pf::hbox({stetig, polygon, pf::stretch()})})),
+         pf::boxed(eingabe, pf::vbox({summe})), pf::boxed(bruch, pf::vbox({eine, mehrere})),
+         addOkCancel()}));
 }
 
 void CEinstellungenDlg::Laden()

@@ -8,9 +8,9 @@ class CEinstellungenDlg : public CpmDialog
 public:
     static constexpr int IDD = 600;
     static constexpr int IDC_SUMMENMODUS = 1039;
-    static constexpr int IDC_STETIG = 1028;       // 1028 smooth, 1029 polygon
-    static constexpr int IDC_TROCKEN = 1027;      // 1027 dry, 1026 wet
-    static constexpr int IDC_EINE_KLASSE = 1030;  // 1030 one size fraction, 1031 several
+    static constexpr int IDC_STETIG = 1028;      // 1028 smooth, 1029 polygon
+    static constexpr int IDC_TROCKEN = 1027;     // 1027 dry, 1026 wet
+    static constexpr int IDC_EINE_KLASSE = 1030; // 1030 one size fraction, 1031 several
 
     explicit CEinstellungenDlg(QWidget *pParent = nullptr);
 

@@ -262,8 +262,9 @@ void CGrundBase::onCommand(int id, pf::Notify code)
 void CGrundBase::OnUebernahme()
 {
     const pf::Answer antwort = pf::MessageBox(
-        Uebersetzt(5212,
-                   "Achtung: Schon erfolgte Eingaben werden überschrieben.\nTrotzdem Daten übernehmen?"),
+        Uebersetzt(
+            5212,
+            "Achtung: Schon erfolgte Eingaben werden überschrieben.\nTrotzdem Daten übernehmen?"),
         Uebersetzt(5213, "Datenübernahme"), pf::MbYesNoCancel | pf::MbIconQuestion, this);
     if (antwort != pf::Answer::Yes)
         return;

@@ -88,7 +88,7 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
                                   {internText, intern},
                                   {waehlen, pf::hbox({unterschrift, loeschen})}}),
                         pf::hbox({uebernahme, pf::stretch(), addButton(pf::IdOk, "OK"),
-                                       addButton(pf::IdCancel, "Abbrechen")})}));
+                                  addButton(pf::IdCancel, "Abbrechen")})}));
 }
 
 bool CGrunddatenDlg::MitInfo() const
@@ -103,9 +103,9 @@ bool CGrunddatenDlg::OnInitDialog()
                                     profil.GetProfileString("comboeintraege", "entnahmestelle"));
     if (MitInfo())
         for (const InfoListe &l : kInfoListen)
-            CRecentComboBox::FuelleAusListe(*controlAs<QComboBox>(l.id),
-                                            profil.GetProfileString("comboeintraege",
-                                                                    l.schluessel));
+            CRecentComboBox::FuelleAusListe(
+                *controlAs<QComboBox>(l.id),
+                profil.GetProfileString("comboeintraege", l.schluessel));
     m_strInfo1Name = m_pVersuch->GetFeldTeil(1, 23);
     if (m_strInfo1Name.empty())
         m_strInfo1Name = "Baustelle";
@@ -169,9 +169,9 @@ void CGrunddatenDlg::onOk()
     CProfil &profil = GetProfil();
     profil.WriteProfileString("comboeintraege", "geprueftdurch",
                               m_comboGeprueftDurch->ErzeugeListe());
-    profil.WriteProfileString("comboeintraege", "entnahmestelle",
-                              CRecentComboBox::ErzeugeListe(
-                                  *controlAs<QComboBox>(IDC_ENTNAHMESTELLE)));
+    profil.WriteProfileString(
+        "comboeintraege", "entnahmestelle",
+        CRecentComboBox::ErzeugeListe(*controlAs<QComboBox>(IDC_ENTNAHMESTELLE)));
     profil.WriteProfileString("comboeintraege", "entnahmedurch",
                               m_comboEntnahmeDurch->ErzeugeListe());
     if (MitInfo())

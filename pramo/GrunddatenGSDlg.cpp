@@ -103,28 +103,28 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(const std::map<std::string, std::string> &kun
     druck->setMinimumWidth(zeichen * 70);
     intern->setMinimumHeight(zeile * 3 + zeile / 2);
 
-    QVBoxLayout *links = pf::vbox(
-        {pf::form({{protokollText, pf::hbox({protokoll, jahrText, jahr, pf::stretch()})},
-                   {pruefText, pruefung},
-                   {geprueftText, m_comboGeprueftDurch},
-                   {entnahmeText, entnahme},
-                   {durchText, m_comboEntnahmeDurch},
-                   {kundeText, m_comboKunde},
-                   {nullptr, statistik},
-                   {maengelText, controlAs<QComboBox>(IDC_MAENGEL)},
-                   {druckText, druck},
-                   {internText, intern},
-                   {waehlen, pf::hbox({unterschrift, loeschen})}}),
-         pf::stretch()});
-    QVBoxLayout *rechts = pf::vbox(
-        {pf::boxed(ortGruppe, pf::vbox({ort0, ort1, ort2, pf::hbox({ort3, ortText})})),
-         pf::boxed(reinigungGruppe, pf::hbox({rein0, rein1, pf::stretch()})),
-         pf::boxed(laderGruppe, pf::vbox({lader0, pf::hbox({lader1, laderText})})),
-         pf::boxed(quelleGruppe, pf::vbox({q0, q1, q2, q3, pf::hbox({q4, quelleText})})),
-         pf::form({{witterungText, witterung}, {sprengText, spreng}}), pf::stretch()});
+    QVBoxLayout *links =
+        pf::vbox({pf::form({{protokollText, pf::hbox({protokoll, jahrText, jahr, pf::stretch()})},
+                            {pruefText, pruefung},
+                            {geprueftText, m_comboGeprueftDurch},
+                            {entnahmeText, entnahme},
+                            {durchText, m_comboEntnahmeDurch},
+                            {kundeText, m_comboKunde},
+                            {nullptr, statistik},
+                            {maengelText, controlAs<QComboBox>(IDC_MAENGEL)},
+                            {druckText, druck},
+                            {internText, intern},
+                            {waehlen, pf::hbox({unterschrift, loeschen})}}),
+                  pf::stretch()});
+    QVBoxLayout *rechts =
+        pf::vbox({pf::boxed(ortGruppe, pf::vbox({ort0, ort1, ort2, pf::hbox({ort3, ortText})})),
+                  pf::boxed(reinigungGruppe, pf::hbox({rein0, rein1, pf::stretch()})),
+                  pf::boxed(laderGruppe, pf::vbox({lader0, pf::hbox({lader1, laderText})})),
+                  pf::boxed(quelleGruppe, pf::vbox({q0, q1, q2, q3, pf::hbox({q4, quelleText})})),
+                  pf::form({{witterungText, witterung}, {sprengText, spreng}}), pf::stretch()});
     setLayout(pf::vbox({pf::hbox({links, pf::LayoutItem::gap(12), rechts}), gleis,
                         pf::hbox({uebernahme, pf::stretch(), addButton(pf::IdOk, "OK"),
-                                       addButton(pf::IdCancel, "Abbrechen")})}));
+                                  addButton(pf::IdCancel, "Abbrechen")})}));
 }
 
 bool CGrunddatenGSDlg::IstNeu() const

@@ -18,12 +18,12 @@ public:
     static constexpr int IDC_PROTOKOLL = 1219;
     static constexpr int IDC_JAHR = 1220;
     static constexpr int IDC_IM_GLEIS = 1531;
-    static constexpr int IDC_ORT = 1208;       // 1208, 1209, 1210, 1021
+    static constexpr int IDC_ORT = 1208; // 1208, 1209, 1210, 1021
     static constexpr int IDC_ORT_TEXT = 1211;
     static constexpr int IDC_REINIGUNG = 1212; // 1212, 1213
     static constexpr int IDC_LADER = 1214;     // 1214, 1025
     static constexpr int IDC_LADER_TEXT = 1215;
-    static constexpr int IDC_QUELLE = 1026;    // 1026 to 1030
+    static constexpr int IDC_QUELLE = 1026; // 1026 to 1030
     static constexpr int IDC_QUELLE_TEXT = 1216;
     static constexpr int IDC_WITTERUNG = 1217;
     static constexpr int IDC_SPRENGHAUFWERK = 1218;

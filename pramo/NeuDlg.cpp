@@ -46,12 +46,11 @@ CNeuDlg::CNeuDlg(CPramoLauf &lauf, const CAppEinstellungen &einstellungen, QWidg
                               fontMetrics().lineSpacing() * 18);
         liste->setRootIsDecorated(false);
     }
-    setLayout(pf::vbox(
-        {pf::hbox({pf::form({{nummer, pf::hbox({praefix, edit})}}), pf::stretch(),
-                   pf::form({{werk, werkName}, {betreiber, betreiberName}})}),
-         m_listeDef, m_listeDB,
-         pf::hbox({anzeige, definiert, db, pf::LayoutItem::gap(24), definitionen, pf::stretch(),
-                   ok, abbrechen})}));
+    setLayout(pf::vbox({pf::hbox({pf::form({{nummer, pf::hbox({praefix, edit})}}), pf::stretch(),
+                                  pf::form({{werk, werkName}, {betreiber, betreiberName}})}),
+                        m_listeDef, m_listeDB,
+                        pf::hbox({anzeige, definiert, db, pf::LayoutItem::gap(24), definitionen,
+                                  pf::stretch(), ok, abbrechen})}));
     connect(m_listeDef, &QTreeWidget::itemDoubleClicked, this, [this] { OnDoppelklick(); });
     connect(m_listeDB, &QTreeWidget::itemDoubleClicked, this, [this] { OnDoppelklick(); });
 }
@@ -145,8 +144,7 @@ void CNeuDlg::onOk()
         GetProfil().WriteProfileInt("neudlg", "tab", m_nAnzeige);
         if (m_strPruefnummer.empty()) {
             pf::MessageBox(Uebersetzt(5280, "Es muss noch eine Prüfnummer angegeben werden!"),
-                           Uebersetzt(5281, "Prüfnummer fehlt"), pf::MbOk | pf::MbIconError,
-                           this);
+                           Uebersetzt(5281, "Prüfnummer fehlt"), pf::MbOk | pf::MbIconError, this);
             focusControl(IDC_PRUEFNUMMER);
             return;
         }

@@ -31,8 +31,8 @@ void CRestrictEdit::keyPressEvent(QKeyEvent *event)
     }
     const QString text = event->text();
     const bool einfuegen = event->matches(QKeySequence::Paste) ||
-                           event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo) ||
-                           event->matches(QKeySequence::Redo);
+                           event->matches(QKeySequence::Cut) ||
+                           event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
     // Keys without a character (cursor keys, Delete, Home) move and delete as usual.
     if (text.isEmpty() && !einfuegen) {
         QLineEdit::keyPressEvent(event);

@@ -8,10 +8,9 @@
 
 namespace {
 
-constexpr int kSeiten[] = {CVersionsUndSystemDatenDlg::IDC_UMGEBUNG,
-                           CVersionsUndSystemDatenDlg::IDC_VERSIONEN,
-                           CVersionsUndSystemDatenDlg::IDC_ANFORDERUNGEN,
-                           CVersionsUndSystemDatenDlg::IDC_SEITE3};
+constexpr int kSeiten[] = {
+    CVersionsUndSystemDatenDlg::IDC_UMGEBUNG, CVersionsUndSystemDatenDlg::IDC_VERSIONEN,
+    CVersionsUndSystemDatenDlg::IDC_ANFORDERUNGEN, CVersionsUndSystemDatenDlg::IDC_SEITE3};
 
 constexpr const char *kProgramme[] = {"pramo", "grado1", "trendbase", "veved", "lithspec"};
 

@@ -59,10 +59,10 @@ protected:
         m_lauf.m_strBetreiberName = "Kieswerke Nord";
         m_lauf.m_strWerkNr = "12";
         m_lauf.m_strWerkName = "Werk Süd";
-        SchreibeMaterialien({Material("SDM-240101120000-7-12", "Splitt 2/8", "0.063 2 4 8"),
-                             Material("SDM-240102120000-7-12", "Sand 0/2 Nasssiebung",
-                                      "0.063 0.25 1 2"),
-                             Material("SDM-240103120000-7-12", "Kies 2/8", "8 4 2 0.063")});
+        SchreibeMaterialien(
+            {Material("SDM-240101120000-7-12", "Splitt 2/8", "0.063 2 4 8"),
+             Material("SDM-240102120000-7-12", "Sand 0/2 Nasssiebung", "0.063 0.25 1 2"),
+             Material("SDM-240103120000-7-12", "Kies 2/8", "8 4 2 0.063")});
     }
     void TearDown() override
     {

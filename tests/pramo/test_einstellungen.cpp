@@ -95,9 +95,9 @@ TEST_F(Einstellungen, DataFolderSwitch)
     fs::create_directories(m_tmp.path() / "leer");
 
     // What the file dialog gives, one after the other.
-    std::vector<fs::path> gewaehlt = {daten() / "data.db",                 // the current folder
-                                      m_tmp.path() / "leer" / "data.db",    // no data.db there
-                                      "andere_daten/data.db",               // relative
+    std::vector<fs::path> gewaehlt = {daten() / "data.db",               // the current folder
+                                      m_tmp.path() / "leer" / "data.db", // no data.db there
+                                      "andere_daten/data.db",            // relative
                                       neu / "data.db", neu / "data.db"};
     std::vector<pf::FileRequest> anfragen;
     pf::FileDriver alt = pf::setFileDriver([&](const pf::FileRequest &r) {
@@ -115,7 +115,7 @@ TEST_F(Einstellungen, DataFolderSwitch)
         auto &d = w.as<CEinstellungenAllgDlg>();
         for (int i = 0; i < 3; ++i)
             d.press(CEinstellungenAllgDlg::IDC_DATENORDNER_WAEHLEN);
-        EXPECT_TRUE(boxen.boxes().empty()); // nothing asked so far
+        EXPECT_TRUE(boxen.boxes().empty());                      // nothing asked so far
         d.press(CEinstellungenAllgDlg::IDC_DATENORDNER_WAEHLEN); // asked, No
         EXPECT_FALSE(fs::exists(programm() / "datapfad.dat"));
         EXPECT_FALSE(d.hasEnded());
@@ -187,7 +187,7 @@ TEST(Datenpfad, ChoiceOfAFolder)
     EXPECT_FALSE(fs::exists(tmp / "datapfad.dat"));
     EXPECT_TRUE(SchreibeDatenpfad(tmp.path(), "/daten/Prüfung"));
     EXPECT_EQ(pmtest::readBytes(tmp / "datapfad.dat"), "/daten/Pr\xfc"
-                                                        "fung\r\n");
+                                                       "fung\r\n");
 }
 
 TEST_F(Einstellungen, DefaultsOfNewTests)
@@ -222,8 +222,8 @@ TEST_F(Einstellungen, StatisticsPrintSettings)
             auto &d = w.as<CEinstellungenStatistikenDlg>();
             neutest::Grabbe(d, "einstellungen_statistik");
             EXPECT_TRUE(d.controlEnabled(pf::IdOk));
-            for (int id : {1580, 1581, 1582, 1570, 1571, 1572, 1573, 1574, 1575, 1576, 1577, 1578,
-                           1579})
+            for (int id :
+                 {1580, 1581, 1582, 1570, 1571, 1572, 1573, 1574, 1575, 1576, 1577, 1578, 1579})
                 gezeigt.push_back(d.check(id));
             d.press(1580);
             d.press(1570);

@@ -1,5 +1,5 @@
-#include "DialogBefehle.h"
 #include "Datenbank.h"
+#include "DialogBefehle.h"
 #include "Grunddaten.h"
 #include "GrunddatenDlg.h"
 #include "GrunddatenGSDlg.h"
@@ -306,11 +306,11 @@ TEST_F(GrunddatenDlgTest, PrintedRemarkIsHeldToWhatTheRecordKeeps)
 
 TEST_F(GrunddatenDlgTest, TakeOverFromTheTestLastConfirmed)
 {
-    ASSERT_TRUE(SchreibeUebernahme(
-        uebernahme(), "7-12-100",
-        {"Baustelle A", "Frühschicht", "20240301", "Meier", "20240229101500", "Halde 2", "Huber",
-         "230101120000-7-12", "1", "Zeile 1#CRLF#Zeile 2", "Druck#CRLF##CRLF##CRLF##CRLF##CRLF#",
-         "Projekt", "Kolonne", "/sig/meier.bmp"}));
+    ASSERT_TRUE(SchreibeUebernahme(uebernahme(), "7-12-100",
+                                   {"Baustelle A", "Frühschicht", "20240301", "Meier",
+                                    "20240229101500", "Halde 2", "Huber", "230101120000-7-12", "1",
+                                    "Zeile 1#CRLF#Zeile 2", "Druck#CRLF##CRLF##CRLF##CRLF##CRLF#",
+                                    "Projekt", "Kolonne", "/sig/meier.bmp"}));
     pf::MessageScript boxen({pf::Answer::No, pf::Answer::Yes});
     ASSERT_TRUE(Grunddaten([&](CGrundBase &d) {
         EXPECT_TRUE(d.controlEnabled(CGrundBase::IDC_UEBERNAHME));

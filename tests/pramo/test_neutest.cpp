@@ -544,13 +544,13 @@ protected:
         neutest::Umgebung::SetUp();
         CVersuchArray alt;
         alt.push_back(std::make_unique<CVersuch>());
-        UebernehmeMaterial(*alt[0], neutest::Material("SDM-240101120000-7-12", "Splitt 2/8",
-                                                      "0.063 2 4 8"),
+        UebernehmeMaterial(*alt[0],
+                           neutest::Material("SDM-240101120000-7-12", "Splitt 2/8", "0.063 2 4 8"),
                            true, vorgaben(), "1");
         alt[0]->InitPruefarten();
         ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(alt), daten()));
-        m_lauf.m_pDoc = std::make_unique<CPramoDoc>(daten(), m_lauf.m_mapPruefnummern,
-                                                    m_lauf.m_mapVersuchIds);
+        m_lauf.m_pDoc =
+            std::make_unique<CPramoDoc>(daten(), m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds);
         ASSERT_TRUE(m_lauf.m_pDoc->LadeDaten());
         m_view = std::make_unique<CForm1View>(m_lauf, m_einst);
         m_view->initialUpdate();
@@ -637,9 +637,9 @@ TEST_F(Hauptansicht, DuplicateReassignAndRawRecordFromTheList)
 {
     pf::MessageScript boxen;
     int zeile = -1;
-    m_view->GetListe().selectionModel()->setCurrentIndex(
-        m_view->GetModell().index(0, 0),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->GetListe().selectionModel()->setCurrentIndex(m_view->GetModell().index(0, 0),
+                                                         QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
     CBefehlStatus status;
     ASSERT_TRUE(m_view->OnUpdateBefehl(9213, status));
     EXPECT_TRUE(status.bAktiv);
