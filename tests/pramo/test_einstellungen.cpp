@@ -33,6 +33,8 @@ TEST_F(Einstellungen, CancelAfterColourChangesLeavesTheIniUnchanged)
     m_einst.Laden();
     const std::string vorher = pmtest::readBytes(daten() / "pramo.ini");
     pf::ColorDriver alt = pf::setColorDriver([](std::uint32_t) { return 0x0000FFu; });
+    // Always editable, also while a test is open for viewing only.
+    SetBearbeitenErlaubt(false);
     EXPECT_FALSE(Allgemein(m_einst, [](CEinstellungenAllgDlg &d) {
         EXPECT_TRUE(d.controlEnabled(pf::IdOk));
         EXPECT_FALSE(d.controlShown(CEinstellungenAllgDlg::IDC_LOGO));
@@ -40,6 +42,7 @@ TEST_F(Einstellungen, CancelAfterColourChangesLeavesTheIniUnchanged)
         d.choose(CEinstellungenAllgDlg::BreiteId(4), 3);
         d.press(pf::IdCancel);
     }));
+    SetBearbeitenErlaubt(true);
     pf::setColorDriver(alt);
     EXPECT_EQ(pmtest::readBytes(daten() / "pramo.ini"), vorher);
     EXPECT_EQ(m_einst.m_aFarbe[0], 0u);

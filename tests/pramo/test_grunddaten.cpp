@@ -7,6 +7,7 @@
 #include "NeuerVersuch.h"
 #include "PramoDienste.h"
 #include "Versuch.h"
+#include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 
 #include <QDateEdit>
@@ -261,7 +262,18 @@ TEST_F(GrunddatenDlgTest, KindOfCheckDecidesTheInfoFields)
 {
     m_versuch.SetFeldTeil(1, 1, "0");
     GetProfil().WriteProfileString("comboeintraege", "baustelle", "B1|B2");
+    std::vector<pf::FileRequest> anfragen;
+    pf::FileDriver alt = pf::setFileDriver([&](const pf::FileRequest &r) {
+        anfragen.push_back(r);
+        return std::vector<std::filesystem::path>{daten() / "unterschriften" / "meier.bmp"};
+    });
     ASSERT_TRUE(Grunddaten([&](CGrundBase &d) {
+        d.press(CGrundBase::IDC_UNTERSCHRIFT_WAEHLEN);
+        EXPECT_EQ(d.text(CGrundBase::IDC_UNTERSCHRIFT),
+                  (daten() / "unterschriften" / "meier.bmp").string());
+        d.press(CGrundBase::IDC_UNTERSCHRIFT_LOESCHEN);
+        EXPECT_EQ(d.text(CGrundBase::IDC_UNTERSCHRIFT), "");
+        d.press(CGrundBase::IDC_UNTERSCHRIFT_WAEHLEN);
         for (int id : {CGrunddatenDlg::IDC_INFO1_NAME, CGrunddatenDlg::IDC_INFO1,
                        CGrunddatenDlg::IDC_INFO2_NAME, CGrunddatenDlg::IDC_INFO2})
             EXPECT_FALSE(d.controlEnabled(id)) << id;
@@ -271,8 +283,14 @@ TEST_F(GrunddatenDlgTest, KindOfCheckDecidesTheInfoFields)
         d.setText(CGrunddatenDlg::IDC_ENTNAHME_DURCH, "Huber");
         d.press(pf::IdOk);
     }));
+    pf::setFileDriver(alt);
     EXPECT_EQ(status(), "1");
     EXPECT_EQ(GetProfil().GetProfileString("comboeintraege", "baustelle"), "B1|B2");
+    ASSERT_EQ(anfragen.size(), 2u);
+    EXPECT_EQ(anfragen[0].title, "Unterschriften-Bitmap auswählen");
+    EXPECT_EQ(anfragen[0].filter, "Windows-Bitmap (*.bmp)|*.bmp||");
+    EXPECT_EQ(anfragen[0].folder, daten() / "unterschriften");
+    EXPECT_EQ(m_versuch.GetFeldTeil(1, 25), (daten() / "unterschriften" / "meier.bmp").string());
 
     m_versuch.SetFeldTeil(1, 1, "1");
     ASSERT_TRUE(Grunddaten([&](CGrundBase &d) {

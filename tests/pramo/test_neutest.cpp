@@ -430,6 +430,9 @@ TEST_F(NeuDlgTest, CatalogueChoiceAndCancel)
         // A heading is no material.
         d.setCurrentIndex(CNeuDlg::IDC_LISTE_DB, 0);
         EXPECT_EQ(d.m_listeDB->GetMaterial(0), nullptr);
+        // A double click on a heading does nothing.
+        emit d.m_listeDB->itemDoubleClicked(d.m_listeDB->topLevelItem(0), 1);
+        EXPECT_FALSE(d.hasEnded());
         d.press(CNeuDlg::IDC_DEFINIERT);
         EXPECT_TRUE(d.controlShown(CNeuDlg::IDC_LISTE_DEF));
         EXPECT_TRUE(d.controlShown(CNeuDlg::IDC_MATERIALDEFINITIONEN));
@@ -441,6 +444,20 @@ TEST_F(NeuDlgTest, CatalogueChoiceAndCancel)
     EXPECT_EQ(v.GetFeld(1), "");
     // Cancel does not store the display choice.
     EXPECT_EQ(GetProfil().GetProfileInt("neudlg", "tab", -1), 1);
+
+    // A double click on a catalogue material acts as OK.
+    CNeuDlg zweiter(m_lauf, m_einst);
+    zweiter.m_pVersuch = &v;
+    pf::ModalDriverScope zweiterTreiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CNeuDlg>();
+        d.setText(CNeuDlg::IDC_PRUEFNUMMER, "K1");
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DB, 1);
+        ASSERT_TRUE(d.m_listeDB->GetMaterial(1));
+        emit d.m_listeDB->itemDoubleClicked(d.m_listeDB->topLevelItem(1), 1);
+    });
+    EXPECT_EQ(zweiter.DoModal(), pf::IdOk);
+    EXPECT_EQ(v.GetFeldTeil(1, 0), "7-12-K1");
+    EXPECT_TRUE(v.IsKatalogMaterial());
 }
 
 TEST_F(NeuDlgTest, AssignmentOffersOnlyTheSameSieves)
