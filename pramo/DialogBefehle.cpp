@@ -14,6 +14,7 @@
 #include "PramoDienste.h"
 #include "PramoLauf.h"
 #include "Rohdatensatz.h"
+#include "VersionsUndSystemDatenDlg.h"
 #include "Versuch.h"
 
 std::unique_ptr<CVersuch> OnNeuePruefnummer(CPramoLauf &lauf, const CAppEinstellungen &einst,
@@ -119,4 +120,10 @@ bool OnRohdatensatz(CVersuch &versuch, QWidget *view)
         return false;
     SetzeRohtext(versuch, dlg.m_strText);
     return true;
+}
+
+void OnVersionsUndSystemdaten(const CAppEinstellungen &einst, QWidget *frame)
+{
+    CVersionsUndSystemDatenDlg dlg(einst.m_strProgrammOrdner, einst.m_strDatenOrdner, frame);
+    dlg.DoModal();
 }

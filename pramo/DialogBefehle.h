@@ -35,5 +35,7 @@ void OnEinstellungenNeuePruefnummern(QWidget *view);
 void OnEinstellungenStatistiken(QWidget *view);
 // 9014: the help window, created on first use, shown without taking the focus.
 void OnTippsUndTricks(std::unique_ptr<CHilfeDlg> &tippsDlg);
+// 32818 of the main frame: program and data folder, program versions.
+void OnVersionsUndSystemdaten(const CAppEinstellungen &einst, QWidget *frame);
 // Scroll Lock in the list: the raw record; true when it was changed.
 bool OnRohdatensatz(CVersuch &versuch, QWidget *view);

@@ -604,7 +604,9 @@ bool CForm1View::OnUpdateBefehl(int id, CBefehlStatus &status) const
     case 9002:
     case 10007:
     case 32783:
+    case 9011:
     case 9012:
+    case 9013:
     case 9014:
         status.bAktiv = true;
         return true;

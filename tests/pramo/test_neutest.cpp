@@ -657,9 +657,11 @@ TEST_F(Hauptansicht, DuplicateReassignAndRawRecordFromTheList)
     m_view->GetListe().selectionModel()->setCurrentIndex(m_view->GetModell().index(0, 0),
                                                          QItemSelectionModel::ClearAndSelect |
                                                              QItemSelectionModel::Rows);
-    CBefehlStatus status;
-    ASSERT_TRUE(m_view->OnUpdateBefehl(9213, status));
-    EXPECT_TRUE(status.bAktiv);
+    for (int id : {9213, 9216, 9011, 9012, 9013, 9014}) {
+        CBefehlStatus status;
+        ASSERT_TRUE(m_view->OnUpdateBefehl(id, status)) << id;
+        EXPECT_TRUE(status.bAktiv) << id;
+    }
     {
         pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
             auto &d = w.as<CDublizierenDlg>();
