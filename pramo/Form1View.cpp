@@ -505,8 +505,13 @@ void CForm1View::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     pf::PainterDc dc(painter);
+    // The desktop has no caption colour of its own: the selection colour, softened as
+    // caption colours are, so that the red reminder stays readable on it.
     const QColor c = palette().color(QPalette::Active, QPalette::Highlight);
-    dc.fillRect({0, 0, width(), height()}, pf::rgb(c.red(), c.green(), c.blue()));
+    const QColor w = palette().color(QPalette::Active, QPalette::Window);
+    dc.fillRect(
+        {0, 0, width(), height()},
+        pf::rgb((c.red() + w.red()) / 2, (c.green() + w.green()) / 2, (c.blue() + w.blue()) / 2));
 }
 
 bool CForm1View::exchange(bool save)
