@@ -3,15 +3,15 @@
 #include "LangFile.h"
 #include "StringTool.h"
 #include "platform/Codec.h"
+#include "platform/Dc.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/TextFile.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -168,8 +168,9 @@ bool CAppEinstellungen::Init()
     }
 
     m_strProgrammOrdner = programmOrdner;
-    if (!programmOrdner.empty() && ::chdir(programmOrdner.c_str()) != 0) {
-        // Relative names are not used for files of the suite; a folder that refuses is no error.
+    if (!programmOrdner.empty()) {
+        std::error_code ec; // the suite names its files by full path; a refusal is no error
+        std::filesystem::current_path(programmOrdner, ec);
     }
     m_strIniDatei = (std::filesystem::path(m_strDatenOrdner) / "pramo.ini").string();
     GetProfil().SetIniDatei(m_strIniDatei);
@@ -223,43 +224,78 @@ void CAppEinstellungen::Speichern()
     }
 }
 
-void CAppEinstellungen::GetDruckRect(int breiteMm, int hoeheMm, int versatzX, int versatzY,
-                                     DruckRechteck &r)
+void CAppEinstellungen::GetDruckRect(pf::Dc &dc, pf::Rect &r)
 {
-    m_dDruckBreite = breiteMm / 10.0 - m_dRandLinks - 0.1;
-    m_dDruckHoehe = hoeheMm / 10.0 - m_dRandOben - 0.5;
+    GetDruckRect(dc.caps(), r);
+}
+
+void CAppEinstellungen::GetDruckRect(const pf::DeviceCaps &caps, pf::Rect &r)
+{
+    m_dDruckBreite = caps.widthMm / 10.0 - m_dRandLinks - 0.1;
+    m_dDruckHoehe = caps.heightMm / 10.0 - m_dRandOben - 0.5;
+    BerechneDruckRect(caps, r);
+}
+
+void CAppEinstellungen::BerechneDruckRect(const pf::DeviceCaps &caps, pf::Rect &r) const
+{
+    const int versatzX = caps.offsetXMetric();
+    const int versatzY = caps.offsetYMetric();
     r.left = static_cast<int>(1000 * m_dRandLinks) - versatzX;
     r.top = versatzY - static_cast<int>(1000 * m_dRandOben);
     r.right = r.left + static_cast<int>(1000 * m_dDruckBreite);
     r.bottom = r.top - static_cast<int>(1000 * m_dDruckHoehe);
 }
 
-bool CAppEinstellungen::ErzeugeStift(StiftWerte &stift, int i, int basis) const
+bool CAppEinstellungen::ErzeugeStift(pf::Pen &stift, int i, int basis) const
 {
     if (i < 0 || i >= kAnzLayout)
         return false;
     int w = m_aBreite[i];
     if (w == 1 || w < 0)
         w = 0;
-    stift.farbe = m_aFarbe[i];
-    stift.breite = w * basis;
+    stift.color = pf::colorFromValue(m_aFarbe[i]);
+    stift.width = w * basis;
     // Only thin lines carry a dash style; a style the settings dialog cannot give is solid.
+    static constexpr pf::PenStyle stile[] = {pf::PenStyle::Solid, pf::PenStyle::Dash,
+                                             pf::PenStyle::Dot, pf::PenStyle::DashDot,
+                                             pf::PenStyle::DashDotDot};
     const int stil = m_aStil[i];
-    stift.stil = w < 2 && stil >= 0 && stil <= 4 ? stil : 0;
+    stift.style = w < 2 && stil >= 0 && stil <= 4 ? stile[stil] : pf::PenStyle::Solid;
     return true;
 }
 
-LogoFeldPlan CAppEinstellungen::PlaneLogoFeld(const DruckRechteck &r, bool kreuzWennLeer) const
+void CAppEinstellungen::ZeichneLogoFeld(pf::Dc &dc, const pf::Rect &r, bool kreuzWennLeer) const
 {
-    LogoFeldPlan plan;
-    plan.rahmen = {{r.left, r.top, r.left, r.bottom}, {r.left, r.bottom, r.right, r.bottom}};
-    if (m_bLogoDrucken && HatLogo()) {
-        plan.mitBild = true;
-        plan.bild = {r.left + 40, r.top - 40, r.right - 40, r.bottom + 40};
+    const pf::Color textFarbe = dc.fontColor();
+    const pf::Background hintergrund = dc.setBackground(pf::Background::Transparent);
+    const pf::Alignment ausrichtung = dc.alignment();
+    const pf::Pen stift = dc.setPen({pf::PenStyle::Solid, 10, pf::rgb(0, 0, 0)});
+    const pf::Brush pinsel = dc.brush();
+
+    dc.moveTo({r.left, r.top});
+    dc.lineTo({r.left, r.bottom});
+    dc.lineTo({r.right, r.bottom});
+
+    std::vector<std::uint8_t> rgba;
+    if (m_bLogoDrucken && m_dibLogo.ToRgba(rgba)) {
+        dc.drawImage({r.left + 40, r.top - 40, r.right - 40, r.bottom + 40},
+                     {m_dibLogo.Width(), m_dibLogo.Height(), rgba.data()});
     } else if (kreuzWennLeer) {
-        plan.kreuz = {{r.left, r.top, r.right, r.top},       {r.right, r.top, r.right, r.bottom},
-                      {r.right, r.bottom, r.left, r.bottom}, {r.left, r.bottom, r.left, r.top},
-                      {r.left, r.top, r.right, r.bottom},    {r.left, r.bottom, r.right, r.top}};
+        const pf::Point rahmen[] = {{r.left, r.top},
+                                    {r.right, r.top},
+                                    {r.right, r.bottom},
+                                    {r.left, r.bottom},
+                                    {r.left, r.top}};
+        dc.polyline(rahmen);
+        dc.moveTo({r.left, r.top});
+        dc.lineTo({r.right, r.bottom});
+        dc.moveTo({r.left, r.bottom});
+        dc.lineTo({r.right, r.top});
     }
-    return plan;
+
+    dc.setFontColor(textFarbe);
+    dc.setBackground(hintergrund);
+    dc.setAlignment(ausrichtung);
+    dc.setPen(stift);
+    dc.setBrush(pinsel);
 }

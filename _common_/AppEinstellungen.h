@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dib.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -9,8 +11,12 @@
 #include <vector>
 
 namespace pf {
+class Dc;
 class Profile;
-}
+struct DeviceCaps;
+struct Pen;
+struct Rect;
+} // namespace pf
 
 // Test-method keys of the material-definition records, walked up to the empty entry.
 inline constexpr std::array<std::string_view, 15> g_aPruefartSchluessel = {
@@ -53,40 +59,6 @@ private:
 // The program's one profile.
 CProfil &GetProfil();
 
-// A pen of a layout entry: style 0..4 (solid, dash, dot, dash-dot, dash-dot-dot), width in
-// logical units (0 the thinnest line), colour with red in the lowest byte.
-struct StiftWerte
-{
-    int stil = 0;
-    int breite = 0;
-    std::uint32_t farbe = 0;
-    friend bool operator==(const StiftWerte &, const StiftWerte &) = default;
-};
-
-// Printing rectangle in 0.01 mm with y growing upwards.
-struct DruckRechteck
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    friend bool operator==(const DruckRechteck &, const DruckRechteck &) = default;
-};
-
-// What the logo box of a report page draws, in the page's units (0.01 mm, y up).
-struct LogoFeldPlan
-{
-    struct Linie
-    {
-        int x1, y1, x2, y2;
-        friend bool operator==(const Linie &, const Linie &) = default;
-    };
-    std::vector<Linie> rahmen; // solid black, width 10
-    bool mitBild = false;
-    DruckRechteck bild;       // the logo bitmap stretched into this
-    std::vector<Linie> kreuz; // outline and diagonals with the pen of the caller
-};
-
 // The settings every program holds: folders, the 17 layout entries of the charts, print
 // margins and area, the logo box.
 class CAppEinstellungen
@@ -102,13 +74,15 @@ public:
     void Laden();
     void Speichern();
 
-    // Printable area from the printer's size in mm and its printable offset in 0.01 mm.
-    void GetDruckRect(int breiteMm, int hoeheMm, int versatzX, int versatzY, DruckRechteck &r);
-    // False, with the pen unchanged, for an entry outside 0..16.
-    bool ErzeugeStift(StiftWerte &stift, int i, int basis) const;
-    LogoFeldPlan PlaneLogoFeld(const DruckRechteck &r, bool kreuzWennLeer) const;
-    bool HatLogo() const { return m_bLogoBild; }
-    void SetHatLogo(bool bild) { m_bLogoBild = bild; }
+    // Printable area of the printer page in 0.01 mm with y growing upwards, its margins
+    // counted from the paper's edge.
+    void GetDruckRect(pf::Dc &dc, pf::Rect &r);
+    void GetDruckRect(const pf::DeviceCaps &caps, pf::Rect &r);
+    // The pen of layout entry i; false, with the pen unchanged, for an entry outside 0..16.
+    bool ErzeugeStift(pf::Pen &stift, int i, int basis) const;
+    // The logo box of a report page: left and bottom edge, the logo inside, or without one a
+    // crossed box when asked.
+    void ZeichneLogoFeld(pf::Dc &dc, const pf::Rect &r, bool kreuzWennLeer) const;
 
     std::string m_strDatenOrdner;
     std::string m_strIniDatei;
@@ -124,7 +98,9 @@ public:
     std::array<int, kAnzLayout> m_aBreite{};
     std::array<int, kAnzLayout> m_aStil{};
     std::array<int, kAnzLayout> m_aWert4{};
+    // Drawn into the logo box when set; nothing fills it yet.
+    CDib m_dibLogo;
 
 private:
-    bool m_bLogoBild = false;
+    void BerechneDruckRect(const pf::DeviceCaps &caps, pf::Rect &r) const;
 };

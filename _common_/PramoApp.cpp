@@ -1,5 +1,7 @@
 #include "PramoApp.h"
 
+#include "LangFile.h"
+#include "platform/Controls.h"
 #include "platform/UserStore.h"
 
 namespace {
@@ -9,7 +11,10 @@ constexpr const char *kProdukt = "pramo";
 
 } // namespace
 
-CPramoApp::CPramoApp(int &argc, char **argv) : QApplication(argc, argv) {}
+CPramoApp::CPramoApp(int &argc, char **argv) : QApplication(argc, argv)
+{
+    pf::setTranslateHook(UebersetzeFenster);
+}
 
 CPramoApp::~CPramoApp() = default;
 
@@ -47,6 +52,28 @@ bool CPramoApp::WriteProfileString(std::string_view sektion, std::string_view sc
 QIcon CPramoApp::GetDialogIcon(int)
 {
     return {};
+}
+
+void UebersetzeFenster(pf::ControlHost &fenster)
+{
+    // Controls that hold data (edits, lists, combos, grids) are no labels.
+    const auto beschriftet = [](pf::ControlKind k) {
+        using K = pf::ControlKind;
+        return k == K::Static || k == K::Button || k == K::Check || k == K::Radio ||
+               k == K::Group || k == K::Paint;
+    };
+    DialogTexte texte;
+    texte.caption = fenster.caption();
+    for (int id : fenster.controlIds())
+        if (beschriftet(fenster.kind(id)))
+            texte.controls.emplace_back(id, fenster.text(id));
+    const DialogTexte deutsch = texte;
+    Z3ZLangFile::UebersetzeDialog(texte, fenster.templateId());
+    if (texte.caption != deutsch.caption)
+        fenster.setCaption(texte.caption);
+    for (std::size_t i = 0; i < texte.controls.size(); ++i)
+        if (texte.controls[i].second != deutsch.controls[i].second)
+            fenster.setText(texte.controls[i].first, texte.controls[i].second);
 }
 
 CPramoApp *GetPramoApp()

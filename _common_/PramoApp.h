@@ -33,3 +33,10 @@ public:
 
 // The running program's application object; null where none was made (tests).
 CPramoApp *GetPramoApp();
+
+namespace pf {
+class ControlHost;
+}
+// Translates the caption and the label texts of a dialog, property page or form view through
+// the language file as it opens; the application object installs it as the dialogs' hook.
+void UebersetzeFenster(pf::ControlHost &fenster);

@@ -70,7 +70,7 @@ std::vector<FileFilter> parseFileFilter(std::string_view text)
             const size_t semi = patterns.find(';', from);
             const size_t to = semi == std::string_view::npos ? patterns.size() : semi;
             std::string pattern = trimmed(patterns.substr(from, to - from));
-            // On Windows "*.*" means every file, also one without an extension.
+            // In these filters "*.*" means every file, also one without an extension.
             if (pattern == "*.*")
                 pattern = "*";
             if (!pattern.empty())

@@ -17,11 +17,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QValidator>
 #include <QVariant>
+#include <algorithm>
 #include <utility>
 
 namespace pf {
@@ -177,7 +180,7 @@ void ControlHost::wire(Control &control)
             QObject::connect(multi, &QPlainTextEdit::textChanged, relay, [this, id, multi] {
                 Control *c = find(id);
                 // Typing past the limit is undone; the cut text notifies again.
-                if (c && c->limit > 0 && m_quiet == 0 &&
+                if (c && c->limit > 0 && m_programmatic == 0 &&
                     multi->document()->characterCount() - 1 > c->limit) {
                     QString text = multi->toPlainText().left(c->limit);
                     multi->setPlainText(text);
@@ -203,7 +206,7 @@ void ControlHost::wire(Control &control)
     case ControlKind::ListBox: {
         auto *list = static_cast<QListWidget *>(w);
         QObject::connect(list, &QListWidget::itemSelectionChanged, relay, [this, id] {
-            if (m_quiet == 0)
+            if (m_programmatic == 0)
                 notify(id, Notify::SelChanged);
         });
         QObject::connect(list, &QListWidget::itemDoubleClicked, relay,
@@ -326,9 +329,20 @@ QListWidget *ControlHost::addListBox(int id, bool multiSelect)
     return list;
 }
 
-QTreeWidget *ControlHost::addListView(int id, bool multiSelect)
+ListView::ListView(QWidget *parent) : QTreeWidget(parent) {}
+
+QSize ListView::sizeHint() const
 {
-    auto *tree = new QTreeWidget(m_self);
+    QSize hint = QTreeWidget::sizeHint();
+    const int columns = header()->length() + 2 * frameWidth() +
+                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    hint.setWidth(std::max(hint.width(), columns));
+    return hint;
+}
+
+ListView *ControlHost::addListView(int id, bool multiSelect)
+{
+    auto *tree = new ListView(m_self);
     tree->setRootIsDecorated(false);
     tree->setUniformRowHeights(true);
     tree->setAllColumnsShowFocus(true);
@@ -438,9 +452,9 @@ void ControlHost::setText(int id, std::string_view text)
         if (auto *line = qobject_cast<QLineEdit *>(w)) {
             line->setText(qs(text));
         } else {
-            ++m_quiet;
+            ++m_programmatic;
             static_cast<QPlainTextEdit *>(w)->setPlainText(toEditLines(text));
-            --m_quiet;
+            --m_programmatic;
         }
         break;
     case ControlKind::Button:
@@ -459,9 +473,9 @@ void ControlHost::setText(int id, std::string_view text)
     case ControlKind::ListBox: {
         auto *list = static_cast<QListWidget *>(w);
         const auto found = list->findItems(qs(text), Qt::MatchExactly);
-        ++m_quiet;
+        ++m_programmatic;
         list->setCurrentRow(found.isEmpty() ? -1 : list->row(found.front()));
-        --m_quiet;
+        --m_programmatic;
         break;
     }
     case ControlKind::Group:
@@ -667,9 +681,9 @@ int ControlHost::insertItem(int id, int index, std::string_view text, std::int64
             index = list->count();
         auto *item = new QListWidgetItem(qs(text));
         item->setData(Qt::UserRole, v);
-        ++m_quiet;
+        ++m_programmatic;
         list->insertItem(index, item);
-        --m_quiet;
+        --m_programmatic;
         return index;
     }
     return -1;
@@ -682,9 +696,9 @@ void ControlHost::removeItem(int id, int index)
         if (index >= 0 && index < combo->count())
             combo->removeItem(index);
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-        ++m_quiet;
+        ++m_programmatic;
         delete list->takeItem(index);
-        --m_quiet;
+        --m_programmatic;
     }
 }
 
@@ -694,9 +708,9 @@ void ControlHost::clearItems(int id)
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         combo->clear();
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-        ++m_quiet;
+        ++m_programmatic;
         list->clear();
-        --m_quiet;
+        --m_programmatic;
     }
 }
 
@@ -769,10 +783,10 @@ void ControlHost::setCurrentIndex(int id, int index)
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-        ++m_quiet;
+        ++m_programmatic;
         list->clearSelection();
         list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
-        --m_quiet;
+        --m_programmatic;
     } else if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
         QTreeWidgetItem *item = tree->topLevelItem(index);
         tree->clearSelection();
@@ -829,8 +843,10 @@ void ControlHost::addColumn(int id, std::string_view header, int width)
     const int column = tree->columnCount();
     tree->setColumnCount(column + 1);
     tree->headerItem()->setText(column, qs(header));
+    // A default width never hides the header's own text, whatever the font size.
     if (width >= 0)
-        tree->setColumnWidth(column, width);
+        tree->setColumnWidth(column, std::max(width, tree->header()->sectionSizeHint(column)));
+    tree->updateGeometry();
 }
 
 int ControlHost::insertRow(int id, int row, std::string_view text)

@@ -76,6 +76,14 @@ private:
     std::string m_text;
 };
 
+// A report-style list whose natural width shows all of its columns.
+class ListView : public QTreeWidget
+{
+public:
+    explicit ListView(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+};
+
 // The controls of one window (dialog, property page, form view), registered with their numeric
 // ids in creation order. Creation order is also the tab order. Calls on an id that no control
 // has do nothing and return the empty value; with duplicate ids the first control wins.
@@ -103,7 +111,7 @@ public:
     QComboBox *addCombo(int id, ComboStyle style = ComboStyle::DropList);
     QListWidget *addListBox(int id, bool multiSelect = false);
     // Report-style list with columns (addColumn) and rows.
-    QTreeWidget *addListView(int id, bool multiSelect = false);
+    ListView *addListView(int id, bool multiSelect = false);
     QGroupBox *addGroup(int id, std::string_view text);
     PaintArea *addPaintArea(int id, PaintArea::Painter painter = {});
     // Registers a widget of another kind (a date picker, a grid); it becomes a child of this
@@ -119,12 +127,12 @@ public:
     QWidget *control(int id) const;
     template <class T> T *controlAs(int id) const { return dynamic_cast<T *>(control(id)); }
     bool hasControl(int id) const { return control(id) != nullptr; }
-    ControlKind kind(int id) const;
+    ControlKind kind(int id) const; // Custom also for a missing id
     std::vector<int> controlIds() const;
 
     // Text of a static, edit, button, group box or combo box. Multi-line edits use CR LF line
     // ends, as stored texts expect. On a drop-down list (and a list box), setting a text selects
-    // the first item with exactly that text.
+    // the first item with exactly that text, or clears the selection when none has it.
     std::string text(int id) const;
     void setText(int id, std::string_view text);
     void enableControl(int id, bool enable = true);
@@ -169,7 +177,7 @@ public:
     int selectString(int id, std::string_view prefix);
     std::vector<int> selectedRows(int id) const;
 
-    // List views.
+    // List views. A column is at least as wide as its header text.
     void addColumn(int id, std::string_view header, int width);
     int insertRow(int id, int row, std::string_view text); // row -1 appends
     void setCell(int id, int row, int column, std::string_view text);
@@ -253,7 +261,7 @@ private:
     QWidget *m_self;
     int m_templateId;
     bool m_translated = true;
-    int m_quiet = 0; // programmatic selection changes of list boxes send nothing
+    int m_programmatic = 0; // set while the program itself changes a list box or multi-line edit
     int m_held = 0;
     std::vector<Control> m_controls;
     std::unique_ptr<Relay> m_relay;

@@ -65,17 +65,17 @@ Mapping Dc::setMapping(Mapping m)
     return old;
 }
 
-Point Dc::setWindowOrigin(Point p)
+Point Dc::setLogicalOrigin(Point p)
 {
-    const Point old = m_s.windowOrg;
-    m_s.windowOrg = p;
+    const Point old = m_s.logicalOrg;
+    m_s.logicalOrg = p;
     return old;
 }
 
-Point Dc::setViewportOrigin(Point p)
+Point Dc::setDeviceOrigin(Point p)
 {
-    const Point old = m_s.viewportOrg;
-    m_s.viewportOrg = p;
+    const Point old = m_s.deviceOrg;
+    m_s.deviceOrg = p;
     return old;
 }
 
@@ -123,33 +123,33 @@ Font Dc::setFont(const Font &font)
     return old;
 }
 
-Color Dc::setTextColor(Color c)
+Color Dc::setFontColor(Color c)
 {
-    const Color old = m_s.textColor;
-    m_s.textColor = c;
+    const Color old = m_s.fontColor;
+    m_s.fontColor = c;
     return old;
 }
 
-Color Dc::setBkColor(Color c)
+Color Dc::setBackgroundColor(Color c)
 {
-    const Color old = m_s.bkColor;
-    m_s.bkColor = c;
+    const Color old = m_s.backgroundColor;
+    m_s.backgroundColor = c;
     stateChanged();
     return old;
 }
 
-BkMode Dc::setBkMode(BkMode m)
+Background Dc::setBackground(Background m)
 {
-    const BkMode old = m_s.bkMode;
-    m_s.bkMode = m;
+    const Background old = m_s.background;
+    m_s.background = m;
     stateChanged();
     return old;
 }
 
-TextAlign Dc::setTextAlign(TextAlign a)
+Alignment Dc::setAlignment(Alignment a)
 {
-    const TextAlign old = m_s.align;
-    m_s.align = a;
+    const Alignment old = m_s.alignment;
+    m_s.alignment = a;
     return old;
 }
 
@@ -233,22 +233,38 @@ std::string Dc::shownText(std::string_view text) const
     return isSymbolFace(m_s.font.face) ? symbolToUnicode(text) : std::string(text);
 }
 
-Size Dc::textExtent(std::string_view text)
+Size Dc::measureText(std::string_view text)
 {
     const Extent e = measure(shownText(text));
     return {roundToInt(e.width / std::abs(scaleX())),
             roundToInt((e.ascent + e.descent) / std::abs(scaleY()))};
 }
 
-TextMetrics Dc::textMetrics()
+FontMetrics Dc::fontMetrics()
 {
     const Extent e = measure(std::string());
     const double sy = std::abs(scaleY());
-    TextMetrics m;
+    FontMetrics m;
     m.ascent = roundToInt(e.ascent / sy);
     m.descent = roundToInt(e.descent / sy);
     m.height = roundToInt((e.ascent + e.descent) / sy);
     return m;
+}
+
+std::optional<Rect> Dc::imagePart(const ImageView &img, std::optional<Rect> src)
+{
+    // At most 2^28 pixels, so that byte counts stay far inside int.
+    if (img.width <= 0 || img.height <= 0 || !img.rgba || img.width > (1 << 28) / img.height)
+        return std::nullopt;
+    if (!src)
+        return Rect{0, 0, img.width, img.height};
+    const int left = std::max(0, std::min(src->left, src->right));
+    const int top = std::max(0, std::min(src->top, src->bottom));
+    const int right = std::min(img.width, std::max(src->left, src->right));
+    const int bottom = std::min(img.height, std::max(src->top, src->bottom));
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return Rect{left, top, right, bottom};
 }
 
 int Dc::roundUnits(double v)
@@ -256,15 +272,28 @@ int Dc::roundUnits(double v)
     return roundToInt(v);
 }
 
+double Dc::textAngle() const
+{
+    // Report fonts ask for right angles plus a tenth of a degree; drawn as asked, that tenth
+    // would only tilt the text.
+    const int a = m_s.font.angle;
+    const int off = ((a % 900) + 900) % 900;
+    if (off == 1)
+        return (a - 1) / 10.0;
+    if (off == 899)
+        return (a + 1) / 10.0;
+    return a / 10.0;
+}
+
 Point Dc::textStart(Point p, double logicalWidth)
 {
-    if (!m_s.align.updateCp)
+    if (!m_s.alignment.followPosition)
         return p;
     const Point start = m_s.cp;
-    if (m_s.align.h != HAlign::Center) {
+    if (m_s.alignment.h != HAlign::Center) {
         // Along the text's own direction, so turned text moves the position along its line.
-        const double a = m_s.font.escapement / 10.0 * kPi / 180.0;
-        const double sign = m_s.align.h == HAlign::Left ? 1.0 : -1.0;
+        const double a = textAngle() * kPi / 180.0;
+        const double sign = m_s.alignment.h == HAlign::Left ? 1.0 : -1.0;
         m_s.cp.x = roundToInt(start.x + sign * logicalWidth * std::cos(a));
         m_s.cp.y = roundToInt(start.y - sign * logicalWidth * std::sin(a));
     }
@@ -289,7 +318,7 @@ Dc::TextLayout Dc::layoutText(std::string_view text, const Rect &r, unsigned fla
     const std::string shown = shownText(text);
 
     std::vector<std::string> paragraphs;
-    if (flags & TextSingleLine) {
+    if (flags & TextOneLine) {
         std::string one = shown;
         std::replace(one.begin(), one.end(), '\r', ' ');
         std::replace(one.begin(), one.end(), '\n', ' ');
@@ -312,7 +341,7 @@ Dc::TextLayout Dc::layoutText(std::string_view text, const Rect &r, unsigned fla
 
     std::vector<std::string> lines;
     for (const std::string &para : paragraphs) {
-        if (!(flags & TextWordBreak) || (flags & TextSingleLine)) {
+        if (!(flags & TextWrap) || (flags & TextOneLine)) {
             lines.push_back(para);
             continue;
         }
@@ -337,7 +366,7 @@ Dc::TextLayout Dc::layoutText(std::string_view text, const Rect &r, unsigned fla
         lines.push_back(line);
     }
 
-    if (flags & TextEndEllipsis) {
+    if (flags & TextEllipsis) {
         for (std::string &line : lines) {
             if (width(line) <= avail)
                 continue;
@@ -359,11 +388,11 @@ Dc::TextLayout Dc::layoutText(std::string_view text, const Rect &r, unsigned fla
     const double down = scaleY() > 0 ? 1.0 : -1.0;
     lay.height = lineH * double(lines.size());
     double top = r.top;
-    if (flags & TextSingleLine) {
+    if (flags & TextOneLine) {
         const double boxH = (r.bottom - r.top) * down;
         if (flags & TextBottom)
             top = r.bottom - down * lineH;
-        else if (flags & TextVCenter)
+        else if (flags & TextMiddle)
             top = r.top + down * (boxH - lineH) / 2.0;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -376,7 +405,7 @@ Dc::TextLayout Dc::layoutText(std::string_view text, const Rect &r, unsigned fla
             tl.x = right - tl.width;
         else
             tl.x = left;
-        if (m_s.align.updateCp)
+        if (m_s.alignment.followPosition)
             tl.x = m_s.cp.x;
         tl.baseline = top + down * (double(i) * lineH + lay.ascent);
         lay.width = std::max(lay.width, tl.width);
@@ -389,8 +418,8 @@ void Dc::fitRect(Rect &r, const TextLayout &lay) const
 {
     const double down = scaleY() > 0 ? 1.0 : -1.0;
     r.left = std::min(r.left, r.right);
-    r.right = r.left + roundToInt(std::ceil(lay.width));
-    r.bottom = r.top + roundToInt(down * lay.height);
+    r.right = roundToInt(double(r.left) + std::ceil(lay.width));
+    r.bottom = roundToInt(double(r.top) + down * lay.height);
 }
 
 } // namespace pf

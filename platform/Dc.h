@@ -90,8 +90,9 @@ struct Brush
 };
 
 // height < 0: character height (the em); height > 0: cell height (ascent plus descent); 0: a
-// default of 10 points. Escapement in tenths of a degree; in the metric mapping a positive angle
-// turns the text clockwise on the page, so 2700 runs from the bottom of the page upwards.
+// default of 10 points. The angle of the text line is in tenths of a degree: in pixels it turns
+// counter-clockwise, in the metric mapping clockwise on the page, so that 2700 there runs from
+// the bottom of the page upwards with the letters standing left of the line.
 struct Font
 {
     std::string face = "Arial";
@@ -99,57 +100,58 @@ struct Font
     int weight = 400;
     bool italic = false;
     bool underline = false;
-    int escapement = 0;
+    int angle = 0;
     friend bool operator==(const Font &, const Font &) = default;
 };
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Baseline, Bottom };
 
-// With updateCp set, text output starts at the current position and moves it along the text.
-struct TextAlign
+// With followPosition set, text starts at the current position and moves it along the text.
+struct Alignment
 {
     HAlign h = HAlign::Left;
     VAlign v = VAlign::Top;
-    bool updateCp = false;
-    friend bool operator==(const TextAlign &, const TextAlign &) = default;
+    bool followPosition = false;
+    friend bool operator==(const Alignment &, const Alignment &) = default;
 };
 
-enum class BkMode { Transparent, Opaque };
+enum class Background { Transparent, Opaque };
 
 // NotXor draws so that drawing the same twice leaves the surface as it was (screen only).
 enum class Mix { Copy, NotXor };
 
-// Flags of Dc::drawText. VCenter and Bottom apply to single lines only.
+// Flags of Dc::textInRect. TextMiddle and TextBottom apply to TextOneLine only; TextMeasure
+// draws nothing and fits the rectangle to the text instead.
 enum TextFlag : unsigned {
     TextLeft = 0,
     TextCenter = 1u << 0,
     TextRight = 1u << 1,
-    TextVCenter = 1u << 2,
+    TextMiddle = 1u << 2,
     TextBottom = 1u << 3,
-    TextSingleLine = 1u << 4,
-    TextWordBreak = 1u << 5,
+    TextOneLine = 1u << 4,
+    TextWrap = 1u << 5,
     TextNoClip = 1u << 6,
-    TextCalcRect = 1u << 7,
-    TextEndEllipsis = 1u << 8,
+    TextMeasure = 1u << 7,
+    TextEllipsis = 1u << 8,
 };
 
-struct TextMetrics
+struct FontMetrics
 {
     int height = 0; // ascent + descent
     int ascent = 0;
     int descent = 0;
 };
 
-// What a device reports about itself, in its own pixels unless named otherwise. For a printer
-// the printable area is what the device draws on: its pixel (0,0) lies printableOffset pixels
-// right of and below the paper's top-left corner.
+// What a device reports about itself, in its own pixels unless named otherwise. A printer draws
+// on its printable area: its pixel (0,0) lies offsetX, offsetY pixels right of and below the
+// paper's top-left corner. widthMm and heightMm are the printable area's size.
 struct DeviceCaps
 {
     int dpiX = 96;
     int dpiY = 96;
-    int width = 0;   // printable area in pixels
-    int height = 0;  //
+    int width = 0; // printable area in pixels
+    int height = 0;
     int widthMm = 0; // printable area in whole millimetres
     int heightMm = 0;
     int paperWidth = 0; // whole paper in pixels
@@ -190,11 +192,13 @@ public:
 
     Mapping mapping() const { return m_s.mapping; }
     Mapping setMapping(Mapping m);
-    Point windowOrigin() const { return m_s.windowOrg; }
-    Point setWindowOrigin(Point p);
-    // In device pixels.
-    Point viewportOrigin() const { return m_s.viewportOrg; }
-    Point setViewportOrigin(Point p);
+    // The logical point that lies at the device origin; moving it moves what is drawn the other
+    // way, so drawing code can work in units of its own corner.
+    Point logicalOrigin() const { return m_s.logicalOrg; }
+    Point setLogicalOrigin(Point p);
+    // The device pixel at which that logical point appears.
+    Point deviceOrigin() const { return m_s.deviceOrg; }
+    Point setDeviceOrigin(Point p);
     Point toDevice(Point logical) const;
     Point toLogical(Point device) const;
 
@@ -204,14 +208,14 @@ public:
     Brush setBrush(const Brush &brush);
     const Font &font() const { return m_s.font; }
     Font setFont(const Font &font);
-    Color textColor() const { return m_s.textColor; }
-    Color setTextColor(Color c);
-    Color bkColor() const { return m_s.bkColor; }
-    Color setBkColor(Color c);
-    BkMode bkMode() const { return m_s.bkMode; }
-    BkMode setBkMode(BkMode m);
-    TextAlign textAlign() const { return m_s.align; }
-    TextAlign setTextAlign(TextAlign a);
+    Color fontColor() const { return m_s.fontColor; }
+    Color setFontColor(Color c);
+    Color backgroundColor() const { return m_s.backgroundColor; }
+    Color setBackgroundColor(Color c);
+    Background background() const { return m_s.background; }
+    Background setBackground(Background m);
+    Alignment alignment() const { return m_s.alignment; }
+    Alignment setAlignment(Alignment a);
     Mix mix() const { return m_s.mix; }
     Mix setMix(Mix m);
 
@@ -237,16 +241,17 @@ public:
     // Fills with the colour and no outline; pen and brush stay.
     virtual void fillRect(const Rect &r, Color c) = 0;
 
-    // Text at the point (or at the current position in the update mode) by the alignment.
-    virtual void textOut(Point p, std::string_view text) = 0;
-    // Text laid out in the rectangle by TextFlag bits. With TextCalcRect nothing is drawn and
-    // the rectangle is widened or narrowed to the text and its bottom moved below the last line.
-    // In the update mode the text starts at the current position's x and moves it along.
-    // Returns the height of the text.
-    virtual int drawText(std::string_view text, Rect &r, unsigned flags) = 0;
+    // Text at the point (or at the current position when the alignment follows it).
+    virtual void textAt(Point p, std::string_view text) = 0;
+    // Text laid out unturned in the rectangle by TextFlag bits, lines going down the page from
+    // its top. With TextMeasure nothing is drawn: the rectangle's right side moves to the end of
+    // the widest line and its bottom below the last line. When the alignment follows the
+    // current position, the text starts at its x and moves it along. Returns the text's height.
+    // Without TextWrap only line breaks in the text start new lines.
+    virtual int textInRect(std::string_view text, Rect &r, unsigned flags) = 0;
     // Width and cell height of the text in the selected font, unturned.
-    Size textExtent(std::string_view text);
-    TextMetrics textMetrics();
+    Size measureText(std::string_view text);
+    FontMetrics fontMetrics();
 
     // The image stretched so that its top-left corner lands on (left, top) and its bottom-right
     // corner on (right, bottom); src selects pixels of the image (top-left origin).
@@ -257,15 +262,15 @@ protected:
     struct State
     {
         Mapping mapping = Mapping::Pixels;
-        Point windowOrg;
-        Point viewportOrg;
+        Point logicalOrg;
+        Point deviceOrg;
         Pen pen;
         Brush brush;
         Font font;
-        Color textColor{};
-        Color bkColor = rgb(255, 255, 255);
-        BkMode bkMode = BkMode::Opaque;
-        TextAlign align;
+        Color fontColor{};
+        Color backgroundColor = rgb(255, 255, 255);
+        Background background = Background::Opaque;
+        Alignment alignment;
         Mix mix = Mix::Copy;
         Point cp;
         bool clipped = false;
@@ -275,10 +280,10 @@ protected:
     // Device pixels per logical unit; negative in y for the metric mapping.
     double scaleX() const;
     double scaleY() const;
-    double devX(double lx) const { return (lx - m_s.windowOrg.x) * scaleX() + m_s.viewportOrg.x; }
-    double devY(double ly) const { return (ly - m_s.windowOrg.y) * scaleY() + m_s.viewportOrg.y; }
-    double logX(double dx) const { return (dx - m_s.viewportOrg.x) / scaleX() + m_s.windowOrg.x; }
-    double logY(double dy) const { return (dy - m_s.viewportOrg.y) / scaleY() + m_s.windowOrg.y; }
+    double devX(double lx) const { return (lx - m_s.logicalOrg.x) * scaleX() + m_s.deviceOrg.x; }
+    double devY(double ly) const { return (ly - m_s.logicalOrg.y) * scaleY() + m_s.deviceOrg.y; }
+    double logX(double dx) const { return (dx - m_s.deviceOrg.x) / scaleX() + m_s.logicalOrg.x; }
+    double logY(double dy) const { return (dy - m_s.deviceOrg.y) / scaleY() + m_s.logicalOrg.y; }
 
     // The em size in device pixels of the selected font.
     double fontPixels() const;
@@ -296,7 +301,7 @@ protected:
     // Called after any state change, so that a backend can drop what it derived from the state.
     virtual void stateChanged() {}
 
-    // A laid-out line of drawText, in logical units.
+    // A laid-out line of textInRect, in logical units.
     struct TextLine
     {
         std::string shown;
@@ -312,11 +317,16 @@ protected:
         double ascent = 0, descent = 0;
     };
     TextLayout layoutText(std::string_view text, const Rect &r, unsigned flags);
-    // Fits the rectangle to the layout as TextCalcRect asks.
+    // Fits the rectangle to the layout as TextMeasure asks.
     void fitRect(Rect &r, const TextLayout &lay) const;
+    // The pixels of the image that src selects, clipped to the image; nothing when no pixel is
+    // left or the image is unusable.
+    static std::optional<Rect> imagePart(const ImageView &img, std::optional<Rect> src);
     // Rounded to whole units; 0 for what is not finite, clamped to int.
     static int roundUnits(double v);
-    // Where text output starts for this call, and moves the current position in update mode.
+    // Angle of the selected font's text line in degrees.
+    double textAngle() const;
+    // Where text starts for this call; moves the current position when the alignment follows it.
     Point textStart(Point p, double logicalWidth);
 
     State m_s;

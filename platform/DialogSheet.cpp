@@ -182,7 +182,8 @@ void PropertySheet::prepare()
     m_active = -1;
     enableControl(IdApply, false);
     onInit();
-    if (!activate(std::clamp(m_startPage, 0, std::max(0, pageCount() - 1))))
+    // Unless the sheet's own initialisation chose a page already.
+    if (m_active < 0 && !activate(std::clamp(m_startPage, 0, std::max(0, pageCount() - 1))))
         activate(0);
 }
 

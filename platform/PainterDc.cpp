@@ -184,8 +184,9 @@ bool PainterDc::prepareFigure(bool filled)
     else
         m_p.setBrush(Qt::NoBrush);
     // Gaps of styled lines take the background colour in the opaque mode.
-    m_p.setBackgroundMode(m_s.bkMode == BkMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
-    m_p.setBackground(QBrush(qcolor(m_s.bkColor)));
+    m_p.setBackgroundMode(m_s.background == Background::Opaque ? Qt::OpaqueMode
+                                                               : Qt::TransparentMode);
+    m_p.setBackground(QBrush(qcolor(m_s.backgroundColor)));
     return true;
 }
 
@@ -272,15 +273,15 @@ void PainterDc::paintLine(const std::string &shown, double x, double y, double a
     QTransform t = QTransform::fromTranslate(x, y);
     t.rotate(angle);
     m_p.setWorldTransform(t * m_base);
-    if (m_s.bkMode == BkMode::Opaque)
-        m_p.fillRect(QRectF(x0, yb - asc, w, asc + desc), qcolor(m_s.bkColor));
-    m_p.setPen(QPen(qcolor(m_s.textColor)));
+    if (m_s.background == Background::Opaque)
+        m_p.fillRect(QRectF(x0, yb - asc, w, asc + desc), qcolor(m_s.backgroundColor));
+    m_p.setPen(QPen(qcolor(m_s.fontColor)));
     m_p.setFont(*m_font);
     m_p.drawText(QPointF(x0, yb), s);
     m_p.setWorldTransform(m_base);
 }
 
-void PainterDc::textOut(Point p, std::string_view text)
+void PainterDc::textAt(Point p, std::string_view text)
 {
     const std::string shown = shownText(text);
     const double width = measure(shown).width / std::abs(scaleX());
@@ -288,20 +289,19 @@ void PainterDc::textOut(Point p, std::string_view text)
     if (!prepareOutput())
         return;
     // Qt turns clockwise on the device; the metric mapping's flipped y turns the page's sense.
-    const double esc = m_s.font.escapement / 10.0;
-    const double angle = scaleY() < 0 ? esc : -esc;
-    paintLine(shown, devX(at.x), devY(at.y), angle, m_s.align.h, m_s.align.v);
+    const double angle = scaleY() < 0 ? textAngle() : -textAngle();
+    paintLine(shown, devX(at.x), devY(at.y), angle, m_s.alignment.h, m_s.alignment.v);
 }
 
-int PainterDc::drawText(std::string_view text, Rect &r, unsigned flags)
+int PainterDc::textInRect(std::string_view text, Rect &r, unsigned flags)
 {
     const TextLayout lay = layoutText(text, r, flags);
     const int height = roundUnits(lay.height);
-    if (flags & TextCalcRect) {
+    if (flags & TextMeasure) {
         fitRect(r, lay);
         return height;
     }
-    if (m_s.align.updateCp && !lay.lines.empty())
+    if (m_s.alignment.followPosition && !lay.lines.empty())
         m_s.cp.x = roundUnits(m_s.cp.x + lay.lines.back().width);
     if (!prepareOutput())
         return height;
@@ -322,17 +322,9 @@ int PainterDc::drawText(std::string_view text, Rect &r, unsigned flags)
 
 bool PainterDc::drawImage(const Rect &dest, const ImageView &img, std::optional<Rect> src)
 {
-    if (img.width <= 0 || img.height <= 0 || !img.rgba || img.width > (1 << 28) / img.height)
+    const std::optional<Rect> part = imagePart(img, src);
+    if (!part)
         return false;
-    QRect part(0, 0, img.width, img.height);
-    if (src) {
-        const QRect want =
-            QRect(QPoint(std::min(src->left, src->right), std::min(src->top, src->bottom)),
-                  QPoint(std::max(src->left, src->right) - 1, std::max(src->top, src->bottom) - 1));
-        part = want.intersected(part);
-        if (part.isEmpty())
-            return false;
-    }
     const double x1 = devX(dest.left), x2 = devX(dest.right);
     const double y1 = devY(dest.top), y2 = devY(dest.bottom);
     if (x1 == x2 || y1 == y2)
@@ -341,7 +333,9 @@ bool PainterDc::drawImage(const Rect &dest, const ImageView &img, std::optional<
         return true;
     const QImage whole(img.rgba, img.width, img.height, img.width * 4, QImage::Format_RGBA8888);
     // A destination given right to left or bottom to top mirrors the picture.
-    const QImage piece = whole.copy(part).mirrored(x2 < x1, y2 < y1);
+    const QImage piece =
+        whole.copy(QRect(part->left, part->top, part->right - part->left, part->bottom - part->top))
+            .mirrored(x2 < x1, y2 < y1);
     m_p.drawImage(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)),
                   piece);
     return true;

@@ -32,8 +32,8 @@ public:
     void rectangle(const Rect &r) override;
     void ellipse(const Rect &r) override;
     void fillRect(const Rect &r, Color c) override;
-    void textOut(Point p, std::string_view text) override;
-    int drawText(std::string_view text, Rect &r, unsigned flags) override;
+    void textAt(Point p, std::string_view text) override;
+    int textInRect(std::string_view text, Rect &r, unsigned flags) override;
     bool drawImage(const Rect &dest, const ImageView &img,
                    std::optional<Rect> src = std::nullopt) override;
 

@@ -50,14 +50,14 @@ DcRecord &RecorderDc::add(DcRecord::Kind kind, std::vector<Point> pts)
     r.kind = kind;
     r.points = std::move(pts);
     r.mapping = m_s.mapping;
-    r.windowOrigin = m_s.windowOrg;
+    r.logicalOrigin = m_s.logicalOrg;
     r.pen = m_s.pen;
     r.brush = m_s.brush;
     r.font = m_s.font;
-    r.textColor = m_s.textColor;
-    r.bkColor = m_s.bkColor;
-    r.bkMode = m_s.bkMode;
-    r.align = m_s.align;
+    r.fontColor = m_s.fontColor;
+    r.backgroundColor = m_s.backgroundColor;
+    r.background = m_s.background;
+    r.alignment = m_s.alignment;
     r.mix = m_s.mix;
     r.clip = clip();
     m_records.push_back(std::move(r));
@@ -112,31 +112,31 @@ void RecorderDc::fillRect(const Rect &r, Color c)
     add(DcRecord::Kind::FillRect, {{r.left, r.top}, {r.right, r.bottom}}).fill = c;
 }
 
-void RecorderDc::textOut(Point p, std::string_view text)
+void RecorderDc::textAt(Point p, std::string_view text)
 {
     const double w = measure(shownText(text)).width / std::abs(scaleX());
     const Point at = textStart(p, w);
     add(DcRecord::Kind::Text, {at}).text = std::string(text);
 }
 
-int RecorderDc::drawText(std::string_view text, Rect &r, unsigned flags)
+int RecorderDc::textInRect(std::string_view text, Rect &r, unsigned flags)
 {
     const TextLayout lay = layoutText(text, r, flags);
-    if (flags & TextCalcRect) {
+    if (flags & TextMeasure) {
         fitRect(r, lay);
     } else {
         DcRecord &rec = add(DcRecord::Kind::TextRect, {{r.left, r.top}, {r.right, r.bottom}});
         rec.text = std::string(text);
         rec.flags = flags;
-        if (m_s.align.updateCp && !lay.lines.empty())
+        if (m_s.alignment.followPosition && !lay.lines.empty())
             m_s.cp.x = roundUnits(m_s.cp.x + lay.lines.back().width);
     }
-    return int(std::lround(lay.height));
+    return roundUnits(lay.height);
 }
 
-bool RecorderDc::drawImage(const Rect &dest, const ImageView &img, std::optional<Rect>)
+bool RecorderDc::drawImage(const Rect &dest, const ImageView &img, std::optional<Rect> src)
 {
-    if (img.width <= 0 || img.height <= 0 || !img.rgba)
+    if (!imagePart(img, src) || dest.left == dest.right || dest.top == dest.bottom)
         return false;
     add(DcRecord::Kind::Image, {{dest.left, dest.top}, {dest.right, dest.bottom}}).imageSize = {
         img.width, img.height};

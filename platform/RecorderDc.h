@@ -24,28 +24,28 @@ struct DcRecord
     Kind kind = Kind::Line;
     // Logical units as given. Line: start and end; Rectangle, Ellipse, FillRect, TextRect, Image:
     // (left, top) and (right, bottom); Text: the point the text was drawn at (the current
-    // position in the update mode).
+    // position when the alignment follows it).
     std::vector<Point> points;
     std::string text;
     unsigned flags = 0; // TextRect
     Color fill{};       // FillRect
     Size imageSize{};   // Image
     Mapping mapping = Mapping::Pixels;
-    Point windowOrigin;
+    Point logicalOrigin;
     Pen pen;
     Brush brush;
     Font font;
-    Color textColor{};
-    Color bkColor{};
-    BkMode bkMode = BkMode::Opaque;
-    TextAlign align;
+    Color fontColor{};
+    Color backgroundColor{};
+    Background background = Background::Opaque;
+    Alignment alignment;
     Mix mix = Mix::Copy;
     std::optional<Rect> clip;
 
     // Point i as it lies with the window origin at 0.
     Point at(std::size_t i) const
     {
-        return {points.at(i).x - windowOrigin.x, points.at(i).y - windowOrigin.y};
+        return {points.at(i).x - logicalOrigin.x, points.at(i).y - logicalOrigin.y};
     }
 };
 
@@ -69,8 +69,8 @@ public:
     void rectangle(const Rect &r) override;
     void ellipse(const Rect &r) override;
     void fillRect(const Rect &r, Color c) override;
-    void textOut(Point p, std::string_view text) override;
-    int drawText(std::string_view text, Rect &r, unsigned flags) override;
+    void textAt(Point p, std::string_view text) override;
+    int textInRect(std::string_view text, Rect &r, unsigned flags) override;
     bool drawImage(const Rect &dest, const ImageView &img,
                    std::optional<Rect> src = std::nullopt) override;
 

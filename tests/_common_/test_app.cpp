@@ -1,8 +1,10 @@
 #include "TestSupport.h"
 #include "_common_/AppEinstellungen.h"
 #include "_common_/LangFile.h"
+#include "platform/Dc.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/RecorderDc.h"
 #include "platform/System.h"
 #include "platform/UserStore.h"
 
@@ -173,39 +175,58 @@ TEST_F(AppTest, WorkspaceAndSettingsStayWithTheUser)
 
 TEST(AppEinstellungen, PensOfLayoutEntries)
 {
+    using pf::PenStyle;
     CAppEinstellungen e;
     e.m_aFarbe[5] = 0x123456;
     e.m_aStil[5] = 3;
+    const pf::Color farbe = pf::rgb(0x56, 0x34, 0x12);
     struct Fall
     {
         int breite;
-        StiftWerte stift;
+        pf::Pen stift;
     };
     for (const Fall &f :
-         {Fall{0, {3, 0, 0x123456}}, Fall{1, {3, 0, 0x123456}}, Fall{2, {0, 20, 0x123456}},
-          Fall{5, {0, 50, 0x123456}}, Fall{-3, {3, 0, 0x123456}}}) {
+         {Fall{0, {PenStyle::DashDot, 0, farbe}}, Fall{1, {PenStyle::DashDot, 0, farbe}},
+          Fall{2, {PenStyle::Solid, 20, farbe}}, Fall{5, {PenStyle::Solid, 50, farbe}},
+          Fall{-3, {PenStyle::DashDot, 0, farbe}}}) {
         e.m_aBreite[5] = f.breite;
-        StiftWerte s;
+        pf::Pen s;
         ASSERT_TRUE(e.ErzeugeStift(s, 5, 10));
         EXPECT_EQ(s, f.stift) << f.breite;
     }
     e.m_aBreite[5] = 0;
     e.m_aStil[5] = 7;
-    StiftWerte s{4, 99, 1};
+    pf::Pen s{PenStyle::Dot, 99, {}};
     ASSERT_TRUE(e.ErzeugeStift(s, 5, 10));
-    EXPECT_EQ(s.stil, 0);
+    EXPECT_EQ(s.style, PenStyle::Solid);
 
-    s = {4, 99, 1};
+    // Entry 7 is thin and solid whatever the ini file says.
+    e.m_aBreite[7] = 4;
+    e.m_aStil[7] = 2;
+    pmtest::TempDir tmp;
+    GetProfil().SetIniDatei(tmp / "pramo.ini");
+    e.Laden();
+    GetProfil().SetIniDatei({});
+    ASSERT_TRUE(e.ErzeugeStift(s, 7, 10));
+    EXPECT_EQ(s, (pf::Pen{PenStyle::Solid, 0, {}}));
+
+    const pf::Pen vorher{PenStyle::Dot, 99, pf::rgb(1, 2, 3)};
+    s = vorher;
     EXPECT_FALSE(e.ErzeugeStift(s, 17, 10));
     EXPECT_FALSE(e.ErzeugeStift(s, -1, 10));
-    EXPECT_EQ(s, (StiftWerte{4, 99, 1}));
+    EXPECT_EQ(s, vorher);
 }
 
 TEST(AppEinstellungen, PrintArea)
 {
     CAppEinstellungen e;
-    DruckRechteck r;
-    e.GetDruckRect(210, 297, 0, 0, r);
+    pf::DeviceCaps caps = pf::DeviceCaps::a4(600);
+    caps.widthMm = 210;
+    caps.heightMm = 297;
+    caps.offsetX = caps.offsetY = 0;
+    pf::RecorderDc dc(caps);
+    pf::Rect r;
+    e.GetDruckRect(dc, r);
     EXPECT_NEAR(e.m_dDruckBreite, 19.2, 1e-9);
     EXPECT_NEAR(e.m_dDruckHoehe, 28.4, 1e-9);
     EXPECT_EQ(r.left, 1700);
@@ -216,35 +237,72 @@ TEST(AppEinstellungen, PrintArea)
     EXPECT_NEAR(r.bottom, -29200, 1);
 
     // The margins count from the paper's edge, not from the printable area.
-    e.GetDruckRect(200, 287, 423, 508, r);
+    caps.offsetX = 100; // pixels at 600 dpi: 4.23 mm
+    caps.offsetY = 120;
+    e.GetDruckRect(caps, r);
     EXPECT_EQ(r.left, 1700 - 423);
     EXPECT_EQ(r.top, 508 - 800);
 }
 
 TEST(AppEinstellungen, LogoBox)
 {
+    using Kind = pf::DcRecord::Kind;
     CAppEinstellungen e;
-    const DruckRechteck r{1000, -500, 5000, -2500};
-    using L = LogoFeldPlan::Linie;
-    const std::vector<L> rahmen = {{1000, -500, 1000, -2500}, {1000, -2500, 5000, -2500}};
+    const pf::Rect r{1000, -500, 5000, -2500};
+    pf::RecorderDc dc;
+    dc.setMapping(pf::Mapping::Metric);
+    const pf::Pen stift{pf::PenStyle::Dash, 3, pf::rgb(9, 9, 9)};
+    dc.setPen(stift);
+    dc.setFontColor(pf::rgb(1, 2, 3));
+    const auto linien = [&] {
+        std::vector<std::vector<pf::Point>> l;
+        for (const auto &rec : dc.records()) {
+            EXPECT_EQ(rec.pen, (pf::Pen{pf::PenStyle::Solid, 10, {}}));
+            EXPECT_EQ(rec.background, pf::Background::Transparent);
+            if (rec.kind != Kind::Image)
+                l.push_back(rec.points);
+        }
+        return l;
+    };
+    using P = std::vector<pf::Point>;
+    const P links{{1000, -500}, {1000, -2500}}, unten{{1000, -2500}, {5000, -2500}};
 
-    LogoFeldPlan p = e.PlaneLogoFeld(r, false);
-    EXPECT_EQ(p.rahmen, rahmen);
-    EXPECT_FALSE(p.mitBild);
-    EXPECT_TRUE(p.kreuz.empty());
+    e.ZeichneLogoFeld(dc, r, false);
+    EXPECT_EQ(linien(), (std::vector<P>{links, unten}));
+    EXPECT_EQ(dc.pen(), stift);
+    EXPECT_EQ(dc.background(), pf::Background::Opaque);
+    EXPECT_EQ(dc.fontColor(), pf::rgb(1, 2, 3));
 
-    p = e.PlaneLogoFeld(r, true);
-    EXPECT_EQ(p.kreuz.size(), 6u);
-    EXPECT_NE(std::find(p.kreuz.begin(), p.kreuz.end(), L{1000, -500, 5000, -2500}), p.kreuz.end());
-    EXPECT_NE(std::find(p.kreuz.begin(), p.kreuz.end(), L{1000, -2500, 5000, -500}), p.kreuz.end());
+    dc.clearRecords();
+    e.ZeichneLogoFeld(dc, r, true);
+    const std::vector<P> gekreuzt = {
+        links,
+        unten,
+        {{1000, -500}, {5000, -500}, {5000, -2500}, {1000, -2500}, {1000, -500}},
+        {{1000, -500}, {5000, -2500}},
+        {{1000, -2500}, {5000, -500}}};
+    EXPECT_EQ(linien(), gekreuzt);
 
-    e.SetHatLogo(true);
-    p = e.PlaneLogoFeld(r, true);
-    EXPECT_TRUE(p.mitBild);
-    EXPECT_EQ(p.bild, (DruckRechteck{1040, -540, 4960, -2460}));
-    EXPECT_TRUE(p.kreuz.empty());
+    // A 1 x 1 logo fills the box less 0.4 mm on every side.
+    std::string bmp = "BM";
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bmp += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    u32(58), u32(0), u32(54), u32(40), u32(1), u32(1);
+    bmp += std::string("\x01\x00\x18\x00", 4);
+    u32(0), u32(4), u32(0), u32(0), u32(0), u32(0);
+    bmp += std::string("\x10\x20\x30\x00", 4);
+    ASSERT_GT(e.m_dibLogo.ReadBytes(bmp), 0u);
+    dc.clearRecords();
+    e.ZeichneLogoFeld(dc, r, true);
+    ASSERT_EQ(dc.records().size(), 3u);
+    EXPECT_EQ(dc.records()[2].kind, Kind::Image);
+    EXPECT_EQ(dc.records()[2].points, (P{{1040, -540}, {4960, -2460}}));
     e.m_bLogoDrucken = 0;
-    EXPECT_FALSE(e.PlaneLogoFeld(r, false).mitBild);
+    dc.clearRecords();
+    e.ZeichneLogoFeld(dc, r, false);
+    EXPECT_EQ(dc.records().size(), 2u);
 }
 
 TEST(AppEinstellungen, TestMethodKeys)

@@ -37,13 +37,13 @@ TEST(DcMapping, MetricIsHundredthsOfAMillimetreWithYUpwards)
     EXPECT_EQ(dc.toLogical({600, 600}), (Point{2540, -2540}));
 
     // A moved window origin is where the device's origin lies in logical units.
-    dc.setWindowOrigin({-2540, 5080});
+    dc.setLogicalOrigin({-2540, 5080});
     EXPECT_EQ(dc.toDevice({0, 0}), (Point{600, 1200}));
     EXPECT_EQ(dc.toDevice({-2540, 5080}), (Point{0, 0}));
 
     dc.setMapping(Mapping::Pixels);
-    dc.setWindowOrigin({10, 20});
-    dc.setViewportOrigin({100, 100});
+    dc.setLogicalOrigin({10, 20});
+    dc.setDeviceOrigin({100, 100});
     EXPECT_EQ(dc.toDevice({10, 20}), (Point{100, 100}));
     EXPECT_EQ(dc.toDevice({15, 30}), (Point{105, 110}));
     EXPECT_EQ(dc.toLogical({105, 110}), (Point{15, 30}));
@@ -86,7 +86,7 @@ TEST(DcFonts, FacesResolveToMetricCompatibleFonts)
     dc.setMapping(Mapping::Metric);
     for (const Case &c : cases) {
         dc.setFont(Font{c.face, -2048});
-        EXPECT_NEAR(dc.textExtent(c.text).cx, c.advance, 2) << c.face << " " << c.text;
+        EXPECT_NEAR(dc.measureText(c.text).cx, c.advance, 2) << c.face << " " << c.text;
     }
     EXPECT_EQ(fontFamily("Arial"), "Liberation Sans");
     EXPECT_EQ(fontFamily("Times New Roman"), "Liberation Serif");
@@ -101,20 +101,20 @@ TEST(DcFonts, NegativeHeightIsCharacterHeightPositiveIsCellHeight)
     dc.setMapping(Mapping::Metric);
     for (const char *face : {"Arial", "Times New Roman", "Courier New"}) {
         dc.setFont(Font{face, 330});
-        const TextMetrics cell = dc.textMetrics();
+        const FontMetrics cell = dc.fontMetrics();
         EXPECT_NEAR(cell.height, 330, 2) << face;
-        EXPECT_EQ(dc.textExtent("Xg").cy, cell.height) << face;
+        EXPECT_EQ(dc.measureText("Xg").cy, cell.height) << face;
         EXPECT_NEAR(cell.ascent + cell.descent, cell.height, 1) << face;
 
         dc.setFont(Font{face, -330});
         // The cell of these faces is about an eighth larger than their em.
-        EXPECT_GT(dc.textMetrics().height, 360) << face;
-        EXPECT_LT(dc.textMetrics().height, 390) << face;
+        EXPECT_GT(dc.fontMetrics().height, 360) << face;
+        EXPECT_LT(dc.fontMetrics().height, 390) << face;
     }
     // The same in pixels: the height is in device pixels there.
     dc.setMapping(Mapping::Pixels);
     dc.setFont(Font{"Arial", 20});
-    EXPECT_NEAR(dc.textMetrics().height, 20, 1);
+    EXPECT_NEAR(dc.fontMetrics().height, 20, 1);
 }
 
 TEST(DcFonts, SymbolCodePointsBecomeTheirCharacters)
@@ -142,10 +142,10 @@ TEST(DcFonts, SymbolCodePointsBecomeTheirCharacters)
     RecorderDc dc(caps600());
     dc.setMapping(Mapping::Metric);
     dc.setFont(Font{"Symbol", 330});
-    const Size sym = dc.textExtent("\xC2\xB3");
+    const Size sym = dc.measureText("\xC2\xB3");
     dc.setFont(Font{"Times New Roman", 330});
-    EXPECT_EQ(dc.textExtent("≥"), sym);
-    EXPECT_NE(dc.textExtent("\xC2\xB3"), sym);
+    EXPECT_EQ(dc.measureText("≥"), sym);
+    EXPECT_NE(dc.measureText("\xC2\xB3"), sym);
 }
 
 TEST(DcState, SelectionReturnsWhatWasSelected)
@@ -157,12 +157,12 @@ TEST(DcState, SelectionReturnsWhatWasSelected)
     EXPECT_EQ(dc.setPen(first), red);
     EXPECT_EQ(dc.setBrush(Brush::null()), Brush::solid(rgb(255, 255, 255)));
     EXPECT_EQ(dc.setFont(Font{"Times New Roman", 310}).face, "Arial");
-    EXPECT_EQ(dc.setTextColor(rgb(1, 2, 3)), rgb(0, 0, 0));
-    EXPECT_EQ(dc.setBkMode(BkMode::Transparent), BkMode::Opaque);
-    EXPECT_EQ(dc.setBkColor(rgb(9, 9, 9)), rgb(255, 255, 255));
-    const TextAlign ra{HAlign::Right, VAlign::Baseline};
-    EXPECT_EQ(dc.setTextAlign(ra), TextAlign{});
-    EXPECT_EQ(dc.textAlign(), ra);
+    EXPECT_EQ(dc.setFontColor(rgb(1, 2, 3)), rgb(0, 0, 0));
+    EXPECT_EQ(dc.setBackground(Background::Transparent), Background::Opaque);
+    EXPECT_EQ(dc.setBackgroundColor(rgb(9, 9, 9)), rgb(255, 255, 255));
+    const Alignment ra{HAlign::Right, VAlign::Baseline};
+    EXPECT_EQ(dc.setAlignment(ra), Alignment{});
+    EXPECT_EQ(dc.alignment(), ra);
     EXPECT_EQ(colorValue(rgb(255, 0, 0)), 255u);
     EXPECT_EQ(colorFromValue(255), rgb(255, 0, 0));
     EXPECT_EQ(colorFromValue(0x00BFFF00), rgb(0, 255, 191));
@@ -172,24 +172,24 @@ TEST(DcState, SaveAndRestoreTheWholeState)
 {
     RecorderDc dc(caps600());
     dc.setMapping(Mapping::Metric);
-    dc.setWindowOrigin({-100, 200});
+    dc.setLogicalOrigin({-100, 200});
     dc.setPen(Pen{PenStyle::Dot, 0, rgb(0, 0, 255)});
     dc.setFont(Font{"Courier New", 330, 700, false, false, 2701});
-    dc.setTextColor(rgb(10, 20, 30));
-    dc.setBkMode(BkMode::Transparent);
-    dc.setTextAlign({HAlign::Center, VAlign::Bottom, true});
+    dc.setFontColor(rgb(10, 20, 30));
+    dc.setBackground(Background::Transparent);
+    dc.setAlignment({HAlign::Center, VAlign::Bottom, true});
     dc.setClip(Rect{0, 0, 1000, -1000});
     dc.moveTo({5, 6});
 
     const int level = dc.save();
     EXPECT_EQ(level, 1);
     dc.setMapping(Mapping::Pixels);
-    dc.setWindowOrigin({0, 0});
+    dc.setLogicalOrigin({0, 0});
     dc.setPen(Pen{});
     dc.setFont(Font{});
-    dc.setTextColor(rgb(0, 0, 0));
-    dc.setBkMode(BkMode::Opaque);
-    dc.setTextAlign({});
+    dc.setFontColor(rgb(0, 0, 0));
+    dc.setBackground(Background::Opaque);
+    dc.setAlignment({});
     dc.clearClip();
     dc.moveTo({0, 0});
     EXPECT_EQ(dc.save(), 2);
@@ -198,12 +198,12 @@ TEST(DcState, SaveAndRestoreTheWholeState)
     // Back past the inner level at once.
     EXPECT_TRUE(dc.restore(level));
     EXPECT_EQ(dc.mapping(), Mapping::Metric);
-    EXPECT_EQ(dc.windowOrigin(), (Point{-100, 200}));
+    EXPECT_EQ(dc.logicalOrigin(), (Point{-100, 200}));
     EXPECT_EQ(dc.pen().style, PenStyle::Dot);
-    EXPECT_EQ(dc.font().escapement, 2701);
-    EXPECT_EQ(dc.textColor(), rgb(10, 20, 30));
-    EXPECT_EQ(dc.bkMode(), BkMode::Transparent);
-    EXPECT_TRUE(dc.textAlign().updateCp);
+    EXPECT_EQ(dc.font().angle, 2701);
+    EXPECT_EQ(dc.fontColor(), rgb(10, 20, 30));
+    EXPECT_EQ(dc.background(), Background::Transparent);
+    EXPECT_TRUE(dc.alignment().followPosition);
     ASSERT_TRUE(dc.clip().has_value());
     EXPECT_EQ(*dc.clip(), (Rect{0, 0, 1000, -1000}));
     EXPECT_EQ(dc.currentPosition(), (Point{5, 6}));
@@ -221,7 +221,7 @@ TEST(DcState, ClipStaysOnTheDeviceWhenTheOriginMoves)
     RecorderDc dc(caps600());
     dc.setMapping(Mapping::Metric);
     dc.setClip(Rect{1000, -1000, 3000, -2000});
-    dc.setWindowOrigin({-1000, 500});
+    dc.setLogicalOrigin({-1000, 500});
     ASSERT_TRUE(dc.clip());
     EXPECT_EQ(*dc.clip(), (Rect{0, -500, 2000, -1500}));
 }
@@ -230,7 +230,7 @@ TEST(DcRecorder, RecordsCallsInLogicalUnitsWithTheirState)
 {
     RecorderDc dc(caps600());
     dc.setMapping(Mapping::Metric);
-    dc.setWindowOrigin({-2000, 3000});
+    dc.setLogicalOrigin({-2000, 3000});
     const Pen pen{PenStyle::DashDot, 20, rgb(0, 128, 0)};
     dc.setPen(pen);
     dc.moveTo({0, 0});
@@ -259,16 +259,16 @@ TEST(DcRecorder, RecordsCallsInLogicalUnitsWithTheirState)
     EXPECT_EQ(dc.currentPosition(), (Point{200, -50}));
 }
 
-TEST(DcRecorder, UpdateModeTextFollowsTheCurrentPositionAlongItsLine)
+TEST(DcRecorder, FollowingTextMovesTheCurrentPositionAlongItsLine)
 {
     RecorderDc dc(caps600());
     dc.setMapping(Mapping::Metric);
     dc.setFont(Font{"Times New Roman", 310});
-    dc.setTextAlign({HAlign::Left, VAlign::Top, true});
+    dc.setAlignment({HAlign::Left, VAlign::Top, true});
     dc.moveTo({1000, -2000});
-    dc.textOut({0, 0}, "Die Korngruppe ");
-    const int w = dc.textExtent("Die Korngruppe ").cx;
-    dc.textOut({0, 0}, "16/32 mm");
+    dc.textAt({0, 0}, "Die Korngruppe ");
+    const int w = dc.measureText("Die Korngruppe ").cx;
+    dc.textAt({0, 0}, "16/32 mm");
     auto texts = dc.texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0]->points[0], (Point{1000, -2000}));
@@ -276,23 +276,32 @@ TEST(DcRecorder, UpdateModeTextFollowsTheCurrentPositionAlongItsLine)
     EXPECT_EQ(texts[1]->points[0].y, -2000);
 
     // Right alignment moves back; a text turned by 2700 moves up the page.
-    dc.setTextAlign({HAlign::Right, VAlign::Top, true});
+    dc.setAlignment({HAlign::Right, VAlign::Top, true});
     dc.moveTo({5000, 0});
-    dc.textOut({0, 0}, "abc");
-    EXPECT_NEAR(dc.currentPosition().x, 5000 - dc.textExtent("abc").cx, 1);
+    dc.textAt({0, 0}, "abc");
+    EXPECT_NEAR(dc.currentPosition().x, 5000 - dc.measureText("abc").cx, 1);
     dc.setFont(Font{"Courier New", 200, 400, false, false, 2700});
-    dc.setTextAlign({HAlign::Left, VAlign::Baseline, true});
+    dc.setAlignment({HAlign::Left, VAlign::Baseline, true});
     dc.moveTo({0, -10000});
-    dc.textOut({0, 0}, "pramo");
+    dc.textAt({0, 0}, "pramo");
     EXPECT_EQ(dc.currentPosition().x, 0);
-    EXPECT_NEAR(dc.currentPosition().y, -10000 + dc.textExtent("pramo").cx, 1);
+    EXPECT_NEAR(dc.currentPosition().y, -10000 + dc.measureText("pramo").cx, 1);
+
+    // The tenth of a degree that report fonts add to right angles does not tilt the line.
+    dc.setFont(Font{"Times New Roman", 3100, 400, false, false, 2701});
+    dc.moveTo({0, 0});
+    dc.textAt({0, 0}, "Siebdurchgang in M.-% Siebdurchgang in M.-%");
+    EXPECT_EQ(dc.currentPosition().x, 0);
+    EXPECT_GT(dc.currentPosition().y, 30000);
+    dc.setFont(Font{"Courier New", 200, 400, false, false, 2700});
+    dc.moveTo({0, -10000 + dc.measureText("pramo").cx});
 
     // Centred text leaves the position; without the mode the point given counts.
-    dc.setTextAlign({HAlign::Center, VAlign::Top, true});
-    dc.textOut({0, 0}, "x");
-    EXPECT_NEAR(dc.currentPosition().y, -10000 + dc.textExtent("pramo").cx, 1);
-    dc.setTextAlign({});
-    dc.textOut({7, 8}, "y");
+    dc.setAlignment({HAlign::Center, VAlign::Top, true});
+    dc.textAt({0, 0}, "x");
+    EXPECT_NEAR(dc.currentPosition().y, -10000 + dc.measureText("pramo").cx, 1);
+    dc.setAlignment({});
+    dc.textAt({7, 8}, "y");
     EXPECT_EQ(dc.findText("y")->points[0], (Point{7, 8}));
 }
 
@@ -301,13 +310,13 @@ TEST(DcRecorder, TextInRectangleMeasuresLikeThePage)
     RecorderDc dc(caps600());
     dc.setMapping(Mapping::Metric);
     dc.setFont(Font{"Times New Roman", 310});
-    const int line = dc.textMetrics().height;
-    const int one = dc.textExtent("Rückstand").cx;
+    const int line = dc.fontMetrics().height;
+    const int one = dc.measureText("Rückstand").cx;
 
     // Word break in a column narrower than both words: two lines, the rectangle fitted.
     Rect r{1400, -50, 1400 + one + 100, -800};
     Rect calc = r;
-    EXPECT_EQ(dc.drawText("Rückstand Siebgröße", calc, TextCenter | TextWordBreak | TextCalcRect),
+    EXPECT_EQ(dc.textInRect("Rückstand Siebgröße", calc, TextCenter | TextWrap | TextMeasure),
               2 * line);
     EXPECT_EQ(calc.top, -50);
     EXPECT_EQ(calc.bottom, -50 - 2 * line);
@@ -317,16 +326,16 @@ TEST(DcRecorder, TextInRectangleMeasuresLikeThePage)
 
     // A single line: the right side goes to the end of the text.
     Rect single{0, 0, 100, -400};
-    EXPECT_EQ(dc.drawText("Rückstand", single, TextSingleLine | TextCalcRect), line);
+    EXPECT_EQ(dc.textInRect("Rückstand", single, TextOneLine | TextMeasure), line);
     EXPECT_NEAR(single.right, one, 1);
 
     // Line breaks in the text start new lines.
     Rect lines{0, 0, 100000, -400};
-    EXPECT_EQ(dc.drawText("a\r\nb\nc", lines, TextCalcRect), 3 * line);
+    EXPECT_EQ(dc.textInRect("a\r\nb\nc", lines, TextMeasure), 3 * line);
 
     Rect drawn = r;
-    const unsigned flags = TextCenter | TextWordBreak;
-    dc.drawText("Rückstand Siebgröße", drawn, flags);
+    const unsigned flags = TextCenter | TextWrap;
+    dc.textInRect("Rückstand Siebgröße", drawn, flags);
     ASSERT_EQ(dc.records().size(), 1u);
     EXPECT_EQ(dc.records()[0].kind, DcRecord::Kind::TextRect);
     EXPECT_EQ(dc.records()[0].flags, flags);
@@ -337,7 +346,7 @@ TEST(DcRecorder, TextInRectangleMeasuresLikeThePage)
     dc.setMapping(Mapping::Pixels);
     dc.setFont(Font{"Arial", 16});
     Rect px{0, 10, 50, 10};
-    dc.drawText("a b c d e f g h i j k l m n o p", px, TextWordBreak | TextCalcRect);
+    dc.textInRect("a b c d e f g h i j k l m n o p", px, TextWrap | TextMeasure);
     EXPECT_GT(px.bottom, 10 + 16);
 }
 

@@ -74,7 +74,7 @@ TEST(DcPaint, MetricMappingPutsThePageBelowTheOrigin)
         // 10 mm right, 5 mm down, 5 mm square.
         dc.rectangle({1000, -500, 1500, -1000});
         // The same square again through a moved window origin.
-        dc.setWindowOrigin({-2000, 0});
+        dc.setLogicalOrigin({-2000, 0});
         dc.rectangle({0, -2000, 500, -2500});
     }
     const QRect first = ink(img, QRect(0, 0, 200, 150));
@@ -113,11 +113,11 @@ TEST(DcPaint, TextTurnedBy2701RunsUpThePage)
         QPainter p(&img);
         PainterDc dc(p);
         dc.setMapping(Mapping::Metric);
-        dc.setBkMode(BkMode::Transparent);
+        dc.setBackground(Background::Transparent);
         dc.setFont(Font{"Times New Roman", 450, 400, false, false, 2701});
-        dc.setTextAlign({HAlign::Left, VAlign::Baseline});
-        length = dc.textExtent("HHHHHHHH").cx;
-        dc.textOut(ref, "HHHHHHHH");
+        dc.setAlignment({HAlign::Left, VAlign::Baseline});
+        length = dc.measureText("HHHHHHHH").cx;
+        dc.textAt(ref, "HHHHHHHH");
     }
     const QRect box = ink(img);
     ASSERT_FALSE(box.isNull());
@@ -134,12 +134,12 @@ TEST(DcPaint, TextTurnedBy2701RunsUpThePage)
         PainterDc dc(p);
         dc.setMapping(Mapping::Metric);
         dc.setFont(Font{"Times New Roman", 450, 400, false, false, 2701});
-        dc.setBkMode(BkMode::Transparent);
-        dc.setTextAlign({HAlign::Right, VAlign::Baseline});
-        dc.textOut(high, "HHHHHHHH");
+        dc.setBackground(Background::Transparent);
+        dc.setAlignment({HAlign::Right, VAlign::Baseline});
+        dc.textAt(high, "HHHHHHHH");
         // Centred: half above, half below.
-        dc.setTextAlign({HAlign::Center, VAlign::Baseline});
-        dc.textOut({5000, -4000}, "HHHHHHHH");
+        dc.setAlignment({HAlign::Center, VAlign::Baseline});
+        dc.textAt({5000, -4000}, "HHHHHHHH");
     }
     const QRect below = ink(right, QRect(0, 0, 400, 800));
     EXPECT_GE(below.top(), 300 - 1);
@@ -157,17 +157,17 @@ TEST(DcPaint, HorizontalTextAlignsOnTopBaselineAndBottom)
         QPainter p(&img);
         PainterDc dc(p);
         dc.setMapping(Mapping::Metric);
-        dc.setBkMode(BkMode::Transparent);
+        dc.setBackground(Background::Transparent);
         dc.setFont(Font{"Arial", -500});
-        ascent = dc.textMetrics().ascent;
-        descent = dc.textMetrics().descent;
-        width = dc.textExtent("HHH").cx;
-        dc.setTextAlign({HAlign::Left, VAlign::Top});
-        dc.textOut({1000, -1000}, "HHH"); // device (100, 100)
-        dc.setTextAlign({HAlign::Right, VAlign::Baseline});
-        dc.textOut({5000, -1000}, "HHH"); // device (500, 100)
-        dc.setTextAlign({HAlign::Center, VAlign::Bottom});
-        dc.textOut({6500, -2500}, "HHH"); // device (650, 250)
+        ascent = dc.fontMetrics().ascent;
+        descent = dc.fontMetrics().descent;
+        width = dc.measureText("HHH").cx;
+        dc.setAlignment({HAlign::Left, VAlign::Top});
+        dc.textAt({1000, -1000}, "HHH"); // device (100, 100)
+        dc.setAlignment({HAlign::Right, VAlign::Baseline});
+        dc.textAt({5000, -1000}, "HHH"); // device (500, 100)
+        dc.setAlignment({HAlign::Center, VAlign::Bottom});
+        dc.textAt({6500, -2500}, "HHH"); // device (650, 250)
     }
     // Capital letters stand on the baseline; H keeps a side bearing of about 4 pixels here.
     const QRect top = ink(img, QRect(0, 0, 300, 300));
@@ -184,15 +184,15 @@ TEST(DcPaint, HorizontalTextAlignsOnTopBaselineAndBottom)
     EXPECT_NEAR((bottom.left() + bottom.right()) / 2, 650, 3);
 }
 
-TEST(DcPaint, EscapementInPixelsTurnsCounterClockwise)
+TEST(DcPaint, AngleInPixelsTurnsCounterClockwise)
 {
     QImage img = page(200, 200, 96);
     {
         QPainter p(&img);
         PainterDc dc(p);
         dc.setFont(Font{"Arial", -16, 400, false, false, 900});
-        dc.setTextAlign({HAlign::Left, VAlign::Baseline});
-        dc.textOut({100, 150}, "HHHHH");
+        dc.setAlignment({HAlign::Left, VAlign::Baseline});
+        dc.textAt({100, 150}, "HHHHH");
     }
     const QRect box = ink(img);
     EXPECT_LE(box.bottom(), 151);
@@ -208,7 +208,7 @@ TEST(DcPaint, DashStylesAndThinLines)
     {
         QPainter p(&img);
         PainterDc dc(p);
-        dc.setBkMode(BkMode::Transparent);
+        dc.setBackground(Background::Transparent);
         for (int i = 0; i < 6; ++i) {
             dc.setPen(Pen{styles[i], 0, rgb(0, 0, 0)});
             dc.moveTo({10, 10 + 20 * i});
@@ -237,15 +237,15 @@ TEST(DcPaint, OpaqueModeFillsBehindTextAndGaps)
     {
         QPainter p(&img);
         PainterDc dc(p);
-        dc.setBkColor(rgb(0, 0, 0));
-        dc.setBkMode(BkMode::Opaque);
+        dc.setBackgroundColor(rgb(0, 0, 0));
+        dc.setBackground(Background::Opaque);
         dc.setFont(Font{"Arial", 20});
-        dc.textOut({10, 10}, "ii");
+        dc.textAt({10, 10}, "ii");
         dc.setPen(Pen{PenStyle::Dash, 0, rgb(0, 0, 0)});
         dc.moveTo({10, 60});
         dc.lineTo({190, 60});
-        dc.setBkMode(BkMode::Transparent);
-        dc.textOut({110, 10}, "ii");
+        dc.setBackground(Background::Transparent);
+        dc.textAt({110, 10}, "ii");
     }
     // The whole cell is filled, the gaps of the dashed line too.
     const QRect opaque = ink(img, QRect(0, 0, 100, 50));
@@ -326,17 +326,17 @@ TEST(DcPaint, TextInRectangleCentresAndCuts)
     {
         QPainter p(&img);
         PainterDc dc(p);
-        dc.setBkMode(BkMode::Transparent);
+        dc.setBackground(Background::Transparent);
         dc.setFont(Font{"Arial", 16});
         Rect r{0, 0, 200, 60};
-        dc.drawText("HH", r, TextCenter | TextVCenter | TextSingleLine);
+        dc.textInRect("HH", r, TextCenter | TextMiddle | TextOneLine);
         // Too long for its cell: cut with dots inside the cell.
         Rect cell{220, 0, 280, 60};
-        dc.drawText("HHHHHHHHHHHHHHHHHHHH", cell,
-                    TextSingleLine | TextVCenter | TextEndEllipsis | TextNoClip);
+        dc.textInRect("HHHHHHHHHHHHHHHHHHHH", cell,
+                      TextOneLine | TextMiddle | TextEllipsis | TextNoClip);
         // Clipped at the rectangle without the ellipsis.
         Rect clip{300, 0, 330, 60};
-        dc.drawText("HHHHHHHHHHHHHHHHHHHH", clip, TextSingleLine);
+        dc.textInRect("HHHHHHHHHHHHHHHHHHHH", clip, TextOneLine);
     }
     const QRect centred = ink(img, QRect(0, 0, 200, 100));
     EXPECT_NEAR((centred.left() + centred.right()) / 2.0, 100, 2);
@@ -357,8 +357,8 @@ TEST(DcPaint, RenderedPageForInspection)
         QPainter p(&img);
         PainterDc dc(p);
         dc.setMapping(Mapping::Metric);
-        dc.setBkMode(BkMode::Transparent);
-        dc.setWindowOrigin({-3000, 3000}); // chart's top-left 30 mm in, 30 mm down
+        dc.setBackground(Background::Transparent);
+        dc.setLogicalOrigin({-3000, 3000}); // chart's top-left 30 mm in, 30 mm down
         const int w = 14000, h = 9000;
         dc.setPen(Pen{PenStyle::Dot, 0, rgb(128, 128, 128)});
         for (int k = 0; k <= 10; ++k) {
@@ -370,15 +370,15 @@ TEST(DcPaint, RenderedPageForInspection)
         dc.lineTo({0, -h});
         dc.lineTo({w, -h});
         dc.setFont(Font{"Arial", 260, 400, false, false, 1});
-        dc.setTextAlign({HAlign::Right, VAlign::Top});
+        dc.setAlignment({HAlign::Right, VAlign::Top});
         for (int k = 0; k <= 10; ++k)
-            dc.textOut({-200, -k * h / 10 + 130}, std::to_string(100 - 10 * k));
+            dc.textAt({-200, -k * h / 10 + 130}, std::to_string(100 - 10 * k));
         dc.setFont(Font{"Arial", 350, 400, false, false, 2701});
-        dc.setTextAlign({HAlign::Center, VAlign::Bottom});
-        dc.textOut({-600, -h / 2}, "Siebdurchgang in M.-%");
+        dc.setAlignment({HAlign::Center, VAlign::Bottom});
+        dc.textAt({-600, -h / 2}, "Siebdurchgang in M.-%");
         dc.setFont(Font{"Arial", 350, 400, false, false, 1});
-        dc.setTextAlign({HAlign::Center, VAlign::Top});
-        dc.textOut({w / 2, -h - 500}, "Korndurchmesser [mm]");
+        dc.setAlignment({HAlign::Center, VAlign::Top});
+        dc.textAt({w / 2, -h - 500}, "Korndurchmesser [mm]");
         const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot,
                                    PenStyle::DashDot, PenStyle::DashDotDot};
         const Color colors[] = {rgb(200, 0, 0), rgb(0, 150, 0), rgb(0, 0, 200), rgb(200, 0, 200),
@@ -398,11 +398,11 @@ TEST(DcPaint, RenderedPageForInspection)
         dc.setBrush(Brush::solid(rgb(191, 255, 255)));
         dc.ellipse({8930, -2930, 9070, -3070});
         dc.setFont(Font{"Symbol", 330, 600});
-        dc.setTextAlign({HAlign::Left, VAlign::Top});
-        dc.textOut({0, -h - 1500}, "a b g D \xC2\xA3 \xC2\xB3 \xC2\xB1 \xC2\xB0 \xC2\xB4");
+        dc.setAlignment({HAlign::Left, VAlign::Top});
+        dc.textAt({0, -h - 1500}, "a b g D \xC2\xA3 \xC2\xB3 \xC2\xB1 \xC2\xB0 \xC2\xB4");
         dc.setFont(Font{"Courier New", 200, 400, false, false, 2700});
-        dc.setTextAlign({HAlign::Left, VAlign::Baseline});
-        dc.textOut({w + 500, -h}, "pramo 2700");
+        dc.setAlignment({HAlign::Left, VAlign::Baseline});
+        dc.textAt({w + 500, -h}, "pramo 2700");
     }
     ASSERT_TRUE(img.save("/tmp/pf_dc_render.png"));
     // The y title stands left of the axis and of the scale, turned, centred on the chart's

@@ -53,34 +53,34 @@ public:
     void drawPage(Dc &dc, int page) override
     {
         drawn.push_back(page);
-        freshState.push_back(dc.mapping() == Mapping::Metric && dc.windowOrigin() == Point{} &&
+        freshState.push_back(dc.mapping() == Mapping::Metric && dc.logicalOrigin() == Point{} &&
                              dc.pen() == Pen{} && dc.font() == Font{} &&
-                             dc.textAlign() == TextAlign{} && !dc.clip());
+                             dc.alignment() == Alignment{} && !dc.clip());
         // Margins count from the paper's edge: take the printable offset out.
         const int offX = dc.caps().offsetXMetric();
         const int offY = dc.caps().offsetYMetric();
-        dc.setBkMode(BkMode::Transparent);
+        dc.setBackground(Background::Transparent);
         dc.setPen(Pen{PenStyle::Solid, 10, rgb(0, 0, 0)});
         dc.setBrush(Brush::null());
         dc.save();
         if (page == 1) {
             dc.rectangle({1500 - offX, -(1500 - offY), 19500 - offX, -(28200 - offY)});
             dc.setFont(Font{"Times New Roman", 420});
-            dc.textOut({2000 - offX, -(3000 - offY)}, "Prüfbericht Seite 1");
+            dc.textAt({2000 - offX, -(3000 - offY)}, "Prüfbericht Seite 1");
             dc.setFont(Font{"Courier New", 330});
-            dc.textOut({2000 - offX, -(4000 - offY)}, "Siebdurchgang 63 mm: 100.0");
+            dc.textAt({2000 - offX, -(4000 - offY)}, "Siebdurchgang 63 mm: 100.0");
         } else {
             dc.setFont(Font{"Courier New", 330});
-            dc.textOut({2000 - offX, -(3000 - offY)}, "Anforderung");
+            dc.textAt({2000 - offX, -(3000 - offY)}, "Anforderung");
             dc.setFont(Font{"Symbol", 330, 600});
-            dc.setTextAlign({HAlign::Right, VAlign::Top});
-            dc.textOut({5000 - offX, -(4000 - offY)}, "\xC2\xA3");
-            dc.textOut({5000 - offX, -(5000 - offY)}, "\xC2\xB3");
+            dc.setAlignment({HAlign::Right, VAlign::Top});
+            dc.textAt({5000 - offX, -(4000 - offY)}, "\xC2\xA3");
+            dc.textAt({5000 - offX, -(5000 - offY)}, "\xC2\xB3");
             dc.setFont(Font{"Courier New", 200, 400, false, false, 2701});
-            dc.setTextAlign({HAlign::Left, VAlign::Bottom});
-            dc.textOut({1000 - offX, -(20000 - offY)}, "3.6.66");
+            dc.setAlignment({HAlign::Left, VAlign::Bottom});
+            dc.textAt({1000 - offX, -(20000 - offY)}, "3.6.66");
         }
-        dc.setWindowOrigin({-500, 500});
+        dc.setLogicalOrigin({-500, 500});
         dc.setClip({0, 0, 10, -10});
     }
 };

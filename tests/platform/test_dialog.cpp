@@ -2,11 +2,14 @@
 #include "platform/Dialog.h"
 #include "platform/DialogFormView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <string>
@@ -533,6 +536,65 @@ TEST(Controls, TimersByIdRunOnceAndCanBeFiredOrStopped)
     EXPECT_TRUE(p.fireTimer(69));
     EXPECT_FALSE(p.fireTimer(69));
     EXPECT_EQ(p.fired, (std::vector<int>{3, 69}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Dialog, EscapeAndTheCloseBoxCancel)
+{
+    SamplingDlg dlg;
+    pf::ModalDriverScope scope([](pf::ModalDialog &d) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&d, &escape);
+        EXPECT_TRUE(d.hasEnded());
+    });
+    EXPECT_EQ(dlg.doModal(), pf::IdCancel);
+
+    SamplingDlg shown;
+    pf::ModalDriverScope closing([](pf::ModalDialog &d) {
+        d.show();
+        d.close();
+        EXPECT_TRUE(d.hasEnded());
+    });
+    EXPECT_EQ(shown.doModal(), pf::IdCancel);
+}
+
+TEST(Dialog, LeavingAFieldReportsKillFocus)
+{
+    SamplingDlg dlg;
+    pf::ModalDriverScope scope([](pf::ModalDialog &window) {
+        auto &d = window.as<SamplingDlg>();
+        d.show();
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        d.focusControl(1001);
+        QApplication::processEvents();
+        d.m_log.clear();
+        d.focusControl(1003);
+        QApplication::processEvents();
+        EXPECT_EQ(d.m_log, std::vector<std::string>{"1001 KillFocus"});
+        EXPECT_EQ(d.focusedControl(), 1003);
+        d.press(pf::IdCancel);
+    });
+    dlg.doModal();
+}
+
+TEST(Controls, PaintAreaDrawsThroughItsCallback)
+{
+    Panel p;
+    QRect seen;
+    pf::PaintArea *swatch = p.addPaintArea(1537, [&](QPainter &painter, const QRect &r) {
+        seen = r;
+        painter.fillRect(r, QColor(255, 0, 0));
+    });
+    swatch->resize(30, 12);
+    p.setText(1537, "Sieblinie");
+    EXPECT_EQ(p.text(1537), "Sieblinie");
+    const QImage image = swatch->grab().toImage();
+    EXPECT_EQ(seen, QRect(0, 0, 30, 12));
+    EXPECT_EQ(image.pixelColor(15, 6), QColor(255, 0, 0));
 }
 
 } // namespace

@@ -236,3 +236,28 @@ TEST_F(SheetTest, PagesMayDieBeforeOrAfterTheSheet)
 }
 
 } // namespace
+
+namespace {
+
+class SecondPageFirstSheet : public pf::PropertySheet
+{
+protected:
+    bool onInit() override { return setActivePage(1); }
+};
+
+TEST_F(SheetTest, SheetInitMayChooseThePage)
+{
+    MassPage dry(601, "Trocken", "1000"), wet(602, "Nass", "800");
+    SecondPageFirstSheet sheet;
+    sheet.addPage(&dry);
+    sheet.addPage(&wet);
+    pf::ModalDriverScope scope([](pf::ModalDialog &window) {
+        auto &s = window.as<pf::PropertySheet>();
+        EXPECT_EQ(s.activeIndex(), 1);
+        s.press(pf::IdCancel);
+    });
+    sheet.doModal();
+    EXPECT_FALSE(dry.isInitialised());
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include "KurvenDaten.h"
+
+#include "LangFile.h"
+
+#include "Zahlen.h"
+#include "kurve/Kurve.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Assigned as std::string rather than literals: GCC 12 warns falsely (-Wrestrict) on short
+// literal assignments once they are inlined.
+const std::string kFehlt = "-";
+const std::string kHazenUngueltig = "- (U >= 5)";
+
+// The value as its text with that many decimals reads back.
+double UeberText(double wert, int nachkomma)
+{
+    return ParseLeadingDouble(FormatFixed(wert, nachkomma));
+}
+
+// Three significant decimals with an exponent of at least two digits: "3.200e-04".
+std::string Wissenschaftlich(double wert)
+{
+    char buf[64];
+    const auto [ptr, ec] =
+        std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::scientific, 3);
+    return ec == std::errc() ? std::string(buf, ptr) : std::string();
+}
+
+// y of the curve at x. Unlike GetY the ends count: a curve whose first support point sits on
+// the size has its measured passing there. Within half an axis unit is on the size, the
+// resolution of every result.
+bool WertAnStelle(const CKurve &kurve, double x, double &y)
+{
+    if (kurve.GetY(x, y))
+        return true;
+    const CPunktArray &p = kurve.GetAnzeigepunkte();
+    if (p.empty())
+        return false;
+    if (std::fabs(x - p.front().x) <= 0.5) {
+        y = p.front().y;
+        return true;
+    }
+    if (std::fabs(x - p.back().x) <= 0.5) {
+        y = p.back().y;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+KurvenDaten::KurvenDaten()
+{
+    Ruecksetzen();
+}
+
+void KurvenDaten::Ruecksetzen()
+{
+    for (double *wert : {&m_dD10, &m_dD15, &m_dD30, &m_dD50, &m_dD60, &m_dD85, &m_dP0002, &m_dP0063,
+                         &m_dP2, &m_dP63, &m_dU, &m_dCc, &m_dK, &m_dKHazen, &m_dAnteilT,
+                         &m_dAnteilU, &m_dAnteilS, &m_dAnteilG, &m_dAnteilX})
+        *wert = -1;
+    m_strK = kFehlt;
+    m_strKHazen = kFehlt;
+    m_strU = kFehlt;
+    m_strCc = kFehlt;
+    m_strBodengruppe = kFehlt;
+}
+
+void KurvenDaten::ErzeugeKennwertTabelle(std::vector<std::string> &zeilen, int nachkomma)
+{
+    Ruecksetzen();
+    if (m_pKurve) {
+        const struct
+        {
+            double prozent;
+            double *d;
+        } korngroessen[] = {{10, &m_dD10}, {15, &m_dD15}, {30, &m_dD30},
+                            {50, &m_dD50}, {60, &m_dD60}, {85, &m_dD85}};
+        for (const auto &k : korngroessen) {
+            double x = 0;
+            if (m_pKurve->GetX(m_yAchse.Skaliere(k.prozent), x))
+                *k.d = m_xAchse.Rueckskaliere(TruncToInt(x));
+        }
+    }
+
+    m_dP0002 = 0;
+    m_dP0063 = 0;
+    m_dP2 = 0;
+    m_dP63 = 0;
+    if (m_pKurve) {
+        const struct
+        {
+            double mm;
+            double *p;
+        } siebe[] = {{0.002, &m_dP0002}, {0.063, &m_dP0063}, {2, &m_dP2}, {63, &m_dP63}};
+        bool gefunden = false;
+        for (std::size_t i = 0; i < std::size(siebe); ++i) {
+            double y = 0;
+            if (WertAnStelle(*m_pKurve, m_xAchse.Skaliere(siebe[i].mm), y)) {
+                *siebe[i].p = m_yAchse.Rueckskaliere(TruncToInt(y));
+                if (i < 3)
+                    gefunden = true;
+            } else if (gefunden) {
+                // A smaller size lay on the curve: the curve ended below this one.
+                *siebe[i].p = 100;
+            }
+        }
+    }
+
+    BerechneKennwerte(nachkomma);
+
+    const auto ganz = [](double v) { return FormatFixed(v, 0); };
+    const auto eins = [](double v) { return FormatFixed(v, 1); };
+    AddZeile(zeilen, "U [-]:|" + m_strU, "@U");
+    AddZeile(zeilen, "Cc [-]:|" + m_strCc, "@C");
+    AddZeile(zeilen,
+             "T/U/S [M.-%]:|" + (m_dAnteilT < 0 ? "-" : ganz(m_dAnteilT)) +
+                 (m_dAnteilU < 0 ? "/-" : "/" + eins(m_dAnteilU)) +
+                 (m_dAnteilS < 0 ? "/-" : "/" + eins(m_dAnteilS)),
+             "@T/U/S");
+    AddZeile(zeilen,
+             "G/X [M.-%]:|" + (m_dAnteilG < 0 ? "-" : ganz(m_dAnteilG)) +
+                 (m_dAnteilX < 0 ? "/-" : "/" + ganz(m_dAnteilX)),
+             "@G/X");
+    AddZeile(zeilen, "K (Korvald) [m/s]:|" + m_strK, "@K (Korvald)");
+    AddZeile(zeilen, "K (Hazen) [m/s]:|" + m_strKHazen, "@K (Hazen)");
+    AddZeile(zeilen, "d10 [mm]:|" + m_strD10, "@d10");
+    AddZeile(zeilen, "d15 [mm]:|" + m_strD15, "@d15");
+    AddZeile(zeilen, "d30 [mm]:|" + m_strD30, "@d30");
+    AddZeile(zeilen, "d50 [mm]:|" + m_strD50, "@d50");
+    AddZeile(zeilen, "d60 [mm]:|" + m_strD60, "@d60");
+    AddZeile(zeilen, "d85 [mm]:|" + m_strD85, "@d85");
+    std::string bodengruppe = "Bodengruppe";
+    Z3ZLangFile::UebersetzeText(7244, bodengruppe);
+    AddZeile(zeilen, bodengruppe + ":|" + m_strBodengruppe, "@Bodengruppe");
+}
+
+void KurvenDaten::BerechneKennwerte(int nachkomma)
+{
+    const struct
+    {
+        double *d;
+        std::string *text;
+    } korngroessen[] = {{&m_dD10, &m_strD10}, {&m_dD15, &m_strD15}, {&m_dD30, &m_strD30},
+                        {&m_dD50, &m_strD50}, {&m_dD60, &m_strD60}, {&m_dD85, &m_strD85}};
+    for (const auto &k : korngroessen) {
+        const std::string text = FormatFixed(*k.d, 3);
+        *k.d = ParseLeadingDouble(text);
+        *k.text = *k.d <= 0.001 ? kFehlt : text;
+    }
+    m_dP0002 = UeberText(m_dP0002, 1);
+    m_dP0063 = UeberText(m_dP0063, 1);
+    m_dP2 = UeberText(m_dP2, nachkomma);
+    m_dP63 = UeberText(m_dP63, nachkomma);
+
+    if (m_dD10 > 0 && m_dD60 > 0) {
+        m_dU = RundeWert(m_dD60 / m_dD10, 1);
+        m_dCc = RundeWert(m_dD30 * m_dD30 / (m_dD60 * m_dD10), 1);
+        m_strU = FormatFixed(m_dU, 1);
+        m_strCc = FormatFixed(m_dCc, 1);
+        if (m_dU >= 0.95) {
+            double c = 0.011;
+            if (m_dU >= 19.95)
+                c = 0.006;
+            else if (m_dU > 9.95)
+                c = 0.007;
+            else if (m_dU > 4.95)
+                c = 0.008;
+            else if (m_dU > 2.95)
+                c = 0.009;
+            else if (m_dU > 1.95)
+                c = 0.010;
+            m_dK = c * m_dD10 * m_dD10;
+            m_strK = Wissenschaftlich(m_dK);
+        } else {
+            m_strK = kFehlt;
+        }
+    }
+    if (m_dD10 > 0) {
+        m_dKHazen = 0.0116 * m_dD10 * m_dD10;
+        m_strKHazen = Wissenschaftlich(m_dKHazen);
+    }
+    // Hazen's rule holds only for uniform soils.
+    if (m_dU >= 5)
+        m_strKHazen = kHazenUngueltig;
+
+    m_strBodengruppe = kFehlt;
+    if (m_dU > 0 && m_dCc > 0 && m_dP0063 > -0.0001 && m_dP2 > -0.0001) {
+        if (m_dP0063 < 5) {
+            const char art = m_dP2 > 60 ? 'S' : 'G';
+            char abstufung = 'I';
+            if (m_dU <= 6)
+                abstufung = 'E';
+            else if (m_dCc >= 1 && m_dCc <= 3)
+                abstufung = 'W';
+            m_strBodengruppe = {art, abstufung};
+        } else if (m_dP0063 <= 15) {
+            m_strBodengruppe = m_dP2 > 60 ? "SU, ST" : "GU, GT";
+        } else if (m_dP0063 <= 40) {
+            m_strBodengruppe = m_dP2 <= 60 ? "GU*, GT*" : "SU*, ST*";
+        }
+    }
+
+    m_dAnteilT = m_dP0002;
+    m_dAnteilU = -1;
+    m_dAnteilS = -1;
+    m_dAnteilG = -1;
+    m_dAnteilX = -1;
+    if (m_dP0063 > 0.0001)
+        m_dAnteilU = m_dP0002 > 0.0001 ? m_dP0063 - m_dP0002 : m_dP0063;
+    if (m_dP2 > 0.0001) {
+        m_dAnteilS = m_dP0063 > 0.0001 ? m_dP2 - m_dP0063 : m_dP2;
+        m_dAnteilG = (m_dP63 > 0.0001 ? m_dP63 : 100) - m_dP2;
+    }
+    if (m_dP63 > 0.0001)
+        m_dAnteilX = 100 - m_dP63;
+}
+
+void KurvenDaten::AddZeile(std::vector<std::string> &zeilen, std::string zeile,
+                           const std::string &schluessel) const
+{
+    if (m_strKennwertAuswahl.find(schluessel) == std::string::npos)
+        zeile += "|0";
+    zeilen.push_back(std::move(zeile));
+}
