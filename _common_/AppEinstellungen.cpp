@@ -299,3 +299,20 @@ void CAppEinstellungen::ZeichneLogoFeld(pf::Dc &dc, const pf::Rect &r, bool kreu
     dc.setPen(stift);
     dc.setBrush(pinsel);
 }
+
+namespace {
+const CAppEinstellungen *g_pEinstellungen = nullptr;
+} // namespace
+
+const CAppEinstellungen &GetAppEinstellungen()
+{
+    if (g_pEinstellungen)
+        return *g_pEinstellungen;
+    static const CAppEinstellungen vorgabe;
+    return vorgabe;
+}
+
+void SetAppEinstellungen(const CAppEinstellungen *einstellungen)
+{
+    g_pEinstellungen = einstellungen;
+}

@@ -104,3 +104,8 @@ public:
 private:
     void BerechneDruckRect(const pf::DeviceCaps &caps, pf::Rect &r) const;
 };
+
+// The running program's settings, registered by its application object; code that runs without
+// one (tests, tools) gets a default object unless it registers its own.
+const CAppEinstellungen &GetAppEinstellungen();
+void SetAppEinstellungen(const CAppEinstellungen *einstellungen);

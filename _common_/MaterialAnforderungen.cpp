@@ -7,7 +7,7 @@
 namespace {
 
 // Where a requirement kind keeps its sieve (a token, or a fixed size when the token is -1)
-// and its requirement in the specification line.
+// and its requirement in the material line.
 struct Sollwert
 {
     int art;

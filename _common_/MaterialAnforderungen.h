@@ -3,7 +3,7 @@
 #include <string>
 
 // Typed access to the requirements of one test record: fixed ';'-token positions of its
-// specification line (field 5) and its copy of the material-definition record (field 25).
+// material line (field 5) and its copy of the material-definition record (field 25).
 class CMaterialAnforderungen
 {
 public:

@@ -1,6 +1,7 @@
 #include "MaterialDef.h"
 
 #include "Anforderung.h"
+#include "LangFile.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 #include "platform/Codec.h"
@@ -18,12 +19,6 @@ constexpr std::string_view kGruppe3[] = {"SPEZ_1", "SPEZ_2", "SPEZ_3", "GRUNDPR"
 
 // A definition file from another installation may be anything; a real one stays far below.
 constexpr std::size_t kMaxDateiGroesse = 256u << 20;
-
-std::string text(int id, const char *deutsch)
-{
-    (void)id;
-    return deutsch;
-}
 
 bool beginntMit(std::string_view text, std::string_view prefix)
 {
@@ -128,7 +123,7 @@ bool LeseMaterialDefinitionen(const std::filesystem::path &datenOrdner,
     const std::filesystem::path pfad = datenOrdner / "lithspec" / "material_def.dat";
     std::error_code ec;
     if (!std::filesystem::exists(pfad, ec)) {
-        fehler = text(5286, "Keine Datei mit selbstdef. Materialien vorhanden!");
+        fehler = Uebersetzt(5286, "Keine Datei mit selbstdef. Materialien vorhanden!");
         return false;
     }
     std::string bytes;
@@ -149,13 +144,13 @@ bool LeseMaterialDefinitionen(const std::filesystem::path &datenOrdner,
         liste.push_back(Trim(pf::cp1252ToUtf8(zeile)));
     }
     if (!start) {
-        fehler =
-            text(5287, "Datei mit selbstdef. Materialien fehlerhaft!\nStart-Markierung fehlt!");
+        fehler = Uebersetzt(
+            5287, "Datei mit selbstdef. Materialien fehlerhaft!\nStart-Markierung fehlt!");
         return false;
     }
     if (!stopp) {
-        fehler =
-            text(5288, "Datei mit selbstdef. Materialien fehlerhaft!\nStopp-Markierung fehlt!");
+        fehler = Uebersetzt(
+            5288, "Datei mit selbstdef. Materialien fehlerhaft!\nStopp-Markierung fehlt!");
         return false;
     }
     HaengeKatalogAn(liste, mitAlten);
@@ -279,6 +274,6 @@ std::string GetPruefartName(const std::string &key)
     };
     for (const Name &n : kNamen)
         if (key == n.key)
-            return text(n.id, n.text);
+            return Uebersetzt(n.id, n.text);
     return key;
 }

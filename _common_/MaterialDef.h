@@ -32,7 +32,8 @@ private:
 
 // The definition list: the records of "lithspec/material_def.dat" in the data folder, then the
 // built-in catalogue. Lines beginning with a blank are headings (a lone blank separates groups).
-bool LeseMaterialDefinitionen(std::vector<std::string> &liste, std::string &fehler, bool mitAlten);
+// The caller passes the data folder of the application's settings, so that this stays
+// testable without an application object.
 bool LeseMaterialDefinitionen(const std::filesystem::path &datenOrdner,
                               std::vector<std::string> &liste, std::string &fehler, bool mitAlten);
 // Appends the built-in catalogue, optionally with its older groups.

@@ -14,9 +14,13 @@ constexpr const char *kProdukt = "pramo";
 CPramoApp::CPramoApp(int &argc, char **argv) : QApplication(argc, argv)
 {
     pf::setTranslateHook(UebersetzeFenster);
+    SetAppEinstellungen(&m_einstellungen);
 }
 
-CPramoApp::~CPramoApp() = default;
+CPramoApp::~CPramoApp()
+{
+    SetAppEinstellungen(nullptr);
+}
 
 bool CPramoApp::InitAnwendung()
 {

@@ -35,6 +35,16 @@ bool enthaelt(const std::string &text, std::string_view part)
     return text.find(part) != std::string::npos;
 }
 
+// "[key" followed by the rest of a test-method token. Built by appending: GCC 12 warns falsely
+// on "literal" + string in optimised builds.
+std::string tokenKopf(std::string_view key, std::string_view rest)
+{
+    std::string t = "[";
+    t += key;
+    t += rest;
+    return t;
+}
+
 // A part must never break the part list or the store's line formats.
 std::string ersetzeTrenner(std::string value)
 {
@@ -229,7 +239,7 @@ void CVersuch::InitPruefarten()
     std::string liste;
     for (std::string_view key : kPruefarten)
         if (PruefePruefart(std::string(key)))
-            liste += "[" + std::string(key) + ":0]";
+            liste += tokenKopf(key, ":0]");
     SetFeldTeil(29, 0, liste);
 }
 
@@ -301,10 +311,10 @@ bool CVersuch::HatSeite(const std::string &letter) const
     const bool gleis = IsGleisschotter();
     const std::string liste = GetFeldTeil(29, 0);
     const auto vorhanden = [&](std::string_view key) {
-        return enthaelt(liste, "[" + std::string(key) + ":");
+        return enthaelt(liste, tokenKopf(key, ":"));
     };
     const auto erledigt = [&](std::string_view key) {
-        return vorhanden(key) && !enthaelt(liste, "[" + std::string(key) + ":0]");
+        return vorhanden(key) && !enthaelt(liste, tokenKopf(key, ":0]"));
     };
     if (letter == "SEITE_A")
         return !gleis && erledigt("VA_SIEBL");
@@ -503,8 +513,14 @@ std::string FormatiereIsoDatum(const std::string &text)
 {
     if (text.size() < 8)
         return text;
-    std::string out = text.substr(0, 4) + "-" + text.substr(4, 2) + "-" + text.substr(6, 2);
+    std::string out = text.substr(0, 4);
+    out.append("-").append(text, 4, 2).append("-").append(text, 6, 2);
     if (text.size() >= 14)
-        out += " " + text.substr(8, 2) + ":" + text.substr(10, 2) + ":" + text.substr(12, 2);
+        out.append(" ")
+            .append(text, 8, 2)
+            .append(":")
+            .append(text, 10, 2)
+            .append(":")
+            .append(text, 12, 2);
     return out;
 }

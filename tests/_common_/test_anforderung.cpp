@@ -183,7 +183,7 @@ TEST(Anforderung, Sorters)
 
 namespace {
 
-// A specification line with the given tokens set and every other token empty.
+// A material line with the given tokens set and every other token empty.
 std::string spezifikation(std::initializer_list<std::pair<int, const char *>> tokens)
 {
     std::vector<std::string> t(100);

@@ -1,4 +1,6 @@
+#include "_common_/LangFile.h"
 #include "_common_/MaterialDef.h"
+#include "platform/System.h"
 
 #include "TestSupport.h"
 
@@ -378,4 +380,25 @@ TEST(MaterialDefinitionen, BrokenFiles)
     EXPECT_FALSE(LeseMaterialDefinitionen(dir.path(), liste, fehler, true));
     EXPECT_EQ(fehler, "vorher");
     EXPECT_TRUE(liste.empty());
+}
+
+TEST(MaterialDefinitionen, TextsGoThroughTheLanguageFile)
+{
+    pmtest::TempDir programm;
+    pmtest::writeBytes(programm / "PramoLang-en.txt",
+                       "#Z3Z-Manager Language-File: en\r\n\r\n[MsgString]\r\n"
+                       "IDS-5286=No file of own materials!\r\nIDS-5003=Particle shape\r\n");
+    pf::setProgramFolder(programm.path());
+    g_strSprachCode = "en";
+
+    pmtest::TempDir daten;
+    std::vector<std::string> liste;
+    std::string fehler;
+    EXPECT_FALSE(LeseMaterialDefinitionen(daten.path(), liste, fehler, true));
+    const std::string name = GetPruefartName("VA_KORNF");
+
+    g_strSprachCode.clear();
+    pf::setProgramFolder({});
+    EXPECT_EQ(fehler, "No file of own materials!");
+    EXPECT_EQ(name, "Particle shape");
 }

@@ -53,7 +53,9 @@ TEST(Versuch, RecordWrittenFieldByFieldReadsBackEqual)
 {
     CVersuch v;
     auto wert = [](int i, int m) {
-        return "F" + std::to_string(i) + "." + std::to_string(m) + " Prüfer ÄÖÜ ß {x} [k:1] ;@";
+        std::string w = "F";
+        w += std::to_string(i) + "." + std::to_string(m);
+        return w + " Prüfer ÄÖÜ ß {x} [k:1] ;@";
     };
     for (int m = 9; m >= 0; m -= 2)
         for (int i = 0; i < CVersuch::kAnzFelder; ++i)

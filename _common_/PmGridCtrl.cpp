@@ -1,0 +1,173 @@
+#include "PmGridCtrl.h"
+
+#include "ResTokenizer.h"
+#include "Zahlen.h"
+#include "platform/Controls.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPalette>
+#include <array>
+#include <memory>
+
+namespace {
+
+QColor Farbe(std::uint32_t farbe)
+{
+    return QColor(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF));
+}
+
+std::uint32_t Wert(const QColor &c)
+{
+    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) |
+           (std::uint32_t(c.blue()) << 16);
+}
+
+constexpr Qt::ItemFlags kEditierbar = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+
+} // namespace
+
+CPmGridCtrl::CPmGridCtrl(QWidget *parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+}
+
+void CPmGridCtrl::InitGitter(int zeilen, int spalten, int festeSpalten)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Farbe(kFarbeHintergrund));
+    setPalette(p);
+
+    clear();
+    setRowCount(std::max(0, zeilen));
+    setColumnCount(std::max(0, spalten));
+    m_nFesteSpalten = std::clamp(festeSpalten, 0, columnCount());
+    m_nFesteZeilen = std::min(1, rowCount());
+    const QColor fest = QApplication::palette().color(QPalette::Button);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            auto *zelle = new QTableWidgetItem;
+            if (IstFest(r, c)) {
+                zelle->setFlags(Qt::ItemIsEnabled);
+                zelle->setBackground(fest);
+            } else {
+                zelle->setFlags(kEditierbar);
+                zelle->setBackground(Farbe(kFarbeStandard));
+            }
+            setItem(r, c, zelle);
+        }
+}
+
+bool CPmGridCtrl::IstFest(int zeile, int spalte) const
+{
+    return zeile < m_nFesteZeilen || spalte < m_nFesteSpalten;
+}
+
+QTableWidgetItem *CPmGridCtrl::Zelle(int zeile, int spalte) const
+{
+    if (zeile < 0 || zeile >= rowCount() || spalte < 0 || spalte >= columnCount())
+        return nullptr;
+    return item(zeile, spalte);
+}
+
+bool CPmGridCtrl::SetZellText(int zeile, int spalte, std::string_view text)
+{
+    QTableWidgetItem *zelle = Zelle(zeile, spalte);
+    if (!zelle)
+        return false;
+    const QString neu = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (zelle->text() != neu)
+        zelle->setText(neu);
+    return true;
+}
+
+std::string CPmGridCtrl::GetZellText(int zeile, int spalte) const
+{
+    const QTableWidgetItem *zelle = Zelle(zeile, spalte);
+    return zelle ? zelle->text().toStdString() : std::string();
+}
+
+double CPmGridCtrl::GetZellWert(int zeile, int spalte, int nachkommastellen)
+{
+    const std::string vorher = GetZellText(zeile, spalte);
+    std::string text = vorher;
+    const double wert = NormiereZahl(text, nachkommastellen);
+    if (text != vorher)
+        SetZellText(zeile, spalte, text);
+    return wert;
+}
+
+void CPmGridCtrl::SetZelleGesperrt(int zeile, int spalte, bool gesperrt,
+                                   std::optional<std::string_view> text)
+{
+    QTableWidgetItem *zelle = Zelle(zeile, spalte);
+    if (!zelle)
+        return;
+    if (gesperrt) {
+        zelle->setFlags(zelle->flags() & ~Qt::ItemIsEditable);
+        zelle->setBackground(Farbe(kFarbeStandard));
+    } else {
+        zelle->setFlags(zelle->flags() | Qt::ItemIsEditable);
+        zelle->setBackground(Farbe(kFarbeEditierbar));
+    }
+    if (text)
+        SetZellText(zeile, spalte, *text);
+}
+
+bool CPmGridCtrl::IstZelleGesperrt(int zeile, int spalte) const
+{
+    const QTableWidgetItem *zelle = Zelle(zeile, spalte);
+    return zelle && !(zelle->flags() & Qt::ItemIsEditable);
+}
+
+std::uint32_t CPmGridCtrl::GetZellFarbe(int zeile, int spalte) const
+{
+    const QTableWidgetItem *zelle = Zelle(zeile, spalte);
+    return zelle ? Wert(zelle->background().color()) : 0;
+}
+
+void CPmGridCtrl::FuelleSpalten(std::span<const int> zeilenHoehen, int idSpalte0, int idSpalte1,
+                                int idSpalte2)
+{
+    std::array<std::unique_ptr<CResTokenizer>, 3> spalten;
+    const int ids[] = {idSpalte0, idSpalte1, idSpalte2};
+    for (std::size_t c = 0; c < spalten.size(); ++c)
+        if (ids[c] > 0)
+            spalten[c] = std::make_unique<CResTokenizer>(ids[c], '\t');
+
+    std::size_t k = 0;
+    bool listeZuEnde = false;
+    int hoehe = 0;
+    for (int r = 0; r < rowCount(); ++r) {
+        for (std::size_t c = 0; c < spalten.size(); ++c)
+            if (spalten[c])
+                SetZellText(r, int(c), spalten[c]->NaechstesFeld());
+        if (!listeZuEnde) {
+            const int h = k < zeilenHoehen.size() ? zeilenHoehen[k++] : 0;
+            if (h == 0)
+                listeZuEnde = true;
+            else
+                hoehe = h;
+        }
+        if (hoehe > 0)
+            setRowHeight(r, hoehe);
+    }
+}
+
+void CPmGridCtrl::keyPressEvent(QKeyEvent *event)
+{
+    QTableWidget::keyPressEvent(event);
+    if (event->key() != Qt::Key_U || !(event->modifiers() & Qt::ControlModifier))
+        return;
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *host = dynamic_cast<pf::ControlHost *>(w)) {
+            host->command(IDC_STRG_U, pf::Notify::Clicked);
+            return;
+        }
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "KurvenDiagramm.h"
+#include "MaterialAnforderungen.h"
+#include "platform/Dc.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CVersuch;
+
+// Keeps the drawing state that the page renderers change (text colour, alignment, background
+// mode, pen, brush) and puts it back when it goes.
+class CDCZustand
+{
+public:
+    CDCZustand(pf::Dc &dc, pf::Background modus);
+    ~CDCZustand();
+    CDCZustand(const CDCZustand &) = delete;
+    CDCZustand &operator=(const CDCZustand &) = delete;
+
+    void Wiederherstellen();
+
+private:
+    pf::Color m_textFarbe;
+    pf::Alignment m_ausrichtung;
+    pf::Background m_hintergrundModus;
+    pf::Pen m_stift;
+    pf::Brush m_pinsel;
+    pf::Dc &m_dc;
+};
+
+// One printed page of the test report of one record. Lengths are 0.01 mm with y upwards, so a
+// place below the top edge T has a smaller y than T.
+//
+// The page holds its own copy of the record: a preview may stay open while the test list
+// deletes or changes the record it was made from.
+class CDruckSeite
+{
+public:
+    CDruckSeite();
+    ~CDruckSeite();
+    CDruckSeite(const CDruckSeite &) = delete;
+    CDruckSeite &operator=(const CDruckSeite &) = delete;
+
+    bool Init(std::shared_ptr<const CVersuch> versuch, int seite);
+    void Zeichnen(pf::Dc &dc, pf::Rect rcDruck);
+
+    void BerechneLayout();
+    int BerechneSiebtabellenhoehe() const;
+    // The header; returns the y below it.
+    int ZeichneKopf(pf::Dc &dc);
+    // Label/value pairs one after another ("SPACE", "SPACE" for a gap) and the wrapped
+    // regulation lines; returns the header's height as a negative number.
+    int ErzeugeKopfDaten(std::vector<std::string> &paare,
+                         std::vector<std::string> &vorschrift) const;
+
+    void ZeichneLogo(pf::Dc &dc);
+    void ZeichneRahmen(pf::Dc &dc);
+    void ZeichneUnterschrift(pf::Dc &dc);
+    void ZeichneBemerkung(pf::Dc &dc);
+    void ZeichneVersion(pf::Dc &dc);
+    void ZeichneSeitenzahl(pf::Dc &dc);
+    void ZeichneFusszeile(pf::Dc &dc, const pf::Rect &rcDruck);
+    // Alignment code 0 left, 1 centre, 2 right.
+    void ZeichneProduktzeile(pf::Dc &dc, int x, int y, int ausrichtung);
+
+    // Text helpers that draw in the page's fonts.
+    void ZeichneText(pf::Dc &dc, int x, int y, const std::string &text);
+    void ZeichneWertMitVergleich(pf::Dc &dc, int x, int y, const std::string &anforderung);
+    void ZeichneErfuelltStempel(pf::Dc &dc, int x, int y, const std::string &code);
+
+    // Results of the grading page; each returns the y below what it drew.
+    int ZeichneErgebnisliste(pf::Dc &dc, int y);
+    int ZeichneErgebnisse(pf::Dc &dc, int y);
+    void ZeichneErgebniszeile(pf::Dc &dc, int x, int y, const std::string &zeile, bool kopf);
+
+    // Sieve tables, washing section, title and verdict line.
+    void ZeichneSiebtabellen(pf::Dc &dc);
+    void ZeichneSiebtabelle(pf::Dc &dc);
+    void ZeichneSiebtabelleGleisschotter(pf::Dc &dc);
+    void ZeichneWasserbausteinSiebtabelle(pf::Dc &dc, int x, int y, const std::string &siebe,
+                                          const std::string &massen,
+                                          const std::string &rueckstaende,
+                                          const std::string &durchgaenge,
+                                          const std::string &gesamtmasse,
+                                          const std::string &anforderungen);
+    int ZeichneAuswaschen(pf::Dc &dc, int y);
+    void ZeichneTitel(pf::Dc &dc, const std::string &titel);
+    void ZeichneBewertung(pf::Dc &dc, int x, int y, const std::string &satz);
+
+    const CVersuch *GetVersuch() const { return m_pVersuch.get(); }
+    int GetSeite() const { return m_nSeite; }
+    // The page's letter ('A' .. 'Y'), or 0 when its number lies beyond the record's pages.
+    char GetBuchstabe() const;
+    // The grading curve of page A is drawn smooth unless the sieving asked for a polygon.
+    bool IsSieblinieStetig() const;
+
+    // Chart data of the record.
+    CKurvenDiagramm m_kurven;
+
+    // Fonts, made anew for every drawing of the page.
+    pf::Font m_fontMono33;
+    pf::Font m_fontMono33Fett;
+    pf::Font m_fontMono28Halbfett;
+    pf::Font m_fontMono33Senkrecht;
+    pf::Font m_fontSerif25;
+    pf::Font m_fontSerif31;
+    pf::Font m_fontSerif31Fett;
+    pf::Font m_fontSerif31Senkrecht;
+    pf::Font m_fontSerif42;
+    pf::Font m_fontSerif45Senkrecht;
+    pf::Font m_fontSymbol33;
+    pf::Font m_fontSans35;
+    pf::Font m_fontMono45;
+
+    CMaterialAnforderungen m_anforderungen;
+    pf::Rect m_rcDruck;
+
+    // Block layout, from m_rcDruck and the record.
+    pf::Rect m_rcFussbereich;
+    pf::Rect m_rcFussleiste;
+    pf::Rect m_rcBewertung;
+    pf::Rect m_rcLogo;
+    pf::Rect m_rcTitel;
+    pf::Rect m_rcDiagramm;
+    pf::Rect m_rcSiebtabelle;
+    pf::Point m_ptKopf;
+    pf::Point m_ptKopfGleisschotter;
+    pf::Point m_ptUnterkornHinweis;
+    pf::Point m_ptUnterschrift;
+    pf::Point m_ptBruchflaechigkeit;
+    pf::Point m_ptStofflich;
+    pf::Point m_ptAbschnittC;
+    pf::Point m_ptAuswaschen;
+    pf::Point m_ptErgebnisliste;
+    pf::Point m_ptPetrographie;
+    pf::Point m_ptAlkali;
+    pf::Point m_ptWasserbausteine;
+    pf::Point m_ptWbsTabelle;
+    pf::Point m_ptErgebnisse;
+    pf::Point m_ptGsKornform;
+    pf::Point m_ptGsPlattigkeit;
+    pf::Point m_ptBemerkung;
+    pf::Point m_ptGsLaenger100;
+    pf::Point m_ptGsUmwelt;
+    pf::Point m_ptGsReinheit;
+    pf::Point m_ptSeitenzahl;
+    pf::Point m_ptGsWasseraufnahme;
+    pf::Point m_ptGsKristallisation;
+
+    // The page fonts; every drawing of the page makes them anew.
+    void ErzeugeSchriften();
+
+private:
+    void ZeichneSieblinie(pf::Dc &dc);
+    // The record's field part, empty without a record.
+    std::string Teil(int feld, int teil) const;
+
+    std::shared_ptr<const CVersuch> m_pVersuch;
+    int m_nSeite = 0;
+};
+
+using CDruckSeitenArray = std::vector<std::unique_ptr<CDruckSeite>>;
+
+// The letters of the pages the record has, in the order A, B, C, D, E, F, X, Y.
+std::string GetSeitenFolge(const CVersuch &versuch);
+
+// Appends one page per page letter of the record, each bound to one shared copy of it with its
+// signature loaded.
+void ErzeugeDruckSeiten(const CVersuch &versuch, CDruckSeitenArray &seiten);
+
+// Fraction labels and openings of the railway-ballast table from the sieve list; every list
+// ';'-separated.
+void BildeSiebfraktionen(const std::string &siebe, std::string &fraktionen,
+                         std::string &oeffnungen);
+// Requirement texts (with the Symbol font's comparison signs) and verdict words per opening,
+// from the requirement groups of the record.
+void BildeSiebAnforderungen(const std::string &oeffnungen, const std::string &gruppen,
+                            std::string &anforderungen, std::string &bewertungen);

@@ -1,0 +1,250 @@
+#include "AppEinstellungen.h"
+#include "DruckAuftrag.h"
+#include "ReportFixture.h"
+
+#include "platform/MessageBox.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace reporttest;
+
+namespace {
+
+// Text of a PDF as pdftotext reads it, or nothing without poppler.
+std::optional<std::string> pdfText(const std::filesystem::path &pdf)
+{
+    const QString exe = QStandardPaths::findExecutable("pdftotext");
+    if (exe.isEmpty())
+        return std::nullopt;
+    QProcess proc;
+    proc.start(exe, {QString::fromStdString(pdf.string()), "-"});
+    if (!proc.waitForFinished(20000) || proc.exitCode() != 0)
+        return std::string();
+    return proc.readAllStandardOutput().toStdString();
+}
+
+// Keeps a copy of a printed report where the developer asks for one, to look at it.
+void behalte(const std::filesystem::path &pdf)
+{
+    if (const char *ordner = std::getenv("PM_BERICHT_AUSGABE")) {
+        std::error_code ec;
+        std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / pdf.filename(),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+}
+
+struct Auswahl
+{
+    std::vector<CVersuch> versuche;
+    CDruckAuftrag::Auswahl liste()
+    {
+        return [this] {
+            std::vector<const CVersuch *> out;
+            for (const CVersuch &v : versuche)
+                out.push_back(&v);
+            return out;
+        };
+    }
+};
+
+struct DriverGuard
+{
+    explicit DriverGuard(pf::PrintDriver d) { pf::setPrintDriver(std::move(d)); }
+    ~DriverGuard() { pf::setPrintDriver({}); }
+};
+
+} // namespace
+
+TEST(DruckAuftrag, NothingSelectedShowsTheMessageAndPrintsNothing)
+{
+    Auswahl auswahl;
+    CAppEinstellungen einstellungen;
+    CDruckAuftrag auftrag(auswahl.liste(), einstellungen);
+    int dialoge = 0;
+    DriverGuard guard([&](pf::PrintStep, QPrinter &) {
+        ++dialoge;
+        return true;
+    });
+    for (DruckArt art : {DruckArt::Drucken, DruckArt::Vorschau}) {
+        pf::MessageScript script;
+        EXPECT_FALSE(DruckeAuswahl(auftrag, art, nullptr));
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, "Es muss mindestens ein Eintrag ausgewählt sein!");
+        EXPECT_EQ(script.boxes()[0].caption, "Druck/Seitenansicht");
+        EXPECT_EQ(script.boxes()[0].style, unsigned(pf::MbOk | pf::MbIconExclamation));
+    }
+    EXPECT_EQ(dialoge, 0);
+}
+
+TEST(DruckAuftrag, JobBuildsDrawsAndDeletesThePages)
+{
+    Auswahl auswahl;
+    auswahl.versuche = {FixtureVersuch(Trocken), FixtureVersuch(MitUnterschrift)};
+    CAppEinstellungen einstellungen;
+    CDruckAuftrag auftrag(auswahl.liste(), einstellungen);
+    EXPECT_EQ(auftrag.pageCount(), 3);
+    ASSERT_EQ(auftrag.GetDruckSeiten().size(), 3u);
+    EXPECT_EQ(auftrag.GetDruckSeiten()[2]->GetBuchstabe(), 'B');
+
+    // The print rectangle comes from the printer's size and the settings' margins.
+    pf::RecorderDc dc(pf::DeviceCaps::a4(600));
+    dc.setMapping(pf::Mapping::Metric);
+    auftrag.beginPrinting(dc);
+    EXPECT_EQ(auftrag.GetDruckRechteck(), kDruck);
+    auftrag.drawPage(dc, 1);
+    EXPECT_TRUE(dc.findText("01-05-24/017"));
+    dc.clearRecords();
+    auftrag.drawPage(dc, 3);
+    EXPECT_TRUE(dc.findText("Seite 2 von 2"));
+    dc.clearRecords();
+    auftrag.drawPage(dc, 4);
+    auftrag.drawPage(dc, 0);
+    EXPECT_TRUE(dc.records().empty());
+    auftrag.endPrinting();
+    EXPECT_TRUE(auftrag.GetDruckSeiten().empty());
+
+    // Pages are made from the selection at the time of the job.
+    auswahl.versuche.pop_back();
+    EXPECT_EQ(auftrag.pageCount(), 1);
+}
+
+TEST(DruckAuftrag, FixtureRecordPrintedToPdf)
+{
+    pmtest::TempDir dir;
+    Auswahl auswahl;
+    auswahl.versuche = {FixtureVersuch(Trocken)};
+    CAppEinstellungen einstellungen;
+    CDruckAuftrag auftrag(auswahl.liste(), einstellungen);
+    const auto pdf = dir / "bericht_trocken.pdf";
+    ASSERT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
+    EXPECT_TRUE(auftrag.GetDruckSeiten().empty()) << "pages deleted when printing ends";
+    behalte(pdf);
+    const auto text = pdfText(pdf);
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char *t : {"KORNSUMMENLINIE",
+                          "Frostschutzkies 0/32",
+                          "Prüf.-Nr.:",
+                          "01-05-24/017",
+                          "Betreiber:",
+                          "Nordhang Baustoffe GmbH",
+                          "Werk:",
+                          "Kunde:",
+                          "Straßenbau Huber KG",
+                          "Prüfart:",
+                          "Eigenüberwachung",
+                          "Vorschrift:",
+                          "geprüft am:",
+                          "12.03.2024",
+                          "Entnahme am:",
+                          "11.03.2024",
+                          "Siebgröße",
+                          "Rückstand",
+                          "Durchg.",
+                          "Werktyp.",
+                          "Summe:",
+                          "4995.0",
+                          "Bemerkung:",
+                          "Probe bei Regen genommen.",
+                          "Datum / Unterschrift",
+                          "d60 [mm]:",
+                          "Probe vor Siebung [g]:",
+                          "Feinanteil"})
+        EXPECT_NE(text->find(t), std::string::npos) << t;
+    for (const char *sieb : {"45", "31.5", "16", "8", "4", "2", "1", "0.5", "0.063"})
+        EXPECT_NE(text->find(std::string(sieb) + "\n"), std::string::npos) << sieb;
+    for (const char *durchgang :
+         {"100.0", "96.4", "71.8", "52.3", "38.6", "29.0", "21.5", "14.2", "4.1"})
+        EXPECT_NE(text->find(durchgang), std::string::npos) << durchgang;
+    EXPECT_EQ(text->find("Seite 1 von 1"), std::string::npos);
+    EXPECT_EQ(text->find("Seite"), std::string::npos);
+}
+
+TEST(DruckAuftrag, PrintAndPreviewThroughTheDialogsToPdf)
+{
+    pmtest::TempDir dir;
+    Auswahl auswahl;
+    CVersuch mit = FixtureVersuch(MitUnterschrift);
+    mit.SetFeldTeil(1, 25, (pmtest::dataDir() / "report" / "unterschrift.bmp").string());
+    auswahl.versuche = {FixtureVersuch(Gewaschen), mit, FixtureVersuch(Gleisschotter)};
+    CAppEinstellungen einstellungen;
+    CDruckAuftrag auftrag(auswahl.liste(), einstellungen);
+
+    std::filesystem::path ziel;
+    std::vector<pf::PrintStep> schritte;
+    std::vector<QPageLayout::Orientation> lagen;
+    DriverGuard guard([&](pf::PrintStep schritt, QPrinter &printer) {
+        schritte.push_back(schritt);
+        lagen.push_back(printer.pageLayout().orientation());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(ziel.string()));
+        return true;
+    });
+    ziel = dir / "bericht_druck.pdf";
+    EXPECT_TRUE(DruckeAuswahl(auftrag, DruckArt::Drucken, nullptr));
+    ziel = dir / "bericht_vorschau.pdf";
+    EXPECT_TRUE(DruckeAuswahl(auftrag, DruckArt::Vorschau, nullptr));
+    EXPECT_EQ(schritte,
+              (std::vector<pf::PrintStep>{pf::PrintStep::Dialog, pf::PrintStep::Preview}));
+    EXPECT_EQ(lagen, (std::vector<QPageLayout::Orientation>{QPageLayout::Portrait,
+                                                            QPageLayout::Portrait}));
+    EXPECT_TRUE(auftrag.GetDruckSeiten().empty());
+    behalte(dir / "bericht_druck.pdf");
+
+    for (const char *name : {"bericht_druck.pdf", "bericht_vorschau.pdf"}) {
+        const auto text = pdfText(dir / name);
+        if (!text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_NE(text->find("Seite 1 von 2"), std::string::npos) << name;
+        EXPECT_NE(text->find("Seite 2 von 2"), std::string::npos) << name;
+        EXPECT_NE(text->find("getr. Probe M1 vor dem Auswaschen [g]:"), std::string::npos);
+        EXPECT_NE(text->find("Der Siebverlust ist >= 1 M.-%"), std::string::npos);
+        EXPECT_NE(text->find("Gleisschotter"), std::string::npos);
+        EXPECT_EQ(text->find("Datum / Unterschrift"), text->rfind("Datum / Unterschrift"))
+            << "the signed record shows its signature instead of the line";
+    }
+}
+
+namespace {
+
+// The railway-ballast and armourstone tables on one sheet, as their pages will place them.
+class Tabellenseite : public pf::PageSource
+{
+public:
+    int pageCount() override { return 1; }
+    void drawPage(pf::Dc &dc, int) override
+    {
+        CVersuch v = FixtureVersuch(Gleisschotter);
+        v.SetFeldTeil(18, 10, "1");
+        auto seite = Seite(v);
+        seite->ZeichneTitel(dc, "KORNSUMMENLINIE");
+        dc.setPen({pf::PenStyle::Solid, 10, pf::rgb(0, 0, 0)});
+        seite->ZeichneSiebtabellen(dc);
+        seite->ZeichneAuswaschen(dc, 0);
+        seite->ZeichneWasserbausteinSiebtabelle(dc, 2200, -21000, "360@250.5@90.5@45@<22.4",
+                                                "10.0@220.5@310.0@5.0@12.5", "1.8@39.6@@0.9@2.3",
+                                                "98.2@58.6@3.2@2.3@0.0", "553.0", "0-5@@@@");
+    }
+};
+
+} // namespace
+
+TEST(DruckAuftrag, RailwayBallastAndArmourstoneTablesInPdf)
+{
+    pmtest::TempDir dir;
+    Tabellenseite seite;
+    const auto pdf = dir / "tabellen.pdf";
+    ASSERT_TRUE(pf::printToPdf(seite, pf::PrintJob{"pramo"}, pdf));
+    behalte(pdf);
+    const auto text = pdfText(pdf);
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char *t : {"Siebfraktion", "Sieböffnung", "erfüllt?", "> 80", "63 -", "31.5-",
+                          "≤ 1.0", "≥ 50", "97 − 99", "Ja", "**", "24956", "Probe vor Siebung [g]:",
+                          "Die Körnung ist bedingungsgemäß.", "Anforderung", "Ri [M.-%]", "44.6"})
+        EXPECT_NE(text->find(t), std::string::npos) << t;
+}
