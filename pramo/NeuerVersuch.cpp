@@ -164,7 +164,9 @@ void UebernehmeMaterial(CVersuch &versuch, const CMaterialDef &material, bool ne
         versuch.SetFeldTeil(1, 17, vorgaben.strWerkName);
         versuch.SetFeldTeil(1, 18, vorgaben.strBetreiberName);
     }
-    versuch.SetFeld(5, ErzeugeMaterialtext(bezeichnung, material.GetWert("ID")));
+    // As one part, so that a separator in a designation cannot break the record.
+    versuch.SetFeld(5, "");
+    versuch.SetFeldTeil(5, 0, ErzeugeMaterialtext(bezeichnung, material.GetWert("ID")));
     versuch.SetMaterialDatensatz(material.GetDatensatz());
     if (!neu) {
         // Every method starts again from no result; the base data do not depend on the

@@ -93,6 +93,11 @@ TEST(NeuerVersuch, NewTestWritesFieldsOneAndFive)
     EXPECT_EQ(v.GetFeldTeil(7, 4), "0");
     EXPECT_EQ(v.GetFeldTeil(18, 0), "Splitt 2/8 Trockensiebung");
     EXPECT_EQ(v.GetFeldTeil(30, 0), "7-12-123");
+    // A separator in a designation is stored as '#', as in every stored value.
+    CVersuch w;
+    UebernehmeMaterial(w, eigenes("Splitt|2/8~x", "1 2"), true, vorgaben(), "9");
+    EXPECT_EQ(CStringTool(w.GetFeld(5)).GetField(';', 2), "Splitt#2/8#x");
+    EXPECT_EQ(CStringTool(w.GetFeld(5)).GetField(';', 8), "[SDM-240101120000-7-12]");
     // No catalogue mixture, no railway ballast: no default curves. The tokens come later.
     EXPECT_EQ(v.GetFeld(11), "");
     EXPECT_EQ(v.GetFeld(29), "");
