@@ -143,6 +143,20 @@ void Laden(benchmark::State &state)
     state.counters["MB"] = double(v.bytes.size()) / 1e6;
 }
 
+// The first load in the process: the records land in memory that was never touched, as at
+// the program's start.
+void LadenErstmals(benchmark::State &state)
+{
+    Vorrat &v = Store(int(state.range(0)));
+    std::vector<CVersuchArray> behalten;
+    for (auto _ : state) {
+        behalten.emplace_back();
+        if (!LadeDatenbank(behalten.back(), v.ordner))
+            state.SkipWithError("load failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(v.bytes.size()));
+}
+
 void RohLesen(benchmark::State &state)
 {
     Vorrat &v = Store(int(state.range(0)));
@@ -189,6 +203,7 @@ void Groessen(benchmark::internal::Benchmark *b)
 
 } // namespace
 
+BENCHMARK(LadenErstmals)->Apply(Groessen)->Iterations(1);
 BENCHMARK(Laden)->Apply(Groessen);
 BENCHMARK(RohLesen)->Apply(Groessen);
 BENCHMARK(Speichern)->Apply(Groessen);

@@ -2,7 +2,9 @@
 
 #include "AnzeigeBermerkungDlg.h"
 #include "AppEinstellungen.h"
+#include "DialogBefehle.h"
 #include "ExListCtrl.h"
+#include "HilfeDlg.h"
 #include "Kunden.h"
 #include "KundenVerwaltungDlg.h"
 #include "LangFile.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <algorithm>
 
@@ -80,6 +83,9 @@ CForm1View::CForm1View(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidg
     m_liste->m_onTaste = [this](int taste, Qt::KeyboardModifiers mod) {
         return OnListeTaste(taste, mod);
     };
+    m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(m_liste, &QWidget::customContextMenuRequested, this,
+                     [this](const QPoint &pos) { OnRechtsklick(pos); });
     qApp->installEventFilter(this);
 }
 
@@ -415,6 +421,10 @@ bool CForm1View::OnListeTaste(int taste, Qt::KeyboardModifiers modifikatoren)
         AendereAusgewaehlte([&ziffer](CVersuch &v) { v.SetFeldTeil(18, 4, ziffer); }, true);
         return true;
     }
+    if (taste == Qt::Key_ScrollLock) {
+        OnRohdatensatz();
+        return true;
+    }
     return false;
 }
 
@@ -516,6 +526,10 @@ void CForm1View::onCommand(int id, pf::Notify code)
         OnSicherungshinweis();
         return;
     }
+    if (id == 1003 && code == pf::Notify::Clicked) {
+        OnNeuePruefnummer();
+        return;
+    }
     pf::FormView::onCommand(id, code);
 }
 
@@ -566,6 +580,24 @@ bool CForm1View::OnBefehl(int id)
     case 32783:
         SpeichereDaten();
         return true;
+    case 9213:
+        OnDuplizieren();
+        return true;
+    case 9216:
+        OnMaterialNeuZuordnen();
+        return true;
+    case 9011:
+        OnAllgemeineEinstellungen();
+        return true;
+    case 9012:
+        ::OnEinstellungenNeuePruefnummern(this);
+        return true;
+    case 9013:
+        ::OnEinstellungenStatistiken(this);
+        return true;
+    case 9014:
+        OnTippsUndTricks();
+        return true;
     default:
         return false;
     }
@@ -577,9 +609,110 @@ bool CForm1View::OnUpdateBefehl(int id, CBefehlStatus &status) const
     case 9002:
     case 10007:
     case 32783:
+    case 9011:
+    case 9012:
+    case 9013:
+    case 9014:
         status.bAktiv = true;
+        return true;
+    case 9213:
+    case 9216:
+        status.bAktiv = GetAusgewaehlteZeilen().size() == 1;
         return true;
     default:
         return false;
     }
+}
+
+void CForm1View::WaehleZeile(int zeile)
+{
+    const QModelIndex index = m_pModell->index(zeile, 0);
+    m_liste->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+}
+
+void CForm1View::OnNeuePruefnummer()
+{
+    if (m_lauf.IsKornsummenlinieAktiv())
+        return;
+    std::unique_ptr<CVersuch> v = ::OnNeuePruefnummer(m_lauf, m_einstellungen, this);
+    if (!v)
+        return;
+    // The new test takes the focused row's place.
+    const int zeile = std::max(GetFokusZeile(), 0);
+    InsertVersuch(zeile, std::move(v));
+    WaehleZeile(zeile);
+    SpeichereDaten();
+}
+
+void CForm1View::OnDuplizieren()
+{
+    int zeile = -1;
+    const CVersuch *quelle = GetAuswahl(zeile);
+    if (!quelle)
+        return;
+    std::unique_ptr<CVersuch> kopie = ::OnDuplizieren(*quelle, m_lauf.m_mapPruefnummern, this);
+    if (!kopie)
+        return;
+    // Saved with the next change or the close.
+    InsertVersuch(zeile, std::move(kopie));
+    WaehleZeile(zeile);
+}
+
+void CForm1View::OnMaterialNeuZuordnen()
+{
+    int zeile = -1;
+    CVersuch *v = GetAuswahl(zeile);
+    if (v && ::OnMaterialNeuZuordnen(*v, m_lauf, m_einstellungen, this))
+        AktualisiereZeile(zeile);
+}
+
+void CForm1View::OnAllgemeineEinstellungen()
+{
+    if (!::OnAllgemeineEinstellungen(m_einstellungen, this))
+        return;
+    setCheck(1581, m_einstellungen.m_bKeinSicherungsHinweis);
+    Anordnen();
+}
+
+void CForm1View::OnTippsUndTricks()
+{
+    ::OnTippsUndTricks(m_tippsDlg);
+}
+
+void CForm1View::OnRohdatensatz()
+{
+    // Refused while the sieve-analysis program runs: its answer would overwrite the edit.
+    if (m_lauf.IsKornsummenlinieAktiv())
+        return;
+    const int zeile = GetFokusZeile();
+    CVersuch *v = m_pModell->GetVersuch(zeile);
+    if (v && ::OnRohdatensatz(*v, this))
+        AktualisiereZeile(zeile);
+}
+
+void CForm1View::OnRechtsklick(const QPoint &pos)
+{
+    if (!m_liste->indexAt(pos).isValid())
+        return;
+    // Menu 140: one popup with the two commands, translated like every menu.
+    MenuEintrag popup;
+    popup.popup = true;
+    for (const auto &[id, text] :
+         {std::pair{9213, "&Duplizieren"}, std::pair{9216, "&Material neu zuordnen"}}) {
+        MenuEintrag e;
+        e.id = id;
+        e.text = text;
+        popup.eintraege.push_back(e);
+    }
+    std::vector<MenuEintrag> eintraege = {popup};
+    Z3ZLangFile::UebersetzeMenue(eintraege, 140);
+    QMenu menue(window());
+    const bool einzeln = GetAusgewaehlteZeilen().size() == 1;
+    for (const MenuEintrag &e : eintraege.front().eintraege) {
+        QAction *aktion = menue.addAction(QString::fromStdString(e.text));
+        aktion->setEnabled(einzeln);
+        QObject::connect(aktion, &QAction::triggered, this, [this, id = e.id] { OnBefehl(id); });
+    }
+    menue.exec(m_liste->viewport()->mapToGlobal(pos));
 }

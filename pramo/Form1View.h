@@ -10,6 +10,7 @@
 class CAnzeigeBermerkungDlg;
 class CAppEinstellungen;
 class CExListCtrl;
+class CHilfeDlg;
 class CPramoLauf;
 class CVersuch;
 class CVersuchListModel;
@@ -63,6 +64,13 @@ public:
     void SchreibeKunden();
     void OnKundenverwaltung();
     void OnSicherungshinweis();
+    void OnNeuePruefnummer();
+    void OnDuplizieren();
+    void OnMaterialNeuZuordnen();
+    void OnAllgemeineEinstellungen();
+    void OnTippsUndTricks();
+    void OnRohdatensatz();
+    void OnRechtsklick(const QPoint &pos);
 
     // Commands of the menu and the toolbar: true when the view handles the id.
     bool OnBefehl(int id);
@@ -110,4 +118,12 @@ private:
     CVersuchListModel *m_pModell = nullptr;
     CExListCtrl *m_liste = nullptr;
     std::unique_ptr<CAnzeigeBermerkungDlg> m_bemerkungDlg;
+
+public:
+    // The "Tipps und Tricks" window, created on first use, lives as long as the view.
+    std::unique_ptr<CHilfeDlg> m_tippsDlg;
+
+private:
+    // Makes the row the only selected one and the focused one.
+    void WaehleZeile(int zeile);
 };

@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "AppEinstellungen.h"
+#include "DialogBefehle.h"
 #include "Form1View.h"
 #include "LangFile.h"
 #include "MomentBitteDlg.h"
@@ -513,6 +514,7 @@ bool CMainFrame::BefehlStatus(int id, CBefehlStatus &status) const
         return true;
     case 10004:
     case 57665:
+    case 32818:
         return true;
     case 57664:
         return GetPramoWinApp() != nullptr;
@@ -548,6 +550,9 @@ bool CMainFrame::OnBefehl(int id)
         break;
     case 57665:
         close();
+        break;
+    case 32818:
+        OnVersionsUndSystemdaten(m_einstellungen, this);
         break;
     case 57664:
         if (CPramoWinApp *app = GetPramoWinApp())

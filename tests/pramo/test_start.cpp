@@ -155,6 +155,7 @@ TEST_F(Start, MissingDataFolderEndsWithText5247)
     TestLauf lauf(m_einst);
     pf::MessageScript boxen;
     EXPECT_FALSE(lauf.StarteHauptprogramm({}));
+    lauf.BeendeHauptprogramm();
     ASSERT_EQ(boxen.boxes().size(), 1u);
     EXPECT_EQ(boxen.boxes()[0].text, "Der Zugriff auf den Daten-Ordner \nist nicht möglich! Das "
                                      "Programm wird beendet.\n  " +

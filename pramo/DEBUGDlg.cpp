@@ -1,0 +1,46 @@
+#include "DEBUGDlg.h"
+
+#include "platform/ControlsLayout.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+CDEBUGDlg::CDEBUGDlg(QWidget *pParent) : CpmDialog(IDD, "Datensatz", pParent)
+{
+    QWidget *nummern1 = addEdit(IDC_NUMMERN1, pf::EditMultiLine | pf::EditReadOnly);
+    auto *text = static_cast<QPlainTextEdit *>(addEdit(IDC_TEXT, pf::EditMultiLine));
+    QWidget *nummern2 = addEdit(IDC_NUMMERN2, pf::EditMultiLine | pf::EditReadOnly);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const int zeichen = fontMetrics().averageCharWidth();
+    for (QWidget *n : {nummern1, nummern2}) {
+        n->setFixedWidth(zeichen * 6);
+        static_cast<QPlainTextEdit *>(n)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    text->setMinimumSize(zeichen * 110, fontMetrics().lineSpacing() * 35);
+    // The numbers scroll with the text, so that each stands beside its field.
+    for (QWidget *n : {nummern1, nummern2})
+        connect(text->verticalScrollBar(), &QScrollBar::valueChanged,
+                static_cast<QPlainTextEdit *>(n)->verticalScrollBar(), &QScrollBar::setValue);
+    setLayout(pf::vbox({pf::hbox({nummern1, text, nummern2}),
+                        pf::buttonRow({pf::stretch(), addButton(pf::IdOk, "Speichern"),
+                                       addButton(pf::IdCancel, "Ok")})}));
+}
+
+bool CDEBUGDlg::OnInitDialog()
+{
+    CpmDialog::OnInitDialog();
+    std::string nummern;
+    for (int i = 0; i <= 30; ++i)
+        nummern += std::to_string(i) + "\r\n";
+    for (int id : {IDC_TEXT, IDC_NUMMERN1, IDC_NUMMERN2})
+        SetCourierFont(id);
+    setText(IDC_NUMMERN1, nummern);
+    setText(IDC_NUMMERN2, nummern);
+    return true;
+}
+
+bool CDEBUGDlg::exchange(bool save)
+{
+    exchangeText(save, IDC_TEXT, m_strText);
+    return true;
+}

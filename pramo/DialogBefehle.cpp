@@ -1,0 +1,129 @@
+#include "DialogBefehle.h"
+
+#include "AppEinstellungen.h"
+#include "DEBUGDlg.h"
+#include "DublizierenDlg.h"
+#include "EinstellungenAllgDlg.h"
+#include "EinstellungenDlg.h"
+#include "EinstellungenStatistikenDlg.h"
+#include "GrunddatenDlg.h"
+#include "GrunddatenGSDlg.h"
+#include "HilfeDlg.h"
+#include "NeuDlg.h"
+#include "NeuerVersuch.h"
+#include "PramoDienste.h"
+#include "PramoLauf.h"
+#include "Rohdatensatz.h"
+#include "VersionsUndSystemDatenDlg.h"
+#include "Versuch.h"
+
+std::unique_ptr<CVersuch> OnNeuePruefnummer(CPramoLauf &lauf, const CAppEinstellungen &einst,
+                                            QWidget *view)
+{
+    auto versuch = std::make_unique<CVersuch>();
+    CNeuDlg dlg(lauf, einst, view);
+    dlg.m_pVersuch = versuch.get();
+    dlg.m_nIconID = 1174;
+    if (dlg.DoModal() != pf::IdOk)
+        return nullptr;
+    versuch->InitPruefarten();
+    return versuch;
+}
+
+bool OnMaterialNeuZuordnen(CVersuch &versuch, CPramoLauf &lauf, const CAppEinstellungen &einst,
+                           QWidget *view)
+{
+    CNeuDlg dlg(lauf, einst, view);
+    dlg.m_pVersuch = &versuch;
+    dlg.m_nIconID = 9216;
+    return dlg.DoModal() == pf::IdOk;
+}
+
+std::unique_ptr<CVersuch> OnDuplizieren(const CVersuch &quelle,
+                                        const CSchluesselMenge &pruefnummern, QWidget *view)
+{
+    CDublizierenDlg dlg(pruefnummern, view);
+    dlg.m_strPraefix = GetQuellPraefix(quelle);
+    dlg.m_nIconID = 9213;
+    if (dlg.DoModal() != pf::IdOk)
+        return nullptr;
+    auto kopie = std::make_unique<CVersuch>();
+    DupliziereVersuch(quelle, *kopie, dlg.m_strPraefix, dlg.m_strPruefnummer, GetHeuteDatum(),
+                      GetZeitstempel());
+    return kopie;
+}
+
+bool OnGrunddaten(CVersuch &versuch, CPramoLauf &lauf, const CAppEinstellungen &einst,
+                  QWidget *view, int iconId)
+{
+    const auto lauf_ = [&](CGrundBase &dlg) {
+        dlg.m_pVersuch = &versuch;
+        dlg.m_nIconID = iconId;
+        dlg.m_strRechner = GetRechnername();
+        if (dlg.DoModal() != pf::IdOk)
+            return false;
+        versuch.SetPruefartErledigt("VA_GRUND", dlg.m_strStatus);
+        return true;
+    };
+    if (versuch.IsGleisschotter()) {
+        CGrunddatenGSDlg dlg(lauf.m_mapKunden, einst.m_strDatenOrdner, view);
+        return lauf_(dlg);
+    }
+    CGrunddatenDlg dlg(lauf.m_mapKunden, einst.m_strDatenOrdner, view);
+    return lauf_(dlg);
+}
+
+bool OnAllgemeineEinstellungen(CAppEinstellungen &einst, QWidget *view)
+{
+    CEinstellungenAllgDlg dlg(view);
+    dlg.m_einstellungen = einst;
+    dlg.m_einstellungen.Laden();
+    dlg.m_nIconID = 9011;
+    if (dlg.DoModal() != pf::IdOk)
+        return false;
+    dlg.m_einstellungen.Speichern();
+    einst.Laden();
+    return true;
+}
+
+void OnEinstellungenNeuePruefnummern(QWidget *view)
+{
+    CEinstellungenDlg dlg(view);
+    dlg.Laden();
+    dlg.m_nIconID = 9012;
+    if (dlg.DoModal() == pf::IdOk)
+        dlg.Speichern();
+}
+
+void OnEinstellungenStatistiken(QWidget *view)
+{
+    CEinstellungenStatistikenDlg dlg(view);
+    dlg.m_bImmerBearbeitbar = true;
+    dlg.m_einstellungen.Laden();
+    dlg.m_nIconID = 9013;
+    if (dlg.DoModal() == pf::IdOk)
+        dlg.m_einstellungen.Speichern();
+}
+
+void OnTippsUndTricks(std::unique_ptr<CHilfeDlg> &tippsDlg)
+{
+    if (!tippsDlg)
+        tippsDlg = std::make_unique<CHilfeDlg>();
+    tippsDlg->ZeigeOhneAktivieren();
+}
+
+bool OnRohdatensatz(CVersuch &versuch, QWidget *view)
+{
+    CDEBUGDlg dlg(view);
+    dlg.m_strText = GetRohtext(versuch);
+    if (dlg.DoModal() != pf::IdOk)
+        return false;
+    SetzeRohtext(versuch, dlg.m_strText);
+    return true;
+}
+
+void OnVersionsUndSystemdaten(const CAppEinstellungen &einst, QWidget *frame)
+{
+    CVersionsUndSystemDatenDlg dlg(einst.m_strProgrammOrdner, einst.m_strDatenOrdner, frame);
+    dlg.DoModal();
+}

@@ -1,0 +1,286 @@
+#include "GrundBase.h"
+
+#include "AppEinstellungen.h"
+#include "LangFile.h"
+#include "RecentComboBox.h"
+#include "Versuch.h"
+#include "platform/CommonDialogs.h"
+#include "platform/ControlsLayout.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimeEdit>
+
+CZeitEdit::CZeitEdit(QWidget *parent)
+    : QWidget(parent), m_gueltig(new QCheckBox(this)), m_zeit(new QTimeEdit(this))
+{
+    m_zeit->setDisplayFormat("HH:mm:ss");
+    m_gueltig->setToolTip("Uhrzeit angeben");
+    auto *zeile = new QHBoxLayout(this);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->addWidget(m_gueltig);
+    zeile->addWidget(m_zeit);
+    connect(m_gueltig, &QCheckBox::toggled, m_zeit, &QWidget::setEnabled);
+    SetGueltig(false);
+}
+
+bool CZeitEdit::IstGueltig() const
+{
+    return m_gueltig->isChecked();
+}
+
+void CZeitEdit::SetGueltig(bool gueltig)
+{
+    m_gueltig->setChecked(gueltig);
+    m_zeit->setEnabled(gueltig);
+}
+
+CGrundBase::CGrundBase(int nIDTemplate, const Ids &ids, bool gleisschotter,
+                       const std::map<std::string, std::string> &kunden, std::string datenOrdner,
+                       QWidget *pParent)
+    : CpmDialog(nIDTemplate, "Grunddaten", pParent), m_kunden(kunden),
+      m_strDatenOrdner(std::move(datenOrdner)), m_ids(ids), m_bGleisschotter(gleisschotter)
+{
+}
+
+QWidget *CGrundBase::ErzeugeDatum(int datumId, int zeitId)
+{
+    auto *feld = new QWidget;
+    auto *datum = addCustom(datumId, new QDateEdit(feld));
+    datum->setCalendarPopup(true);
+    datum->setDisplayFormat("dd.MM.yyyy");
+    auto *zeit = addCustom(zeitId, new CZeitEdit(feld));
+    auto *zeile = new QHBoxLayout(feld);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->addWidget(datum);
+    zeile->addWidget(zeit);
+    zeile->addStretch();
+    return feld;
+}
+
+QPlainTextEdit *CGrundBase::ErzeugeDruckBemerkung()
+{
+    m_editBemerkungDruck =
+        static_cast<QPlainTextEdit *>(addEdit(IDC_BEMERKUNG_DRUCK, pf::EditMultiLine));
+    m_editBemerkungDruck->setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(m_editBemerkungDruck, &QPlainTextEdit::textChanged, this,
+            [this] { BegrenzeDruckBemerkung(); });
+    return m_editBemerkungDruck;
+}
+
+void CGrundBase::BegrenzeDruckBemerkung()
+{
+    const QString text = m_editBemerkungDruck->toPlainText();
+    bool passt = m_bSetzeBemerkung;
+    if (!passt) {
+        const QStringList zeilen = text.split(u'\n');
+        passt = zeilen.size() <= kDruckBemerkungZeilen;
+        for (const QString &z : zeilen)
+            passt = passt && z.toUcs4().size() <= kDruckBemerkungZeichen;
+    }
+    if (passt) {
+        m_strLetzteBemerkung = text;
+        return;
+    }
+    // What the record cannot keep is refused as it is typed, not cut later.
+    const int pos = m_editBemerkungDruck->textCursor().position();
+    const QSignalBlocker sperre(m_editBemerkungDruck);
+    m_editBemerkungDruck->setPlainText(m_strLetzteBemerkung);
+    QTextCursor c = m_editBemerkungDruck->textCursor();
+    c.setPosition(std::clamp(pos - 1, 0, static_cast<int>(m_strLetzteBemerkung.size())));
+    m_editBemerkungDruck->setTextCursor(c);
+    QApplication::beep();
+}
+
+void CGrundBase::SetDruckBemerkung(const std::string &text)
+{
+    m_bSetzeBemerkung = true;
+    setText(IDC_BEMERKUNG_DRUCK, text);
+    m_bSetzeBemerkung = false;
+}
+
+std::string CGrundBase::GetDruckBemerkung() const
+{
+    return text(IDC_BEMERKUNG_DRUCK);
+}
+
+void CGrundBase::SetDatum(int datumId, int zeitId, const CDatumZeit &dz)
+{
+    if (auto *datum = controlAs<QDateEdit>(datumId))
+        datum->setDate(QDate(dz.nJahr, dz.nMonat, dz.nTag));
+    if (auto *zeit = controlAs<CZeitEdit>(zeitId)) {
+        zeit->Zeit()->setTime(dz.bZeitGueltig ? QTime(dz.nStunde, dz.nMinute, dz.nSekunde)
+                                              : QTime(0, 0, 0));
+        zeit->SetGueltig(dz.bZeitGueltig);
+    }
+}
+
+CDatumZeit CGrundBase::GetDatum(int datumId, int zeitId) const
+{
+    CDatumZeit dz;
+    if (auto *datum = controlAs<QDateEdit>(datumId)) {
+        const QDate d = datum->date();
+        dz.nJahr = d.year();
+        dz.nMonat = d.month();
+        dz.nTag = d.day();
+    }
+    if (auto *zeit = controlAs<CZeitEdit>(zeitId); zeit && zeit->IstGueltig()) {
+        const QTime t = zeit->Zeit()->time();
+        dz.bZeitGueltig = true;
+        dz.nStunde = t.hour();
+        dz.nMinute = t.minute();
+        dz.nSekunde = t.second();
+    }
+    return dz;
+}
+
+bool CGrundBase::OnInitDialog()
+{
+    m_strUebernahmeDatei =
+        GetUebernahmeDatei(m_strDatenOrdner, m_strRechner, m_bGleisschotter).string();
+    std::string schluessel;
+    const bool hatDatei = LeseUebernahmeSchluessel(m_strUebernahmeDatei, schluessel);
+
+    // The lists first: filling a list empties its box's text.
+    CProfil &profil = GetProfil();
+    m_comboGeprueftDurch->Fuelle(profil.GetProfileString("comboeintraege", "geprueftdurch"));
+    m_comboEntnahmeDurch->Fuelle(profil.GetProfileString("comboeintraege", "entnahmedurch"));
+    const std::string heute = GetHeuteDatum();
+    m_bStatistik = m_pVersuch->GetFeldTeil(1, 4) == "1";
+    m_dzPruefung = LeseDatumZeit(m_pVersuch->GetFeldTeil(1, 9), heute);
+    m_strGeprueftDurch = m_pVersuch->GetFeldTeil(1, 10);
+    m_dzEntnahme = LeseDatumZeit(m_pVersuch->GetFeldTeil(1, 11), heute);
+    m_strEntnahmeDurch = m_pVersuch->GetFeldTeil(1, 13);
+    m_strUnterschrift = m_pVersuch->GetFeldTeil(1, 25);
+    LeseBemerkungen();
+    CpmDialog::OnInitDialog();
+
+    if (hatDatei && schluessel != m_pVersuch->GetFeldTeil(1, 0))
+        setText(IDC_UEBERNAHME,
+                Uebersetzt(5211, "Daten übernehmen aus Prüf-Nr. ") + schluessel + " ...");
+    else
+        enableControl(IDC_UEBERNAHME, false);
+
+    clearItems(IDC_KUNDE);
+    m_aKundenIds.clear();
+    for (const auto &[id, name] : m_kunden) {
+        addItem(IDC_KUNDE, name, static_cast<std::int64_t>(m_aKundenIds.size()));
+        m_aKundenIds.push_back(id);
+    }
+    // A list box selects its first entry by itself; a test without customer has none.
+    setCurrentIndex(IDC_KUNDE, -1);
+    WaehleKundeNachId(m_pVersuch->GetFeldTeil(1, 19));
+    SetCourierFont(IDC_BEMERKUNG_DRUCK);
+    return true;
+}
+
+void CGrundBase::LeseBemerkungen()
+{
+    m_strBemerkungIntern = InternBemerkungAnzeigen(m_pVersuch->GetFeldTeil(1, 21));
+    SetDruckBemerkung(DruckBemerkungAnzeigen(m_pVersuch->GetFeldTeil(1, 14)));
+}
+
+void CGrundBase::SchreibeBemerkungen()
+{
+    m_pVersuch->SetFeldTeil(1, 21, InternBemerkungSpeichern(m_strBemerkungIntern));
+    m_pVersuch->SetFeldTeil(1, 14, DruckBemerkungSpeichern(GetDruckBemerkung()));
+}
+
+bool CGrundBase::exchange(bool save)
+{
+    exchangeCheck(save, IDC_STATISTIK, m_bStatistik);
+    exchangeText(save, m_ids.geprueftDurch, m_strGeprueftDurch);
+    exchangeText(save, m_ids.entnahmeDurch, m_strEntnahmeDurch);
+    exchangeText(save, IDC_BEMERKUNG_INTERN, m_strBemerkungIntern);
+    exchangeText(save, IDC_UNTERSCHRIFT, m_strUnterschrift);
+    if (save) {
+        m_dzPruefung = GetDatum(m_ids.pruefDatum, m_ids.pruefZeit);
+        m_dzEntnahme = GetDatum(m_ids.entnahmeDatum, m_ids.entnahmeZeit);
+    } else {
+        SetDatum(m_ids.pruefDatum, m_ids.pruefZeit, m_dzPruefung);
+        SetDatum(m_ids.entnahmeDatum, m_ids.entnahmeZeit, m_dzEntnahme);
+    }
+    return true;
+}
+
+void CGrundBase::WaehleKundeNachId(const std::string &id)
+{
+    for (std::size_t i = 0; i < m_aKundenIds.size(); ++i)
+        if (m_aKundenIds[i] == id) {
+            selectItemData(IDC_KUNDE, static_cast<std::int64_t>(i));
+            return;
+        }
+}
+
+bool CGrundBase::GetKunde(std::string &id, std::string &name) const
+{
+    const int i = currentIndex(IDC_KUNDE);
+    if (i < 0)
+        return false;
+    const auto k = static_cast<std::size_t>(itemData(IDC_KUNDE, i));
+    if (k >= m_aKundenIds.size())
+        return false;
+    id = m_aKundenIds[k];
+    const auto it = m_kunden.find(id);
+    name = it == m_kunden.end() ? std::string() : it->second;
+    return true;
+}
+
+void CGrundBase::OnOK()
+{
+    SchreibeUebernahme(m_strUebernahmeDatei, m_pVersuch->GetFeldTeil(1, 0), m_aUebernahme);
+    m_pVersuch->SetFeldTeil(1, 4, m_bStatistik ? "1" : "0");
+    m_pVersuch->SetFeldTeil(1, 25, m_strUnterschrift);
+    // Reloaded from the file when a report needs it.
+    m_pVersuch->m_dibUnterschrift.Free();
+    endDialog(pf::IdOk);
+}
+
+void CGrundBase::onCommand(int id, pf::Notify code)
+{
+    if (code != pf::Notify::Clicked)
+        return;
+    switch (id) {
+    case IDC_UEBERNAHME:
+        OnUebernahme();
+        break;
+    case IDC_UNTERSCHRIFT_WAEHLEN:
+        OnUnterschriftWaehlen();
+        break;
+    case IDC_UNTERSCHRIFT_LOESCHEN:
+        setText(IDC_UNTERSCHRIFT, "");
+        break;
+    default:
+        break;
+    }
+}
+
+void CGrundBase::OnUebernahme()
+{
+    const pf::Answer antwort = pf::MessageBox(
+        Uebersetzt(
+            5212,
+            "Achtung: Schon erfolgte Eingaben werden überschrieben.\nTrotzdem Daten übernehmen?"),
+        Uebersetzt(5213, "Datenübernahme"), pf::MbYesNoCancel | pf::MbIconQuestion, this);
+    if (antwort != pf::Answer::Yes)
+        return;
+    std::vector<std::string> werte;
+    if (!LeseUebernahmeWerte(m_strUebernahmeDatei, werte))
+        return;
+    UebernimmWerte(werte);
+}
+
+void CGrundBase::OnUnterschriftWaehlen()
+{
+    pf::FileRequest anfrage;
+    anfrage.title = "Unterschriften-Bitmap auswählen";
+    anfrage.filter = "Windows-Bitmap (*.bmp)|*.bmp||";
+    anfrage.folder = std::filesystem::path(m_strDatenOrdner) / "unterschriften";
+    const auto dateien = pf::chooseFiles(anfrage, this);
+    if (!dateien.empty())
+        setText(IDC_UNTERSCHRIFT, dateien.front().string());
+}

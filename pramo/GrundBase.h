@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Grunddaten.h"
+#include "pmDialog.h"
+
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+class CRecentComboBox;
+class CVersuch;
+class QCheckBox;
+class QDateEdit;
+class QPlainTextEdit;
+class QTimeEdit;
+
+// A date picker with a time picker beside it whose time can be empty, as the sampling and
+// testing dates of the base data need them. The two halves are registered with their own ids.
+class CZeitEdit : public QWidget
+{
+public:
+    explicit CZeitEdit(QWidget *parent = nullptr);
+    bool IstGueltig() const;
+    void SetGueltig(bool gueltig);
+    QTimeEdit *Zeit() const { return m_zeit; }
+
+private:
+    QCheckBox *m_gueltig;
+    QTimeEdit *m_zeit;
+};
+
+// What the two base-data dialogs share: dates, tested-by and sampled-by, customer, statistics
+// flag, remarks, signature, completeness status, and the take-over of the base data that this
+// computer confirmed last.
+class CGrundBase : public CpmDialog
+{
+public:
+    static constexpr int IDC_BEMERKUNG_DRUCK = 1049;
+    static constexpr int IDC_BEMERKUNG_INTERN = 1050;
+    static constexpr int IDC_KUNDE = 1178;
+    static constexpr int IDC_STATISTIK = 1039;
+    static constexpr int IDC_UNTERSCHRIFT = 1660;
+    static constexpr int IDC_UNTERSCHRIFT_WAEHLEN = 1659;
+    static constexpr int IDC_UNTERSCHRIFT_LOESCHEN = 1661;
+    static constexpr int IDC_UEBERNAHME = 1267;
+
+    // Ids of the controls that the derived dialogs number differently.
+    struct Ids
+    {
+        int entnahmeDatum;
+        int entnahmeZeit;
+        int pruefDatum;
+        int pruefZeit;
+        int geprueftDurch;
+        int entnahmeDurch;
+    };
+
+    // kunden: customer identifier -> name; datenOrdner holds "tmp" and "unterschriften".
+    CGrundBase(int nIDTemplate, const Ids &ids, bool gleisschotter,
+               const std::map<std::string, std::string> &kunden, std::string datenOrdner,
+               QWidget *pParent);
+
+    std::string m_strUebernahmeDatei;
+    std::string m_strStatus;
+    QPlainTextEdit *m_editBemerkungDruck = nullptr;
+    std::string m_strBemerkungIntern;
+    QComboBox *m_comboKunde = nullptr;
+    std::vector<std::string> m_aUebernahme;
+    CRecentComboBox *m_comboGeprueftDurch = nullptr;
+    CRecentComboBox *m_comboEntnahmeDurch = nullptr;
+    CDatumZeit m_dzEntnahme;
+    CDatumZeit m_dzPruefung;
+    std::string m_strEntnahmeDurch;
+    std::string m_strGeprueftDurch;
+    bool m_bStatistik = false;
+    std::string m_strUnterschrift;
+    CVersuch *m_pVersuch = nullptr;
+
+    // The computer's name in the take-over file's name; the program sets the real one.
+    std::string m_strRechner;
+
+protected:
+    // Loads the base part from the record; a derived dialog fills its own lists and members
+    // first, since the exchange into the controls runs here.
+    bool OnInitDialog() override;
+    bool exchange(bool save) override;
+    void onCommand(int id, pf::Notify code) override;
+    // Writes the take-over file, the statistics flag and the signature, then closes with OK.
+    void OnOK();
+
+    // The controls of the base part, created in a derived constructor's layout order.
+    QWidget *ErzeugeDatum(int datumId, int zeitId);
+    QPlainTextEdit *ErzeugeDruckBemerkung();
+
+    // Values of a take-over file into the controls, in the derived dialog's order.
+    virtual void UebernimmWerte(const std::vector<std::string> &werte) = 0;
+    void OnUebernahme();
+
+    void SetDatum(int datumId, int zeitId, const CDatumZeit &dz);
+    CDatumZeit GetDatum(int datumId, int zeitId) const;
+    void WaehleKundeNachId(const std::string &id);
+    // The identifier and name of the selected customer; false without a selection.
+    bool GetKunde(std::string &id, std::string &name) const;
+    void LeseBemerkungen();
+    void SchreibeBemerkungen();
+    std::string GetDruckBemerkung() const;
+    void SetDruckBemerkung(const std::string &text);
+
+    const std::map<std::string, std::string> &m_kunden;
+    std::string m_strDatenOrdner;
+    Ids m_ids;
+    bool m_bGleisschotter;
+
+private:
+    void OnUnterschriftWaehlen();
+    // Holds the edit of the printed remark to its six lines of 250 characters.
+    void BegrenzeDruckBemerkung();
+
+    std::vector<std::string> m_aKundenIds;
+    QString m_strLetzteBemerkung;
+    bool m_bSetzeBemerkung = false;
+};

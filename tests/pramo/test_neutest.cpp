@@ -1,0 +1,715 @@
+#include "DEBUGDlg.h"
+#include "Datenbank.h"
+#include "DialogBefehle.h"
+#include "DublizierenDlg.h"
+#include "ExListCtrl.h"
+#include "Form1View.h"
+#include "GrunddatenDlg.h"
+#include "MaterialDef.h"
+#include "MaterialListCtrl.h"
+#include "MaxCharsEdit.h"
+#include "NeuDlg.h"
+#include "NeuerVersuch.h"
+#include "RestrictEdit.h"
+#include "StringTool.h"
+#include "Versuch.h"
+#include "VersuchListModel.h"
+#include "platform/MessageBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "neutest_support.h"
+
+namespace {
+
+// A record of the built-in catalogue by its identifier.
+CMaterialDef katalog(const std::string &id)
+{
+    std::vector<std::string> liste;
+    HaengeKatalogAn(liste, true);
+    CMaterialDef m;
+    for (const std::string &zeile : liste) {
+        if (zeile.empty() || zeile[0] == ' ')
+            continue;
+        m.SetDatensatz(zeile);
+        if (m.GetWert("ID") == id)
+            return m;
+    }
+    ADD_FAILURE() << "not in the catalogue: " << id;
+    return m;
+}
+
+CMaterialDef eigenes(const std::string &bezeichnung, const std::string &turm)
+{
+    CMaterialDef m;
+    m.SetWert("ID", "SDM-240101120000-7-12");
+    m.SetWert("BEZEICHNUNG", bezeichnung);
+    m.SetWert("SIEBTURM", turm);
+    m.SetWert("SPEZ_1", "Gesteinskörnung");
+    m.SetWert("SPEZ_2", "TL Gestein-StB");
+    return m;
+}
+
+CNeuerVersuchVorgaben vorgaben()
+{
+    CNeuerVersuchVorgaben v;
+    v.strBetreiberNr = "7";
+    v.strBetreiberName = "Betreiber|GmbH";
+    v.strWerkNr = "12";
+    v.strWerkName = "Werk Süd";
+    v.strHeute = "20240315";
+    v.strZeitstempel = "240315093000";
+    return v;
+}
+
+} // namespace
+
+TEST(NeuerVersuch, NewTestWritesFieldsOneAndFive)
+{
+    CVersuch v;
+    const CMaterialDef m = eigenes("Splitt 2/8 Trockensiebung", "0.063 2 4 8");
+    UebernehmeMaterial(v, m, true, vorgaben(), "123");
+
+    EXPECT_EQ(v.GetFeld(0), "7-12-240315093000");
+    // The operator's name keeps its place: the separator inside it is stored as '#'.
+    EXPECT_EQ(v.GetFeld(1),
+              "7-12-123|-1|-1|-1|1|20240315|20240315|||||||||12|7|Werk Süd|Betreiber#GmbH");
+    const CStringTool f5(v.GetFeld(5));
+    EXPECT_EQ(f5.GetFieldCount(';'), 100);
+    EXPECT_EQ(f5.GetField(';', 0), "SDM");
+    EXPECT_EQ(f5.GetField(';', 2), "Splitt 2/8 Trockensiebung");
+    EXPECT_EQ(f5.GetField(';', 8), "[SDM-240101120000-7-12]");
+    EXPECT_EQ(v.GetFeld(5),
+              "SDM;;Splitt 2/8 Trockensiebung;;;;;;[SDM-240101120000-7-12];;;;;;;;;;;;;;;;;;;#;;#;#"
+              ";#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;"
+              "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
+    EXPECT_EQ(v.GetFeld(25), m.GetDatensatz());
+    EXPECT_EQ(v.GetFeld(6), "0.063;2;4;8|2");
+    EXPECT_EQ(v.GetFeldTeil(3, 2), "8;4;2;0.063;< 0.063");
+    EXPECT_EQ(v.GetFeldTeil(7, 3), "1");
+    EXPECT_EQ(v.GetFeldTeil(7, 4), "0");
+    EXPECT_EQ(v.GetFeldTeil(18, 0), "Splitt 2/8 Trockensiebung");
+    EXPECT_EQ(v.GetFeldTeil(30, 0), "7-12-123");
+    // A separator in a designation is stored as '#', as in every stored value.
+    CVersuch w;
+    UebernehmeMaterial(w, eigenes("Splitt|2/8~x", "1 2"), true, vorgaben(), "9");
+    EXPECT_EQ(CStringTool(w.GetFeld(5)).GetField(';', 2), "Splitt#2/8#x");
+    EXPECT_EQ(CStringTool(w.GetFeld(5)).GetField(';', 8), "[SDM-240101120000-7-12]");
+    // No catalogue mixture, no railway ballast: no default curves. The tokens come later.
+    EXPECT_EQ(v.GetFeld(11), "");
+    EXPECT_EQ(v.GetFeld(29), "");
+}
+
+TEST(NeuerVersuch, KeyAndFreeNumbers)
+{
+    const std::string p = GetSchluesselPraefix("7", "12");
+    EXPECT_EQ(p, "7-12-");
+    CSchluesselMenge keys = {"7-12-123", "8-12-200"};
+    EXPECT_FALSE(IstPruefnummerFrei(keys, p, "123"));
+    EXPECT_TRUE(IstPruefnummerFrei(keys, p, "124"));
+    // The same number under another operator (an imported test) is not taken here.
+    EXPECT_TRUE(IstPruefnummerFrei(keys, p, "200"));
+    // Exact comparison; blanks stay part of the key.
+    EXPECT_TRUE(IstPruefnummerFrei(keys, p, "123 "));
+    // A separator becomes '#' in the record, so the key is checked in its stored form.
+    keys.insert("7-12-A#B");
+    EXPECT_FALSE(IstPruefnummerFrei(keys, p, "A|B"));
+}
+
+TEST(NeuerVersuch, DryOrWetSieving)
+{
+    struct Fall
+    {
+        const char *bezeichnung;
+        int vorgabe;
+        bool trocken;
+    };
+    const Fall faelle[] = {
+        {"Splitt Trockensiebung", 1, true},
+        {"Trockensiebung Splitt", 1, true},
+        {"Splitt Nasssiebung", 0, false},
+        {"Nasssiebung Splitt", 0, true},
+        {"Nasssiebung Splitt", 1, false},
+        {"Nasssiebung Splitt Nasssiebung", 0, true}, // only the first occurrence counts
+        {"Splitt", 0, true},
+        {"Splitt", 1, false},
+        {"Splitt", 2, true},
+    };
+    for (const Fall &f : faelle) {
+        EXPECT_EQ(IstTrockensiebung(f.bezeichnung, f.vorgabe), f.trocken)
+            << f.bezeichnung << " " << f.vorgabe;
+        CVersuch v;
+        CNeuerVersuchVorgaben vg = vorgaben();
+        vg.nTrockenNass = f.vorgabe;
+        UebernehmeMaterial(v, eigenes(f.bezeichnung, "1 2"), true, vg, "1");
+        CVersuch erwartet;
+        erwartet.SetTrockensiebung(f.trocken);
+        EXPECT_EQ(v.GetFeldTeil(7, 2), erwartet.GetFeldTeil(7, 2)) << f.bezeichnung;
+    }
+}
+
+TEST(NeuerVersuch, CurveAndSumDefaults)
+{
+    for (int kurve : {0, 1})
+        for (int summe : {0, 1}) {
+            CVersuch v;
+            CNeuerVersuchVorgaben vg = vorgaben();
+            vg.nKurvenverlauf = kurve;
+            vg.nSummenmodus = summe;
+            UebernehmeMaterial(v, eigenes("Sand", "1 2"), true, vg, "1");
+            EXPECT_EQ(v.GetFeldTeil(7, 3), kurve == 1 ? "0" : "1");
+            EXPECT_EQ(v.GetFeldTeil(7, 4), summe == 1 ? "1" : "0");
+        }
+}
+
+TEST(NeuerVersuch, SieveTowers)
+{
+    EXPECT_EQ(GetSiebturmListe("0.063 2 4 8"), "0.063;2;4;8");
+    EXPECT_EQ(GetSiebturmListe("8 0.063  2 4"), "0.063;2;4;8");
+    EXPECT_EQ(GetSiebzeilen("0.063;2;4;8"), "8;4;2;0.063;< 0.063");
+    EXPECT_EQ(GetSiebzeilen("31.5"), "31.5;< 31.5");
+    EXPECT_EQ(GetSiebzeilen(""), "");
+
+    // A catalogue tower written with a double blank keeps every sieve.
+    CVersuch v;
+    UebernehmeMaterial(v, katalog("SDM-DBDBDB-RC-0041"), true, vorgaben(), "1");
+    EXPECT_EQ(v.GetFeldTeil(6, 0), "0.063;0.25;2.0;5.6;8.0;11.2;16.0;22.4;31.5;45.0;56.0;63.0");
+    EXPECT_EQ(v.GetFeldTeil(3, 2),
+              "63.0;56.0;45.0;31.5;22.4;16.0;11.2;8.0;5.6;2.0;0.25;0.063;< 0.063");
+}
+
+TEST(NeuerVersuch, DefaultLimitCurves)
+{
+    const std::string gleisOben = "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;100;-1}";
+    const std::string untenDBS =
+        "{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}{63.0;97;-1}{80.0;99.9;-1}";
+    const std::string unten =
+        "{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}{63.0;97;-1}{80.0;99;-1}";
+    const std::string kg1 =
+        "{0.02;3;-1}{0.063;7;-1}{0.125;17;-1}{0.2;26;-1}{0.3;35.5;-1}{0.6;45;-1}{0.85;50;-1}"
+        "{2;60;-1}{10;85;-1}{30.2;100;-1}|1|O|"
+        "{0.057;0;-1}{0.125;7;-1}{2;40;-1}{20;77;-1}{50;95;-1}|1|U";
+    const std::string kg2 =
+        "{0.063;5;-1}{0.3;20;-1}{2;40;-1}{6;55;-1}{8;60;-1}{20;79;-1}{44;100;-1}|1|O|"
+        "{0.063;0;-1}{0.2;1.5;-1}{0.9;10;-1}{9;40;-1}{20;56;-1}{40;76;-1}{60;91.5;-1}|1|U";
+
+    struct Fall
+    {
+        const char *id;
+        std::string kurven;
+    };
+    CVersuch bk105;
+    bk105.SetFeld(5, ErzeugeMaterialtext("KG2", "SDM-DBDBDB-BK-0105"));
+    const Fall faelle[] = {
+        {"SDM-DBDBDB-GS-0007", gleisOben + "|0|O|" + untenDBS + "|0|U"}, // DBS 918 061
+        {"SDM-DBDBDB-GS-0001",
+         "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;99;-1}{63.0;99;-1}|0|O|" + untenDBS + "|0|U"},
+        {"SDM-DBDBDB-BK-0105", bk105.GetStandardSollkurven(false)},
+        {"SDM-DBDBDB-BK-0025", kg1}, // "KG1" in the designation
+        {"SDM-DBDBDB-RC-0041", kg2}, // "KG2"
+        {"SDM-DBDBDB-BK-1025", kg1}, // number 1025, "KG1"
+    };
+    for (const Fall &f : faelle) {
+        CVersuch v;
+        UebernehmeMaterial(v, katalog(f.id), true, vorgaben(), "1");
+        EXPECT_EQ(v.GetFeld(11), f.kurven) << f.id;
+    }
+    EXPECT_FALSE(bk105.GetStandardSollkurven(false).empty());
+
+    // Railway ballast after no named regulation.
+    CMaterialDef gs;
+    gs.SetWert("ID", "SDM-DBDBDB-GSRC-0099");
+    gs.SetWert("BEZEICHNUNG", "Gleisschotter (aufbereitet)");
+    CVersuch g;
+    UebernehmeMaterial(g, gs, true, vorgaben(), "1");
+    EXPECT_EQ(g.GetFeld(11), gleisOben + "|0|O|" + unten + "|0|U");
+
+    // Catalogue number 400 or more: "KG1" in the identifier also counts.
+    CVersuch v;
+    v.SetFeld(5, ErzeugeMaterialtext("Gemisch", "SDM-DBDBDB-BK-0400-KG1"));
+    EXPECT_EQ(GetVorgabeGrenzkurven(v), kg1);
+    v.SetFeld(5, ErzeugeMaterialtext("Gemisch", "SDM-DBDBDB-BK-0400"));
+    EXPECT_EQ(GetVorgabeGrenzkurven(v), kg2);
+}
+
+TEST(NeuerVersuch, AssignmentKeepsResultsAndResetsTokens)
+{
+    CVersuch v;
+    UebernehmeMaterial(v, eigenes("Splitt Trockensiebung", "0.063 2 4 8"), true, vorgaben(), "5");
+    v.InitPruefarten();
+    v.SetPruefartStatus("VA_GRUND", "1");
+    v.SetPruefartStatus("VA_SIEBL", "8");
+    v.SetFeldTeil(3, 1, "0.5;20;60;100");
+    v.SetFeldTeil(7, 3, "0");
+    const std::string feld0 = v.GetFeld(0);
+    const std::string feld1 = v.GetFeld(1);
+    const std::string f72 = v.GetFeldTeil(7, 2);
+
+    CMaterialDef anderes = eigenes("Kies Nasssiebung", "8 4 2 0.063");
+    anderes.SetWert("ID", "SDM-240202120000-7-12");
+    EXPECT_TRUE(HatGleichenSiebturm(anderes, v));
+    EXPECT_FALSE(HatGleichenSiebturm(eigenes("Kies", "0.063 2 4 16"), v));
+    UebernehmeMaterial(v, anderes, false, vorgaben());
+
+    EXPECT_EQ(v.GetFeld(0), feld0);
+    EXPECT_EQ(v.GetFeld(1), feld1);
+    EXPECT_EQ(v.GetFeldTeil(7, 2), f72);
+    EXPECT_EQ(v.GetFeldTeil(7, 3), "0");
+    EXPECT_EQ(v.GetFeldTeil(3, 1), "0.5;20;60;100");
+    EXPECT_EQ(CStringTool(v.GetFeld(5)).GetField(';', 8), "[SDM-240202120000-7-12]");
+    EXPECT_EQ(v.GetFeld(25), anderes.GetDatensatz());
+    // Every method starts again from no result; the base data keep theirs.
+    const std::string tokens = v.GetFeldTeil(29, 0);
+    EXPECT_NE(tokens.find("[VA_GRUND:1]"), std::string::npos) << tokens;
+    EXPECT_EQ(tokens.find(":8]"), std::string::npos) << tokens;
+}
+
+TEST(NeuerVersuch, DuplicateUnderTheSourcesPrefix)
+{
+    CVersuch quelle;
+    CNeuerVersuchVorgaben vg = vorgaben();
+    vg.strBetreiberNr = "3";
+    vg.strWerkNr = "44";
+    UebernehmeMaterial(quelle, eigenes("Sand", "1 2"), true, vg, "77");
+    quelle.SetFeldTeil(1, 9, "20230101101010");
+    quelle.SetFeldTeil(1, 12, "Halde 3");
+    quelle.SetFeldTeil(3, 1, "12;100");
+
+    const std::string praefix = GetQuellPraefix(quelle);
+    EXPECT_EQ(praefix, "3-44-");
+    CVersuch kopie;
+    DupliziereVersuch(quelle, kopie, praefix, "78", "20240501", "240501080000");
+    EXPECT_EQ(kopie.GetFeldTeil(1, 0), "3-44-78");
+    EXPECT_EQ(kopie.GetFeld(0), "3-44-240501080000");
+    EXPECT_EQ(kopie.GetFeldTeil(1, 5), "20240501");
+    EXPECT_EQ(kopie.GetFeldTeil(1, 6), "20240501");
+    EXPECT_EQ(kopie.GetFeldTeil(1, 9), "20240501");
+    EXPECT_EQ(kopie.GetFeldTeil(1, 12), "Halde 3");
+    EXPECT_EQ(kopie.GetFeldTeil(3, 1), "12;100");
+    EXPECT_EQ(kopie.GetFeldTeil(30, 0), "3-44-78");
+    for (int i : {2, 5, 6, 7, 11, 25})
+        EXPECT_EQ(kopie.GetFeld(i), quelle.GetFeld(i)) << i;
+}
+
+namespace {
+
+void tippe(QWidget *w, const QString &zeichen, Qt::KeyboardModifiers mod = Qt::NoModifier,
+           int taste = 0)
+{
+    for (QChar c : zeichen) {
+        QKeyEvent druck(QEvent::KeyPress, taste ? taste : c.toUpper().unicode(), mod, QString(c));
+        QApplication::sendEvent(w, &druck);
+    }
+}
+
+using NeuDlgTest = neutest::Umgebung;
+
+} // namespace
+
+TEST(RestrictEdit, TypedCharactersBecomeUpperCaseOrAreDropped)
+{
+    CRestrictEdit edit;
+    tippe(&edit, "a12-b");
+    EXPECT_EQ(edit.text(), "A12-B");
+    tippe(&edit, "./ äx_");
+    EXPECT_EQ(edit.text(), "A12-BX_");
+    // Pasting by key is a control character too.
+    QGuiApplication::clipboard()->setText("EINGEFUEGT");
+    tippe(&edit, QString(QChar(0x16)), Qt::ControlModifier, Qt::Key_V);
+    EXPECT_EQ(edit.text(), "A12-BX_");
+    QKeyEvent zurueck(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    QApplication::sendEvent(&edit, &zurueck);
+    EXPECT_EQ(edit.text(), "A12-BX");
+}
+
+TEST(MaxCharsEdit, TenthCharacterIsTakenTheEleventhDropped)
+{
+    CMaxCharsEdit edit;
+    tippe(&edit, "123456789");
+    tippe(&edit, "0");
+    EXPECT_EQ(edit.text(), "1234567890");
+    tippe(&edit, "x");
+    EXPECT_EQ(edit.text(), "1234567890");
+    // Text set by the program is not limited.
+    edit.setText("123456789012");
+    EXPECT_EQ(edit.text(), "123456789012");
+}
+
+TEST_F(NeuDlgTest, NewTestForOperator7Plant12Number123)
+{
+    GetProfil().WriteProfileInt("Siebungen", "defaultKurvenverlauf", 1);
+    pf::MessageScript boxen;
+    std::unique_ptr<CVersuch> neu;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &dlg = w.as<CNeuDlg>();
+            EXPECT_EQ(dlg.text(CNeuDlg::IDC_PRAEFIX), "7-12-");
+            EXPECT_EQ(dlg.text(CNeuDlg::IDC_WERK), "Werk Süd");
+            EXPECT_EQ(dlg.text(CNeuDlg::IDC_BETREIBER), "Kieswerke Nord");
+            EXPECT_TRUE(dlg.controlShown(CNeuDlg::IDC_LISTE_DEF));
+            EXPECT_FALSE(dlg.controlShown(CNeuDlg::IDC_LISTE_DB));
+            ASSERT_EQ(dlg.rowCount(CNeuDlg::IDC_LISTE_DEF), 3);
+            neutest::Grabbe(dlg, "neudlg");
+            dlg.setText(CNeuDlg::IDC_PRUEFNUMMER, "123");
+            dlg.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 0);
+            dlg.press(pf::IdOk);
+        });
+        neu = OnNeuePruefnummer(m_lauf, m_einst, nullptr);
+    }
+    ASSERT_TRUE(neu);
+    EXPECT_TRUE(boxen.boxes().empty());
+    EXPECT_EQ(neu->GetFeldTeil(1, 0), "7-12-123");
+    const std::string heute = GetHeuteDatum();
+    EXPECT_EQ(neu->GetFeld(1), "7-12-123|-1|-1|-1|1|" + heute + "|" + heute +
+                                   "|||||||||12|7|Werk Süd|Kieswerke Nord");
+    EXPECT_EQ(neu->GetFeld(0).substr(0, 5), "7-12-");
+    EXPECT_EQ(neu->GetFeld(0).size(), 17u);
+    EXPECT_EQ(CStringTool(neu->GetFeld(5)).GetField(';', 8), "[SDM-240101120000-7-12]");
+    EXPECT_EQ(neu->GetFeldTeil(7, 3), "0");
+    // The command builds the test-method tokens after the dialog.
+    EXPECT_NE(neu->GetFeldTeil(29, 0).find("[VA_GRUND:0]"), std::string::npos);
+    EXPECT_EQ(GetProfil().GetProfileInt("neudlg", "tab", -1), 0);
+}
+
+TEST_F(NeuDlgTest, RefusalsKeepTheDialogOpen)
+{
+    m_lauf.m_mapPruefnummern.insert("7-12-123");
+    m_lauf.m_mapPruefnummern.insert("8-12-124");
+    pf::MessageScript boxen;
+    CVersuch v;
+    CNeuDlg dlg(m_lauf, m_einst);
+    dlg.m_pVersuch = &v;
+    std::vector<std::string> offen;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CNeuDlg>();
+        d.press(pf::IdOk); // no number
+        offen.push_back(d.hasEnded() ? "zu" : "offen");
+        d.setText(CNeuDlg::IDC_PRUEFNUMMER, "123");
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+        d.press(pf::IdOk); // taken under this operator and plant
+        offen.push_back(d.hasEnded() ? "zu" : "offen");
+        d.setText(CNeuDlg::IDC_PRUEFNUMMER, "124"); // taken only under another operator
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, -1);
+        d.press(pf::IdOk); // no material
+        offen.push_back(d.hasEnded() ? "zu" : "offen");
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+        d.press(pf::IdOk);
+    });
+    EXPECT_EQ(dlg.DoModal(), pf::IdOk);
+    EXPECT_EQ(offen, (std::vector<std::string>{"offen", "offen", "offen"}));
+    ASSERT_EQ(boxen.boxes().size(), 3u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Es muss noch eine Prüfnummer angegeben werden!");
+    EXPECT_EQ(boxen.boxes()[0].caption, "Prüfnummer fehlt");
+    EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
+    EXPECT_EQ(boxen.boxes()[1].text, "Die Prüfnummer ist bereits vergeben!");
+    EXPECT_EQ(boxen.boxes()[1].caption, "Prüfnummer");
+    EXPECT_EQ(boxen.boxes()[2].text, "Ein Material muss ausgewählt sein!");
+    EXPECT_EQ(boxen.boxes()[2].caption, "Material auswählen");
+    EXPECT_EQ(v.GetFeldTeil(1, 0), "7-12-124");
+    EXPECT_EQ(v.GetFeldTeil(6, 0), "0.063;0.25;1;2");
+    // Nasssiebung not at the start of the designation: wet.
+    CVersuch nass;
+    nass.SetTrockensiebung(false);
+    EXPECT_EQ(v.GetFeldTeil(7, 2), nass.GetFeldTeil(7, 2));
+}
+
+TEST_F(NeuDlgTest, CatalogueChoiceAndCancel)
+{
+    GetProfil().WriteProfileInt("neudlg", "tab", 1);
+    CVersuch v;
+    CNeuDlg dlg(m_lauf, m_einst);
+    dlg.m_pVersuch = &v;
+    int ueberschriften = 0;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CNeuDlg>();
+        EXPECT_EQ(d.radioIndex(CNeuDlg::IDC_DEFINIERT), 1);
+        EXPECT_TRUE(d.controlShown(CNeuDlg::IDC_LISTE_DB));
+        EXPECT_FALSE(d.controlShown(CNeuDlg::IDC_LISTE_DEF));
+        EXPECT_FALSE(d.controlShown(CNeuDlg::IDC_MATERIALDEFINITIONEN));
+        for (int i = 0; i < d.m_listeDB->topLevelItemCount(); ++i)
+            if (!d.m_listeDB->GetMaterial(i))
+                ++ueberschriften;
+        // A heading is no material.
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DB, 0);
+        EXPECT_EQ(d.m_listeDB->GetMaterial(0), nullptr);
+        // A double click on a heading does nothing.
+        emit d.m_listeDB->itemDoubleClicked(d.m_listeDB->topLevelItem(0), 1);
+        EXPECT_FALSE(d.hasEnded());
+        d.press(CNeuDlg::IDC_DEFINIERT);
+        EXPECT_TRUE(d.controlShown(CNeuDlg::IDC_LISTE_DEF));
+        EXPECT_TRUE(d.controlShown(CNeuDlg::IDC_MATERIALDEFINITIONEN));
+        EXPECT_FALSE(d.controlShown(CNeuDlg::IDC_LISTE_DB));
+        d.press(pf::IdCancel);
+    });
+    EXPECT_EQ(dlg.DoModal(), pf::IdCancel);
+    EXPECT_GT(ueberschriften, 5);
+    EXPECT_EQ(v.GetFeld(1), "");
+    // Cancel does not store the display choice.
+    EXPECT_EQ(GetProfil().GetProfileInt("neudlg", "tab", -1), 1);
+
+    // A double click on a catalogue material acts as OK.
+    CNeuDlg zweiter(m_lauf, m_einst);
+    zweiter.m_pVersuch = &v;
+    pf::ModalDriverScope zweiterTreiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CNeuDlg>();
+        d.setText(CNeuDlg::IDC_PRUEFNUMMER, "K1");
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DB, 1);
+        ASSERT_TRUE(d.m_listeDB->GetMaterial(1));
+        emit d.m_listeDB->itemDoubleClicked(d.m_listeDB->topLevelItem(1), 1);
+    });
+    EXPECT_EQ(zweiter.DoModal(), pf::IdOk);
+    EXPECT_EQ(v.GetFeldTeil(1, 0), "7-12-K1");
+    EXPECT_TRUE(v.IsKatalogMaterial());
+}
+
+TEST_F(NeuDlgTest, AssignmentOffersOnlyTheSameSieves)
+{
+    CVersuch v;
+    CNeuerVersuchVorgaben vg;
+    vg.strBetreiberNr = "7";
+    vg.strWerkNr = "12";
+    UebernehmeMaterial(v, neutest::Material("SDM-240101120000-7-12", "Splitt 2/8", "0.063 2 4 8"),
+                       true, vg, "55");
+    v.InitPruefarten();
+    v.SetPruefartStatus("VA_SIEBL", "8");
+    v.SetFeldTeil(3, 1, "1;20;70;100");
+    std::vector<std::string> angeboten;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CNeuDlg>();
+        EXPECT_EQ(d.caption(), "Materialzuordnung ändern");
+        EXPECT_FALSE(d.controlEnabled(CNeuDlg::IDC_PRUEFNUMMER));
+        EXPECT_EQ(d.text(CNeuDlg::IDC_PRAEFIX), "");
+        EXPECT_EQ(d.radioIndex(CNeuDlg::IDC_DEFINIERT), 0);
+        for (int i = 0; i < d.m_listeDef->topLevelItemCount(); ++i)
+            angeboten.push_back(d.m_listeDef->GetMaterial(i)->GetWert("ID"));
+        EXPECT_GT(d.m_listeDB->topLevelItemCount(), 0); // the catalogue headings stay
+        for (int i = 0; i < d.m_listeDB->topLevelItemCount(); ++i)
+            EXPECT_EQ(d.m_listeDB->GetMaterial(i), nullptr);
+        d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+        d.press(pf::IdOk);
+    });
+    EXPECT_TRUE(OnMaterialNeuZuordnen(v, m_lauf, m_einst, nullptr));
+    EXPECT_EQ(angeboten,
+              (std::vector<std::string>{"SDM-240101120000-7-12", "SDM-240103120000-7-12"}));
+    EXPECT_EQ(v.GetFeldTeil(1, 0), "7-12-55");
+    EXPECT_EQ(CStringTool(v.GetFeld(5)).GetField(';', 8), "[SDM-240103120000-7-12]");
+    EXPECT_EQ(v.GetFeldTeil(3, 1), "1;20;70;100");
+    EXPECT_EQ(v.GetFeldTeil(29, 0).find(":8]"), std::string::npos);
+}
+
+TEST_F(NeuDlgTest, UnreadableDefinitionsLeaveBothListsEmpty)
+{
+    std::filesystem::remove(daten() / "lithspec" / "material_def.dat");
+    pf::MessageScript boxen;
+    CVersuch v;
+    CNeuDlg dlg(m_lauf, m_einst);
+    dlg.m_pVersuch = &v;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CNeuDlg>();
+        EXPECT_EQ(d.rowCount(CNeuDlg::IDC_LISTE_DEF), 0);
+        EXPECT_EQ(d.rowCount(CNeuDlg::IDC_LISTE_DB), 0);
+        d.setText(CNeuDlg::IDC_PRUEFNUMMER, "9");
+        d.press(pf::IdOk);
+        d.press(pf::IdCancel);
+    });
+    EXPECT_EQ(dlg.DoModal(), pf::IdCancel);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Ein Material muss ausgewählt sein!");
+    EXPECT_FALSE(dlg.m_strFehler.empty());
+}
+
+TEST_F(NeuDlgTest, DuplicateChecksTheKeyItStores)
+{
+    CVersuch quelle;
+    CNeuerVersuchVorgaben vg;
+    vg.strBetreiberNr = "3"; // an imported test of another operator
+    vg.strWerkNr = "44";
+    UebernehmeMaterial(quelle, neutest::Material("SDM-1", "Sand", "1 2"), true, vg, "77");
+    m_lauf.m_mapPruefnummern = {"3-44-77", "3-44-78", "7-12-79"};
+    pf::MessageScript boxen;
+    std::unique_ptr<CVersuch> kopie;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CDublizierenDlg>();
+            EXPECT_EQ(d.text(CDublizierenDlg::IDC_PRAEFIX), "3-44-");
+            neutest::Grabbe(d, "dublizieren");
+            d.setText(CDublizierenDlg::IDC_PRUEFNUMMER, "   ");
+            d.press(pf::IdOk);
+            d.setText(CDublizierenDlg::IDC_PRUEFNUMMER, "78");
+            d.press(pf::IdOk);
+            EXPECT_FALSE(d.hasEnded());
+            d.setText(CDublizierenDlg::IDC_PRUEFNUMMER, " 79 ");
+            d.press(pf::IdOk);
+        });
+        kopie = OnDuplizieren(quelle, m_lauf.m_mapPruefnummern, nullptr);
+    }
+    ASSERT_EQ(boxen.boxes().size(), 2u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Es muss noch eine Prüfnummer angegeben werden!");
+    EXPECT_EQ(boxen.boxes()[1].text, "Die Prüfnummer ist bereits vergeben!");
+    ASSERT_TRUE(kopie);
+    // Free under the source's prefix, though the program's own prefix has it.
+    EXPECT_EQ(kopie->GetFeldTeil(1, 0), "3-44-79");
+    EXPECT_EQ(kopie->GetFeld(0).substr(0, 5), "3-44-");
+    EXPECT_EQ(kopie->GetFeldTeil(1, 5), GetHeuteDatum());
+}
+
+namespace {
+
+class Hauptansicht : public neutest::Umgebung
+{
+protected:
+    void SetUp() override
+    {
+        neutest::Umgebung::SetUp();
+        CVersuchArray alt;
+        alt.push_back(std::make_unique<CVersuch>());
+        UebernehmeMaterial(*alt[0],
+                           neutest::Material("SDM-240101120000-7-12", "Splitt 2/8", "0.063 2 4 8"),
+                           true, vorgaben(), "1");
+        alt[0]->InitPruefarten();
+        ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(alt), daten()));
+        m_lauf.m_pDoc =
+            std::make_unique<CPramoDoc>(daten(), m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds);
+        ASSERT_TRUE(m_lauf.m_pDoc->LadeDaten());
+        m_view = std::make_unique<CForm1View>(m_lauf, m_einst);
+        m_view->initialUpdate();
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        neutest::Umgebung::TearDown();
+    }
+
+    CVersuchArray gespeichert() const
+    {
+        CVersuchArray a;
+        EXPECT_TRUE(LadeDatenbank(a, daten()));
+        return a;
+    }
+
+    std::unique_ptr<CForm1View> m_view;
+};
+
+} // namespace
+
+TEST_F(Hauptansicht, NewTestThenBaseDataThenOkReachesDataDb)
+{
+    pf::MessageScript boxen;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CNeuDlg>();
+            d.setText(CNeuDlg::IDC_PRUEFNUMMER, "123");
+            d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 2);
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(m_view->press(1003));
+    }
+    // Saved at once, and the new test is the row the commands act on.
+    ASSERT_EQ(gespeichert().size(), 2u);
+    int zeile = -1;
+    CVersuch *neu = m_view->GetAuswahl(zeile);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(zeile, 0);
+    EXPECT_EQ(neu->GetFeldTeil(1, 0), "7-12-123");
+    EXPECT_TRUE(m_lauf.m_mapPruefnummern.contains("7-12-123"));
+
+    // The base data, as the test-method dispatch opens them.
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CGrundBase>();
+            d.setText(CGrunddatenDlg::IDC_GEPRUEFT_DURCH, "Meier");
+            d.setText(CGrunddatenDlg::IDC_ENTNAHMESTELLE, "Halde 4");
+            d.setText(CGrunddatenDlg::IDC_ENTNAHME_DURCH, "Huber");
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(OnGrunddaten(*neu, m_lauf, m_einst, m_view.get()));
+    }
+    m_view->AktualisiereZeile(zeile);
+    m_view->SpeichereDaten();
+    const CVersuchArray a = gespeichert();
+    ASSERT_EQ(a.size(), 2u);
+    const auto it = std::find_if(a.begin(), a.end(),
+                                 [](const auto &v) { return v->GetFeldTeil(1, 0) == "7-12-123"; });
+    ASSERT_NE(it, a.end());
+    EXPECT_EQ((*it)->GetFeldTeil(1, 12), "Halde 4");
+    EXPECT_EQ((*it)->GetFeldTeil(1, 10), "Meier");
+    EXPECT_NE((*it)->GetFeldTeil(29, 0).find("[VA_GRUND:1]"), std::string::npos);
+    EXPECT_EQ(CStringTool((*it)->GetFeld(5)).GetField(';', 8), "[SDM-240103120000-7-12]");
+
+    // The same number again is refused; Cancel adds nothing.
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CNeuDlg>();
+            d.setText(CNeuDlg::IDC_PRUEFNUMMER, "123");
+            d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 0);
+            d.press(pf::IdOk);
+            d.press(pf::IdCancel);
+        });
+        m_view->press(1003);
+    }
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Die Prüfnummer ist bereits vergeben!");
+    EXPECT_EQ(m_view->GetModell().rowCount(), 2);
+}
+
+TEST_F(Hauptansicht, DuplicateReassignAndRawRecordFromTheList)
+{
+    pf::MessageScript boxen;
+    int zeile = -1;
+    m_view->GetListe().selectionModel()->setCurrentIndex(m_view->GetModell().index(0, 0),
+                                                         QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+    for (int id : {9213, 9216, 9011, 9012, 9013, 9014}) {
+        CBefehlStatus status;
+        ASSERT_TRUE(m_view->OnUpdateBefehl(id, status)) << id;
+        EXPECT_TRUE(status.bAktiv) << id;
+    }
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CDublizierenDlg>();
+            d.setText(CDublizierenDlg::IDC_PRUEFNUMMER, "2");
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(m_view->OnBefehl(9213));
+    }
+    EXPECT_EQ(m_view->GetModell().rowCount(), 2);
+    CVersuch *kopie = m_view->GetAuswahl(zeile);
+    ASSERT_TRUE(kopie);
+    EXPECT_EQ(kopie->GetFeldTeil(1, 0), "7-12-2");
+    EXPECT_TRUE(m_lauf.m_mapPruefnummern.contains("7-12-2"));
+    // Not saved until the next stored change.
+    EXPECT_EQ(gespeichert().size(), 1u);
+
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CNeuDlg>();
+            d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(m_view->OnBefehl(9216));
+    }
+    EXPECT_EQ(CStringTool(kopie->GetFeld(5)).GetField(';', 8), "[SDM-240103120000-7-12]");
+    EXPECT_EQ(kopie->GetFeldTeil(30, 4), "Kies 2/8");
+
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CDEBUGDlg>();
+            std::string text = d.text(CDEBUGDlg::IDC_TEXT);
+            d.setText(CDEBUGDlg::IDC_TEXT, text.substr(0, text.find("\r\n") + 2) + "7-12-2|-1");
+            d.press(pf::IdOk);
+        });
+        EXPECT_TRUE(m_view->OnListeTaste(Qt::Key_ScrollLock, Qt::NoModifier));
+    }
+    EXPECT_EQ(kopie->GetFeld(1), "7-12-2|-1");
+    EXPECT_EQ(kopie->GetFeld(5), "");
+
+    // While the sieve-analysis program runs the raw record stays closed.
+    m_lauf.m_bKornsummenlinieAktiv = true;
+    m_view->OnListeTaste(Qt::Key_ScrollLock, Qt::NoModifier);
+    m_lauf.m_bKornsummenlinieAktiv = false;
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!");
+}
