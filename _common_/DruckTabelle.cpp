@@ -129,6 +129,24 @@ void ZeichneTextHochTief(pf::Dc &dc, int x, int y, int schritt, std::string_view
     }
 }
 
+void ZeichneHochTiefFormat(pf::Dc &dc, const std::string &text, int x, int y)
+{
+    std::string segmente = text;
+    const std::string maske = HochTiefMaske(segmente);
+    pf::Alignment folgen = dc.alignment();
+    folgen.followPosition = true;
+    const pf::Alignment vorher = dc.setAlignment(folgen);
+    dc.moveTo({x + 10, y});
+    const CStringTool liste(segmente);
+    const int anzahl = liste.GetFieldCount('@');
+    for (int i = 0; i < anzahl; ++i) {
+        const char m = HochTiefBuchstabe(maske, static_cast<std::size_t>(i));
+        dc.moveTo({dc.currentPosition().x, y + (m == 't' ? 5 : m == 'h' ? -5 : 0)});
+        dc.textAt(dc.currentPosition(), liste.GetField('@', i));
+    }
+    dc.setAlignment(vorher);
+}
+
 std::string HochTiefMaske(std::string &text)
 {
     std::string maske = "n";

@@ -49,6 +49,10 @@ void ZeichneGitter(pf::Dc &dc, std::span<const int> x, std::span<const int> y);
 // "<n>" (back to the base line); y grows upwards as on report pages.
 void ZeichneTextHochTief(pf::Dc &dc, int x, int y, int schritt, std::string_view text);
 
+// The marked-up text of a category control, starting 10 units right of x: lowered segments
+// 5 units down the screen, raised ones 5 units up.
+void ZeichneHochTiefFormat(pf::Dc &dc, const std::string &text, int x, int y);
+
 // Turns the markup into plain segments separated by '@' ("<k>" becomes ',') and returns one
 // mask letter per segment: 'n' base line, 't' lowered, 'h' raised. "SE<t>F" becomes "SE@F"
 // with the mask "nt".

@@ -4,6 +4,8 @@
 #include "platform/Controls.h"
 #include "platform/UserStore.h"
 
+#include <QLabel>
+
 namespace {
 
 constexpr const char *kFirma = "Korvald GmbH";
@@ -60,16 +62,22 @@ QIcon CPramoApp::GetDialogIcon(int)
 
 void UebersetzeFenster(pf::ControlHost &fenster)
 {
-    // Controls that hold data (edits, lists, combos, grids) are no labels.
-    const auto beschriftet = [](pf::ControlKind k) {
+    // Controls that hold data (edits, lists, combos, grids) are no labels; of the custom
+    // controls only the label kinds (plain, coloured and marked-up labels) are.
+    const auto beschriftet = [&fenster](int id) {
         using K = pf::ControlKind;
+        const K k = fenster.kind(id);
+        if (k == K::Custom) {
+            const QWidget *w = fenster.control(id);
+            return qobject_cast<const QLabel *>(w) || (w && w->inherits("CMultiStatic"));
+        }
         return k == K::Static || k == K::Button || k == K::Check || k == K::Radio ||
                k == K::Group || k == K::Paint;
     };
     DialogTexte texte;
     texte.caption = fenster.caption();
     for (int id : fenster.controlIds())
-        if (beschriftet(fenster.kind(id)))
+        if (beschriftet(id))
             texte.controls.emplace_back(id, fenster.text(id));
     const DialogTexte deutsch = texte;
     Z3ZLangFile::UebersetzeDialog(texte, fenster.templateId());

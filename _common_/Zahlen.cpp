@@ -30,6 +30,44 @@ bool isExactTie(double value, int decimals)
     return e == -(decimals + 1);
 }
 
+// For a number text that is out of range: true when it underflows rather than overflows.
+// The decimal magnitude decides, not the exponent's sign alone: "0.000...1" with hundreds of
+// zeros underflows without any exponent, and "0.1e400" overflows.
+bool isTiny(std::string_view num)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = num.size() > 0 && num[0] == '-' ? 1 : 0;
+    // The value is 0.d1d2... times 10 to the power of magnitude + exponent.
+    long long magnitude = 0;
+    bool significant = false;
+    for (; i < num.size() && isDigit(num[i]); ++i) {
+        significant = significant || num[i] != '0';
+        if (significant)
+            ++magnitude;
+    }
+    if (i < num.size() && num[i] == '.')
+        for (++i; i < num.size() && isDigit(num[i]); ++i) {
+            significant = significant || num[i] != '0';
+            if (!significant)
+                --magnitude;
+        }
+    long long exponent = 0;
+    if (i < num.size() && (num[i] == 'e' || num[i] == 'E')) {
+        ++i;
+        const bool negative = i < num.size() && num[i] == '-';
+        if (i < num.size() && (num[i] == '-' || num[i] == '+'))
+            ++i;
+        const auto [end, ec] = std::from_chars(num.data() + i, num.data() + num.size(), exponent);
+        (void)end;
+        constexpr long long kGrenze = 1LL << 40;
+        if (ec == std::errc::result_out_of_range || exponent > kGrenze)
+            exponent = kGrenze;
+        if (negative)
+            exponent = -exponent;
+    }
+    return magnitude + exponent <= 0;
+}
+
 } // namespace
 
 double ParseLeadingDouble(std::string_view text)
@@ -51,9 +89,7 @@ double ParseLeadingDouble(std::string_view text)
         return 0;
     if (ec == std::errc::result_out_of_range) {
         const std::string_view num(first, static_cast<std::size_t>(ptr - first));
-        const std::size_t e = num.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && e + 1 < num.size() && num[e + 1] == '-';
-        if (tiny)
+        if (isTiny(num))
             return 0;
         return num.front() == '-' ? -HUGE_VAL : HUGE_VAL;
     }

@@ -111,6 +111,15 @@ void CPramoLauf::BeendeHauptprogramm()
     m_splash.reset();
 }
 
+bool CPramoLauf::IsKornsummenlinieAktiv() const
+{
+    if (!m_bKornsummenlinieAktiv)
+        return false;
+    pf::MessageBox(Uebersetzt(5145, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!"), {},
+                   pf::MbOk | pf::MbIconExclamation);
+    return true;
+}
+
 bool CPramoLauf::PruefeDatenordner()
 {
     const fs::path ordner = m_rEinstellungen.m_strDatenOrdner;

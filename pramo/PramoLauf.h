@@ -43,6 +43,10 @@ public:
     void ErzeugeMomentBitte(QWidget *parent);
     void ShowMomentBitte(bool zeigen);
 
+    // False while no sieve-analysis program works on a record; otherwise says that the command
+    // has to wait for it and returns true.
+    bool IsKornsummenlinieAktiv() const;
+
     CLock m_lock;
     std::string m_strBetreiberNr;
     std::string m_strBetreiberName;

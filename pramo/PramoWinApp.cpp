@@ -1,9 +1,9 @@
 #include "PramoWinApp.h"
 
 #include "AboutDlg.h"
+#include "MainFrame.h"
 #include "Splash.h"
 
-#include <QLabel>
 #include <QMainWindow>
 #include <QPrinterInfo>
 
@@ -60,15 +60,7 @@ void CPramoWinApp::OnAppAbout()
 
 bool CPramoWinApp::ErzeugeHauptfenster()
 {
-    // Stands in for the main frame with the test list until those windows exist.
-    m_hauptfenster = std::make_unique<QMainWindow>();
-    m_hauptfenster->setWindowTitle("pramo");
-    auto *text = new QLabel(
-        QString::fromStdString(std::to_string(m_pDoc->m_aVersuche.size()) + " Prüfungen geladen"));
-    text->setAlignment(Qt::AlignCenter);
-    m_hauptfenster->setCentralWidget(text);
-    m_hauptfenster->resize(800, 500);
-    ErzeugeMomentBitte(m_hauptfenster.get());
+    m_hauptfenster = std::make_unique<CMainFrame>(*this, m_einstellungen);
     return true;
 }
 

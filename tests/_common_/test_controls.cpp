@@ -93,6 +93,20 @@ TEST(ZeichneTextHochTief, PartsMoveByTheStepAlongTheMeasuredText)
     EXPECT_EQ(texte[2].p.y, 190);
 }
 
+TEST(ZeichneHochTiefFormat, SegmentsFollowTheCurrentPositionUpAndDown)
+{
+    pf::RecorderDc dc;
+    dc.setFont({"Arial", -12, 400});
+    const int wSE = dc.measureText("SE").cx;
+    const int wF = dc.measureText("F").cx;
+    ZeichneHochTiefFormat(dc, "SE<t>F<h>2<n>x", 100, 40);
+    EXPECT_EQ(Texte(dc), (std::vector<Text>{{"SE", {110, 40}},
+                                            {"F", {110 + wSE, 45}},
+                                            {"2", {110 + wSE + wF, 35}},
+                                            {"x", {110 + wSE + wF + dc.measureText("2").cx, 40}}}));
+    EXPECT_FALSE(dc.alignment().followPosition);
+}
+
 TEST(DruckTabelle, GridLinesAndCellTexts)
 {
     pf::RecorderDc dc;

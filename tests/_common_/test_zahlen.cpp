@@ -41,6 +41,12 @@ TEST_F(CommaLocale, ReadingNumbers)
     EXPECT_DOUBLE_EQ(ParseLeadingDouble("+-3"), 0);
     EXPECT_DOUBLE_EQ(ParseLeadingDouble("1e999"), HUGE_VAL);
     EXPECT_DOUBLE_EQ(ParseLeadingDouble("1e-999"), 0);
+    // Out of range by its digits alone: a long run of zeros underflows, as atof reads it.
+    EXPECT_DOUBLE_EQ(ParseLeadingDouble("0." + std::string(400, '0') + "1"), 0);
+    EXPECT_DOUBLE_EQ(ParseLeadingDouble("-0." + std::string(400, '0') + "1x"), 0);
+    EXPECT_DOUBLE_EQ(ParseLeadingDouble("0.1e400"), HUGE_VAL);
+    EXPECT_DOUBLE_EQ(ParseLeadingDouble("-" + std::string(400, '9')), -HUGE_VAL);
+    EXPECT_DOUBLE_EQ(ParseLeadingDouble("0." + std::string(400, '0') + "1e+50"), 0);
     EXPECT_EQ(ParseLeadingInt(" 42abc"), 42);
     EXPECT_EQ(ParseLeadingInt("-7"), -7);
     EXPECT_EQ(ParseLeadingInt("x"), 0);
