@@ -204,9 +204,10 @@ void Groessen(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(LadenErstmals)->Apply(Groessen)->Iterations(1);
-BENCHMARK(Laden)->Apply(Groessen);
+// Repeated loads reuse the memory of the ones before: the reader's own speed.
+BENCHMARK(Laden)->Apply(Groessen)->MinTime(2.0);
 BENCHMARK(RohLesen)->Apply(Groessen);
-BENCHMARK(Speichern)->Apply(Groessen);
+BENCHMARK(Speichern)->Apply(Groessen)->MinTime(2.0);
 BENCHMARK(RohSchreiben)->Apply(Groessen);
 
 int main(int argc, char **argv)

@@ -26,7 +26,7 @@ std::unique_ptr<CVersuch> MacheVersuch(const std::string &nr)
 {
     auto v = std::make_unique<CVersuch>();
     for (int j = 0; j < CVersuch::kAnzFelder; ++j)
-        v->SetFeld(j, "F" + std::to_string(j) + "|" + nr + "|Körnung ~ 0/32 €");
+        v->SetFeld(j, std::string("F") + std::to_string(j) + "|" + nr + "|Körnung ~ 0/32 €");
     v->SetFeld(0, "ID-" + nr + "|x");
     v->SetFeld(1, "NR-" + nr + "|a|b");
     return v;
@@ -47,7 +47,9 @@ std::string Satz(int nr, int zeilen)
     for (int j = 0; j < zeilen; ++j) {
         char kopf[16];
         std::snprintf(kopf, sizeof kopf, "%02d~", j);
-        text += kopf + ("v" + std::to_string(nr) + "." + std::to_string(j)) + "\r\n";
+        text += kopf +
+                (std::string("v") + std::to_string(nr) + std::string(".") + std::to_string(j)) +
+                "\r\n";
     }
     return text;
 }
@@ -72,6 +74,12 @@ CVersuchArray Lade(const fs::path &ordner, bool *ok = nullptr)
     if (ok)
         *ok = geladen;
     return a;
+}
+
+// "[path]" as the messages name a file.
+std::string InKlammern(const fs::path &datei)
+{
+    return std::string("[").append(datei.string()).append("]");
 }
 
 void SetzeGestern(const fs::path &datei)
@@ -172,7 +180,7 @@ TEST(Store, ReaderTakesValuesInFileOrder)
     // 35 lines: values go to fields 0, 1, 2 ... in order; lines beyond field 32 are dropped.
     std::string satz = "00~ID-a\r\n17~NR-a|x\r\nfortsetzung\r\n99~zwei~mit~tilde\r\n";
     for (int j = 3; j < 35; ++j)
-        satz += "xx~w" + std::to_string(j) + "\r\n";
+        satz += std::string("xx~w") + std::to_string(j) + "\r\n";
     const std::string alt = Satz(1, 31); // older layout: fields 31 and 32 stay empty
     pmtest::TempDir dir;
     pmtest::writeBytes(dir / "data.db",
@@ -221,8 +229,8 @@ TEST(Store, BothInvalidNamesBothFiles)
     EXPECT_FALSE(ok);
     ASSERT_EQ(boxen.boxes().size(), 1u);
     const std::string &text = boxen.boxes()[0].text;
-    EXPECT_NE(text.find("[" + (dir / "data.db").string() + "]"), std::string::npos) << text;
-    EXPECT_NE(text.find("[" + (dir / "data_tmp.db").string() + "]"), std::string::npos) << text;
+    EXPECT_NE(text.find(InKlammern(dir / "data.db")), std::string::npos) << text;
+    EXPECT_NE(text.find(InKlammern(dir / "data_tmp.db")), std::string::npos) << text;
     EXPECT_TRUE(boxen.boxes()[0].style & pf::MbIconError);
 }
 
@@ -317,12 +325,12 @@ TEST(Store, DailyBackupRotatesTenGenerations)
     EXPECT_FALSE(fs::exists(gen(2)));
 
     for (int n = 1; n <= 10; ++n)
-        pmtest::writeBytes(gen(n), "g" + std::to_string(n));
+        pmtest::writeBytes(gen(n), std::string("g") + std::to_string(n));
     SetzeGestern(db); // the first start of a new day
     SichereDatenbank(db);
     EXPECT_EQ(pmtest::readBytes(gen(1)), "heute2");
     for (int n = 2; n <= 10; ++n)
-        EXPECT_EQ(pmtest::readBytes(gen(n)), "g" + std::to_string(n - 1)) << n;
+        EXPECT_EQ(pmtest::readBytes(gen(n)), std::string("g") + std::to_string(n - 1)) << n;
     EXPECT_FALSE(fs::exists(gen(11)));
     EXPECT_FALSE(fs::exists(gen(0)));
 
@@ -375,8 +383,7 @@ TEST(PramoDoc, FailedSaveIsReportedAndGuardsTheClose)
         EXPECT_FALSE(doc.SpeichereDaten(VersuchZeiger(a)));
     }
     ASSERT_EQ(boxen.boxes().size(), 1u);
-    EXPECT_NE(boxen.boxes()[0].text.find("[" + (dir / "data.db").string() + "]"),
-              std::string::npos);
+    EXPECT_NE(boxen.boxes()[0].text.find(InKlammern(dir / "data.db")), std::string::npos);
     EXPECT_TRUE(doc.IsUngesichert());
     EXPECT_FALSE(doc.DarfVerwerfen()); // answered No: the window stays open
     EXPECT_TRUE(doc.DarfVerwerfen());  // answered Yes
