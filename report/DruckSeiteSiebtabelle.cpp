@@ -65,9 +65,11 @@ std::string eintrag(const std::string &liste, int i)
 }
 
 // Drops the ".0" of whole sizes ("63.0" -> "63", "31.5 - 40.0" -> "31.5 - 40"), never inside
-// a number ("0.063", "63.05").
+// a number ("63.05"); a text with the 0.063 mm sieve stays as it is.
 std::string ohneNullDezimale(const std::string &s)
 {
+    if (s.find("0.063") != std::string::npos)
+        return s;
     std::string r;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '.' && i + 1 < s.size() && s[i + 1] == '0' &&
