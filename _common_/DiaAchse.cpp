@@ -242,7 +242,7 @@ void CDiaZeichnung::YSkala()
     SetFont(m_e.m_strYSkalaFont, m_e.m_nYSkalaHoehe);
     const int halbeHoehe = m_dc.measureText("DUMMY").cy / 2;
     for (int k = 0; k <= 10; ++k) {
-        const int y = -k * m_e.m_nHoehe / 10;
+        const int y = static_cast<int>(-static_cast<long long>(k) * m_e.m_nHoehe / 10);
         const std::string text = std::to_string(100 - 10 * k);
         if (links) {
             Linie(0, y, -strich, y);

@@ -474,6 +474,24 @@ TEST(LogDia, WhatHasNoPlaceOnTheAxesIsNotDrawn)
     }
 }
 
+TEST(LogDia, TheTallestChartStillLabelsItsScale)
+{
+    // Chart units reach kMaxEinheiten; k tenths of such a height must not leave the int range.
+    Layout layout;
+    MetrischerDc dc;
+    CLogDia d;
+    d.Create(dc, einstellungen(0.02, 100, 10000, kMaxEinheiten));
+    d.zeichnen(dc);
+    dc.setFont(DiaFont("Arial", 260, 0));
+    const int halb = dc.measureText("DUMMY").cy / 2;
+    const DcRecord *siebzig = dc.findText("70");
+    ASSERT_NE(siebzig, nullptr);
+    EXPECT_EQ(siebzig->at(0), (pf::Point{800, -2000 - kMaxEinheiten / 10 * 3 + halb}));
+    const DcRecord *null = dc.findText("0");
+    ASSERT_NE(null, nullptr);
+    EXPECT_EQ(null->at(0), (pf::Point{800, -2000 - kMaxEinheiten + halb}));
+}
+
 TEST(LogDia, ZeichneKurveDrawsEachCurveOfTheText)
 {
     Layout layout;

@@ -1,0 +1,585 @@
+#include "Form1View.h"
+
+#include "AnzeigeBermerkungDlg.h"
+#include "AppEinstellungen.h"
+#include "ExListCtrl.h"
+#include "Kunden.h"
+#include "KundenVerwaltungDlg.h"
+#include "LangFile.h"
+#include "PramoLauf.h"
+#include "ResTokenizer.h"
+#include "Splash.h"
+#include "StatusSortierungDlg.h"
+#include "Versuch.h"
+#include "VersuchListModel.h"
+#include "VersuchListe.h"
+#include "platform/PainterDc.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+int g_nSortRichtung = 0;
+
+namespace {
+
+constexpr int kRand = 5;
+constexpr int kSpaltenLinks = 27;
+constexpr int kSpaltenBreite = 180;
+constexpr int kKnopfHoehe = 26;
+constexpr int kAbstand = 5;
+// The test-method buttons take this room between the delete button and the statistics
+// buttons: 15 items of 28 pixels.
+constexpr int kMethodenHoehe = 15 * 28 + 2;
+
+} // namespace
+
+CForm1View::CForm1View(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidget *parent)
+    : pf::FormView(kVorlage, parent), m_lauf(lauf), m_einstellungen(einstellungen)
+{
+    m_pModell = new CVersuchListModel(this);
+    m_liste = addCustom(kListe, new CExListCtrl(this));
+    m_liste->SetModell(m_pModell);
+
+    int y = kRand;
+    addButton(1003, "&Neue Prüfnummer")->setGeometry(kSpaltenLinks, y, kSpaltenBreite, kKnopfHoehe);
+    y += kKnopfHoehe + kAbstand;
+    addButton(1004, "L&öschen ...")->setGeometry(kSpaltenLinks, y, kSpaltenBreite, kKnopfHoehe);
+    y += kKnopfHoehe + 2 * kAbstand + kMethodenHoehe;
+    addButton(1034, "&Zeitraumstatistik")
+        ->setGeometry(kSpaltenLinks, y, kSpaltenBreite, kKnopfHoehe);
+    y += kKnopfHoehe + kAbstand;
+    addButton(1035, "&Materialstatistik")
+        ->setGeometry(kSpaltenLinks, y, kSpaltenBreite - kKnopfHoehe - 2, kKnopfHoehe);
+    y += kKnopfHoehe + kAbstand;
+    addButton(1036, "M&ischmodul")->setGeometry(kSpaltenLinks, y, kSpaltenBreite, kKnopfHoehe);
+    QPushButton *suchen = addButton(1039, "?");
+    suchen->setGeometry(kSpaltenLinks + kSpaltenBreite - kKnopfHoehe, control(1035)->geometry().y(),
+                        kKnopfHoehe, kKnopfHoehe);
+    addButton(1031, "<")->setGeometry(kRand, kRand, kSpaltenLinks - kRand - 2, kKnopfHoehe);
+
+    QLabel *hinweis = addStatic(1554, "Regelmäßige Datensicherung nicht vergessen ! ausblenden ? ");
+    QPalette rot = hinweis->palette();
+    rot.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    hinweis->setPalette(rot);
+    QCheckBox *check = addCheck(1581, "");
+    hinweis->setGeometry(0, kRand, hinweis->sizeHint().width(), kKnopfHoehe);
+    check->setGeometry(0, kRand, check->sizeHint().width(), kKnopfHoehe);
+    // Nothing is selected yet.
+    enableControl(1004, false);
+    enableControl(1036, false);
+
+    QObject::connect(m_liste->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                     [this] { OnAuswahlGeaendert(); });
+    QObject::connect(m_liste->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                     [this] { OnAuswahlGeaendert(); });
+    QObject::connect(m_liste->header(), &QHeaderView::sectionClicked, this,
+                     [this](int spalte) { OnSpaltenklick(spalte); });
+    m_liste->m_onTaste = [this](int taste, Qt::KeyboardModifiers mod) {
+        return OnListeTaste(taste, mod);
+    };
+    qApp->installEventFilter(this);
+}
+
+CForm1View::~CForm1View()
+{
+    qApp->removeEventFilter(this);
+    OnDestroy();
+}
+
+void CForm1View::onInitialUpdate()
+{
+    m_liste->SetSchriftProzent(130, 130);
+
+    CProfil &profil = GetProfil();
+    const std::string breiten =
+        profil.GetProfileString("Layout", "Spaltenbreiten", kStandardSpaltenbreiten);
+    const std::string folge =
+        profil.GetProfileString("Layout", "columnorder", kStandardSpaltenfolge);
+    const std::array<int, 4> sort =
+        LeseSortOrder(profil.GetProfileString("Layout", "SortOrder", kStandardSortOrder));
+    m_nSortArt = sort[0];
+    m_nSortSchluessel = sort[1];
+    m_nSortArtVorher = sort[2];
+    m_nSortSchluesselVorher = sort[3];
+    WendeLayoutAn(breiten, folge, false);
+
+    FuelleListe();
+    exchange(false);
+
+    m_bemerkungDlg = std::make_unique<CAnzeigeBermerkungDlg>();
+    m_bemerkungDlg->Erzeuge();
+    m_liste->SetBemerkungDlg(m_bemerkungDlg.get());
+
+    std::string tipp = LadeResString(1039);
+    if (tipp.empty())
+        tipp = "Material mit gleichem Siebturm suchen";
+    control(1039)->setToolTip(QString::fromStdString(Uebersetzt(1039, tipp)));
+    Anordnen();
+}
+
+void CForm1View::OnDestroy()
+{
+    const QHeaderView *kopf = m_liste->header();
+    std::vector<int> breiten;
+    std::vector<int> folge;
+    for (int i = 0; i < kAnzSpalten; ++i) {
+        breiten.push_back(kopf->sectionSize(i));
+        folge.push_back(kopf->logicalIndex(i));
+    }
+    CProfil &profil = GetProfil();
+    profil.WriteProfileString("Layout", "Spaltenbreiten", SpaltenbreitenText(breiten));
+    profil.WriteProfileString("Layout", "columnorder", SpaltenfolgeText(folge));
+    profil.WriteProfileString(
+        "Layout", "SortOrder",
+        SortOrderText({m_nSortArt, m_nSortSchluessel, m_nSortArtVorher, m_nSortSchluesselVorher}));
+    m_liste->SetBemerkungDlg(nullptr);
+    m_bemerkungDlg.reset();
+}
+
+void CForm1View::TrageEin(const CVersuch &v)
+{
+    m_lauf.m_mapPruefnummern.insert(v.GetFeldTeil(1, 0));
+    m_lauf.m_mapVersuchIds.insert(v.GetFeldTeil(0, 0));
+    m_lauf.m_mapKunden[v.GetFeldTeil(1, 19)] = v.GetFeldTeil(1, 20);
+}
+
+void CForm1View::FuelleListe()
+{
+    CVersuchArray zeilen;
+    if (m_lauf.m_pDoc) {
+        CVersuchArray &dokument = m_lauf.m_pDoc->m_aVersuche;
+        for (const auto &v : dokument)
+            TrageEin(*v);
+        // Each record goes to the top, so the list starts in the reverse order of the store.
+        zeilen.reserve(dokument.size());
+        for (auto it = dokument.rbegin(); it != dokument.rend(); ++it)
+            zeilen.push_back(std::move(*it));
+        dokument.clear();
+    }
+    m_pModell->Fuelle(std::move(zeilen));
+
+    LeseKunden();
+    SchreibeKunden();
+
+    m_pModell->Sortiere(kSortSpalte, 0);
+    Sortiere(m_nSortArtVorher, m_nSortSchluesselVorher);
+    Sortiere(m_nSortArt, m_nSortSchluessel);
+
+    if (m_lauf.m_splash)
+        m_lauf.m_splash->m_bDarfSchliessen = true;
+}
+
+void CForm1View::InsertVersuch(int zeile, std::unique_ptr<CVersuch> v)
+{
+    if (!v)
+        return;
+    TrageEin(*v);
+    m_pModell->InsertVersuch(zeile, std::move(v));
+}
+
+void CForm1View::ZeigeZeile(int zeile)
+{
+    m_pModell->ZeileGeaendert(zeile);
+}
+
+void CForm1View::AktualisiereZeile(int zeile)
+{
+    CVersuch *v = m_pModell->GetVersuch(zeile);
+    if (!v)
+        return;
+    v->AktualisiereAusMaterialDef();
+    ZeigeZeile(zeile);
+}
+
+std::vector<int> CForm1View::GetAusgewaehlteZeilen() const
+{
+    std::vector<int> zeilen;
+    const QModelIndexList auswahl = m_liste->selectionModel()->selectedRows();
+    zeilen.reserve(static_cast<std::size_t>(auswahl.size()));
+    for (const QModelIndex &i : auswahl)
+        zeilen.push_back(i.row());
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+}
+
+int CForm1View::GetFokusZeile() const
+{
+    const QModelIndex fokus = m_liste->selectionModel()->currentIndex();
+    return fokus.isValid() ? fokus.row() : -1;
+}
+
+CVersuch *CForm1View::GetAuswahl(int &zeile)
+{
+    if (m_lauf.IsKornsummenlinieAktiv())
+        return nullptr;
+    int z = GetFokusZeile();
+    if (z < 0)
+        return nullptr;
+    const std::vector<int> ausgewaehlt = GetAusgewaehlteZeilen();
+    if (ausgewaehlt.size() > 1 && !std::binary_search(ausgewaehlt.begin(), ausgewaehlt.end(), z))
+        z = ausgewaehlt.front();
+    CVersuch *v = m_pModell->GetVersuch(z);
+    if (v)
+        zeile = z;
+    return v;
+}
+
+void CForm1View::SpeichereDaten()
+{
+    if (!m_lauf.m_pDoc)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_lauf.m_pDoc->SpeichereDaten(m_pModell->Zeiger());
+    QApplication::restoreOverrideCursor();
+}
+
+void CForm1View::SortiereListe(int art, int parameter)
+{
+    if (m_nSortSchluessel % kAbsteigend != parameter % kAbsteigend) {
+        m_nSortArtVorher = m_nSortArt;
+        m_nSortSchluesselVorher = m_nSortSchluessel;
+    }
+    m_nSortArt = art;
+    m_nSortSchluessel = parameter;
+    Sortiere(art, parameter);
+}
+
+void CForm1View::Sortiere(int art, int parameter)
+{
+    m_pModell->Sortiere(art, parameter);
+}
+
+void CForm1View::WendeLayoutAn(std::string breiten, std::string folge, bool zuruecksetzen)
+{
+    const CSpaltenLayout layout =
+        LeseSpaltenLayout(std::move(breiten), std::move(folge), zuruecksetzen);
+    QHeaderView *kopf = m_liste->header();
+    for (std::size_t i = 0; i < layout.breiten.size(); ++i)
+        if (layout.breiten[i] >= 0)
+            kopf->resizeSection(static_cast<int>(i), layout.breiten[i]);
+    if (layout.folge)
+        for (int pos = 0; pos < kAnzSpalten; ++pos)
+            kopf->moveSection(kopf->visualIndex((*layout.folge)[pos]), pos);
+}
+
+void CForm1View::OnLayoutZuruecksetzen()
+{
+    WendeLayoutAn({}, {}, true);
+    m_pModell->Sortiere(kSortSpalte, 0);
+}
+
+void CForm1View::OnSpaltenklick(int spalte)
+{
+    if (spalte == kSpalteStatus) {
+        // The dialog opens after the click has been handled.
+        setTimer(kStatusSortTimer, 1);
+        return;
+    }
+    m_lauf.ShowMomentBitte(true);
+    g_nSortRichtung = g_nSortRichtung == 0 ? kAbsteigend : 0;
+    SortiereListe(kSortSpalte, spalte + g_nSortRichtung);
+    m_lauf.ShowMomentBitte(false);
+}
+
+void CForm1View::OnStatusSortierung()
+{
+    CStatusSortierungDlg dlg(this);
+    dlg.doModal();
+    if (dlg.m_nAuswahl < 0)
+        return;
+    m_lauf.ShowMomentBitte(true);
+    SortiereListe(kSortStatus, dlg.m_nAuswahl);
+    m_lauf.ShowMomentBitte(false);
+}
+
+void CForm1View::OnAuswahlGeaendert()
+{
+    // One update for the burst of notifications of one selection change.
+    if (m_nAuswahlTimer != 0)
+        return;
+    setTimer(kAuswahlTimer, 1);
+    m_nAuswahlTimer = kAuswahlTimer;
+}
+
+void CForm1View::onTimer(int id)
+{
+    if (id == kAuswahlTimer) {
+        stopTimer(kAuswahlTimer);
+        m_nAuswahlTimer = 0;
+        OnAuswahlTimer();
+    } else if (id == kStatusSortTimer) {
+        stopTimer(kStatusSortTimer);
+        OnStatusSortierung();
+    }
+    m_liste->setFocus();
+}
+
+void CForm1View::OnAuswahlTimer()
+{
+    const std::vector<int> ausgewaehlt = GetAusgewaehlteZeilen();
+    const std::size_t n = ausgewaehlt.size();
+    bool gleich = true;
+    std::string turm;
+    std::string anlage;
+    std::size_t k = 0;
+    for (int i = 0; i < m_pModell->GetAnz(); ++i) {
+        CVersuch *v = m_pModell->GetVersuch(i);
+        if (k < n && ausgewaehlt[k] == i) {
+            if (k == 0) {
+                turm = v->GetFeldTeil(6, 0);
+                anlage = AnlagenSchluessel(*v);
+            } else if (v->GetFeldTeil(6, 0) != turm || AnlagenSchluessel(*v) != anlage) {
+                gleich = false;
+            }
+            ++k;
+        } else {
+            v->m_bEinzelAusgewaehlt = false;
+        }
+    }
+
+    std::string text;
+    if (n == 1) {
+        CVersuch *v = m_pModell->GetVersuch(ausgewaehlt.front());
+        text = AuswahlText(*v);
+        v->m_bEinzelAusgewaehlt = true;
+    }
+    if (m_setzeStatustext)
+        m_setzeStatustext(Uebersetzt(5170, "Markiert") + ": " + std::to_string(n) + "     " + text);
+
+    AktualisiereSchaltflaechen(static_cast<int>(n));
+    enableControl(1035, n == 1 || gleich);
+    if (n == 1)
+        enableControl(1034, true);
+    // The darker colour of the record selected alone.
+    m_liste->viewport()->update();
+}
+
+void CForm1View::AktualisiereSchaltflaechen(int anzahl)
+{
+    if (anzahl == 1) {
+        enableControl(1034, true);
+        enableControl(1035, true);
+    }
+    enableControl(1036, anzahl >= 1 && anzahl <= 20);
+    enableControl(1004, anzahl > 0);
+}
+
+template <class Aenderung>
+void CForm1View::AendereAusgewaehlte(Aenderung aenderung, bool aktualisieren)
+{
+    if (m_lauf.IsKornsummenlinieAktiv())
+        return;
+    const std::vector<int> ausgewaehlt = GetAusgewaehlteZeilen();
+    if (ausgewaehlt.empty())
+        return;
+    m_liste->setUpdatesEnabled(false);
+    for (int zeile : ausgewaehlt) {
+        aenderung(*m_pModell->GetVersuch(zeile));
+        if (aktualisieren)
+            AktualisiereZeile(zeile);
+        else
+            ZeigeZeile(zeile);
+    }
+    m_liste->setUpdatesEnabled(true);
+}
+
+void CForm1View::SetzeMarkierung(int wert)
+{
+    AendereAusgewaehlte([wert](CVersuch &v) { v.SetFeldTeil(18, 7, std::to_string(wert)); }, false);
+}
+
+void CForm1View::UmschaltenStatistik()
+{
+    AendereAusgewaehlte(
+        [](CVersuch &v) { v.SetFeldTeil(1, 4, v.GetFeldTeil(1, 4) == "1" ? "0" : "1"); }, false);
+}
+
+bool CForm1View::OnListeTaste(int taste, Qt::KeyboardModifiers modifikatoren)
+{
+    const Qt::KeyboardModifiers mod =
+        modifikatoren & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    // These change records as every other command does, so they wait for the sieve-analysis
+    // program as well: its answer would overwrite the changed record.
+    if (taste == Qt::Key_F12) {
+        AendereAusgewaehlte(
+            [](CVersuch &v) { v.SetFeldTeil(18, 3, v.GetFeldTeil(18, 3) == "1" ? "0" : "1"); },
+            true);
+        return true;
+    }
+    if (mod == Qt::AltModifier && !(modifikatoren & Qt::KeypadModifier) && taste >= Qt::Key_1 &&
+        taste <= Qt::Key_9) {
+        const std::string ziffer(1, static_cast<char>('0' + (taste - Qt::Key_0)));
+        AendereAusgewaehlte([&ziffer](CVersuch &v) { v.SetFeldTeil(18, 4, ziffer); }, true);
+        return true;
+    }
+    return false;
+}
+
+bool CForm1View::PreTranslateMessage(QKeyEvent *taste)
+{
+    if (taste->key() == Qt::Key_ScrollLock) {
+        m_liste->setFocus();
+        return false;
+    }
+    const Qt::KeyboardModifiers mod = taste->modifiers();
+    if ((mod & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) != Qt::ControlModifier ||
+        (mod & Qt::KeypadModifier))
+        return false;
+    switch (taste->key()) {
+    case Qt::Key_1:
+        SetzeMarkierung(1);
+        return true;
+    case Qt::Key_2:
+        SetzeMarkierung(2);
+        return true;
+    case Qt::Key_3:
+        SetzeMarkierung(0);
+        return true;
+    case Qt::Key_S:
+        UmschaltenStatistik();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CForm1View::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress) {
+        auto *empfaenger = qobject_cast<QWidget *>(objekt);
+        if (empfaenger && (empfaenger == this || isAncestorOf(empfaenger)) &&
+            PreTranslateMessage(static_cast<QKeyEvent *>(ereignis)))
+            return true;
+    }
+    return pf::FormView::eventFilter(objekt, ereignis);
+}
+
+void CForm1View::Anordnen()
+{
+    const int w = width();
+    const int h = height();
+    const QRect knopf = control(m_bSchaltflaechenSichtbar ? 1003 : 1031)->geometry();
+    const int x = knopf.x() + knopf.width();
+    int y;
+    if (!m_einstellungen.m_bKeinSicherungsHinweis) {
+        y = knopf.y() + knopf.height();
+        QWidget *check = control(1581);
+        QRect c = check->geometry();
+        c.moveLeft(w - 10 - c.width());
+        check->setGeometry(c);
+        QWidget *hinweis = control(1554);
+        QRect t = hinweis->geometry();
+        t.moveLeft(c.left() - 7 - t.width());
+        hinweis->setGeometry(t);
+        showControl(1581, true);
+        showControl(1554, true);
+    } else {
+        showControl(1581, false);
+        showControl(1554, false);
+        y = kRand;
+    }
+    m_liste->setGeometry(x + 5, y, std::max(0, w - x - 10), std::max(0, h - y - 5));
+    m_liste->show();
+}
+
+void CForm1View::resizeEvent(QResizeEvent *ereignis)
+{
+    pf::FormView::resizeEvent(ereignis);
+    Anordnen();
+}
+
+void CForm1View::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    pf::PainterDc dc(painter);
+    // The desktop has no caption colour of its own: the selection colour, softened as
+    // caption colours are, so that the red reminder stays readable on it.
+    const QColor c = palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor w = palette().color(QPalette::Active, QPalette::Window);
+    dc.fillRect(
+        {0, 0, width(), height()},
+        pf::rgb((c.red() + w.red()) / 2, (c.green() + w.green()) / 2, (c.blue() + w.blue()) / 2));
+}
+
+bool CForm1View::exchange(bool save)
+{
+    exchangeCheck(save, 1581, m_einstellungen.m_bKeinSicherungsHinweis);
+    return true;
+}
+
+void CForm1View::onCommand(int id, pf::Notify code)
+{
+    if (id == 1581 && code == pf::Notify::Clicked) {
+        OnSicherungshinweis();
+        return;
+    }
+    pf::FormView::onCommand(id, code);
+}
+
+void CForm1View::OnSicherungshinweis()
+{
+    const int neu = check(1581);
+    if (neu != m_einstellungen.m_bKeinSicherungsHinweis) {
+        m_einstellungen.m_bKeinSicherungsHinweis = neu;
+        m_einstellungen.Speichern();
+    }
+    Anordnen();
+}
+
+void CForm1View::LeseKunden()
+{
+    std::vector<CKunde> kunden;
+    LeseKundenDatei(KundenDatei(m_einstellungen.m_strDatenOrdner), kunden);
+    for (CKunde &k : kunden)
+        m_lauf.m_mapKunden[k.strId] = std::move(k.strName);
+}
+
+void CForm1View::SchreibeKunden()
+{
+    std::vector<CKunde> kunden;
+    for (const auto &[id, name] : m_lauf.m_mapKunden)
+        if (!id.empty())
+            kunden.push_back({id, name});
+    SchreibeKundenDatei(KundenDatei(m_einstellungen.m_strDatenOrdner), kunden);
+}
+
+void CForm1View::OnKundenverwaltung()
+{
+    CKundenVerwaltungDlg dlg(m_einstellungen.m_strDatenOrdner, m_lauf.m_strBetreiberNr,
+                             m_lauf.m_strWerkNr, this);
+    dlg.doModal();
+    LeseKunden();
+}
+
+bool CForm1View::OnBefehl(int id)
+{
+    switch (id) {
+    case 9002:
+        OnKundenverwaltung();
+        return true;
+    case 10007:
+        OnLayoutZuruecksetzen();
+        return true;
+    case 32783:
+        SpeichereDaten();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CForm1View::OnUpdateBefehl(int id, CBefehlStatus &status) const
+{
+    switch (id) {
+    case 9002:
+    case 10007:
+    case 32783:
+        status.bAktiv = true;
+        return true;
+    default:
+        return false;
+    }
+}

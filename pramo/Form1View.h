@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/DialogFormView.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CAnzeigeBermerkungDlg;
+class CAppEinstellungen;
+class CExListCtrl;
+class CPramoLauf;
+class CVersuch;
+class CVersuchListModel;
+
+// The sort direction of the next column click, shared by all columns: 0 or 100.
+extern int g_nSortRichtung;
+
+// State of a menu or toolbar command as its update handler leaves it.
+struct CBefehlStatus
+{
+    bool bAktiv = true;
+    bool bMarkiert = false;
+};
+
+// The main view: the test list with its columns, sorting, selection bookkeeping and marks, and
+// the buttons beside it.
+class CForm1View : public pf::FormView
+{
+public:
+    static constexpr int kVorlage = 523;
+    static constexpr int kListe = 101;
+    static constexpr int kAuswahlTimer = 3;
+    static constexpr int kStatusSortTimer = 77;
+
+    CForm1View(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidget *parent = nullptr);
+    ~CForm1View() override;
+
+    void FuelleListe();
+    // The list owns the record from now on.
+    void InsertVersuch(int zeile, std::unique_ptr<CVersuch> v);
+    void ZeigeZeile(int zeile);
+    void AktualisiereZeile(int zeile);
+    // The record a command acts on; null while the sieve-analysis program runs (after saying
+    // so) or when there is none.
+    CVersuch *GetAuswahl(int &zeile);
+    void SpeichereDaten();
+
+    void SortiereListe(int art, int parameter);
+    void Sortiere(int art, int parameter);
+    void WendeLayoutAn(std::string breiten, std::string folge, bool zuruecksetzen);
+    void OnLayoutZuruecksetzen();
+    void OnSpaltenklick(int spalte);
+
+    void SetzeMarkierung(int wert);
+    void UmschaltenStatistik();
+    // Keys the list reports; true when handled.
+    bool OnListeTaste(int taste, Qt::KeyboardModifiers modifikatoren);
+
+    void Anordnen();
+    void LeseKunden();
+    void SchreibeKunden();
+    void OnKundenverwaltung();
+    void OnSicherungshinweis();
+
+    // Commands of the menu and the toolbar: true when the view handles the id.
+    bool OnBefehl(int id);
+    bool OnUpdateBefehl(int id, CBefehlStatus &status) const;
+
+    CExListCtrl &GetListe() const { return *m_liste; }
+    CVersuchListModel &GetModell() const { return *m_pModell; }
+    CAnzeigeBermerkungDlg &GetBemerkungDlg() const { return *m_bemerkungDlg; }
+    std::vector<int> GetAusgewaehlteZeilen() const;
+    int GetFokusZeile() const;
+
+    // Where the selection text goes: pane 0 of the main frame's status bar.
+    std::function<void(const std::string &)> m_setzeStatustext;
+
+    int m_nAuswahlTimer = 0;
+    bool m_bSchaltflaechenSichtbar = true;
+    int m_nSortArt = 0;
+    int m_nSortArtVorher = 0;
+    int m_nSortSchluessel = 0;
+    int m_nSortSchluesselVorher = 0;
+
+protected:
+    void onInitialUpdate() override;
+    void onTimer(int id) override;
+    void onCommand(int id, pf::Notify code) override;
+    bool exchange(bool save) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void paintEvent(QPaintEvent *ereignis) override;
+    void resizeEvent(QResizeEvent *ereignis) override;
+
+private:
+    bool PreTranslateMessage(QKeyEvent *taste);
+    void OnAuswahlGeaendert();
+    void OnAuswahlTimer();
+    void OnStatusSortierung();
+    void AktualisiereSchaltflaechen(int anzahl);
+    void OnDestroy();
+    // Enters a listed record into the look-up sets of the application.
+    void TrageEin(const CVersuch &v);
+    // Redraws the rows of the selected records after a change of their marks.
+    template <class Aenderung> void AendereAusgewaehlte(Aenderung aenderung, bool aktualisieren);
+
+    CPramoLauf &m_lauf;
+    CAppEinstellungen &m_einstellungen;
+    CVersuchListModel *m_pModell = nullptr;
+    CExListCtrl *m_liste = nullptr;
+    std::unique_ptr<CAnzeigeBermerkungDlg> m_bemerkungDlg;
+};

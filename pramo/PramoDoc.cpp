@@ -1,0 +1,59 @@
+#include "PramoDoc.h"
+
+#include "Versuch.h"
+#include "platform/MessageBox.h"
+
+CPramoDoc::CPramoDoc(std::filesystem::path datenOrdner, CSchluesselMenge &mapPruefnummern,
+                     CSchluesselMenge &mapVersuchIds)
+    : m_datenOrdner(std::move(datenOrdner)), m_mapPruefnummern(mapPruefnummern),
+      m_mapVersuchIds(mapVersuchIds)
+{
+}
+
+bool CPramoDoc::OnNewDocument()
+{
+    if (!LadeDaten())
+        return false;
+    for (const auto &v : m_aVersuche) {
+        m_mapPruefnummern.insert(v->GetFeldTeil(1, 0));
+        m_mapVersuchIds.insert(v->GetFeldTeil(0, 0));
+    }
+    return true;
+}
+
+bool CPramoDoc::LadeDaten()
+{
+    return LadeDatenbank(m_aVersuche, m_datenOrdner);
+}
+
+void CPramoDoc::OnCloseDocument()
+{
+    if (m_zeigeMomentBitte)
+        m_zeigeMomentBitte(true);
+}
+
+bool CPramoDoc::SpeichereDaten(std::span<const CVersuch *const> aVersuche)
+{
+    std::string grund;
+    if (SpeichereDatenbank(aVersuche, m_datenOrdner, &grund)) {
+        m_bUngesichert = false;
+        return true;
+    }
+    m_bUngesichert = true;
+    pf::MessageBox("Die Prüfdaten konnten nicht gespeichert werden:\n\n[" +
+                       (m_datenOrdner / "data.db").string() + "] " + grund +
+                       "\n\nDie Änderungen bleiben im Programm erhalten. Beheben Sie bitte die "
+                       "Ursache; die nächste Änderung speichert alle Prüfdaten erneut.",
+                   {}, pf::MbOk | pf::MbIconError);
+    return false;
+}
+
+bool CPramoDoc::DarfVerwerfen() const
+{
+    if (!m_bUngesichert)
+        return true;
+    return pf::MessageBox("Die letzten Änderungen konnten nicht gespeichert werden und gehen beim "
+                          "Beenden verloren.\n\n[" +
+                              (m_datenOrdner / "data.db").string() + "]\n\nTrotzdem beenden?",
+                          {}, pf::MbYesNo | pf::MbIconWarning | pf::MbDefault2) == pf::Answer::Yes;
+}

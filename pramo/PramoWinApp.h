@@ -1,0 +1,39 @@
+#pragma once
+
+#include "PramoApp.h"
+#include "PramoLauf.h"
+#include "platform/Print.h"
+
+#include <memory>
+
+class QMainWindow;
+
+// The main program's application object.
+class CPramoWinApp : public CPramoApp, public CPramoLauf
+{
+public:
+    CPramoWinApp(int &argc, char **argv);
+    ~CPramoWinApp() override;
+
+    bool InitInstance();
+    int ExitInstance();
+    // Start-up, message loop and exit; the program's exit code.
+    int Ausfuehren();
+
+    QIcon GetDialogIcon(int iconId) override;
+    // Prints of the test list go out in portrait.
+    void SetzeHochformat();
+    void OnAppAbout();
+
+    pf::Orientation m_druckAusrichtung = pf::Orientation::Portrait;
+
+protected:
+    bool ErzeugeHauptfenster() override;
+    void ZeigeHauptfenster() override;
+
+private:
+    std::unique_ptr<QMainWindow> m_hauptfenster;
+    int m_exitCode = 0;
+};
+
+CPramoWinApp *GetPramoWinApp();

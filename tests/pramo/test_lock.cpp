@@ -1,0 +1,146 @@
+#include "Lock.h"
+#include "platform/SingleInstance.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const CLockDaten kIch{"labor-pc", "Jürgen", "01.02.2024 08:00:00", "/opt/pramo/bin/pramo"};
+
+std::string Lockdatei(const pmtest::TempDir &dir)
+{
+    return pmtest::readBytes(dir / "lock.lck");
+}
+
+} // namespace
+
+TEST(Lock, FreeFolderIsLockedAndReleased)
+{
+    pmtest::TempDir dir;
+    CLock lock;
+    ASSERT_TRUE(lock.Pruefen(dir.path(), kIch));
+    EXPECT_TRUE(lock.IsGeschrieben());
+    EXPECT_TRUE(lock.GetFehler().empty());
+    // One line without line end, code page 1252.
+    EXPECT_EQ(Lockdatei(dir), "[labor-pc][J\xFCrgen][01.02.2024 08:00:00][/opt/pramo/bin/pramo]");
+    lock.Freigeben();
+    EXPECT_FALSE(fs::exists(dir / "lock.lck"));
+
+    // Afterwards anybody may start.
+    CLock andere;
+    EXPECT_TRUE(andere.Pruefen(dir.path(), {"other-pc", "eva", "t", "/p"}));
+    andere.Freigeben();
+}
+
+TEST(Lock, OwnStaleLockIsTakenOver)
+{
+    pmtest::TempDir dir;
+    pmtest::writeBytes(dir / "lock.lck",
+                       "[labor-pc][J\xFCrgen][31.01.2024 17:00:00][/opt/pramo/bin/pramo]");
+    CLock lock;
+    ASSERT_TRUE(lock.Pruefen(dir.path(), kIch));
+    EXPECT_TRUE(lock.IsGeschrieben());
+    EXPECT_EQ(Lockdatei(dir), "[labor-pc][J\xFCrgen][01.02.2024 08:00:00][/opt/pramo/bin/pramo]");
+
+    // A ']' in a value still matches the run's own lock.
+    pmtest::TempDir dir2;
+    const CLockDaten seltsam{"pc", "u", "t", "/home/u/[x]/pramo"};
+    CLock erster;
+    ASSERT_TRUE(erster.Pruefen(dir2.path(), seltsam));
+    CLock zweiter; // the first one never ended normally
+    EXPECT_TRUE(zweiter.Pruefen(dir2.path(), seltsam));
+}
+
+TEST(Lock, ForeignLockRefusesAndChangesNothing)
+{
+    const struct
+    {
+        const char *was;
+        std::string zeile;
+        CLockDaten halter;
+    } faelle[] = {
+        {"other computer",
+         "[other-pc][J\xFCrgen][t1][/opt/pramo/bin/pramo]",
+         {"other-pc", "Jürgen", "t1", "/opt/pramo/bin/pramo"}},
+        {"other user",
+         "[labor-pc][eva][t2][/opt/pramo/bin/pramo]",
+         {"labor-pc", "eva", "t2", "/opt/pramo/bin/pramo"}},
+        {"other program path",
+         "[labor-pc][J\xFCrgen][t3][/home/j/pramo2/pramo]",
+         {"labor-pc", "Jürgen", "t3", "/home/j/pramo2/pramo"}},
+        {"user differs in case",
+         "[labor-pc][j\xFCrgen][t4][/opt/pramo/bin/pramo]",
+         {"labor-pc", "jürgen", "t4", "/opt/pramo/bin/pramo"}},
+        {"empty line", "", {}},
+        {"damaged line", "labor-pc J\xFCrgen", {}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        pmtest::TempDir dir;
+        pmtest::writeBytes(dir / "lock.lck", f.zeile);
+        CLock lock;
+        EXPECT_FALSE(lock.Pruefen(dir.path(), kIch));
+        std::string r, u, t, p, d;
+        EXPECT_TRUE(lock.GetSperrdaten(r, u, t, p, d));
+        EXPECT_EQ(r, f.halter.rechner);
+        EXPECT_EQ(u, f.halter.benutzer);
+        EXPECT_EQ(t, f.halter.startzeit);
+        EXPECT_EQ(p, f.halter.programm);
+        EXPECT_EQ(d, (dir / "lock.lck").string());
+        lock.Freigeben();
+        EXPECT_EQ(Lockdatei(dir), f.zeile);
+    }
+}
+
+TEST(Lock, NoLockWithoutNamesOrWhereItCannotBeWritten)
+{
+    pmtest::TempDir dir;
+    CLock ohneName;
+    EXPECT_TRUE(ohneName.Pruefen(dir.path(), {"labor-pc", "", "t", "/p"}));
+    EXPECT_FALSE(ohneName.IsGeschrieben());
+    EXPECT_TRUE(ohneName.GetFehler().empty());
+    EXPECT_FALSE(fs::exists(dir / "lock.lck"));
+    // So a second user can start on the same folder.
+    CLock zweiter;
+    EXPECT_TRUE(zweiter.Pruefen(dir.path(), kIch));
+    ohneName.Freigeben();
+    EXPECT_TRUE(fs::exists(dir / "lock.lck"));
+
+    CLock gesperrt;
+    EXPECT_TRUE(gesperrt.Pruefen(dir / "missing", kIch));
+    EXPECT_FALSE(gesperrt.IsGeschrieben());
+    EXPECT_FALSE(gesperrt.GetFehler().empty());
+    std::string r, u, t, p, d;
+    gesperrt.GetSperrdaten(r, u, t, p, d);
+    EXPECT_EQ(d, (dir / "missing" / "lock.lck").string());
+}
+
+TEST(SingleInstance, SecondHolderOfANameIsRefused)
+{
+    pmtest::TempDir dir;
+    pf::setInstanceLockFolder(dir.path());
+    EXPECT_FALSE(pf::alreadyRunning("ign533c02sa378"));
+    EXPECT_TRUE(fs::exists(dir / "ign533c02sa378.lock"));
+    EXPECT_FALSE(pf::alreadyRunning("ign533c02sa378")) << "the holder asks again";
+    EXPECT_FALSE(pf::alreadyRunning("27mcxl632m")) << "names are independent";
+
+    // Another process holding the lock: an open file description of its own.
+    const fs::path datei = pf::instanceLockFile("45rfdcde3lko69");
+    const int fd = ::open(datei.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_TRUE(pf::alreadyRunning("45rfdcde3lko69"));
+    ::close(fd); // that process ends: its lock is gone with it
+    EXPECT_FALSE(pf::alreadyRunning("45rfdcde3lko69"));
+
+    pf::releaseInstanceLocks();
+    pf::setInstanceLockFolder({});
+}

@@ -1,0 +1,194 @@
+#include "test_liste.h"
+
+#include "platform/MessageBox.h"
+#include "platform/System.h"
+#include "platform/TextFile.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QToolBar>
+
+using namespace listetest;
+
+namespace {
+
+using HauptfensterTest = ListeTest;
+
+const std::string kBalken = "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!";
+
+} // namespace
+
+TEST_F(HauptfensterTest, TitleAndStatusTextOfTheOnlySelectedTest)
+{
+    LegeAn({"0001", "0002"});
+    CMainFrame frame(*m_lauf, m_einst);
+    EXPECT_EQ(
+        frame.windowTitle().toStdString(),
+        "pramo 3.6.66 - WERKVERSION      Werk: Kieswerk Nord (12)      Betreiber: Muster (7)");
+
+    CForm1View &ansicht = *frame.GetAktiveAnsicht();
+    Waehle(ansicht, {1}, 1);
+    ASSERT_TRUE(ansicht.fireTimer(CForm1View::kAuswahlTimer));
+    EXPECT_EQ(frame.GetPaneText(), "Markiert: 1     7-12-0002        Kies 0/32 (TL Gestein)");
+    Waehle(ansicht, {0, 1}, 1);
+    ASSERT_TRUE(ansicht.fireTimer(CForm1View::kAuswahlTimer));
+    EXPECT_EQ(frame.GetPaneText(), "Markiert: 2     ");
+}
+
+TEST_F(HauptfensterTest, CommandsWithoutHandlerAreDisabledAndPromptsFollowTheMenu)
+{
+    CMainFrame frame(*m_lauf, m_einst);
+    struct Fall
+    {
+        int id;
+        bool aktiv;
+    };
+    for (const Fall &f :
+         {Fall{9002, true}, Fall{10007, true}, Fall{57665, true}, Fall{40003, true},
+          Fall{9101, false}, Fall{10005, false}, Fall{32818, false}, Fall{57607, false}}) {
+        ASSERT_TRUE(frame.GetAktion(f.id)) << f.id;
+        EXPECT_EQ(frame.GetAktion(f.id)->isEnabled(), f.aktiv) << f.id;
+    }
+    EXPECT_TRUE(frame.GetAktion(40003)->isChecked());
+    EXPECT_FALSE(frame.GetAktion(40004)->isChecked());
+    EXPECT_EQ(frame.GetMessageString(9002), "Kundenverwaltung");
+    EXPECT_EQ(frame.GetAktion(57607)->statusTip(), "Drucken...");
+    EXPECT_EQ(frame.GetMessageString(10004),
+              "Menü und Toolbar beim nächsten Programmstart zurücksetzen\nLayout Zurücksetzen");
+    EXPECT_EQ(frame.findChild<QToolBar *>()->iconSize(), QSize(32, 32));
+    EXPECT_EQ(frame.findChild<QToolBar *>()->actions().size(), 21);
+
+    // Command 32783 saves all tests.
+    EXPECT_TRUE(frame.OnBefehl(32783));
+    EXPECT_TRUE(std::filesystem::exists(daten() / "data.db"));
+    EXPECT_FALSE(frame.OnBefehl(9101));
+}
+
+TEST_F(HauptfensterTest, StoredPlacementIsClampedToTheScreen)
+{
+    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    const auto zeige = [&](const std::string &layout) {
+        pmtest::writeBytes(daten() / "pramo.ini", "[Layout]\r\n" + layout);
+        CMainFrame::s_bErsteAktivierung = true;
+        auto frame = std::make_unique<CMainFrame>(*m_lauf, m_einst);
+        const QRect vorher = frame->geometry();
+        frame->show();
+        return std::make_pair(vorher, frame->geometry());
+    };
+
+    // Without all six keys the window keeps the size and place the platform gives it.
+    auto [vorher, nachher] = zeige("");
+    EXPECT_EQ(nachher.size(), vorher.size());
+    const QRect ohne = nachher;
+    std::tie(vorher, nachher) = zeige("flags=0\r\nshowCmd=1\r\nx1=10\r\ny1=20\r\nx2=410\r\n");
+    EXPECT_EQ(nachher, ohne);
+
+    std::tie(vorher, nachher) =
+        zeige("flags=0\r\nshowCmd=1\r\nx1=10\r\ny1=20\r\nx2=410\r\ny2=320\r\n");
+    EXPECT_EQ(nachher, QRect(10, 20, 400, 300));
+    // The stored left edge beyond the screen comes back an icon's width from its right edge;
+    // the right edge stays.
+    std::tie(vorher, nachher) =
+        zeige("flags=0\r\nshowCmd=1\r\nx1=5000\r\ny1=30\r\nx2=5300\r\ny2=330\r\n");
+    EXPECT_EQ(nachher.left(), bildschirm.width() - 32);
+    EXPECT_EQ(nachher.left() + nachher.width(), 5300);
+    EXPECT_EQ(nachher.top(), 30);
+
+    // Only the first window of a run takes the stored placement; every window stores its own.
+    pmtest::writeBytes(
+        daten() / "pramo.ini",
+        "[Layout]\r\nflags=0\r\nshowCmd=1\r\nx1=10\r\ny1=20\r\nx2=410\r\ny2=320\r\n");
+    {
+        CMainFrame frame(*m_lauf, m_einst);
+        frame.show();
+        frame.setGeometry(50, 60, 500, 400);
+    }
+    std::string ini;
+    pf::readBytes(daten() / "pramo.ini", ini);
+    EXPECT_NE(ini.find("flags=0\r\nshowCmd=1\r\nx1=50\r\ny1=60\r\nx2=550\r\ny2=460\r\n"),
+              std::string::npos)
+        << ini;
+}
+
+TEST_F(HauptfensterTest, LanguageSwitchWritesTheCodeAndTranslatesTheMenu)
+{
+    pf::setProgramFolder(m_tmp.path());
+    pmtest::writeBytes(m_tmp / "PramoLang-en.txt",
+                       "#Z3Z-Manager Language-File: en\r\n\r\n[Menu-128]\r\nPOS-1=&Data\r\n"
+                       "IDM-9002=&Customers\r\n");
+    g_bDruckDeutsch = true;
+    {
+        CMainFrame frame(*m_lauf, m_einst);
+        EXPECT_EQ(frame.GetMenues()[1]->title(), "D&atenverwaltungen");
+        ASSERT_TRUE(frame.OnBefehl(40004));
+        EXPECT_EQ(g_strSprachCode, "en");
+        EXPECT_NE(Ini().find("[General]\r\nLangCode=en\r\nPrintGerman=1\r\n"), std::string::npos);
+        EXPECT_TRUE(frame.GetAktion(40004)->isChecked());
+        EXPECT_FALSE(frame.GetAktion(40003)->isChecked());
+        EXPECT_EQ(frame.GetMenues()[1]->title(), "&Data");
+        EXPECT_EQ(frame.GetAktion(9002)->text(), "&Customers");
+        EXPECT_EQ(frame.GetMenues().size(), 4u);
+
+        ASSERT_TRUE(frame.OnBefehl(40003));
+        EXPECT_NE(Ini().find("LangCode=de\r\n"), std::string::npos);
+        EXPECT_TRUE(frame.GetAktion(40003)->isChecked());
+        EXPECT_EQ(frame.GetAktion(9002)->text(), "&Kundenverwaltung");
+    }
+    pf::setProgramFolder({});
+}
+
+TEST_F(HauptfensterTest, ToolbarPlacementIsKeptUntilAResetIsAskedFor)
+{
+    {
+        CMainFrame frame(*m_lauf, m_einst);
+        frame.addToolBar(Qt::LeftToolBarArea, frame.findChild<QToolBar *>());
+    }
+    {
+        CMainFrame frame(*m_lauf, m_einst);
+        EXPECT_EQ(frame.toolBarArea(frame.findChild<QToolBar *>()), Qt::LeftToolBarArea);
+        ASSERT_TRUE(frame.OnBefehl(10004));
+        EXPECT_NE(Ini().find("[Allgemeines]\r\nResetLayout=1"), std::string::npos);
+        // Only the next start resets.
+        EXPECT_EQ(frame.toolBarArea(frame.findChild<QToolBar *>()), Qt::LeftToolBarArea);
+    }
+    CMainFrame frame(*m_lauf, m_einst);
+    EXPECT_EQ(frame.toolBarArea(frame.findChild<QToolBar *>()), Qt::TopToolBarArea);
+    EXPECT_NE(Ini().find("ResetLayout=0"), std::string::npos);
+}
+
+TEST_F(HauptfensterTest, ClosingSavesAllTestsButWaitsForTheSieveAnalysis)
+{
+    LegeAn({"0001", "0002"});
+    CMainFrame frame(*m_lauf, m_einst);
+    frame.show();
+    CForm1View &ansicht = *frame.GetAktiveAnsicht();
+    // A mark alone is not saved at once; closing saves it.
+    Zeile(ansicht, 0).SetFeldTeil(18, 7, "2");
+
+    m_lauf->m_bKornsummenlinieAktiv = true;
+    {
+        pf::MessageScript boxen;
+        EXPECT_FALSE(frame.close());
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text, kBalken);
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_FALSE(std::filesystem::exists(daten() / "data.db"));
+    }
+
+    m_lauf->m_bKornsummenlinieAktiv = false;
+    {
+        // A save that fails is reported; the window stays unless the user gives the changes up.
+        pf::setSaveFault(pf::SaveFault::Rename);
+        pf::MessageScript boxen({pf::Answer::Ok, pf::Answer::No});
+        EXPECT_FALSE(frame.close());
+        pf::setSaveFault(pf::SaveFault::None);
+        EXPECT_EQ(boxen.boxes().size(), 2u);
+    }
+
+    EXPECT_TRUE(frame.close());
+    CVersuchArray gelesen;
+    ASSERT_TRUE(LadeDatenbank(gelesen, daten()));
+    ASSERT_EQ(gelesen.size(), 2u);
+    EXPECT_EQ(gelesen[0]->GetFeldTeil(18, 7), "2");
+}
