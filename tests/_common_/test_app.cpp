@@ -171,6 +171,17 @@ TEST_F(AppTest, WorkspaceAndSettingsStayWithTheUser)
     EXPECT_EQ(pf::Profile(ini()).sections(), (std::vector<std::string>{"settings", "WORKSPACE"}));
 
     EXPECT_EQ(p.GetProfileString("General", "Lang", std::string(5000, 'x')).size(), 4095u);
+    // The limit counts characters of the ini file, not bytes in memory; the user's store has none.
+    std::string umlaute;
+    for (int i = 0; i < 3000; ++i)
+        umlaute += "ä";
+    ASSERT_TRUE(p.WriteProfileString("General", "Umlaute", umlaute));
+    EXPECT_TRUE(p.GetProfileString("General", "Umlaute") == umlaute);
+    ASSERT_TRUE(p.WriteProfileString("General", "Umlaute", umlaute + umlaute));
+    EXPECT_TRUE(p.GetProfileString("General", "Umlaute") ==
+                (umlaute + umlaute).substr(0, 2 * 4095));
+    ASSERT_TRUE(p.WriteProfileString("Settings", "Lang", std::string(5000, 'x')));
+    EXPECT_EQ(p.GetProfileString("Settings", "Lang").size(), 5000u);
 }
 
 TEST(AppEinstellungen, PensOfLayoutEntries)
