@@ -3,6 +3,7 @@
 #include "AnzeigeBermerkungDlg.h"
 #include "AppEinstellungen.h"
 #include "DialogBefehle.h"
+#include "DruckAuftrag.h"
 #include "ExListCtrl.h"
 #include "HilfeDlg.h"
 #include "Kunden.h"
@@ -598,6 +599,10 @@ bool CForm1View::OnBefehl(int id)
     case 9014:
         OnTippsUndTricks();
         return true;
+    case 57607:
+    case 57609:
+        OnDrucken(id == 57609);
+        return true;
     default:
         return false;
     }
@@ -619,9 +624,26 @@ bool CForm1View::OnUpdateBefehl(int id, CBefehlStatus &status) const
     case 9216:
         status.bAktiv = GetAusgewaehlteZeilen().size() == 1;
         return true;
+    case 57607:
+    case 57609:
+        status.bAktiv = !GetAusgewaehlteZeilen().empty();
+        return true;
     default:
         return false;
     }
+}
+
+void CForm1View::OnDrucken(bool vorschau)
+{
+    CDruckAuftrag auftrag(
+        [this] {
+            std::vector<const CVersuch *> versuche;
+            for (int zeile : GetAusgewaehlteZeilen())
+                versuche.push_back(m_pModell->GetVersuch(zeile));
+            return versuche;
+        },
+        m_einstellungen);
+    DruckeAuswahl(auftrag, vorschau ? DruckArt::Vorschau : DruckArt::Drucken, this);
 }
 
 void CForm1View::WaehleZeile(int zeile)

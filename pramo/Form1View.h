@@ -69,6 +69,8 @@ public:
     void OnMaterialNeuZuordnen();
     void OnAllgemeineEinstellungen();
     void OnTippsUndTricks();
+    // Print (57607) and preview (57609) of the selected records, top row first.
+    void OnDrucken(bool vorschau);
     void OnRohdatensatz();
     void OnRechtsklick(const QPoint &pos);
 
