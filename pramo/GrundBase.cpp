@@ -72,6 +72,21 @@ QPlainTextEdit *CGrundBase::ErzeugeDruckBemerkung()
     return m_editBemerkungDruck;
 }
 
+CGrundBase::CBemerkungsTeil CGrundBase::ErzeugeBemerkungen(int druckTextId, int internTextId)
+{
+    CBemerkungsTeil t;
+    t.druckText = addStatic(druckTextId, "Bemerkung für den Ausdruck:");
+    t.druck = ErzeugeDruckBemerkung();
+    t.internText = addStatic(internTextId, "Bemerkung intern:");
+    t.intern = addEdit(IDC_BEMERKUNG_INTERN, pf::EditMultiLine);
+    t.unterschrift = addEdit(IDC_UNTERSCHRIFT);
+    t.waehlen = addButton(IDC_UNTERSCHRIFT_WAEHLEN, "Unterschriften-Bitmap");
+    t.loeschen = addButton(IDC_UNTERSCHRIFT_LOESCHEN, "Lösch.");
+    t.uebernahme = addButton(IDC_UEBERNAHME, "Datenübernahme aus Prüfnr. ...");
+    setReadOnly(IDC_UNTERSCHRIFT);
+    return t;
+}
+
 void CGrundBase::BegrenzeDruckBemerkung()
 {
     const QString text = m_editBemerkungDruck->toPlainText();

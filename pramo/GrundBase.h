@@ -92,6 +92,20 @@ protected:
     // The controls of the base part, created in a derived constructor's layout order.
     QWidget *ErzeugeDatum(int datumId, int zeitId);
     QPlainTextEdit *ErzeugeDruckBemerkung();
+    // The two remarks, the signature and the take-over button, alike in both base-data
+    // dialogs; the remark labels carry the dialog's own text ids.
+    struct CBemerkungsTeil
+    {
+        QLabel *druckText;
+        QPlainTextEdit *druck;
+        QLabel *internText;
+        QWidget *intern;
+        QWidget *unterschrift;
+        QPushButton *waehlen;
+        QPushButton *loeschen;
+        QPushButton *uebernahme;
+    };
+    CBemerkungsTeil ErzeugeBemerkungen(int druckTextId, int internTextId);
 
     // Values of a take-over file into the controls, in the derived dialog's order.
     virtual void UebernimmWerte(const std::vector<std::string> &werte) = 0;

@@ -49,19 +49,12 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
     QLabel *kundeText = addStatic(4106, "Kunde:");
     m_comboKunde = addCombo(IDC_KUNDE);
     QCheckBox *statistik = addCheck(IDC_STATISTIK, "  in Statistiken berücksichtigen");
-    QLabel *druckText = addStatic(4107, "Bemerkung für den Ausdruck:");
-    QPlainTextEdit *druck = ErzeugeDruckBemerkung();
-    QLabel *internText = addStatic(4108, "Bemerkung intern:");
-    QWidget *intern = addEdit(IDC_BEMERKUNG_INTERN, pf::EditMultiLine);
-    QWidget *unterschrift = addEdit(IDC_UNTERSCHRIFT);
-    QPushButton *waehlen = addButton(IDC_UNTERSCHRIFT_WAEHLEN, "Unterschriften-Bitmap");
-    QPushButton *loeschen = addButton(IDC_UNTERSCHRIFT_LOESCHEN, "Lösch.");
-    QPushButton *uebernahme = addButton(IDC_UEBERNAHME, "Datenübernahme aus Prüfnr. ...");
+    const auto [druckText, druck, internText, intern, unterschrift, waehlen, loeschen, uebernahme] =
+        ErzeugeBemerkungen(4107, 4108);
 
     setLimit(IDC_GEPRUEFT_DURCH, 35);
     setLimit(IDC_ENTNAHMESTELLE, 80);
     setLimit(IDC_ENTNAHME_DURCH, 80);
-    setReadOnly(IDC_UNTERSCHRIFT);
     const int zeichen = fontMetrics().averageCharWidth();
     const int zeile = fontMetrics().lineSpacing();
     for (QComboBox *c : {info1Name, info2Name})

@@ -80,18 +80,11 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(const std::map<std::string, std::string> &kun
     for (const char *eintrag : {"nach Prüfergebnis", "Mängel festgestellt", "keine Mängel"})
         addItem(IDC_MAENGEL, eintrag);
 
-    QLabel *druckText = addStatic(4217, "Bemerkung für den Ausdruck:");
-    QPlainTextEdit *druck = ErzeugeDruckBemerkung();
-    QLabel *internText = addStatic(4218, "Bemerkung intern:");
-    QWidget *intern = addEdit(IDC_BEMERKUNG_INTERN, pf::EditMultiLine);
-    QWidget *unterschrift = addEdit(IDC_UNTERSCHRIFT);
-    QPushButton *waehlen = addButton(IDC_UNTERSCHRIFT_WAEHLEN, "Unterschriften-Bitmap");
-    QPushButton *loeschen = addButton(IDC_UNTERSCHRIFT_LOESCHEN, "Lösch.");
-    QPushButton *uebernahme = addButton(IDC_UEBERNAHME, "Datenübernahme aus Prüfnr. ...");
+    const auto [druckText, druck, internText, intern, unterschrift, waehlen, loeschen, uebernahme] =
+        ErzeugeBemerkungen(4217, 4218);
 
     setLimit(IDC_GEPRUEFT_DURCH, 35);
     setLimit(IDC_ENTNAHME_DURCH, 80);
-    setReadOnly(IDC_UNTERSCHRIFT);
     const int zeichen = fontMetrics().averageCharWidth();
     const int zeile = fontMetrics().lineSpacing();
     protokoll->setMinimumWidth(zeichen * 12);

@@ -1,4 +1,5 @@
 #include "DiaTestLayout.h"
+#include "_common_/KurvenDiagramm.h"
 #include "_common_/LogDia.h"
 #include "_common_/MaterialAnforderungen.h"
 #include "platform/MessageBox.h"
@@ -20,26 +21,7 @@ CLogDiaEinstellungen einstellungen(double xMin = 0.02, double xMax = 100, int br
                                    int hoehe = 9000)
 {
     CLogDiaEinstellungen e;
-    e.m_nPosX = 1000;
-    e.m_nPosY = -2000;
-    e.m_nBreite = breite;
-    e.m_nHoehe = hoehe;
-    e.m_strYSkalaFont = "Arial";
-    e.m_nYSkalaHoehe = 260;
-    e.m_nYSkalaSeite = 1;
-    e.m_nYSkalaAbstand = 200;
-    e.m_strYTitelFont = "Arial";
-    e.m_nYTitelHoehe = 350;
-    e.m_nYTitelSeite = 1;
-    e.m_nYTitelAbstand = 600;
-    e.m_strXTitelFont = "Arial";
-    e.m_nXTitelHoehe = 350;
-    e.m_nXTitelAbstand = 500;
-    e.m_strKopfFont = "Arial";
-    e.m_aKopfHoehe[0] = 500;
-    e.m_aKopfHoehe[1] = 450;
-    e.m_aKopfHoehe[2] = 400;
-    e.m_aKopfHoehe[3] = 300;
+    CKurvenDiagramm::StandardEinstellungen(e, 1000, -2000, 1000 + breite, -2000 - hoehe);
     e.m_dXMin = xMin;
     e.m_dXMax = xMax;
     e.m_strYTitel = "Siebdurchgang in M.-%";
