@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 #include "Splash.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QPrinterInfo>
 
@@ -40,9 +41,15 @@ int CPramoWinApp::Ausfuehren()
     return ExitInstance();
 }
 
-QIcon CPramoWinApp::GetDialogIcon(int)
+QIcon CPramoWinApp::GetDialogIcon(int iconId)
 {
-    return {};
+    return BefehlsSymbol(dynamic_cast<const CMainFrame *>(m_hauptfenster.get()), iconId);
+}
+
+QIcon BefehlsSymbol(const CMainFrame *frame, int befehl)
+{
+    const QAction *aktion = frame ? frame->GetAktion(befehl) : nullptr;
+    return aktion ? aktion->icon() : QIcon();
 }
 
 void CPramoWinApp::SetzeHochformat()

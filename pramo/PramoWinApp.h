@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CMainFrame;
 class QMainWindow;
 
 // The main program's application object.
@@ -37,3 +38,7 @@ private:
 };
 
 CPramoWinApp *GetPramoWinApp();
+
+// A dialog that carries a command id as its icon shows that command's toolbar image; null for a
+// command without one.
+QIcon BefehlsSymbol(const CMainFrame *frame, int befehl);

@@ -3,6 +3,7 @@
 #include "LockHinweisDlg.h"
 #include "PramoDienste.h"
 #include "PramoLauf.h"
+#include "PramoWinApp.h"
 #include "Splash.h"
 #include "Versuch.h"
 #include "WerkDlg.h"
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include "TestSupport.h"
+#include "test_liste.h"
 
 namespace fs = std::filesystem;
 
@@ -489,4 +491,19 @@ TEST(PramoProgramm, SecondStartEndsAndTheFirstKeepsItsLock)
 
     erster.kill();
     erster.waitForFinished(10000);
+}
+
+namespace {
+using DialogSymbol = listetest::ListeTest;
+} // namespace
+
+TEST_F(DialogSymbol, DialogWithACommandIdShowsThatCommandsToolbarImage)
+{
+    CMainFrame frame(*m_lauf, m_einst);
+    const QIcon symbol = BefehlsSymbol(&frame, 9011);
+    ASSERT_FALSE(symbol.isNull());
+    EXPECT_EQ(symbol.cacheKey(), frame.GetAktion(9011)->icon().cacheKey());
+    EXPECT_TRUE(BefehlsSymbol(&frame, 32818).isNull()) << "menu command without toolbar image";
+    EXPECT_TRUE(BefehlsSymbol(&frame, 1174).isNull()) << "no command";
+    EXPECT_TRUE(BefehlsSymbol(nullptr, 9011).isNull()) << "no main window yet";
 }
