@@ -37,15 +37,8 @@ void CGleisschotterDia::SetXAchsenWert(double x, const std::string &text, const 
     }
     if (m_nAnzXAchsenWerte >= kMaxWerte)
         return;
-    CXAchsenWert &w = m_aXAchsenWerte[std::size_t(m_nAnzXAchsenWerte++)];
-    w.x = x;
-    w.m_strText = text;
-    w.m_strFont = font;
-    w.m_nHoehe = hoehe;
-    w.m_nAbstand = abstand;
-    w.m_nPosition = position;
-    w.m_nHorizontal = horizontal;
-    w.m_nFuenfter = fuenfter;
+    m_aXAchsenWerte[std::size_t(m_nAnzXAchsenWerte++)] =
+        CXAchsenWert{x, text, font, hoehe, abstand, position, horizontal, fuenfter};
 }
 
 std::optional<int> CGleisschotterDia::XEinheit(double x) const
