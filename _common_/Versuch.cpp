@@ -97,6 +97,16 @@ bool CVersuch::SetFeldTeil(int i, int m, const std::string &value)
     return true;
 }
 
+bool CVersuch::SetFeldInt(int i, int m, int value)
+{
+    return SetFeldTeil(i, m, std::to_string(value));
+}
+
+void CVersuch::SetStatistikWert(int m, const std::string &value)
+{
+    SetFeldTeil(10, m, value);
+}
+
 void CVersuch::SetFeldBeimLaden(int i, const std::string &text)
 {
     if (i == 18) {

@@ -23,6 +23,9 @@ public:
     std::string GetFeldGruppenTeil(int i, int n, int m) const;
     bool SetFeld(int i, const std::string &text);
     bool SetFeldTeil(int i, int m, const std::string &value);
+    bool SetFeldInt(int i, int m, int value);
+    // Summary value of a test method in field 10, read by the statistics files.
+    void SetStatistikWert(int m, const std::string &value);
     void SetFeldBeimLaden(int i, const std::string &text);
     std::string GetEntnahmedatum() const;
     std::string GetEntnahmedatumTag() const;

@@ -47,6 +47,16 @@ TEST(Versuch, SetFeldTeilPadsAndReplacesSeparators)
     EXPECT_EQ(v.GetFeldTeil(2, 7), "");
 }
 
+TEST(Versuch, StatistikWertAndIntegerPartsGoThroughThePartSetter)
+{
+    CVersuch v;
+    v.SetStatistikWert(12, "31|5");
+    EXPECT_EQ(v.GetFeldTeil(10, 12), "31#5");
+    EXPECT_EQ(v.GetFeld(10), "||||||||||||31#5");
+    EXPECT_TRUE(v.SetFeldInt(20, 19, -2));
+    EXPECT_EQ(v.GetFeldTeil(20, 19), "-2");
+}
+
 // Every part written through the setter reads back byte for byte, also when its neighbours are
 // written later and out of order, and with texts outside ASCII.
 TEST(Versuch, RecordWrittenFieldByFieldReadsBackEqual)
