@@ -2,7 +2,9 @@
 
 #include "LangFile.h"
 #include "StringTool.h"
+#include "platform/Codec.h"
 #include "platform/Dc.h"
+#include "platform/TextFile.h"
 
 #include <algorithm>
 
@@ -420,4 +422,22 @@ void CStatistikZeilen::ZeichneStatistik(pf::Dc *dc, const pf::Rect &r, std::stri
         ZeichneText(*dc, links, rechts - 2 * m_nMarkerBreite, r, label, pf::TextRight);
     for (std::size_t c = std::size_t(labelSpalten); c < werte.size(); ++c)
         ZeichneWert(*dc, r, int(c), werte[c]);
+}
+
+std::string BaueExportText(const std::string &titel, const std::vector<std::string> &zeilen,
+                           const CStatistikZeilen &renderer)
+{
+    std::string ex = "pramo Statistik Verwaltung - " + titel + "\r\n";
+    ex.reserve(zeilen.size() * 96);
+    for (const std::string &z : zeilen) {
+        renderer.ZeichneZeile(nullptr, pf::Rect{}, z, &ex);
+        ex += "\r\n";
+    }
+    return ex;
+}
+
+bool SchreibeExportDatei(const std::string &pfad, const std::string &exportText)
+{
+    const bool csv = pfad.size() >= 4 && pfad.compare(pfad.size() - 4, 4, ".csv") == 0;
+    return pf::SaveFile(pfad, pf::utf8ToCp1252(csv ? ExportAlsCsv(exportText) : exportText));
 }

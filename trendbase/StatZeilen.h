@@ -63,3 +63,10 @@ void SchreibeExportWert(std::string &ex, std::string_view wert);
 void SchreibeExportText(std::string &ex, std::string_view text, int spanne = 1);
 // Tab-separated export text as ';'-separated: cells holding ';' or '"' are quoted.
 std::string ExportAlsCsv(std::string_view text);
+
+// The export text of a document: the title line, then every display line's cells, CR LF.
+std::string BaueExportText(const std::string &titel, const std::vector<std::string> &zeilen,
+                           const CStatistikZeilen &renderer);
+// Writes the export text to the path in code page 1252: ';'-separated when the path ends
+// exactly in ".csv", else with tabs. False when the file cannot be written.
+bool SchreibeExportDatei(const std::string &pfad, const std::string &exportText);
