@@ -2,7 +2,9 @@
 
 #include "AppEinstellungen.h"
 #include "LangFile.h"
-#include "TrendbaseApp.h"
+#include "AboutDlg.h"
+#include "BrowserDlg.h"
+#include "EinstellungenStatistikenDlg.h"
 #include "TrendbaseDoc.h"
 #include "TrendbaseView.h"
 #include "platform/MessageBox.h"
@@ -84,7 +86,7 @@ CChildFrame::CChildFrame(CTrendbaseView *view, QWidget *parent) : QMdiSubWindow(
 
 CTrendbaseView *CChildFrame::GetView() const { return dynamic_cast<CTrendbaseView *>(widget()); }
 
-CMainFrame::CMainFrame(CFooApp &app, QWidget *parent) : QMainWindow(parent), m_app(app)
+CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
 {
     m_mdi = new QMdiArea(this);
     m_mdi->setViewMode(QMdiArea::SubWindowView);
@@ -208,16 +210,16 @@ bool CMainFrame::OnBefehl(int id)
     CTrendbaseView *view = GetAktiveAnsicht();
     switch (id) {
     case 57601:
-        m_app.OnFileOpen();
+        OnFileOpen();
         return true;
     case 57665:
         close();
         return true;
     case 9007:
-        m_app.OnEinstellungenStatistiken();
+        OnEinstellungenStatistiken();
         return true;
     case 57664:
-        m_app.OnAppAbout();
+        OnAppAbout();
         return true;
     case 57650:
         m_mdi->cascadeSubWindows();
@@ -258,6 +260,29 @@ bool CMainFrame::OnBefehl(int id)
     default:
         return false;
     }
+}
+
+void CMainFrame::OnFileOpen()
+{
+    CBrowserDlg browser(this);
+    if (browser.DoModal() != pf::IdOk)
+        return;
+    for (const std::string &pfad : browser.m_aDateien)
+        OeffneDokument(pfad);
+}
+
+void CMainFrame::OnEinstellungenStatistiken()
+{
+    CEinstellungenStatistikenDlg dlg(this);
+    dlg.m_einstellungen.Laden();
+    if (dlg.DoModal() == pf::IdOk)
+        dlg.m_einstellungen.Speichern();
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg dlg(this);
+    dlg.DoModal();
 }
 
 void CMainFrame::setVisible(bool visible)

@@ -15,7 +15,6 @@ struct MenuEintrag;
 
 namespace trendbase {
 
-class CFooApp;
 
 // A document window; opens maximised.
 class CChildFrame : public QMdiSubWindow
@@ -32,7 +31,7 @@ class CMainFrame : public QMainWindow
 public:
     static constexpr const char *kTitel = "pramo - Statistikverwaltung";
 
-    explicit CMainFrame(CFooApp &app, QWidget *parent = nullptr);
+    explicit CMainFrame(QWidget *parent = nullptr);
     ~CMainFrame() override;
 
     // Opens a statistics file as a document, or activates the window that shows it; false
@@ -50,6 +49,11 @@ public:
     int GetMenueId() const { return m_nMenue; }
     void AktualisiereTitel();
 
+    // The browser, then every chosen file as a document.
+    void OnFileOpen();
+    void OnEinstellungenStatistiken();
+    void OnAppAbout();
+
     static bool s_bErsteAktivierung;
     void setVisible(bool visible) override;
 
@@ -63,7 +67,6 @@ private:
     void StellePlatzierungWiederHer();
     void SpeicherePlatzierung();
 
-    CFooApp &m_app;
     QMdiArea *m_mdi = nullptr;
     int m_nMenue = 0;
     std::map<int, QAction *> m_aktionen;

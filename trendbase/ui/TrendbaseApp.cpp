@@ -1,8 +1,5 @@
 #include "TrendbaseApp.h"
 
-#include "AboutDlg.h"
-#include "BrowserDlg.h"
-#include "EinstellungenStatistikenDlg.h"
 #include "MainFrame.h"
 #include "platform/SingleInstance.h"
 
@@ -38,7 +35,7 @@ bool CFooApp::InitInstance(const std::vector<std::string> &argumente)
     std::error_code ec;
     std::filesystem::current_path(std::filesystem::path(m_einstellungen.m_strDatenOrdner) / "stat",
                                   ec);
-    m_hauptfenster = std::make_unique<CMainFrame>(*this);
+    m_hauptfenster = std::make_unique<CMainFrame>();
     const std::string pfad = PfadArgument(argumente);
     if (!pfad.empty())
         m_hauptfenster->OeffneDokument(pfad);
@@ -60,27 +57,10 @@ int CFooApp::Ausfuehren()
     return ergebnis;
 }
 
-void CFooApp::OnFileOpen()
-{
-    CBrowserDlg browser(m_hauptfenster.get());
-    if (browser.DoModal() != pf::IdOk)
-        return;
-    for (const std::string &pfad : browser.m_aDateien)
-        m_hauptfenster->OeffneDokument(pfad);
-}
+void CFooApp::OnFileOpen() { m_hauptfenster->OnFileOpen(); }
 
-void CFooApp::OnEinstellungenStatistiken()
-{
-    CEinstellungenStatistikenDlg dlg(m_hauptfenster.get());
-    dlg.m_einstellungen.Laden();
-    if (dlg.DoModal() == pf::IdOk)
-        dlg.m_einstellungen.Speichern();
-}
+void CFooApp::OnEinstellungenStatistiken() { m_hauptfenster->OnEinstellungenStatistiken(); }
 
-void CFooApp::OnAppAbout()
-{
-    CAboutDlg dlg(m_hauptfenster.get());
-    dlg.DoModal();
-}
+void CFooApp::OnAppAbout() { m_hauptfenster->OnAppAbout(); }
 
 } // namespace trendbase

@@ -23,7 +23,6 @@ public:
     bool InitInstance(const std::vector<std::string> &argumente);
     int Ausfuehren();
 
-    // The browser, then every chosen file as a document.
     void OnFileOpen();
     void OnEinstellungenStatistiken();
     void OnAppAbout();
