@@ -22,7 +22,7 @@ pf::Font schrift(const char *face, int hoehe)
 {
     pf::Font f;
     f.face = face;
-    f.height = -hoehe;
+    f.height = hoehe; // cell height, as the printed layout measures its rows
     f.weight = 400;
     return f;
 }

@@ -254,7 +254,7 @@ void CStatistikZeilen::ZeichneKopf(pf::Dc *dc, const pf::Rect &r, int zeile,
             }
         if (links >= 0) {
             dc->rectangle({links, r.top, rechts, r.bottom});
-            ZeichneText(*dc, links + (f.ausrichtung == CZellformat::Links ? 2 * m_nMarkerBreite : 0),
+            ZeichneText(*dc, links + (f.ausrichtung == CZellformat::Links ? Einzug() : 0),
                         rechts, r, f.text, flagsVon(f.ausrichtung));
         }
         c = ende;
@@ -370,7 +370,7 @@ void CStatistikZeilen::ZeichneVersuch(pf::Dc *dc, const pf::Rect &r, std::string
         for (int k = c + 1; k < std::min(t.nFix, c + f.spanne); ++k)
             if (Sichtbar(k))
                 rechts = Rechts(k);
-        ZeichneText(*dc, Links(c) + (f.ausrichtung == CZellformat::Links ? 2 * m_nMarkerBreite : 0),
+        ZeichneText(*dc, Links(c) + (f.ausrichtung == CZellformat::Links ? Einzug() : 0),
                     rechts, r, f.text, flagsVon(f.ausrichtung));
     }
     for (std::size_t c = std::size_t(t.nFix); c < werte.size(); ++c)
@@ -419,7 +419,7 @@ void CStatistikZeilen::ZeichneStatistik(pf::Dc *dc, const pf::Rect &r, std::stri
             rechts = Rechts(c);
         }
     if (links >= 0)
-        ZeichneText(*dc, links, rechts - 2 * m_nMarkerBreite, r, label, pf::TextRight);
+        ZeichneText(*dc, links, rechts - Einzug(), r, label, pf::TextRight);
     for (std::size_t c = std::size_t(labelSpalten); c < werte.size(); ++c)
         ZeichneWert(*dc, r, int(c), werte[c]);
 }

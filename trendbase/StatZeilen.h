@@ -51,6 +51,9 @@ private:
     void ZeichneText(pf::Dc &dc, int links, int rechts, const pf::Rect &r, const std::string &text,
                      unsigned ausrichtung) const;
     void Abschluss(pf::Dc &dc, const pf::Rect &r) const;
+    // Room between a left-aligned text and its cell's border: a date in Courier fills its
+    // printed column whole.
+    int Einzug() const { return m_bDruck ? 10 : 2 * m_nMarkerBreite; }
 
     StatTabelle m_tabelle;
     std::vector<int> m_links, m_rechts;

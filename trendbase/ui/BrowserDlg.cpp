@@ -129,20 +129,21 @@ bool CBrowserDlg::OnInitDialog()
     auto *liste = controlAs<pf::ListView>(IDC_LISTE);
     for (const Spalte &s : kSpalten)
         addColumn(IDC_LISTE, s.id ? Uebersetzt(s.id, s.titel) : std::string(s.titel), 0);
+    // The default widths are pixels of a small dialog font; larger fonts widen them.
+    const double schrift = std::max(1.0, liste->fontMetrics().averageCharWidth() / 6.0);
+    auto vorgabe = [&](int i) { return int(kSpalten[i].breite * schrift + 0.5); };
     CProfil &profil = GetProfil();
     const std::string breiten = profil.GetProfileString(kLayout, "Spaltenbreiten", "");
     profil.WriteProfileString(kLayout, "Spaltenbreiten", breiten);
     const CStringTool felder(breiten);
     for (int i = 0; i < kAnzSpalten; ++i) {
-        int breite = kSpalten[i].breite;
         const std::string f = felder.GetField(';', i);
         if (breiten.empty() || f.empty()) {
-            liste->header()->resizeSection(i, breite);
-            for (int k = i + 1; k < kAnzSpalten; ++k)
-                liste->header()->resizeSection(k, kSpalten[k].breite);
+            for (int k = i; k < kAnzSpalten; ++k)
+                liste->header()->resizeSection(k, vorgabe(k));
             break;
         }
-        breite = ParseLeadingInt(f);
+        const int breite = ParseLeadingInt(f);
         liste->header()->resizeSection(i, breite < 3 ? 4 : breite);
     }
 

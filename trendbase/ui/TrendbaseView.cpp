@@ -130,12 +130,14 @@ void CTrendbaseView::OnInitialUpdate()
     m_strZeilentitel = StatZeilentitel();
     m_zeilen = BaueAnzeigeZeilen(s, m_einstellungen, m_anforderungen, m_tabelle);
 
-    // 0.01 mm to pixels as the metric mapping gives it, widened by 1.3 for the screen.
-    const double faktor = m_liste->logicalDpiX() / 2540.0 * 1.3;
-    m_renderer.SetzeAlle(m_tabelle, faktor, 0);
-    m_renderer.m_nMarkerBreite = 2;
+    // 0.01 mm to pixels as the metric mapping gives it, widened by 1.3 for the screen; a
+    // font larger than the usual 9 pt widens the columns with it, so headings keep their room.
     QFont schrift = m_liste->font();
     const QFontMetrics fm(schrift);
+    const double faktor =
+        m_liste->logicalDpiX() / 2540.0 * 1.3 * std::max(1.0, fm.height() / 16.0);
+    m_renderer.SetzeAlle(m_tabelle, faktor, 0);
+    m_renderer.m_nMarkerBreite = 2;
     m_delegate->m_font.face = schrift.family().toStdString();
     m_delegate->m_font.height = schrift.pixelSize() > 0 ? -schrift.pixelSize()
                                                         : -int(schrift.pointSizeF() *
@@ -175,10 +177,12 @@ void CTrendbaseView::Anordnen()
 {
     const int w = width();
     const int h = height();
-    m_register->setGeometry(0, 0, w, 23);
-    m_liste->setGeometry(3, 23, std::max(0, w - 6), std::max(0, h - 26));
+    // The tabs take the height their font needs, 23 pixels at least.
+    const int oben = std::max(23, m_register->sizeHint().height());
+    m_register->setGeometry(0, 0, w, oben);
+    m_liste->setGeometry(3, oben, std::max(0, w - 6), std::max(0, h - oben - 3));
     const int links = 3;
-    m_diagramm->setGeometry(links, 23, std::max(0, w - 2 * links), std::max(0, h - 23 - 20));
+    m_diagramm->setGeometry(links, oben, std::max(0, w - 2 * links), std::max(0, h - oben - 20));
 }
 
 void CTrendbaseView::ZeichneDiagrammFeld(QPainter &painter, const QRect &rect)
