@@ -51,12 +51,11 @@ inline constexpr std::string_view DatenStop = "DATA_STOP";
 
 // The 22 test-method codes of the IS_NOETIG_ lines, in file order.
 inline constexpr std::array<std::string_view, 22> g_aStatistikPruefarten = {
-    "VA_GRUND",          "VA_SIEBL",          "VA_KORNF",         "VA_PLATT",
-    "VA_ORGAN",          "VA_BRUCH",          "VA_PETRO",         "VA_RCZUS",
-    "VA_WASSERG",        "VA_SANDEQ",         "VA_FLIESSK",       "VA_ALKALI",
-    "VA_ROHDI",          "VA_WBS",            "VA_100MM",         "VA_GS_KORNFORM",
-    "VA_GS_UMWELT",      "VA_GS_WASSER",      "VA_GS_KRISTALL",   "VA_GS_PLATTIGKEIT",
-    "VA_GS_LAENGER100",  "VA_GS_REINHEIT"};
+    "VA_GRUND",         "VA_SIEBL",      "VA_KORNF",     "VA_PLATT",       "VA_ORGAN",
+    "VA_BRUCH",         "VA_PETRO",      "VA_RCZUS",     "VA_WASSERG",     "VA_SANDEQ",
+    "VA_FLIESSK",       "VA_ALKALI",     "VA_ROHDI",     "VA_WBS",         "VA_100MM",
+    "VA_GS_KORNFORM",   "VA_GS_UMWELT",  "VA_GS_WASSER", "VA_GS_KRISTALL", "VA_GS_PLATTIGKEIT",
+    "VA_GS_LAENGER100", "VA_GS_REINHEIT"};
 
 struct CKalenderwoche
 {

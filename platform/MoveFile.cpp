@@ -51,13 +51,15 @@ bool kopiereNachTemp(const std::filesystem::path &source, const std::filesystem:
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return fehler(reason, "cannot open " + source.string(), errno);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
         return fehler(reason, "not a regular file: " + source.string(), 0);
     }
-    std::string muster = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"))
-                             .string();
+    std::string muster =
+        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     const int out = ::mkstemp(muster.data());
     if (out < 0) {
         const int err = errno;
@@ -104,12 +106,17 @@ bool kopiereNachTemp(const std::filesystem::path &source, const std::filesystem:
 
 } // namespace
 
-void setMoveAcrossFileSystems(bool always) { g_immerKopieren = always; }
+void setMoveAcrossFileSystems(bool always)
+{
+    g_immerKopieren = always;
+}
 
 bool moveFileNoReplace(const std::filesystem::path &source, const std::filesystem::path &target,
                        std::string *reason)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(source.c_str(), &st) != 0)
         return fehler(reason, "cannot read " + source.string(), errno);
     if (!S_ISREG(st.st_mode))

@@ -40,7 +40,9 @@ bool LeseBrowserInfo(const std::filesystem::path &datei, std::string &info)
     const int fd = ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return false;
@@ -101,8 +103,8 @@ BrowserEintrag BaueBrowserEintrag(const std::string &info, const std::string &pf
 
     BrowserEintrag e;
     e.pfad = pfad;
-    e.sortierung = {"",        feld(0), feld(1), feld(2), feld(3), zeitraum ? "" : feld(7),
-                    feld(4),   feld(5), feld(6), feld(8), pfad,    ""};
+    e.sortierung = {"",      feld(0), feld(1), feld(2), feld(3), zeitraum ? "" : feld(7),
+                    feld(4), feld(5), feld(6), feld(8), pfad,    ""};
 
     e.texte[1] = zeitraum ? Uebersetzt(7282, "Tag/Zeitraum") : Uebersetzt(7283, "Material");
     e.texte[2] = FormatDatumZeit(feld(1));
@@ -125,14 +127,12 @@ BrowserEintrag BaueBrowserEintrag(const std::string &info, const std::string &pf
     return e;
 }
 
-bool BrowserVergleich(const BrowserEintrag &a, const BrowserEintrag &b, int spalte,
-                      bool absteigend)
+bool BrowserVergleich(const BrowserEintrag &a, const BrowserEintrag &b, int spalte, bool absteigend)
 {
     const std::size_t k = std::size_t(std::clamp(spalte, 0, BrowserEintrag::kAnzSpalten - 1));
     const std::string &x = absteigend ? b.sortierung[k] : a.sortierung[k];
     const std::string &y = absteigend ? a.sortierung[k] : b.sortierung[k];
-    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
-                                        [](unsigned char c, unsigned char d) {
-                                            return std::tolower(c) < std::tolower(d);
-                                        });
+    return std::lexicographical_compare(
+        x.begin(), x.end(), y.begin(), y.end(),
+        [](unsigned char c, unsigned char d) { return std::tolower(c) < std::tolower(d); });
 }

@@ -42,7 +42,10 @@ bool IstStatZeileSichtbar(int r, const CStatistikDruckEinstellungen &e)
     return r >= 0 && e.m_aDrucken[std::size_t(r)];
 }
 
-void StatQuantil::Sortiere() { std::sort(begin(), end()); }
+void StatQuantil::Sortiere()
+{
+    std::sort(begin(), end());
+}
 
 std::string StatQuantil::GetQuantil(int p) const
 {
@@ -205,9 +208,9 @@ std::string BaueSollwerteNebenpruefungen(const CStatistik &s, const CMaterialAnf
         return CStringTool(a.GetNebenpruefung(code)).GetField('|', n);
     };
     if (s.m_bGleisschotter) {
-        for (const char *code : {"VA_GS_KORNFORM", "VA_GS_PLATTIGKEIT", "VA_GS_WASSER",
-                                 "VA_GS_KRISTALL", "VA_GS_LAENGER100", "VA_GS_REINHEIT",
-                                 "VA_GS_UMWELT"})
+        for (const char *code :
+             {"VA_GS_KORNFORM", "VA_GS_PLATTIGKEIT", "VA_GS_WASSER", "VA_GS_KRISTALL",
+              "VA_GS_LAENGER100", "VA_GS_REINHEIT", "VA_GS_UMWELT"})
             zeile += FormatAnforderung(feld(code, 1), 1) + ";";
     } else {
         const std::string kornform = feld("VA_KORNF", 1);
@@ -268,8 +271,8 @@ std::vector<std::string> BaueAnzeigeZeilen(CStatistik &s, const CStatistikDruckE
     }
     zeilen.push_back("TEXT:");
 
-    std::string pruefN = "{X" + std::to_string(k[0].m_nGesamt) + ";" +
-                         std::to_string(k[1].m_nGesamt) + "}{";
+    std::string pruefN =
+        "{X" + std::to_string(k[0].m_nGesamt) + ";" + std::to_string(k[1].m_nGesamt) + "}{";
     std::string pruefNOk = "{X" + k[0].GetAnzahlOk() + ";" + k[1].GetAnzahlOk() + "}{";
     std::string pruefPzOk = "{X" + k[0].GetProzentOk() + ";" + k[1].GetProzentOk() + "}{";
     for (int j = 2; j < 8; ++j) {
@@ -306,7 +309,8 @@ std::vector<std::string> BaueAnzeigeZeilen(CStatistik &s, const CStatistikDruckE
     s.SetWert("S_QUANTIL05", q05);
     s.SetWert("S_QUANTIL10", q10);
     s.SetWert("S_WTS", "{" + BaueWtsZeile(s, a) + "}{}");
-    s.SetWert("S_SOLL", "{" + BaueSollZeile(s, a) + "}{" + BaueSollwerteNebenpruefungen(s, a) + "}");
+    s.SetWert("S_SOLL",
+              "{" + BaueSollZeile(s, a) + "}{" + BaueSollwerteNebenpruefungen(s, a) + "}");
 
     if (s.m_nArt == CStatistik::Material) {
         const std::vector<std::string> titel = StatZeilentitel();

@@ -33,8 +33,8 @@ void kreis(pf::Dc &dc, pf::Point p, int radius)
 }
 
 // One grading of a statistics row over the sieves of SIEBTURM, in the pen given.
-void zeichneReihe(pf::Dc &dc, const CLogDia &dia, const CStringTool &siebe, const std::string &zeile,
-                  const pf::Pen &linie, const pf::Pen &punkt, double xMin)
+void zeichneReihe(pf::Dc &dc, const CLogDia &dia, const CStringTool &siebe,
+                  const std::string &zeile, const pf::Pen &linie, const pf::Pen &punkt, double xMin)
 {
     const CStringTool werte(CStringTool(zeile).GetDelimitedField("{", "}", 0));
     std::vector<pf::Point> punkte;
@@ -63,8 +63,8 @@ void zeichneReihe(pf::Dc &dc, const CLogDia &dia, const CStringTool &siebe, cons
 
 } // namespace
 
-void ZeichneStatistikDiagramm(pf::Dc &dc, const CStatistik &s, CMaterialAnforderungen &a,
-                              int left, int top, int right, int bottom, const std::string *titel)
+void ZeichneStatistikDiagramm(pf::Dc &dc, const CStatistik &s, CMaterialAnforderungen &a, int left,
+                              int top, int right, int bottom, const std::string *titel)
 {
     CDiaDCZustand zustand;
     zustand.Sichern(dc, CDiaDCZustand::kTransparent);
@@ -90,9 +90,9 @@ void ZeichneStatistikDiagramm(pf::Dc &dc, const CStatistik &s, CMaterialAnforder
         double x;
         const char *text;
         double ab;
-    } werte[] = {{0.02, "0.02", 0},  {0.06, "0.06", 0}, {0.1, "0.1", 0},   {0.2, "0.2", 0},
-                 {0.6, "0.6", 0},    {1, "1", 0},       {2, "2", 0},       {6, "6", 0},
-                 {10, "10", 0},      {20, "20", 0},     {60, "60", 0},     {100, "100", 100.1},
+    } werte[] = {{0.02, "0.02", 0},   {0.06, "0.06", 0},  {0.1, "0.1", 0}, {0.2, "0.2", 0},
+                 {0.6, "0.6", 0},     {1, "1", 0},        {2, "2", 0},     {6, "6", 0},
+                 {10, "10", 0},       {20, "20", 0},      {60, "60", 0},   {100, "100", 100.1},
                  {200, "200", 200.1}, {600, "600", 600.1}};
     for (const auto &w : werte) {
         if (w.x < e.m_dXMin || (w.ab > 0 && e.m_dXMax <= w.ab))
@@ -185,8 +185,8 @@ void CStatistikDruck::BerechneSeiten()
         d <= letzte ? 1 : static_cast<int>((d - letzte) / double(andere) - 0.0001) + 2;
 
     const StatTabelle &t = m_tabelle;
-    const int passt = (t.bNebenPasst ? 1 : 0) | (t.bPetroPasst ? 1 << 8 : 0) |
-                      (t.bRczusPasst ? 1 << 16 : 0);
+    const int passt =
+        (t.bNebenPasst ? 1 : 0) | (t.bPetroPasst ? 1 << 8 : 0) | (t.bRczusPasst ? 1 << 16 : 0);
     bool nebenGesetzt = false;
     for (bool f : t.aFlags)
         nebenGesetzt = nebenGesetzt || f;
@@ -197,8 +197,8 @@ void CStatistikDruck::BerechneSeiten()
         const bool letzteGruppe = i == gruppen - 1;
         const int zeilen = std::min(d - platziert, letzteGruppe ? letzte : andere);
         pageInfo basis;
-        basis.gruppe = (i == 0 ? pageInfo::kErsteGruppe : 0) |
-                       (letzteGruppe ? pageInfo::kLetzteGruppe : 0);
+        basis.gruppe =
+            (i == 0 ? pageInfo::kErsteGruppe : 0) | (letzteGruppe ? pageInfo::kLetzteGruppe : 0);
         basis.ersteZeile = platziert;
         basis.anzZeilen = std::max(0, zeilen);
         basis.passt = passt;
@@ -311,8 +311,8 @@ void CStatistikDruck::DruckeSeite(pf::Dc &dc, int n)
             DruckeStatistikblock(dc, z, y);
     }
     if (m_doc.m_bDiagrammseite && n == m_doc.m_nSeiten) {
-        const std::string titel = m_doc.m_Statistik.Wert("MATERIAL") + " (" +
-                                  m_doc.m_Statistik.Wert("MATERIALART") + ")";
+        const std::string titel =
+            m_doc.m_Statistik.Wert("MATERIAL") + " (" + m_doc.m_Statistik.Wert("MATERIALART") + ")";
         ZeichneStatistikDiagramm(dc, m_doc.m_Statistik, m_anforderungen, m_seite.left + 2200,
                                  m_seite.top - 1850, m_seite.right - 2000, m_seite.bottom + 2000,
                                  &titel);
@@ -352,7 +352,8 @@ void CStatistikDruck::DruckeLogo(pf::Dc &dc, int y)
     if (logo.IsEmpty() || !logo.ToRgba(rgba))
         return;
     const int breite = 9000;
-    const int hoehe = logo.Width() > 0 ? breite * logo.Height() / logo.Width() : breite * 310 / 1498;
+    const int hoehe =
+        logo.Width() > 0 ? breite * logo.Height() / logo.Width() : breite * 310 / 1498;
     dc.drawImage({m_seite.right - breite, y, m_seite.right, y - hoehe},
                  {logo.Width(), logo.Height(), rgba.data()});
 }

@@ -15,9 +15,8 @@ class CMaterialAnforderungen;
 // The grading chart of a material statistics: target curves, requirement markers, the
 // plant-typical points and the mean, minimum and maximum gradings. Rectangle in the device's
 // units, y upwards; titel null draws no title.
-void ZeichneStatistikDiagramm(pf::Dc &dc, const CStatistik &s, CMaterialAnforderungen &a,
-                              int left, int top, int right, int bottom,
-                              const std::string *titel);
+void ZeichneStatistikDiagramm(pf::Dc &dc, const CStatistik &s, CMaterialAnforderungen &a, int left,
+                              int top, int right, int bottom, const std::string *titel);
 
 // Pagination and pages of a printed statistics document (0.01 mm, y upwards, origin at the
 // top-left corner of the printable area).

@@ -36,7 +36,7 @@ CZellformat ZerlegeZellformat(std::string_view text)
     if (text.size() >= 2 && text[0] == '#') {
         const char c = text[1];
         if (c == 'C' || c == 'R' || c == 'L') {
-            f.ausrichtung = c == 'C' ? CZellformat::Mitte
+            f.ausrichtung = c == 'C'   ? CZellformat::Mitte
                             : c == 'R' ? CZellformat::Rechts
                                        : CZellformat::Links;
             f.text = std::string(text.substr(2));
@@ -111,7 +111,10 @@ int textId(const char *text)
     return 7500 + static_cast<int>(h % 400);
 }
 
-std::string T(const char *text) { return C(textId(text), text); }
+std::string T(const char *text)
+{
+    return C(textId(text), text);
+}
 
 } // namespace
 
@@ -202,8 +205,8 @@ void CStatistik::BaueTabelle(StatTabelle &t, int seitenBreite, const StatRaender
                 continue;
             if (k == 3) {
                 if (t.aFlags[3] || t.aFlags[4]) {
-                    t.AddSpalte(2000, spanne(2, Uebersetzt(7307, "Bruchflächigkeit")),
-                                "#C> 50", "#C[M.-%]");
+                    t.AddSpalte(2000, spanne(2, Uebersetzt(7307, "Bruchflächigkeit")), "#C> 50",
+                                "#C[M.-%]");
                     t.AddSpalte(2000, "", "#C< 10", "#C[M.-%]");
                     t.aNebenPos.push_back(3);
                     t.aNebenPos.push_back(4);

@@ -17,7 +17,10 @@ bool beginntMit(std::string_view text, std::string_view anfang)
     return text.substr(0, anfang.size()) == anfang;
 }
 
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+bool istZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Optional sign, digits, at most one point.
 bool istZahl(std::string_view s, int *punkte = nullptr)
@@ -58,7 +61,8 @@ std::vector<std::string> felder(std::string_view text, char sep)
     std::size_t a = 0;
     for (;;) {
         const std::size_t e = text.find(sep, a);
-        f.emplace_back(text.substr(a, e == std::string_view::npos ? std::string_view::npos : e - a));
+        f.emplace_back(
+            text.substr(a, e == std::string_view::npos ? std::string_view::npos : e - a));
         if (e == std::string_view::npos)
             break;
         a = e + 1;
@@ -73,8 +77,9 @@ std::string feld(const std::vector<std::string> &f, std::size_t i)
 
 unsigned flagsVon(CZellformat::Ausrichtung a)
 {
-    return a == CZellformat::Mitte ? pf::TextCenter : a == CZellformat::Rechts ? pf::TextRight
-                                                                               : pf::TextLeft;
+    return a == CZellformat::Mitte    ? pf::TextCenter
+           : a == CZellformat::Rechts ? pf::TextRight
+                                      : pf::TextLeft;
 }
 
 } // namespace
@@ -86,8 +91,8 @@ void SchreibeExportWert(std::string &ex, std::string_view wert)
     if (istZahl(w, &punkte)) {
         if (punkte == 1)
             std::replace(w.begin(), w.end(), '.', ',');
-    } else if (!w.empty() && (istZiffer(w[0]) || std::string_view("><=,.+-@").find(w[0]) !=
-                                                       std::string_view::npos)) {
+    } else if (!w.empty() && (istZiffer(w[0]) ||
+                              std::string_view("><=,.+-@").find(w[0]) != std::string_view::npos)) {
         w.insert(w.begin(), ' ');
     }
     ex += w;
@@ -97,9 +102,9 @@ void SchreibeExportWert(std::string &ex, std::string_view wert)
 void SchreibeExportText(std::string &ex, std::string_view text, int spanne)
 {
     std::string t = ohneTabs(text);
-    if (!t.empty() && (std::string_view("0123456789><=,.").find(t[0]) != std::string_view::npos ||
-                       (std::string_view("+-@").find(t[0]) != std::string_view::npos &&
-                        !istZahl(t))))
+    if (!t.empty() &&
+        (std::string_view("0123456789><=,.").find(t[0]) != std::string_view::npos ||
+         (std::string_view("+-@").find(t[0]) != std::string_view::npos && !istZahl(t))))
         t.insert(t.begin(), ' ');
     ex += t;
     ex.append(std::size_t(std::max(1, spanne)), '\t');
@@ -181,8 +186,7 @@ void CStatistikZeilen::ZeichneZeile(pf::Dc *dc, const pf::Rect &r, std::string_v
 {
     if (!dc && !ex)
         return;
-    if (beginntMit(zeile, "SPKO1:") || beginntMit(zeile, "SPKO2:") ||
-        beginntMit(zeile, "SPKO3:")) {
+    if (beginntMit(zeile, "SPKO1:") || beginntMit(zeile, "SPKO2:") || beginntMit(zeile, "SPKO3:")) {
         ZeichneKopf(dc, r, zeile[4] - '1', ex);
         return;
     }
@@ -226,8 +230,7 @@ void CStatistikZeilen::ZeichneZeile(pf::Dc *dc, const pf::Rect &r, std::string_v
     ZeichneVersuch(dc, r, zeile, ex);
 }
 
-void CStatistikZeilen::ZeichneKopf(pf::Dc *dc, const pf::Rect &r, int zeile,
-                                   std::string *ex) const
+void CStatistikZeilen::ZeichneKopf(pf::Dc *dc, const pf::Rect &r, int zeile, std::string *ex) const
 {
     const auto &kopf = m_tabelle.aKopf[std::size_t(zeile)];
     const int n = m_tabelle.AnzSpalten();
@@ -254,8 +257,8 @@ void CStatistikZeilen::ZeichneKopf(pf::Dc *dc, const pf::Rect &r, int zeile,
             }
         if (links >= 0) {
             dc->rectangle({links, r.top, rechts, r.bottom});
-            ZeichneText(*dc, links + (f.ausrichtung == CZellformat::Links ? Einzug() : 0),
-                        rechts, r, f.text, flagsVon(f.ausrichtung));
+            ZeichneText(*dc, links + (f.ausrichtung == CZellformat::Links ? Einzug() : 0), rechts,
+                        r, f.text, flagsVon(f.ausrichtung));
         }
         c = ende;
     }
@@ -314,11 +317,13 @@ void CStatistikZeilen::ZeichneVersuch(pf::Dc *dc, const pf::Rect &r, std::string
         std::string w = feld(g2, std::size_t(t.aNebenPos[i]));
         if (t.aNebenPos[i] == 6) {
             if (t.bGleisschotter)
-                w = w == "0" ? Uebersetzt(6000, "ja") : w == "1" ? Uebersetzt(6001, "nein") + "_*"
-                                                                 : std::string();
+                w = w == "0"   ? Uebersetzt(6000, "ja")
+                    : w == "1" ? Uebersetzt(6001, "nein") + "_*"
+                               : std::string();
             else
-                w = w == "0" ? Uebersetzt(6000, "ja") : w == "1" ? Uebersetzt(6001, "nein")
-                                                                 : std::string();
+                w = w == "0"   ? Uebersetzt(6000, "ja")
+                    : w == "1" ? Uebersetzt(6001, "nein")
+                               : std::string();
         }
         werte[std::size_t(t.nSiebEnde) + i] = w;
     }
@@ -370,8 +375,8 @@ void CStatistikZeilen::ZeichneVersuch(pf::Dc *dc, const pf::Rect &r, std::string
         for (int k = c + 1; k < std::min(t.nFix, c + f.spanne); ++k)
             if (Sichtbar(k))
                 rechts = Rechts(k);
-        ZeichneText(*dc, Links(c) + (f.ausrichtung == CZellformat::Links ? Einzug() : 0),
-                    rechts, r, f.text, flagsVon(f.ausrichtung));
+        ZeichneText(*dc, Links(c) + (f.ausrichtung == CZellformat::Links ? Einzug() : 0), rechts, r,
+                    f.text, flagsVon(f.ausrichtung));
     }
     for (std::size_t c = std::size_t(t.nFix); c < werte.size(); ++c)
         ZeichneWert(*dc, r, int(c), werte[c]);
@@ -384,8 +389,8 @@ void CStatistikZeilen::ZeichneStatistik(pf::Dc *dc, const pf::Rect &r, std::stri
     const StatTabelle &t = m_tabelle;
     const std::size_t bar = z.find('|');
     const std::string label(z.substr(0, bar));
-    const CStringTool wert{std::string(bar == std::string_view::npos ? std::string_view()
-                                                                     : z.substr(bar + 1))};
+    const CStringTool wert{
+        std::string(bar == std::string_view::npos ? std::string_view() : z.substr(bar + 1))};
     std::string g0 = wert.GetDelimitedField("{", "}", 0);
     const std::vector<std::string> g1 = felder(wert.GetDelimitedField("{", "}", 1), ';');
 

@@ -19,8 +19,7 @@ class CStatistikZeilen
 public:
     // The layout and which columns are drawn, in order, with their widths scaled by faktor
     // and placed from x0 on. Export text always holds every column.
-    void Setze(const StatTabelle &tabelle, const std::vector<int> &spalten, double faktor,
-               int x0);
+    void Setze(const StatTabelle &tabelle, const std::vector<int> &spalten, double faktor, int x0);
     void SetzeAlle(const StatTabelle &tabelle, double faktor, int x0);
 
     // Draws one line into the item rectangle (any y direction), or with dc null appends its
@@ -45,8 +44,7 @@ public:
 private:
     void ZeichneKopf(pf::Dc *dc, const pf::Rect &r, int zeile, std::string *ex) const;
     void ZeichneVersuch(pf::Dc *dc, const pf::Rect &r, std::string_view v, std::string *ex) const;
-    void ZeichneStatistik(pf::Dc *dc, const pf::Rect &r, std::string_view z,
-                          std::string *ex) const;
+    void ZeichneStatistik(pf::Dc *dc, const pf::Rect &r, std::string_view z, std::string *ex) const;
     void ZeichneWert(pf::Dc &dc, const pf::Rect &r, int spalte, std::string wert) const;
     void ZeichneText(pf::Dc &dc, int links, int rechts, const pf::Rect &r, const std::string &text,
                      unsigned ausrichtung) const;

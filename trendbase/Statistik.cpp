@@ -136,9 +136,15 @@ bool CStatistik::IstNoetig(std::string_view code) const
     return it == m_Werte.end() || it->second != "0";
 }
 
-bool CStatistik::IstPetroNoetig() const { return Wert("IS_NOETIG_VA_PETRO") == "1"; }
+bool CStatistik::IstPetroNoetig() const
+{
+    return Wert("IS_NOETIG_VA_PETRO") == "1";
+}
 
-bool CStatistik::IstRczusNoetig() const { return Wert("IS_NOETIG_VA_RCZUS") == "1"; }
+bool CStatistik::IstRczusNoetig() const
+{
+    return Wert("IS_NOETIG_VA_RCZUS") == "1";
+}
 
 std::string CStatistik::GetArtText() const
 {
@@ -158,8 +164,8 @@ std::string CStatistik::GetBetreiberWerkText() const
 
 std::string CStatistik::GetBetreiberWerk() const
 {
-    std::string s = Wert("BETREIBER") + " (" + Wert("BETREIBER_NR") + ") / " + Wert("WERK") +
-                    " (" + Wert("WERK_NR") + ")";
+    std::string s = Wert("BETREIBER") + " (" + Wert("BETREIBER_NR") + ") / " + Wert("WERK") + " (" +
+                    Wert("WERK_NR") + ")";
     if (!Wert("KUNDE_BEZEICHNUNG").empty())
         s += " / " + Wert("KUNDE_BEZEICHNUNG");
     return s;
@@ -176,20 +182,17 @@ void CStatistik::BaueKopf(std::vector<std::string> &labels, std::vector<std::str
     const std::string zeitraum =
         DatumIsoNachDeutsch(m_strVon) + " - " + DatumIsoNachDeutsch(m_strBis);
     if (m_nArt == Material) {
-        zeile(Uebersetzt(7385, "Material:"),
-              Wert("MATERIAL") + " (" + Wert("MATERIALART") + ")");
+        zeile(Uebersetzt(7385, "Material:"), Wert("MATERIAL") + " (" + Wert("MATERIALART") + ")");
         zeile(Uebersetzt(7386, "Vorschrift:"), Wert("VORSCHRIFT"));
         zeile(Uebersetzt(6110, "Prüfart:"), Wert("PRUEFART"));
         zeile(Uebersetzt(7387, "Entnahmezeitraum:"), zeitraum);
-        zeile(Uebersetzt(7388, "Statistik erstellt am:"),
-              DatumIsoNachDeutsch(Wert("ERSTELLT_AM")));
+        zeile(Uebersetzt(7388, "Statistik erstellt am:"), DatumIsoNachDeutsch(Wert("ERSTELLT_AM")));
     } else {
         zeile(m_nArt == Zeitraum ? Uebersetzt(7381, "Entnahmezeitraum:")
                                  : Uebersetzt(7382, "Entnahmedatum:"),
               zeitraum + KalenderwochenText(m_strVon, m_strBis, 7389));
         zeile(Uebersetzt(6110, "Prüfart:"), Wert("PRUEFART"));
-        zeile(Uebersetzt(7384, "Statistik erstellt am:"),
-              DatumIsoNachDeutsch(Wert("ERSTELLT_AM")));
+        zeile(Uebersetzt(7384, "Statistik erstellt am:"), DatumIsoNachDeutsch(Wert("ERSTELLT_AM")));
     }
 }
 

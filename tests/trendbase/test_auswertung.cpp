@@ -26,8 +26,7 @@ struct Auswertung
     StatTabelle tabelle;
     std::vector<std::string> zeilen;
 
-    explicit Auswertung(const std::vector<std::string> &keys,
-                        CStatistikDruckEinstellungen e = {})
+    explicit Auswertung(const std::vector<std::string> &keys, CStatistikDruckEinstellungen e = {})
     {
         Lade(doc, keys);
         CStatistik &s = doc.m_Statistik;
@@ -56,7 +55,7 @@ TEST(Quantil, InverseEmpiricalDistributionWithAveraging)
         int n;
         const char *q05;
         const char *q10;
-    } faelle[] = {{9, "", ""},         {10, "", "1.5"},     {19, "", "2.0"},
+    } faelle[] = {{9, "", ""},        {10, "", "1.5"},    {19, "", "2.0"},
                   {20, "1.5", "2.5"}, {21, "2.0", "3.0"}, {40, "2.5", "4.5"}};
     for (const Fall &f : faelle) {
         const StatQuantil q = Werte(1, f.n);
@@ -140,8 +139,8 @@ TEST(Anzeige, QuantilesOfTenSievesAndFiveSecondaryColumns)
         for (int s = 0; s < 12; ++s)
             g1 += (s ? ";" : "") + std::to_string(i) + ".0";
         const std::string kf = i == 1 ? "<1" : std::to_string(i) + ",0";
-        keys.push_back(Versuch("x;d;T;;;1;", g1, {kf, "-" + std::to_string(i) + ",5", "", "", "",
-                                                  std::to_string(i)}));
+        keys.push_back(Versuch(
+            "x;d;T;;;1;", g1, {kf, "-" + std::to_string(i) + ",5", "", "", "", std::to_string(i)}));
     }
     const Auswertung a(keys);
     EXPECT_EQ(a.Wert("S_QUANTIL05"), "{1.5;1.5;1.5;1.5;1.5;1.5;1.5;1.5;1.5;1.5;}"
@@ -155,8 +154,8 @@ TEST(Anzeige, QuantilesOfTenSievesAndFiveSecondaryColumns)
 
 TEST(Anzeige, PeriodStatisticsComputeRowsButShowNone)
 {
-    const Auswertung a({"TYP=Tsonder", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-05",
-                        "SIEBTURM=1", Versuch("1;d;T;V;M;0;", "5.0_*")});
+    const Auswertung a({"TYP=Tsonder", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-05", "SIEBTURM=1",
+                        Versuch("1;d;T;V;M;0;", "5.0_*")});
     EXPECT_TRUE(a.MitPrefix("STATISTIK:").empty());
     EXPECT_EQ(a.Wert("S_PRUEFNOK"), "{X0;0}{;;;;;;}");
     EXPECT_EQ(a.Wert("S_PRUEFN"), "{X1;1}{;;;;;;}");

@@ -51,18 +51,14 @@ using Seiten = std::vector<std::pair<int, int>>;
 TEST(Seiten, RowsPerPageAtTheHeightOfTheBody)
 {
     // 190 mm printable: body height 18200.
-    EXPECT_EQ(Druck({"TYP=MeK", "SIEBTURM=1;2"}, 28, 277, 190).Seiten(),
-              (Seiten{{1, 28}, {7, 0}}));
+    EXPECT_EQ(Druck({"TYP=MeK", "SIEBTURM=1;2"}, 28, 277, 190).Seiten(), (Seiten{{1, 28}, {7, 0}}));
     EXPECT_EQ(Druck({"TYP=MeK", "SIEBTURM=1;2"}, 29, 277, 190).Seiten(),
               (Seiten{{1, 29}, {1, 0}, {7, 0}}))
         << "rows first, the block on the next page";
-    EXPECT_EQ(Druck({"TYP=T", "SIEBTURM=1;2"}, 29, 277, 190).Seiten(),
-              (Seiten{{1, 29}, {1, 0}}))
+    EXPECT_EQ(Druck({"TYP=T", "SIEBTURM=1;2"}, 29, 277, 190).Seiten(), (Seiten{{1, 29}, {1, 0}}))
         << "period statistics have no chart page";
-    EXPECT_EQ(Druck({"TYP=MeK", "SIEBTURM=1;2"}, 0, 277, 190).Seiten(),
-              (Seiten{{1, 0}, {7, 0}}));
-    EXPECT_EQ(Druck({"TYP=MeK", "SIEBTURM=1;2"}, 66, 277, 350).Seiten(),
-              (Seiten{{1, 66}, {7, 0}}));
+    EXPECT_EQ(Druck({"TYP=MeK", "SIEBTURM=1;2"}, 0, 277, 190).Seiten(), (Seiten{{1, 0}, {7, 0}}));
+    EXPECT_EQ(Druck({"TYP=MeK", "SIEBTURM=1;2"}, 66, 277, 350).Seiten(), (Seiten{{1, 66}, {7, 0}}));
     EXPECT_EQ(Druck({"TYP=MeK", "SIEBTURM=1;2"}, 143, 277, 350).Seiten(),
               (Seiten{{1, 76}, {1, 67}, {1, 0}, {7, 0}}));
 }
@@ -144,16 +140,15 @@ TEST(Diagramm, MeanCurveLeavesOutRepeatedHundredsAndBallastBelow20mm)
         return n;
     };
     const pf::Pen mittel{pf::PenStyle::Solid, 1, pf::rgb(0, 0, 0)};
-    EXPECT_EQ(kreise({"TYP=MeK", "SIEBTURM=8;11.2;16", "S_MITTELWERT={100.0;100.0;80.0}{}"},
-                     mittel),
-              2);
+    EXPECT_EQ(
+        kreise({"TYP=MeK", "SIEBTURM=8;11.2;16", "S_MITTELWERT={100.0;100.0;80.0}{}"}, mittel), 2);
     EXPECT_EQ(kreise({"TYP=MeK", "SIEBTURM=1;2;4", "S_MITTELWERT={10.0;;80.0}{}"}, mittel), 3)
         << "an empty value draws at 0";
-    EXPECT_EQ(kreise({"TYP=MsonderGD", "SIEBTURM=10;22.4;31.5", "S_MITTELWERT={1.0;5.0;30.0}{}"},
-                     mittel),
-              2);
+    EXPECT_EQ(
+        kreise({"TYP=MsonderGD", "SIEBTURM=10;22.4;31.5", "S_MITTELWERT={1.0;5.0;30.0}{}"}, mittel),
+        2);
     const pf::Pen blau{pf::PenStyle::Solid, 15, pf::rgb(0, 0, 191)};
-    EXPECT_EQ(kreise({"TYP=MeK", "SIEBTURM=1;2", "S_MINIMUM={1.0;2.0}{}", "S_MAXIMUM={3.0;4.0}{}"},
-                     blau),
-              4);
+    EXPECT_EQ(
+        kreise({"TYP=MeK", "SIEBTURM=1;2", "S_MINIMUM={1.0;2.0}{}", "S_MAXIMUM={3.0;4.0}{}"}, blau),
+        4);
 }

@@ -6,15 +6,15 @@
 #include "TrendbaseApp.h"
 #include "TrendbaseView.h"
 #include "platform/Clipboard.h"
-#include "platform/CommonDialogs.h"
 #include "platform/Codec.h"
+#include "platform/CommonDialogs.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QMdiArea>
-#include <QHeaderView>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -194,10 +194,9 @@ TEST_F(Fenster, ArchivingNeverReplacesAFileAndReportsIt)
     EXPECT_EQ(pmtest::readBytes(archiv() / "M20240402-091500.sta"), "schon da");
     EXPECT_TRUE(fs::exists(stat() / "M20240402-091500.sta"));
     ASSERT_EQ(boxen.boxes().size(), 1u);
-    EXPECT_EQ(boxen.boxes()[0].text,
-              "FEHLER:\nFolgende Datei konnte nicht verschoben werden:\n" +
-                  (stat() / "M20240402-091500.sta").string() + "\n" +
-                  (archiv() / "M20240402-091500.sta").string());
+    EXPECT_EQ(boxen.boxes()[0].text, "FEHLER:\nFolgende Datei konnte nicht verschoben werden:\n" +
+                                         (stat() / "M20240402-091500.sta").string() + "\n" +
+                                         (archiv() / "M20240402-091500.sta").string());
 
     // Moving back from the archive.
     pf::ModalDriverScope zurueck([&](pf::ModalDialog &w) {
@@ -274,9 +273,9 @@ TEST_F(Fenster, ViewTabsLinesCopyAndExport)
     for (int i = 0; i < 4; ++i)
         m.OnDatenExportieren();
     pf::setFileDriver(alt);
-    EXPECT_EQ(angeboten, (std::vector<std::string>{"", (m_tmp / "a.csv").string(),
-                                                   (m_tmp / "b.CSV").string(),
-                                                   (m_tmp / "c").string()}));
+    EXPECT_EQ(angeboten,
+              (std::vector<std::string>{"", (m_tmp / "a.csv").string(), (m_tmp / "b.CSV").string(),
+                                        (m_tmp / "c").string()}));
     const std::string csv = pf::cp1252ToUtf8(pmtest::readBytes(m_tmp / "a.csv"));
     EXPECT_EQ(csv.find('\t'), std::string::npos);
     EXPECT_NE(csv.find("Mittelwert:;;;"), std::string::npos);

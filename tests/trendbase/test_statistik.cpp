@@ -24,13 +24,21 @@ TEST(StatistikLesen, KindFollowsTypAndDates)
         const char *artText;
         const char *datumLabel;
     } faelle[] = {
-        {{"TYP=Tsonder", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-04"}, 2, "Tagesstatistik",
+        {{"TYP=Tsonder", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-04"},
+         2,
+         "Tagesstatistik",
          "Entnahmedatum:"},
-        {{"TYP=Tsonder", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-05"}, 1, "Zeitraumstatistik",
+        {{"TYP=Tsonder", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-05"},
+         1,
+         "Zeitraumstatistik",
          "Entnahmezeitraum:"},
-        {{"TYP=Tsonder", "DATUM=2024-03-06", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-05"}, 2,
-         "Tagesstatistik", "Entnahmedatum:"},
-        {{"TYP=MeKsonderK", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-05"}, 3, "Materialstatistik",
+        {{"TYP=Tsonder", "DATUM=2024-03-06", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-05"},
+         2,
+         "Tagesstatistik",
+         "Entnahmedatum:"},
+        {{"TYP=MeKsonderK", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-05"},
+         3,
+         "Materialstatistik",
          "Entnahmezeitraum:"},
         {{"DATUMVON=2024-03-04"}, 3, "Materialstatistik", "Entnahmezeitraum:"},
     };
@@ -126,9 +134,9 @@ TEST(Kalenderwoche, IsoWeeks)
     {
         int j, m, t, woche, jahr;
     } faelle[] = {
-        {2024, 3, 4, 10, 2024},  {2024, 1, 1, 1, 2024},   {2024, 12, 30, 1, 2025},
-        {2025, 1, 5, 1, 2025},   {2021, 1, 3, 53, 2020},  {2020, 12, 31, 53, 2020},
-        {2023, 1, 1, 52, 2022},  {2026, 12, 31, 53, 2026}, {2024, 12, 29, 52, 2024},
+        {2024, 3, 4, 10, 2024}, {2024, 1, 1, 1, 2024},    {2024, 12, 30, 1, 2025},
+        {2025, 1, 5, 1, 2025},  {2021, 1, 3, 53, 2020},   {2020, 12, 31, 53, 2020},
+        {2023, 1, 1, 52, 2022}, {2026, 12, 31, 53, 2026}, {2024, 12, 29, 52, 2024},
     };
     for (const Fall &f : faelle) {
         const CKalenderwoche kw = BerechneKalenderwoche(f.j, f.m, f.t);

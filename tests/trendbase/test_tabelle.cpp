@@ -1,8 +1,8 @@
+#include "MaterialAnforderungen.h"
 #include "StaFixture.h"
 #include "StatAuswertung.h"
 #include "StatZeilen.h"
 #include "StatistikDruckEinstellungen.h"
-#include "MaterialAnforderungen.h"
 #include "platform/Codec.h"
 #include "platform/Dc.h"
 
@@ -80,8 +80,7 @@ TEST(Tabelle, FixedColumnsByKind)
     const StatTabelle schirm = Tabelle({"TYP=MeK", "SIEBTURM=2;4;8"});
     EXPECT_EQ(schirm.Kopfzeile(2), "|||#Cgerecht|#01[M.-%]|#01[M.-%]|#01[M.-%]")
         << "the screen layout always splits into three parts";
-    const StatTabelle t = Tabelle({"TYP=T", "SIEBTURM=2",
-                                   Versuch("1;d;T;V;M;1;E III", "1.0")});
+    const StatTabelle t = Tabelle({"TYP=T", "SIEBTURM=2", Versuch("1;d;T;V;M;1;E III", "1.0")});
     EXPECT_EQ(t.aBreite, (std::vector<int>{3000, 1600, 1100, 2500, 4000, 1800, 1200, 1700}));
     EXPECT_EQ(t.AlkaliSpalte(), 5);
 }
@@ -92,9 +91,8 @@ TEST(Tabelle, SievePartsFollowThePageWidth)
     {
         int siebe, breite, p1, p2, p3;
     } faelle[] = {
-        {10, 15000, 4, 4, 2}, {11, 15000, 4, 4, 3}, {12, 15000, 4, 4, 4},
-        {4, 15000, 4, 0, 0},  {8, 15000, 4, 4, 0},  {12, 0, 4, 4, 4},
-        {9, 15000, 3, 3, 3},
+        {10, 15000, 4, 4, 2}, {11, 15000, 4, 4, 3}, {12, 15000, 4, 4, 4}, {4, 15000, 4, 0, 0},
+        {8, 15000, 4, 4, 0},  {12, 0, 4, 4, 4},     {9, 15000, 3, 3, 3},
     };
     for (const Fall &f : faelle) {
         const StatTabelle t = Tabelle({"TYP=MeK", Siebturm(f.siebe)}, f.breite);
@@ -121,15 +119,16 @@ TEST(Tabelle, SecondaryColumnsOnlyWithValuesAndWanted)
     EXPECT_EQ(bruch.aKopf[0][std::size_t(bruch.nSiebEnde)], "#02Bruchflächigkeit");
 
     std::vector<std::string> alle(13, "1.0");
-    const StatTabelle rohdichte =
-        Tabelle({"TYP=MeK", "SIEBTURM=1", "IS_NOETIG_VA_ROHDI=0", Versuch("1;d;T;;;1;", "1", alle)});
+    const StatTabelle rohdichte = Tabelle(
+        {"TYP=MeK", "SIEBTURM=1", "IS_NOETIG_VA_ROHDI=0", Versuch("1;d;T;;;1;", "1", alle)});
     EXPECT_EQ(rohdichte.aNebenPos, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8}))
         << "the particle-density column (position 11) is not wanted";
     const StatTabelle mitRohdichte =
         Tabelle({"TYP=MeK", "SIEBTURM=1", Versuch("1;d;T;;;1;", "1", alle)});
     EXPECT_EQ(mitRohdichte.aNebenPos, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 11, 8}));
 
-    const StatTabelle gs = Tabelle({"TYP=MsonderGD", "SIEBTURM=1", Versuch("1;d;T;;;1;E III", "1", alle)});
+    const StatTabelle gs =
+        Tabelle({"TYP=MsonderGD", "SIEBTURM=1", Versuch("1;d;T;;;1;E III", "1", alle)});
     EXPECT_EQ(gs.aNebenPos, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(gs.AlkaliSpalte(), -1);
 }
@@ -155,11 +154,20 @@ TEST(Export, CellsASpreadsheetReadsAsMeant)
         const char *wert;
         const char *zelle;
     } faelle[] = {
-        {"12.50", "12,50\t"},  {"1.2.3", " 1.2.3\t"}, {"<= 35", " <= 35\t"},
-        {"100", "100\t"},      {"-1.5", "-1,5\t"},    {"60.0_*", " 60.0_*\t"},
-        {"=1+2", " =1+2\t"},   {"+cmd", " +cmd\t"},   {"@SUM(A1)", " @SUM(A1)\t"},
-        {"-x", " -x\t"},       {".5", " .5\t"},       {"ja", "ja\t"},
-        {"a\tb", "a b\t"},     {"", "\t"},
+        {"12.50", "12,50\t"},
+        {"1.2.3", " 1.2.3\t"},
+        {"<= 35", " <= 35\t"},
+        {"100", "100\t"},
+        {"-1.5", "-1,5\t"},
+        {"60.0_*", " 60.0_*\t"},
+        {"=1+2", " =1+2\t"},
+        {"+cmd", " +cmd\t"},
+        {"@SUM(A1)", " @SUM(A1)\t"},
+        {"-x", " -x\t"},
+        {".5", " .5\t"},
+        {"ja", "ja\t"},
+        {"a\tb", "a b\t"},
+        {"", "\t"},
     };
     for (const Fall &f : faelle) {
         std::string ex;
@@ -186,8 +194,7 @@ TEST(Export, LinesOfATestAndAStatisticsRow)
     EXPECT_EQ(Export(t, "STATISTIK:Sollwerte:|{<= 35;}{;;;>= 90;;}"),
               "Sollwerte:\t\t\t\t <= 35\t\t >= 90\t\t")
         << "the label spans the fixed columns but the last, values stay in their columns";
-    EXPECT_EQ(Export(t, "STATISTIK:Prüfungen:|{X3;2}{;;;1;;}"),
-              "Prüfungen:\t\t\t3\t2\t\t1\t\t");
+    EXPECT_EQ(Export(t, "STATISTIK:Prüfungen:|{X3;2}{;;;1;;}"), "Prüfungen:\t\t\t3\t2\t\t1\t\t");
     EXPECT_EQ(Export(t, "INFO:Material:|=HYPERLINK()"), "Material:\t =HYPERLINK()\t");
     EXPECT_EQ(Export(t, "HORIZ_LINIE:"), "");
 }

@@ -11,8 +11,9 @@ CAboutDlg::CAboutDlg(QWidget *parent) : CpmDialog(IDD, "Info", parent)
     QFont fett = titel->font();
     fett.setBold(true);
     titel->setFont(fett);
-    QLabel *info = addStatic(1001, "Version " + GetSuiteVersion() +
-                                       " - Statistiken der Prüfungen anzeigen, exportieren und drucken");
+    QLabel *info =
+        addStatic(1001, "Version " + GetSuiteVersion() +
+                            " - Statistiken der Prüfungen anzeigen, exportieren und drucken");
     QPushButton *ok = addButton(pf::IdOk, "OK");
     ok->setDefault(true);
     m_bImmerBearbeitbar = true;

@@ -1,10 +1,10 @@
 #include "MainFrame.h"
 
-#include "AppEinstellungen.h"
-#include "LangFile.h"
 #include "AboutDlg.h"
+#include "AppEinstellungen.h"
 #include "BrowserDlg.h"
 #include "EinstellungenStatistikenDlg.h"
+#include "LangFile.h"
 #include "TrendbaseDoc.h"
 #include "TrendbaseView.h"
 #include "platform/MessageBox.h"
@@ -53,19 +53,18 @@ MenuEintrag Popup(const char *text, std::vector<MenuEintrag> eintraege)
 std::vector<MenuEintrag> Menue(int id)
 {
     if (id == 128)
-        return {Popup("&Datei", {Befehl("Ö&ffnen...\tStrg+O", 57601), Trenner(),
-                                 Befehl("&Beenden", 57665)}),
+        return {Popup("&Datei",
+                      {Befehl("Ö&ffnen...\tStrg+O", 57601), Trenner(), Befehl("&Beenden", 57665)}),
                 Popup("&Einstellungen", {Befehl("Einstellungen für S&tatistiken", 9007)}),
                 Popup("&?", {Befehl("Inf&o", 57664)})};
-    return {Popup("&Datei",
-                  {Befehl("Ö&ffnen...\tStrg+O", 57601), Befehl("&Schließen", 57602), Trenner(),
-                   Befehl("&Drucken...\tStrg+P", 57607), Befehl("Sei&tenansicht", 57609),
-                   Trenner(), Befehl("&Beenden", 57665)}),
-            Popup("&Bearbeiten",
-                  {Befehl("Daten &Kopieren", 4002), Befehl("Daten &Exportieren", 4003)}),
-            Popup("&Fenster", {Befehl("Neues &Fenster", 57648), Befehl("Über&lappend", 57650),
-                               Befehl("&Nebeneinander", 57651)}),
-            Popup("&?", {Befehl("Inf&o", 57664)})};
+    return {
+        Popup("&Datei", {Befehl("Ö&ffnen...\tStrg+O", 57601), Befehl("&Schließen", 57602),
+                         Trenner(), Befehl("&Drucken...\tStrg+P", 57607),
+                         Befehl("Sei&tenansicht", 57609), Trenner(), Befehl("&Beenden", 57665)}),
+        Popup("&Bearbeiten", {Befehl("Daten &Kopieren", 4002), Befehl("Daten &Exportieren", 4003)}),
+        Popup("&Fenster", {Befehl("Neues &Fenster", 57648), Befehl("Über&lappend", 57650),
+                           Befehl("&Nebeneinander", 57651)}),
+        Popup("&?", {Befehl("Inf&o", 57664)})};
 }
 
 std::string Normiert(const std::string &pfad)
@@ -84,7 +83,10 @@ CChildFrame::CChildFrame(CTrendbaseView *view, QWidget *parent) : QMdiSubWindow(
     setWindowTitle(QString::fromStdString(view->GetTitel()));
 }
 
-CTrendbaseView *CChildFrame::GetView() const { return dynamic_cast<CTrendbaseView *>(widget()); }
+CTrendbaseView *CChildFrame::GetView() const
+{
+    return dynamic_cast<CTrendbaseView *>(widget());
+}
 
 CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
 {

@@ -15,7 +15,6 @@ struct MenuEintrag;
 
 namespace trendbase {
 
-
 // A document window; opens maximised.
 class CChildFrame : public QMdiSubWindow
 {

@@ -57,10 +57,19 @@ int CFooApp::Ausfuehren()
     return ergebnis;
 }
 
-void CFooApp::OnFileOpen() { m_hauptfenster->OnFileOpen(); }
+void CFooApp::OnFileOpen()
+{
+    m_hauptfenster->OnFileOpen();
+}
 
-void CFooApp::OnEinstellungenStatistiken() { m_hauptfenster->OnEinstellungenStatistiken(); }
+void CFooApp::OnEinstellungenStatistiken()
+{
+    m_hauptfenster->OnEinstellungenStatistiken();
+}
 
-void CFooApp::OnAppAbout() { m_hauptfenster->OnAppAbout(); }
+void CFooApp::OnAppAbout()
+{
+    m_hauptfenster->OnAppAbout();
+}
 
 } // namespace trendbase

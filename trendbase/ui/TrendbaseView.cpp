@@ -3,11 +3,11 @@
 #include "LangFile.h"
 #include "StatAuswertung.h"
 #include "StatDruck.h"
-#include "pmDialog.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/PainterDc.h"
 #include "platform/Print.h"
+#include "pmDialog.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -67,8 +67,8 @@ public:
             dc.setFontColor(pf::rgb(0, 0, 0));
             dc.setFont(m_font);
             const int breite = std::max(option.rect.width(), m_renderer.Ausdehnung() + 2);
-            m_renderer.ZeichneZeile(&dc, pf::Rect{0, 0, breite, option.rect.height()},
-                                    m_zeilen[i], nullptr);
+            m_renderer.ZeichneZeile(&dc, pf::Rect{0, 0, breite, option.rect.height()}, m_zeilen[i],
+                                    nullptr);
         }
         painter->restore();
     }
@@ -95,9 +95,8 @@ CTrendbaseView::CTrendbaseView(std::shared_ptr<CTrendbaseDoc> doc, QWidget *pare
     m_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
     m_liste->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_diagramm = addPaintArea(IDC_DIAGRAMM, [this](QPainter &p, const QRect &r) {
-        ZeichneDiagrammFeld(p, r);
-    });
+    m_diagramm = addPaintArea(IDC_DIAGRAMM,
+                              [this](QPainter &p, const QRect &r) { ZeichneDiagrammFeld(p, r); });
     m_modell = std::make_unique<CZeilenModell>(m_zeilen);
     m_delegate = std::make_unique<CZeilenDelegate>(m_zeilen, m_renderer);
     m_liste->setModel(m_modell.get());
@@ -134,16 +133,16 @@ void CTrendbaseView::OnInitialUpdate()
     // font larger than the usual 9 pt widens the columns with it, so headings keep their room.
     QFont schrift = m_liste->font();
     const QFontMetrics fm(schrift);
-    const double faktor =
-        m_liste->logicalDpiX() / 2540.0 * 1.3 * std::max(1.0, fm.height() / 16.0);
+    const double faktor = m_liste->logicalDpiX() / 2540.0 * 1.3 * std::max(1.0, fm.height() / 16.0);
     m_renderer.SetzeAlle(m_tabelle, faktor, 0);
     m_renderer.m_nMarkerBreite = 2;
     m_delegate->m_font.face = schrift.family().toStdString();
-    m_delegate->m_font.height = schrift.pixelSize() > 0 ? -schrift.pixelSize()
-                                                        : -int(schrift.pointSizeF() *
-                                                               m_liste->logicalDpiY() / 72.0 + 0.5);
+    m_delegate->m_font.height =
+        schrift.pixelSize() > 0 ? -schrift.pixelSize()
+                                : -int(schrift.pointSizeF() * m_liste->logicalDpiY() / 72.0 + 0.5);
     m_delegate->m_groesse = QSize(m_renderer.Ausdehnung() + 4, fm.height() + 6);
-    m_renderer.m_nInfoWert = std::max(150, fm.horizontalAdvance(QStringLiteral("Statistik erstellt am:   ")));
+    m_renderer.m_nInfoWert =
+        std::max(150, fm.horizontalAdvance(QStringLiteral("Statistik erstellt am:   ")));
     m_modell->Neu();
 
     {
@@ -153,9 +152,15 @@ void CTrendbaseView::OnInitialUpdate()
     ZeigeRegister();
 }
 
-int CTrendbaseView::GetRegister() const { return m_register->currentIndex(); }
+int CTrendbaseView::GetRegister() const
+{
+    return m_register->currentIndex();
+}
 
-void CTrendbaseView::SetRegister(int index) { m_register->setCurrentIndex(index); }
+void CTrendbaseView::SetRegister(int index)
+{
+    m_register->setCurrentIndex(index);
+}
 
 void CTrendbaseView::ZeigeRegister()
 {
@@ -202,7 +207,10 @@ std::string CTrendbaseView::BaueExportText() const
     return ::BaueExportText(GetTitel(), m_zeilen, m_renderer);
 }
 
-void CTrendbaseView::OnDatenKopieren() { KopiereTextInZwischenablage(BaueExportText()); }
+void CTrendbaseView::OnDatenKopieren()
+{
+    KopiereTextInZwischenablage(BaueExportText());
+}
 
 void CTrendbaseView::OnDatenExportieren()
 {
