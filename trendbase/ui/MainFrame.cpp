@@ -5,6 +5,7 @@
 #include "BrowserDlg.h"
 #include "EinstellungenStatistikenDlg.h"
 #include "LangFile.h"
+#include "MenuBau.h"
 #include "TrendbaseDoc.h"
 #include "TrendbaseView.h"
 #include "platform/MessageBox.h"
@@ -26,45 +27,24 @@ namespace {
 
 constexpr const char *kLayout = "LayoutStatistikverwaltung";
 
-MenuEintrag Befehl(const char *text, int id)
-{
-    MenuEintrag e;
-    e.text = text;
-    e.id = id;
-    return e;
-}
-
-MenuEintrag Trenner()
-{
-    MenuEintrag e;
-    e.separator = true;
-    return e;
-}
-
-MenuEintrag Popup(const char *text, std::vector<MenuEintrag> eintraege)
-{
-    MenuEintrag e;
-    e.text = text;
-    e.popup = true;
-    e.eintraege = std::move(eintraege);
-    return e;
-}
-
 std::vector<MenuEintrag> Menue(int id)
 {
     if (id == 128)
-        return {Popup("&Datei",
-                      {Befehl("Ö&ffnen...\tStrg+O", 57601), Trenner(), Befehl("&Beenden", 57665)}),
-                Popup("&Einstellungen", {Befehl("Einstellungen für S&tatistiken", 9007)}),
-                Popup("&?", {Befehl("Inf&o", 57664)})};
-    return {
-        Popup("&Datei", {Befehl("Ö&ffnen...\tStrg+O", 57601), Befehl("&Schließen", 57602),
-                         Trenner(), Befehl("&Drucken...\tStrg+P", 57607),
-                         Befehl("Sei&tenansicht", 57609), Trenner(), Befehl("&Beenden", 57665)}),
-        Popup("&Bearbeiten", {Befehl("Daten &Kopieren", 4002), Befehl("Daten &Exportieren", 4003)}),
-        Popup("&Fenster", {Befehl("Neues &Fenster", 57648), Befehl("Über&lappend", 57650),
-                           Befehl("&Nebeneinander", 57651)}),
-        Popup("&?", {Befehl("Inf&o", 57664)})};
+        return {MenuPopup("&Datei", {MenuBefehl("Ö&ffnen...\tStrg+O", 57601), MenuTrenner(),
+                                     MenuBefehl("&Beenden", 57665)}),
+                MenuPopup("&Einstellungen", {MenuBefehl("Einstellungen für S&tatistiken", 9007)}),
+                MenuPopup("&?", {MenuBefehl("Inf&o", 57664)})};
+    return {MenuPopup("&Datei",
+                      {MenuBefehl("Ö&ffnen...\tStrg+O", 57601), MenuBefehl("&Schließen", 57602),
+                       MenuTrenner(), MenuBefehl("&Drucken...\tStrg+P", 57607),
+                       MenuBefehl("Sei&tenansicht", 57609), MenuTrenner(),
+                       MenuBefehl("&Beenden", 57665)}),
+            MenuPopup("&Bearbeiten", {MenuBefehl("Daten &Kopieren", 4002),
+                                      MenuBefehl("Daten &Exportieren", 4003)}),
+            MenuPopup("&Fenster",
+                      {MenuBefehl("Neues &Fenster", 57648), MenuBefehl("Über&lappend", 57650),
+                       MenuBefehl("&Nebeneinander", 57651)}),
+            MenuPopup("&?", {MenuBefehl("Inf&o", 57664)})};
 }
 
 std::string Normiert(const std::string &pfad)
