@@ -6,6 +6,7 @@
 #include "Statistik.h"
 #include "StatistikDruckEinstellungen.h"
 #include "StringTool.h"
+#include "VersuchTeile.h"
 #include "Zahlen.h"
 
 #include <algorithm>
@@ -64,39 +65,43 @@ std::string StatQuantil::GetQuantil(int p) const
     return FormatiereZahl(wert, 1);
 }
 
-namespace {
-
-std::string gruppe(const std::string &versuch, int n)
-{
-    return CStringTool(versuch).GetDelimitedField("{", "}", n);
-}
-
-bool enthaelt(const std::string &text, const char *teil)
-{
-    return text.find(teil) != std::string::npos;
-}
-
-} // namespace
-
 void Konformitaetszaehler::ZaehleKennzeichen(const std::string &versuch)
 {
-    ++m_nGesamt;
-    const std::string wert = CStringTool(gruppe(versuch, m_nGruppe)).GetField(';', m_nWert);
-    if (!wert.empty() && wert[0] == '1')
-        ++m_nOk;
+    std::vector<std::string_view> f;
+    ZerlegeFelder(VersuchTeile(versuch).gruppe[std::size_t(m_nGruppe)], ';', f);
+    ZaehleFlag(Feld(f, std::size_t(m_nWert)));
 }
 
 void Konformitaetszaehler::ZaehleGruppe(const std::string &versuch)
 {
-    const CStringTool g(gruppe(versuch, m_nGruppe));
+    std::vector<std::string_view> f;
+    ZerlegeFelder(VersuchTeile(versuch).gruppe[std::size_t(m_nGruppe)], ';', f);
+    ZaehleFelder(f);
+}
+
+void Konformitaetszaehler::ZaehleWert(const std::string &versuch)
+{
+    std::vector<std::string_view> f;
+    ZerlegeFelder(VersuchTeile(versuch).gruppe[std::size_t(m_nGruppe)], ';', f);
+    ZaehleText(Feld(f, std::size_t(m_nWert)));
+}
+
+void Konformitaetszaehler::ZaehleFlag(std::string_view wert)
+{
+    ++m_nGesamt;
+    if (!wert.empty() && wert[0] == '1')
+        ++m_nOk;
+}
+
+void Konformitaetszaehler::ZaehleFelder(const std::vector<std::string_view> &werte)
+{
     bool belegt = false;
     bool ok = true;
-    for (int i = 0, n = g.GetFieldCount(';'); i < n; ++i) {
-        const std::string wert = g.GetField(';', i);
+    for (std::string_view wert : werte) {
         if (wert.empty())
             continue;
         belegt = true;
-        if (enthaelt(wert, "_*"))
+        if (wert.find("_*") != std::string_view::npos)
             ok = false;
     }
     if (!belegt)
@@ -106,13 +111,12 @@ void Konformitaetszaehler::ZaehleGruppe(const std::string &versuch)
         ++m_nOk;
 }
 
-void Konformitaetszaehler::ZaehleWert(const std::string &versuch)
+void Konformitaetszaehler::ZaehleText(std::string_view wert)
 {
-    const std::string wert = CStringTool(gruppe(versuch, m_nGruppe)).GetField(';', m_nWert);
     if (wert.empty())
         return;
     ++m_nGesamt;
-    if (!enthaelt(wert, "_*") && !enthaelt(wert, "_#"))
+    if (wert.find("_*") == std::string_view::npos && wert.find("_#") == std::string_view::npos)
         ++m_nOk;
 }
 
@@ -247,26 +251,27 @@ std::vector<std::string> BaueAnzeigeZeilen(CStatistik &s, const CStatistikDruckE
     const int n = std::min(t.nSiebe, 10);
     const std::string kopf[3] = {"SPKO1:" + t.Kopfzeile(0), "SPKO2:" + t.Kopfzeile(1),
                                  "SPKO3:" + t.Kopfzeile(2)};
-    auto sammle = [](const CStringTool &g, int j, StatQuantil &q) {
-        const std::string wert = g.GetField(';', j);
+    auto sammle = [](std::string_view wert, StatQuantil &q) {
         if (!wert.empty() && std::string_view("0123456789-+.").find(wert[0]) != std::string::npos)
             q.push_back(LeseZahlLokal(wert));
     };
+    std::vector<std::string_view> g0, g1, g2;
     for (std::size_t i = 0; i < s.m_aVersuche.size(); ++i) {
         const std::string &v = s.m_aVersuche[i];
         if (i % 25 == 0)
             zeilen.insert(zeilen.end(), kopf, kopf + 3);
-        k[0].ZaehleKennzeichen(v);
-        k[1].ZaehleGruppe(v);
+        const VersuchTeile teile(v);
+        ZerlegeFelder(teile.gruppe[0], ';', g0);
+        ZerlegeFelder(teile.gruppe[1], ';', g1);
+        ZerlegeFelder(teile.gruppe[2], ';', g2);
+        k[0].ZaehleFlag(Feld(g0, 5));
+        k[1].ZaehleFelder(g1);
         for (int j = 2; j < 8; ++j)
-            k[std::size_t(j)].ZaehleWert(v);
-        const CStringTool versuch(v);
-        const CStringTool g1(versuch.GetDelimitedField("{", "}", 1));
+            k[std::size_t(j)].ZaehleText(Feld(g2, std::size_t(j - 2)));
         for (int j = 0; j < n; ++j)
-            sammle(g1, j, qa[std::size_t(j)]);
-        const CStringTool g2(versuch.GetDelimitedField("{", "}", 2));
+            sammle(Feld(g1, std::size_t(j)), qa[std::size_t(j)]);
         for (int j = 0; j < 5; ++j)
-            sammle(g2, j, qb[std::size_t(j)]);
+            sammle(Feld(g2, std::size_t(j)), qb[std::size_t(j)]);
         zeilen.push_back(v);
     }
     zeilen.push_back("TEXT:");

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CStatistik;
@@ -34,6 +35,11 @@ struct Konformitaetszaehler
     void ZaehleGruppe(const std::string &versuch);
     // One non-empty value; met without "_*" and "_#".
     void ZaehleWert(const std::string &versuch);
+
+    // The same on a record already taken apart: the value, or the fields of the group.
+    void ZaehleFlag(std::string_view wert);
+    void ZaehleFelder(const std::vector<std::string_view> &werte);
+    void ZaehleText(std::string_view wert);
 
     std::string GetAnzahl() const;
     std::string GetAnzahlOk() const;

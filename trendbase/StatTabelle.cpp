@@ -3,6 +3,7 @@
 #include "LangFile.h"
 #include "Statistik.h"
 #include "StringTool.h"
+#include "VersuchTeile.h"
 
 #include <cstdio>
 
@@ -130,15 +131,16 @@ void CStatistik::BaueTabelle(StatTabelle &t, int seitenBreite, const StatRaender
 
     // Which optional columns have values.
     const int anzFlags = m_bGleisschotter ? 7 : StatTabelle::kAnzFlags;
+    std::vector<std::string_view> g0, g2;
     for (const std::string &v : m_aVersuche) {
-        const CStringTool versuch(v);
-        const CStringTool g0(versuch.GetDelimitedField("{", "}", 0));
-        if (g0.GetField(';', 6).size() > 2)
+        const VersuchTeile teile(v);
+        ZerlegeFelder(teile.gruppe[0], ';', g0);
+        if (Feld(g0, 6).size() > 2)
             t.bAlkali = true;
-        const CStringTool g2(versuch.GetDelimitedField("{", "}", 2));
+        ZerlegeFelder(teile.gruppe[2], ';', g2);
         for (int k = 0; k < anzFlags; ++k) {
             const int pos = m_bGleisschotter ? kNebenGS[k].pos : kNeben[k].pos;
-            if (!t.aFlags[std::size_t(k)] && !g2.GetField(';', pos).empty())
+            if (!Feld(g2, std::size_t(pos)).empty())
                 t.aFlags[std::size_t(k)] = true;
         }
     }
