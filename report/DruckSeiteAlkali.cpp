@@ -45,8 +45,8 @@ void mZellen(std::string &layout, int r, int c0, int k0, int n, const char *meng
 std::string bauZellenlayout()
 {
     std::string l;
-    const std::initializer_list<std::string> klassen6 = {"1/2", "2/4", "4/8", "8/16", "16/32",
-                                                         "> 32"};
+    const std::initializer_list<std::string> klassen6 = {"1/2",  "2/4",   "4/8",
+                                                         "8/16", "16/32", "> 32"};
     zelle(l, 0, 0, kUeberschrift, "Korngrößenverteilung (Abschnitte A.4.2 und A.4.3)");
     zelle(l, 0, 1, kLabel, "Prüfkornklasse");
     zellen(l, 1, 1, kEinheit, {"mm", "Summe", "< 1", "1/2", "2/4", "4/8", "8/16", "16/32", "> 32"});
@@ -290,8 +290,9 @@ void CDruckSeite::ZeichneAlkaliSeite(pf::Dc &dc)
     dc.setPen(pf::Pen{pf::PenStyle::Solid, 10, pf::rgb(0, 0, 0)});
 
     dc.setFont(m_fontSerif42);
-    drucken::text(dc, pf::HAlign::Left, x, y,
-                  LadeText(6184, "Einstufung von Gesteinskörnung in Alkaliempfindlichkeitsklassen"));
+    drucken::text(
+        dc, pf::HAlign::Left, x, y,
+        LadeText(6184, "Einstufung von Gesteinskörnung in Alkaliempfindlichkeitsklassen"));
     drucken::text(dc, pf::HAlign::Left, x, y - 460,
                   LadeText(6185, "nach DAfStb-Richtlinie 'Vorbeugende Maßnahmen gegen schädigende "
                                  "Alkalireaktion im Beton Anhang A'"));
@@ -320,10 +321,12 @@ void CDruckSeite::ZeichneAlkaliSeite(pf::Dc &dc)
                     return true;
             return false;
         };
-        const unsigned ausrichtung = hat("a_L") ? pf::TextLeft
+        const unsigned ausrichtung = hat("a_L")   ? pf::TextLeft
                                      : hat("a_R") ? pf::TextRight
                                                   : pf::TextCenter;
-        dc.setFont(hat("s_3") ? m_fontSerif31Fett : hat("f_mono") ? m_fontMono33Fett : m_fontSerif31);
+        dc.setFont(hat("s_3")      ? m_fontSerif31Fett
+                   : hat("f_mono") ? m_fontMono33Fett
+                                   : m_fontSerif31);
         std::string text = z.text;
         if (!text.empty() && text[0] == '#')
             text = wert(text.substr(1));
@@ -364,11 +367,12 @@ void CDruckSeite::ZeichneAlkaliSeite(pf::Dc &dc)
     }
 
     int yy = tiefste - 300;
-    drucken::Fliesstext(dc, x, yy)(m_fontSerif31, LadeText(6187, "Die Korngruppe/Lieferkörnung        "))(
+    drucken::Fliesstext(dc, x, yy)(m_fontSerif31,
+                                   LadeText(6187, "Die Korngruppe/Lieferkörnung        "))(
         m_fontSerif31Fett, wert("KG1") + "/" + wert("KG2") + " mm")(
         m_fontSerif31, "         " + LadeText(6188, "ist als        "))(
-        m_fontSerif31Fett, wert("E_O") + " - " + wert("E_OF"))(
-        m_fontSerif31, LadeText(6189, "        einzustufen."));
+        m_fontSerif31Fett,
+        wert("E_O") + " - " + wert("E_OF"))(m_fontSerif31, LadeText(6189, "        einzustufen."));
     yy -= 500;
     drucken::Fliesstext(dc, x, yy)(m_fontSerif31Fett, LadeText(6293, "Bemerkungen") + ":");
     drucken::Fliesstext(dc, x + 4000, yy)(

@@ -4,8 +4,8 @@
 #include "StringTool.h"
 #include "Versuch.h"
 
-using drucken::Fliesstext;
 using drucken::eintrag;
+using drucken::Fliesstext;
 using drucken::linie;
 using drucken::mittig;
 using drucken::text;
@@ -169,7 +169,8 @@ void CDruckSeite::ZeichneStellungnahme(pf::Dc &dc)
          LadeText(6239, "Kenntnis- und Stellungnahme des Betriebsleiters / QS-Verantwortlichen"));
 
     const std::string maengel = Teil(1, 45);
-    const bool mitMaengeln = maengel == "1" || (maengel == "0" && enthaelt(m_pVersuch->GetFeld(29), ":9"));
+    const bool mitMaengeln =
+        maengel == "1" || (maengel == "0" && enthaelt(m_pVersuch->GetFeld(29), ":9"));
     dc.setFont(m_fontSerif31);
     if (mitMaengeln) {
         text(dc, pf::HAlign::Left, r.left + 300, r.top - 500, LadeText(6240, "Mängel:"));
@@ -565,8 +566,9 @@ void CDruckSeite::ZeichneGsKristallisation(pf::Dc &dc)
         ZeichneGsBewertung(dc, x0, y0 - 2260,
                            LadeText(6323, "Der Kristallisationsversuch ist bedingungsgemäß."));
     else if (urteil == "0")
-        ZeichneGsBewertung(dc, x0, y0 - 2260,
-                           LadeText(6324, "Der Kristallisationsversuch ist nicht bedingungsgemäß."));
+        ZeichneGsBewertung(
+            dc, x0, y0 - 2260,
+            LadeText(6324, "Der Kristallisationsversuch ist nicht bedingungsgemäß."));
 
     dc.setFont(m_fontSerif31);
     text(dc, pf::HAlign::Center, x0 + 1300, y0 - 100, LadeText(6325, "Kornklasse"));

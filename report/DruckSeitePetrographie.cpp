@@ -59,7 +59,9 @@ void CDruckSeite::ZeichnePetrographie(pf::Dc &dc)
 
     dc.setFont(m_fontSerif31Senkrecht);
     dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
-    const auto zeile = [&](int dx, int dy, const std::string &t) { dc.textAt({x + dx, y - dy}, t); };
+    const auto zeile = [&](int dx, int dy, const std::string &t) {
+        dc.textAt({x + dx, y - dy}, t);
+    };
     zeile(1300, 20700, LadeText(6159, "Summe unbedenkliche Bestandteile"));
     zeile(2000, 20700, LadeText(6160, "Summe Flint (Gesamtgehalt einschließlich A1)"));
     zeile(2700, 20700, "A1:");

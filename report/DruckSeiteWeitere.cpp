@@ -73,9 +73,7 @@ int CDruckSeite::ZeichneBruchflaechigkeit(pf::Dc &dc, int modus)
     tabelle.m_aX = X;
     tabelle.m_aY = Y;
     for (int i = 0; i < spalten; ++i)
-        tabelle.m_aErsteZeile.push_back(i == 3 || i == 5 || i == 7 || i == 9 ? 3
-                                        : i == 11                            ? 1
-                                                                             : 0);
+        tabelle.m_aErsteZeile.push_back(i == 3 || i == 5 || i == 7 || i == 9 ? 3 : i == 11 ? 1 : 0);
     tabelle.ZeichneLinien();
 
     dc.setFont(m_fontSerif42);
@@ -101,14 +99,15 @@ int CDruckSeite::ZeichneBruchflaechigkeit(pf::Dc &dc, int modus)
     const CStringTool menge(LadeText(7510, "Menge aus\tSieblinie\tM1"));
     for (int k = 0; k < 3; ++k)
         zelle(1, 2, k, menge.GetField('\t', k));
-    zeilePaare(2, 0,
-               LadeText(7511, "vollst. gebr.\ttw. gebr.\tSonstige\tvollst. gerundet\tgebr. Oberfl."));
+    zeilePaare(
+        2, 0,
+        LadeText(7511, "vollst. gebr.\ttw. gebr.\tSonstige\tvollst. gerundet\tgebr. Oberfl."));
     zeilePaare(2, 1, LadeText(7512, "> 90 %\t50 - 90 %\t10 - 50 %\t< 10 %"));
     zelle(10, 11, 1, "10-100 %");
     zelle(11, 12, 1, "> 50 %");
     zeilePaare(2, 2, LadeText(7513, "Mtc\tMpc\tMop\tMtr"));
-    const char *const einheiten[] = {"mm",   "[g]",  "[g]",  "[M%]", "[g]",  "[M%]", "[g]",
-                                     "[M%]", "[g]",  "[M%]", "[M%]", "[M%]", "[g]",  "[g]"};
+    const char *const einheiten[] = {"mm",   "[g]", "[g]",  "[M%]", "[g]",  "[M%]", "[g]",
+                                     "[M%]", "[g]", "[M%]", "[M%]", "[M%]", "[g]",  "[g]"};
     for (int i = 0; i < 14; ++i)
         zelle(i, i + 1, 3, einheiten[i]);
     zelle(12, 13, 0, LadeText(7514, "Summe"));
@@ -170,7 +169,8 @@ int CDruckSeite::ZeichneBruchflaechigkeit(pf::Dc &dc, int modus)
     dc.setFont(m_fontSerif25);
     for (int k = 0; k < 5; ++k) {
         const int xs = X[static_cast<std::size_t>(urteilSpalten[k])] - 550;
-        text(dc, pf::HAlign::Center, xs, g - 820, bruchAnforderung(anforderung, anforderungTeile[k]));
+        text(dc, pf::HAlign::Center, xs, g - 820,
+             bruchAnforderung(anforderung, anforderungTeile[k]));
     }
     dc.setFont(schriftAlt);
     return 350 * n + 4500;
@@ -247,10 +247,15 @@ int CDruckSeite::ZeichneBruchflaechigkeitAlt(pf::Dc &dc)
     }
 
     dc.setFont(m_fontMono33);
-    const std::pair<int, int> summen[] = {{3400, 37}, {4900, 38}, {7700, 39}, {10500, 40}, {13300, 41}};
+    // Totals and shares under their own groups (rounded, others, partly, fully crushed), as the
+    // dialog stores them: sums 37 MXX, 38 Mtc, 39 Mpc, 40 Mop, 41 Mtr; shares 31 Mtr, 32 Mpc,
+    // 33 Mtc, 35 Mop, 36 10-100 %.
+    const std::pair<int, int> summen[] = {
+        {3400, 37}, {4900, 41}, {7700, 40}, {10500, 39}, {13300, 38}};
     for (const auto &[dx, teil] : summen)
         text(dc, pf::HAlign::Right, x + dx, h - 1740, v.GetFeldTeil(20, teil));
-    const std::pair<int, int> anteile[] = {{5850, 31}, {8650, 34}, {11450, 32}, {14250, 33}, {16450, 36}};
+    const std::pair<int, int> anteile[] = {
+        {5850, 31}, {8650, 35}, {11450, 32}, {14250, 33}, {16450, 36}};
     for (const auto &[dx, teil] : anteile)
         text(dc, pf::HAlign::Right, x + dx, h - 2130, v.GetFeldTeil(20, teil));
     const std::pair<int, int> urteile[] = {{5900, 3}, {8700, 4}, {11500, 5}, {14300, 6}};
@@ -268,7 +273,8 @@ int CDruckSeite::ZeichneBruchflaechigkeitAlt(pf::Dc &dc)
         dc.setFont(m_fontMono33);
         text(dc, pf::HAlign::Right, x + 14500, yy, wert);
     };
-    zusammenfassung(h - 3400, LadeText(6223, "gebr. Oberfläche >50% [M.-%]:"), v.GetFeldTeil(20, 34));
+    zusammenfassung(h - 3400, LadeText(6223, "gebr. Oberfläche >50% [M.-%]:"),
+                    v.GetFeldTeil(20, 34));
     zusammenfassung(h - 3750, LadeText(6224, "Soll [M.-%]:"), bruchAnforderung(anforderung, 1));
     zusammenfassung(h - 4100, LadeText(6225, "Soll erfüllt?"), JaNeinText(v.GetFeldTeil(20, 7)));
     dc.setFont(schriftAlt);
@@ -446,7 +452,8 @@ void CDruckSeite::ZeichneSeiteC(pf::Dc &dc)
     int versatz = 0;
     if (v.IsPruefartGeplant("VA_BRUCH")) {
         const int modus = GetFeldInt(v, 20, 19);
-        versatz = modus != 0 ? ZeichneBruchflaechigkeit(dc, modus) : ZeichneBruchflaechigkeitAlt(dc);
+        versatz =
+            modus != 0 ? ZeichneBruchflaechigkeit(dc, modus) : ZeichneBruchflaechigkeitAlt(dc);
     }
     if (v.IsPruefartGeplant("VA_RCZUS")) {
         if (v.IsKorngemischMaterial()) {

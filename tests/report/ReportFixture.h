@@ -56,8 +56,8 @@ inline CVersuch FixtureVersuch(Fixture f)
 // The records of tests/data/report/seiten.db, one per kind of page.
 enum SeitenFixture {
     Petrographie = 0,
-    Weitere = 1,    // crushed particles (weighted), composition, sand equivalent, > 100 mm
-    Gemisch = 2,    // aggregate mixture with ten composition rows, older crushed-particle table
+    Weitere = 1, // crushed particles (weighted), composition, sand equivalent, > 100 mm
+    Gemisch = 2, // aggregate mixture with ten composition rows, older crushed-particle table
     Alkali = 3,
     WbsGroesse = 4, // armourstone size distribution
     WbsMasse = 5,   // armourstone mass distribution

@@ -476,8 +476,9 @@ TEST(DruckSeite, LaterPagesAndRailwayBallastPages)
     ASSERT_TRUE(dc->findText("Bemerkung:"));
     EXPECT_EQ(dc->findText("Bemerkung:")->points[0].y, kDruck.bottom + 3910 + 1890);
     for (const DcRecord *r : dc->texts()) {
-        if (r->text.rfind("pramo", 0) == 0)
+        if (r->text.rfind("pramo", 0) == 0) {
             EXPECT_NE(r->points[0].y, kDruck.bottom + 2850) << "no common footer after page X";
+        }
     }
 
     // A page number beyond the record's pages draws nothing.

@@ -54,9 +54,8 @@ std::vector<std::string> TexteBei(const pf::RecorderDc &dc, int x)
     for (const pf::DcRecord *r : dc.texts())
         if (r->kind == pf::DcRecord::Kind::Text && r->points[0].x == x)
             treffer.push_back(r);
-    std::stable_sort(treffer.begin(), treffer.end(), [](auto *a, auto *b) {
-        return a->points[0].y > b->points[0].y;
-    });
+    std::stable_sort(treffer.begin(), treffer.end(),
+                     [](auto *a, auto *b) { return a->points[0].y > b->points[0].y; });
     std::vector<std::string> out;
     for (auto *r : treffer)
         out.push_back(r->text);
@@ -120,8 +119,8 @@ TEST(SeiteB, StampsFollowTheDialogsVerdictCodes)
         bool erfuellt;
         bool nicht;
     };
-    const Fall faelle[] = {{"1", true, false}, {"2", false, true}, {"0", false, false},
-                           {"", false, false}};
+    const Fall faelle[] = {
+        {"1", true, false}, {"2", false, true}, {"0", false, false}, {"", false, false}};
     for (const Fall &f : faelle) {
         CVersuch v = SeitenVersuch(Petrographie);
         for (int teil = 43; teil <= 51; ++teil)
@@ -152,8 +151,8 @@ TEST(SeiteC, SectionsStackByTheirHeights)
     ASSERT_EQ(Orte(*g.dc, "F").size(), 1u);
     EXPECT_EQ(Orte(*g.dc, "F")[0].y, T - 17350) << "lowered by the step";
     EXPECT_GT(Orte(*g.dc, "F")[0].x, x + 2000);
-    EXPECT_TRUE(TextAn(*g.dc, "Bestimmung der Körner mit einer Länge > 100 mm",
-                       {x, T - 5500 - 15070}));
+    EXPECT_TRUE(
+        TextAn(*g.dc, "Bestimmung der Körner mit einer Länge > 100 mm", {x, T - 5500 - 15070}));
     EXPECT_TRUE(g.dc->findText("Anforderung erfüllt: Ja"));
     EXPECT_TRUE(g.dc->findText("Gewichtete"));
     EXPECT_TRUE(g.dc->findText("Einwaage"));
@@ -192,7 +191,8 @@ TEST(SeiteC, EveryFractionWithDataHasItsOwnLabel)
         auto seite = Seite(v);
         seite->ErzeugeSchriften();
         auto dc = Recorder();
-        modus ? seite->ZeichneBruchflaechigkeit(*dc, modus) : seite->ZeichneBruchflaechigkeitAlt(*dc);
+        modus ? seite->ZeichneBruchflaechigkeit(*dc, modus)
+              : seite->ZeichneBruchflaechigkeitAlt(*dc);
         const int y = seite->m_ptBruchflaechigkeit.y;
         SCOPED_TRACE(modus);
         ASSERT_EQ(Orte(*dc, "4/8").size(), 1u);
@@ -210,15 +210,37 @@ TEST(SeiteC, EveryFractionWithDataHasItsOwnLabel)
 TEST(SeiteC, OlderTableTakesItsLabelsFromEitherList)
 {
     CVersuch v = SeitenVersuch(Gemisch);
-    for (const char *alt : {"22.4/31.5\xC2\xBF" "31.5/63", ""}) {
+    for (const char *alt : {"22.4/31.5\xC2\xBF"
+                            "31.5/63",
+                            ""}) {
         v.SetFeldTeil(20, 8, alt);
         auto seite = Seite(v);
         seite->ErzeugeSchriften();
         auto dc = Recorder();
         EXPECT_EQ(seite->ZeichneBruchflaechigkeitAlt(*dc), 350 * 2 + 5000);
-        EXPECT_TRUE(TextAn(*dc, "31.5/63", {seite->m_ptBruchflaechigkeit.x + 950,
-                                            seite->m_ptBruchflaechigkeit.y - 1990}));
+        EXPECT_TRUE(
+            TextAn(*dc, "31.5/63",
+                   {seite->m_ptBruchflaechigkeit.x + 950, seite->m_ptBruchflaechigkeit.y - 1990}));
     }
+}
+
+TEST(SeiteC, OlderTableTotalsStandUnderTheirGroups)
+{
+    const CVersuch v = SeitenVersuch(Gemisch);
+    auto seite = Seite(v);
+    seite->ErzeugeSchriften();
+    auto dc = Recorder();
+    seite->ZeichneBruchflaechigkeitAlt(*dc);
+    const int x = seite->m_ptBruchflaechigkeit.x;
+    const int h = seite->m_ptBruchflaechigkeit.y - 350 * 2;
+    // Rounded, others, partly and fully crushed, left to right, as the fraction rows.
+    const std::pair<int, int> summen[] = {{4900, 41}, {7700, 40}, {10500, 39}, {13300, 38}};
+    for (const auto &[dx, teil] : summen)
+        EXPECT_TRUE(TextAn(*dc, v.GetFeldTeil(20, teil), {x + dx, h - 1740})) << teil;
+    const std::pair<int, int> anteile[] = {{5850, 31}, {8650, 35}, {11450, 32}, {14250, 33}};
+    for (const auto &[dx, teil] : anteile)
+        EXPECT_TRUE(TextAn(*dc, v.GetFeldTeil(20, teil), {x + dx, h - 2130})) << teil;
+    EXPECT_TRUE(TextAn(*dc, v.GetFeldTeil(20, 34), {x + 14500, h - 3400})) << "> 50 % below";
 }
 
 TEST(SeiteC, VerdictCodesOtherThanOneAndTwoPrintNothing)
@@ -293,7 +315,8 @@ TEST(SeiteD, ParsersStayOnTheGrid)
     ASSERT_EQ(zellen.size(), 2u);
     EXPECT_EQ(zellen[0].text, "letzte");
     EXPECT_EQ(zellen[1].text, "rand");
-    const auto linien = LeseAlkaliLinien("{00 00 11 00 1}{09 99 10 99 1}{01 02 01 03 7}{}{0 0 0 1 1}");
+    const auto linien =
+        LeseAlkaliLinien("{00 00 11 00 1}{09 99 10 99 1}{01 02 01 03 7}{}{0 0 0 1 1}");
     ASSERT_EQ(linien.size(), 2u);
     EXPECT_EQ(linien[0].r2, 99);
     EXPECT_EQ(linien[1].r2, 3);
@@ -323,8 +346,9 @@ TEST(SeiteD, PageDrawsCellsLinesAndTheClassification)
     EXPECT_TRUE(TextAn(*g.dc, "Die Korngruppe/Lieferkörnung        ", {x, y - 16920}));
     EXPECT_TRUE(g.dc->findText("E I-O - E II-OF"));
     EXPECT_TRUE(TextAn(*g.dc, "Bemerkungen:", {x, y - 17420}));
-    EXPECT_TRUE(TextAn(*g.dc, "Dies ist eine Einzelprüfung. Die maßgebliche Einstufung erfolgt "
-                              "durch die Zertifizierungsstelle.",
+    EXPECT_TRUE(TextAn(*g.dc,
+                       "Dies ist eine Einzelprüfung. Die maßgebliche Einstufung erfolgt "
+                       "durch die Zertifizierungsstelle.",
                        {x + 4000, y - 17420}));
     // Cell values by key, in the bold fixed-pitch font.
     const pf::DcRecord *a0 = g.dc->findText("2450.0");
@@ -396,7 +420,7 @@ TEST(SeitenEF, StoneListHeaderAndLines)
         const char *masse; // expected at its class column, or nothing
         int spalte;
     };
-    const Fall faelle[] = {{"12.34_2", "12.34", 4}, {"7.5_0", "7.5", 2}, {"_", nullptr, 0},
+    const Fall faelle[] = {{"12.34_2", "12.34", 4}, {"7.5_0", "7.5", 2},   {"_", nullptr, 0},
                            {"12.34_7", nullptr, 0}, {"12.34", nullptr, 0}, {"12.34_", nullptr, 0}};
     for (const Fall &fall : faelle) {
         dc->clearRecords();
@@ -435,16 +459,15 @@ TEST(SeitenEF, SizeDistributionPages)
 TEST(SeitenEF, RequirementTablesKeepTheirLines)
 {
     auto dc = Recorder();
-    ZeichneSiebdurchgangAnforderungen(*dc, 0, 0, "31.5 45 ", "98 100 ", "90-100 100 ",
-                                      "ja ja ");
+    ZeichneSiebdurchgangAnforderungen(*dc, 0, 0, "31.5 45 ", "98 100 ", "90-100 100 ", "ja ja ");
     EXPECT_TRUE(TextAn(*dc, "31", {1740, -390}));
     EXPECT_TRUE(TextAn(*dc, ".5", {1980, -390}));
     EXPECT_TRUE(TextAn(*dc, "45", {1740, -780}));
     EXPECT_TRUE(HatLinie(*dc, {0, -1170}, {6600, -1170}));
     EXPECT_FALSE(HatLinie(*dc, {0, -1560}, {6600, -1560})) << "no line for the trailing blank";
 
-    const std::pair<const char *, const char *> urteile[] = {{"1", "ja"}, {"0", "nein"}, {"", ""},
-                                                            {"2", ""}};
+    const std::pair<const char *, const char *> urteile[] = {
+        {"1", "ja"}, {"0", "nein"}, {"", ""}, {"2", ""}};
     for (const auto &[code, wort] : urteile) {
         dc->clearRecords();
         ZeichneKategorieTabelle(*dc, 0, 0, std::string("LT A@40@3@7.5@20@") + code + "@");
@@ -564,8 +587,8 @@ TEST(SeiteY, NewAndTreatedBallastSections)
     EXPECT_TRUE(auf.dc->findText("   keine   "));
     // Free of crusts: nothing bold between the two pieces of the sentence.
     const auto texte = auf.dc->texts();
-    const auto sie = std::find_if(texte.begin(), texte.end(),
-                                  [](auto *r) { return r->text == "Sie ist "; });
+    const auto sie =
+        std::find_if(texte.begin(), texte.end(), [](auto *r) { return r->text == "Sie ist "; });
     ASSERT_NE(sie, texte.end());
     ASSERT_NE(sie + 1, texte.end());
     EXPECT_EQ((*(sie + 1))->text, "frei von Verkrustungen.");
@@ -599,8 +622,8 @@ TEST(SeiteY, PurityTable)
     EXPECT_TRUE(zeichen->alignment.followPosition);
     EXPECT_LT(soll, zeichen);
     EXPECT_LT(zeichen, wert);
-    EXPECT_TRUE(g.dc->findText(
-        "Die Reinheit / Gesteinsbeschaffenheit der Probe ist bedingungsgemäß."));
+    EXPECT_TRUE(
+        g.dc->findText("Die Reinheit / Gesteinsbeschaffenheit der Probe ist bedingungsgemäß."));
 }
 
 TEST(SeiteY, FlakinessFormulaAndVerdicts)
