@@ -5,6 +5,8 @@
 #include "Versuch.h"
 #include "Zahlen.h"
 
+#include <span>
+
 using drucken::eintrag;
 using drucken::linie;
 using drucken::mittig;
@@ -17,6 +19,14 @@ const pf::Pen kSchwarz5{pf::PenStyle::Solid, 5, pf::rgb(0, 0, 0)};
 // Column edges of the stone list and the stone-shape table from a column's left edge.
 constexpr int kSteinliste[] = {0, 500, 1550, 2600, 3650, 4700, 5750, 6600, 7450, 8500};
 constexpr int kSteinform[] = {0, 500, 1550, 2600, 3650, 4700};
+
+// The column edges of a stone's line down to its foot and its number in the first column.
+void steinZeile(pf::Dc &dc, int x, int y, std::span<const int> kanten, int nummer)
+{
+    for (int kante : kanten)
+        linie(dc, x + kante, y, x + kante, y - 280);
+    text(dc, pf::HAlign::Right, x + kanten[1] - 50, y, std::to_string(nummer));
+}
 
 std::string hochTief(const std::string &kategorie)
 {
@@ -194,9 +204,7 @@ void ZeichneSteinlisteZeile(pf::Dc &dc, int x, int y, int nummer, const std::str
                             const std::string &schlecht)
 {
     const auto X = [x](int i) { return x + kSteinliste[i]; };
-    for (int i = 0; i < 10; ++i)
-        linie(dc, X(i), y, X(i), y - 280);
-    text(dc, pf::HAlign::Right, X(1) - 50, y, std::to_string(nummer));
+    steinZeile(dc, x, y, kSteinliste, nummer);
     // The mass stands in the column of its class; an entry without a class 0 to 4 has none.
     const std::size_t strich = stein.find('_');
     if (strich != std::string::npos && strich > 0 && strich + 1 < stein.size()) {
@@ -250,9 +258,7 @@ void ZeichneSteinformZeile(pf::Dc &dc, int x, int y, int nummer, const std::stri
                            const std::string &marke)
 {
     const auto E = [x](int i) { return x + kSteinform[i]; };
-    for (int i = 0; i < 6; ++i)
-        linie(dc, E(i), y, E(i), y - 280);
-    text(dc, pf::HAlign::Right, E(1) - 50, y, std::to_string(nummer));
+    steinZeile(dc, x, y, kSteinform, nummer);
     text(dc, pf::HAlign::Right, E(2) - 50, y, laenge);
     text(dc, pf::HAlign::Right, E(3) - 50, y, dicke);
     text(dc, pf::HAlign::Right, E(4) - 50, y, verhaeltnis);
