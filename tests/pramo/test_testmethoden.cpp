@@ -68,6 +68,23 @@ public:
     }
 };
 
+// Every further input member of the dialogs at once; each handler uses its own.
+class AllesStandin : public Standin
+{
+public:
+    using Standin::Standin;
+    std::string m_strMaterial, m_strGesamtmasse, m_strBestandteile, m_strSollwerte, m_strStatistik,
+        m_strMassen, m_strAnforderungEintrag;
+    int m_nKorngemisch = 0;
+};
+
+// A dialog constructed with the record, writing its field itself.
+class VersuchStandin : public Standin
+{
+public:
+    VersuchStandin(CVersuch *v, QWidget *parent) : Standin(parent) { m_pVersuch = v; }
+};
+
 class WahlStandin : public Standin
 {
 public:
@@ -803,4 +820,129 @@ TEST_F(TestmethodenTest, OtherProgramsAndTheirRefusal)
         }
     }
     m_lauf->m_bKornsummenlinieAktiv = false;
+}
+
+TEST_F(TestmethodenTest, EveryHandlerStoresItsFieldTokenAndSummary)
+{
+    using Handler = std::function<void(CForm1View &)>;
+    struct Fall
+    {
+        const char *key;
+        Handler handler;
+        int feld;
+        std::function<void(CVersuch &)> versuch;                  // material and fields before
+        std::vector<std::pair<std::string, std::string>> gegeben; // member -> value handed in
+        std::vector<std::tuple<int, int, std::string>> danach;    // further parts after OK
+    };
+    const auto material = [](const char *referenz) {
+        return [=](CVersuch &v) {
+            v.SetFeld(5, std::string(";;Stoff;;;;;;") + referenz);
+            v.SetFeldTeil(18, 2, "2500");
+            v.SetFeldTeil(27, 0, "1;2;3;4;5;6;7");
+            v.SetFeld(25,
+                      "{0}{SDM-1|x|}{}{}{}{[VA_RCZUS|Beton@Ziegel|90_GE@10_LE][VA_ALKALI|2|1]}");
+        };
+    };
+    const Fall faelle[] = {
+        {"VA_PETRO", &testmethoden::Petrographie<AllesStandin>, 21, material(""), {}, {}},
+        {"VA_RCZUS",
+         &testmethoden::Recycling<AllesStandin, KeinDialog>,
+         15,
+         material(""),
+         {{"Bestandteile", "Beton@Ziegel"}, {"Sollwerte", "90_GE@10_LE"}},
+         {{10, 25, "42_*"}}},
+        {"VA_RCZUS",
+         &testmethoden::Recycling<KeinDialog, AllesStandin>,
+         15,
+         material("[SDM-DBDBDB-RC-1]"),
+         {{"Korngemisch", "1"}},
+         {{10, 25, ""}}},
+        {"VA_ALKALI",
+         &testmethoden::Alkali<AllesStandin>,
+         24,
+         material(""),
+         {{"Massen", "1;2;3;4;5;6;7"}, {"AnforderungEintrag", "VA_ALKALI|2|1"}},
+         {}},
+        {"VA_GS_KORNFORM",
+         &testmethoden::KornformGleisschotter<AllesStandin, KeinDialog>,
+         12,
+         material("[SDM-DBDBDB-GS-1]"),
+         {{"Material", ";;Stoff;;;;;;[SDM-DBDBDB-GS-1]"}},
+         {}},
+        {"VA_GS_KORNFORM",
+         &testmethoden::KornformGleisschotter<KeinDialog, AllesStandin>,
+         12,
+         material("[SDM-DBDBDB-BK-1]"),
+         {},
+         {{4, 2, "Kornform:@@p1@p3@1"}}},
+        {"VA_100MM",
+         [](CForm1View &a) {
+             testmethoden::FeldDialog<AllesStandin>(a, "VA_100MM", 16, 0, true, true, true);
+         },
+         16,
+         material(""),
+         {{"Material", ";;Stoff;;;;;;"}, {"Gesamtmasse", "2500"}},
+         {}},
+        {"VA_GS_UMWELT",
+         [](CForm1View &a) {
+             testmethoden::FeldDialog<AllesStandin>(a, "VA_GS_UMWELT", 22, 9209, true, false,
+                                                    false);
+         },
+         22,
+         material(""),
+         {{"Material", ""}, {"Gesamtmasse", ""}},
+         {}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.key);
+        Neu();
+        auto ansicht = AnsichtMit(vectorOf(Methodenversuch("0001", f.versuch)));
+        CVersuch &v = Zeile(*ansicht, 0);
+        v.SetFeld(f.feld, "alt|text");
+        std::map<std::string, std::string> gegeben;
+        auto fahrer = Fahrer<AllesStandin>([&](AllesStandin &d) {
+            EXPECT_EQ(d.m_strPruefNr, "7-12-0001");
+            EXPECT_EQ(d.m_strDaten, "alt|text");
+            gegeben = {{"Bestandteile", d.m_strBestandteile},
+                       {"Sollwerte", d.m_strSollwerte},
+                       {"Korngemisch", std::to_string(d.m_nKorngemisch)},
+                       {"Massen", d.m_strMassen},
+                       {"AnforderungEintrag", d.m_strAnforderungEintrag},
+                       {"Material", d.m_strMaterial},
+                       {"Gesamtmasse", d.m_strGesamtmasse}};
+            d.m_strDaten = "p0|p1|p2|p3";
+            d.m_strStatistik = "42";
+            d.m_strStatus = "9";
+            return true;
+        });
+        f.handler(*ansicht);
+        ASSERT_FALSE(gegeben.empty());
+        for (const auto &[member, wert] : f.gegeben)
+            EXPECT_EQ(gegeben[member], wert) << member;
+        EXPECT_EQ(v.GetFeld(f.feld), "p0|p1|p2|p3");
+        EXPECT_NE(v.GetFeldTeil(29, 0).find(std::string("[") + f.key + ":9]"), std::string::npos);
+        for (const auto &[feld, teil, wert] : f.danach)
+            EXPECT_EQ(v.GetFeldTeil(feld, teil), wert) << feld << "," << teil;
+        EXPECT_NE(DataDb().find(std::string("[") + f.key + ":9]"), std::string::npos);
+    }
+}
+
+TEST_F(TestmethodenTest, DialogsWritingTheirOwnFieldGetOnlyTheToken)
+{
+    auto ansicht = AnsichtMit(vectorOf(Methodenversuch("0001")));
+    CVersuch &v = Zeile(*ansicht, 0);
+    for (bool ok : {false, true}) {
+        auto fahrer = Fahrer<VersuchStandin>([&](VersuchStandin &d) {
+            EXPECT_EQ(d.m_pVersuch, &v);
+            d.m_pVersuch->SetFeldTeil(31, 0, "selbst");
+            d.m_strStatus = "7";
+            return ok;
+        });
+        int zeile = -1;
+        CVersuch *gewaehlt = ansicht->GetAuswahl(zeile);
+        testmethoden::SelbstSpeichernderDialog<VersuchStandin>(*ansicht, "VA_SANDEQ", 0, gewaehlt,
+                                                               zeile);
+        EXPECT_EQ(v.GetFeldTeil(29, 0).find("[VA_SANDEQ:7]") != std::string::npos, ok);
+        EXPECT_EQ(DataDb().find("selbst") != std::string::npos, ok);
+    }
 }
