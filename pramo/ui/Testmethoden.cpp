@@ -205,34 +205,21 @@ void CForm1View::FuehreTestmethodeAus(const std::string &key)
              SelbstSpeichernderDialog<DlgRohdichte>(a, "VA_ROHDI", 0, v, zeile);
          }},
         {"VA_WBS", &Wasserbausteine<DlgWBSVerzweigung, DlgWBS01, DlgWBS02>},
-        {"VA_100MM",
-         [](CForm1View &a) { FeldDialog<DlgLaenger100>(a, "VA_100MM", 16, 0, true, true, true); }},
+        {"VA_100MM", [](CForm1View &a) { FeldDialog<DlgLaenger100>(a, "VA_100MM", 16, 0); }},
         {"VA_GS_KORNFORM", &KornformGleisschotter<DlgKornformGleisschotter, DlgKornform>},
-        {"VA_GS_UMWELT",
-         [](CForm1View &a) {
-             FeldDialog<DlgUmwelt>(a, "VA_GS_UMWELT", 22, 9209, true, false, false);
-         }},
+        {"VA_GS_UMWELT", [](CForm1View &a) { FeldDialog<DlgUmwelt>(a, "VA_GS_UMWELT", 22, 9209); }},
         {"VA_GS_WASSER",
-         [](CForm1View &a) {
-             FeldDialog<DlgWasseraufnahme>(a, "VA_GS_WASSER", 17, 0, true, true, false);
-         }},
+         [](CForm1View &a) { FeldDialog<DlgWasseraufnahme>(a, "VA_GS_WASSER", 17, 0); }},
         {"VA_GS_KRISTALL",
-         [](CForm1View &a) {
-             FeldDialog<DlgKristallisation>(a, "VA_GS_KRISTALL", 13, 9205, true, false, false);
-         }},
+         [](CForm1View &a) { FeldDialog<DlgKristallisation>(a, "VA_GS_KRISTALL", 13, 9205); }},
         {"VA_GS_PLATTIGKEIT",
          [](CForm1View &a) {
-             FeldDialog<DlgPlattigkeitGleisschotter>(a, "VA_GS_PLATTIGKEIT", 23, 0, true, true,
-                                                     false);
+             FeldDialog<DlgPlattigkeitGleisschotter>(a, "VA_GS_PLATTIGKEIT", 23, 0);
          }},
         {"VA_GS_LAENGER100",
-         [](CForm1View &a) {
-             FeldDialog<DlgLaenger100GS>(a, "VA_GS_LAENGER100", 16, 9201, true, true, true);
-         }},
+         [](CForm1View &a) { FeldDialog<DlgLaenger100GS>(a, "VA_GS_LAENGER100", 16, 9201); }},
         {"VA_GS_REINHEIT",
-         [](CForm1View &a) {
-             FeldDialog<DlgReinheit>(a, "VA_GS_REINHEIT", 14, 9207, true, true, true);
-         }},
+         [](CForm1View &a) { FeldDialog<DlgReinheit>(a, "VA_GS_REINHEIT", 14, 9207); }},
     };
     const auto h = handler.find(key);
     if (h != handler.end())

@@ -48,37 +48,62 @@ inline void Abschliessen(CForm1View &ansicht, int zeile)
     ansicht.SpeichereDaten();
 }
 
-// Dialogs given the test number and the whole field of their method, storing it back whole.
-template <class Dlg>
-void FeldDialog(CForm1View &ansicht, const char *key, int feld, int icon, bool mitVersuch,
-                bool mitMaterial, bool mitGesamtmasse)
+// Runs Dlg for the record v of row zeile: constructed with the view as parent (and the record
+// where its constructor takes one), given the test number and what fuelle adds; only after OK
+// uebernimm stores its results, then the row is refreshed and every test saved.
+template <class Dlg, class Fuelle, class Uebernimm>
+void OeffneFuer(CForm1View &ansicht, CVersuch *v, int zeile, int icon, Fuelle &&fuelle,
+                Uebernimm &&uebernimm)
 {
-    if constexpr (kHatDialog<Dlg>) {
-        int zeile = -1;
-        CVersuch *v = ansicht.GetAuswahl(zeile);
-        if (!v)
-            return;
-        Dlg dlg(&ansicht);
+    if (!v)
+        return;
+    const auto lauf = [&](Dlg &dlg) {
         dlg.m_nIconID = icon;
-        dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-        dlg.m_strDaten = v->GetFeld(feld);
-        if constexpr (requires { dlg.m_pVersuch; }) {
-            if (mitVersuch)
-                dlg.m_pVersuch = v;
-        }
-        if constexpr (requires { dlg.m_strMaterial; }) {
-            if (mitMaterial)
-                dlg.m_strMaterial = v->GetFeld(5);
-        }
-        if constexpr (requires { dlg.m_strGesamtmasse; }) {
-            if (mitGesamtmasse)
-                dlg.m_strGesamtmasse = v->GetFeldTeil(18, 2);
-        }
+        if constexpr (requires { dlg.m_strPruefNr; })
+            dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
+        fuelle(dlg, *v);
         if (dlg.DoModal() != pf::IdOk)
             return;
-        SpeichereFeld(*v, key, feld, dlg.m_strDaten, dlg.m_strStatus);
+        uebernimm(dlg, *v);
         Abschliessen(ansicht, zeile);
+    };
+    if constexpr (std::is_constructible_v<Dlg, CVersuch *, QWidget *>) {
+        Dlg dlg(v, &ansicht);
+        lauf(dlg);
+    } else {
+        Dlg dlg(&ansicht);
+        lauf(dlg);
     }
+}
+
+// The same for the record of the command (CForm1View::GetAuswahl).
+template <class Dlg, class Fuelle, class Uebernimm>
+void Oeffne(CForm1View &ansicht, int icon, Fuelle &&fuelle, Uebernimm &&uebernimm)
+{
+    int zeile = -1;
+    CVersuch *v = ansicht.GetAuswahl(zeile);
+    OeffneFuer<Dlg>(ansicht, v, zeile, icon, fuelle, uebernimm);
+}
+
+// Dialogs given the whole field of their method (and the record, the material text, the mass
+// after sieving where they have those members), storing it back whole.
+template <class Dlg> void FeldDialog(CForm1View &ansicht, const char *key, int feld, int icon)
+{
+    if constexpr (kHatDialog<Dlg>)
+        Oeffne<Dlg>(
+            ansicht, icon,
+            [feld](Dlg &dlg, CVersuch &v) {
+                dlg.m_strDaten = v.GetFeld(feld);
+                if constexpr (requires { dlg.m_pVersuch; })
+                    dlg.m_pVersuch = &v;
+                if constexpr (requires { dlg.m_strMaterial; })
+                    dlg.m_strMaterial = v.GetFeld(5);
+                if constexpr (requires { dlg.m_strGesamtmasse; })
+                    dlg.m_strGesamtmasse = v.GetFeldTeil(18, 2);
+            },
+            [key, feld](Dlg &dlg, CVersuch &v) {
+                SpeichereFeld(v, key, feld, dlg.m_strDaten, dlg.m_strStatus);
+            });
 }
 
 // Dialogs that write their own part of the record and hand back only the status.
@@ -86,143 +111,102 @@ template <class Dlg>
 void SelbstSpeichernderDialog(CForm1View &ansicht, const char *key, int icon, CVersuch *v,
                               int zeile)
 {
-    if constexpr (kHatDialog<Dlg>) {
-        if (!v)
-            return;
-        auto lauf = [&](Dlg &dlg) {
-            dlg.m_nIconID = icon;
-            if (dlg.DoModal() != pf::IdOk)
-                return;
-            v->SetPruefartErledigt(key, dlg.m_strStatus);
-            Abschliessen(ansicht, zeile);
-        };
-        if constexpr (std::is_constructible_v<Dlg, CVersuch *, QWidget *>) {
-            Dlg dlg(v, &ansicht);
-            lauf(dlg);
-        } else {
-            Dlg dlg(&ansicht);
-            dlg.m_pVersuch = v;
-            lauf(dlg);
-        }
-    }
+    if constexpr (kHatDialog<Dlg>)
+        OeffneFuer<Dlg>(
+            ansicht, v, zeile, icon,
+            [](Dlg &dlg, CVersuch &v) {
+                if constexpr (requires { dlg.m_pVersuch; })
+                    dlg.m_pVersuch = &v;
+            },
+            [key](Dlg &dlg, CVersuch &v) { v.SetPruefartErledigt(key, dlg.m_strStatus); });
 }
 
 template <class Dlg> void Plattigkeit(CForm1View &ansicht)
 {
-    if constexpr (kHatDialog<Dlg>) {
-        int zeile = -1;
-        CVersuch *v = ansicht.GetAuswahl(zeile);
-        if (!v)
-            return;
-        Dlg dlg(&ansicht);
-        dlg.m_nIconID = 9215;
-        dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-        dlg.m_strDaten = v->GetFeld(23);
-        dlg.m_strAnforderung = GetMaterialEintragTeil(*v, "VA_PLATT", 1);
-        dlg.m_strRueckstand80 = v->GetFeldTeil(23, 11);
-        dlg.m_strDurchgang4 = v->GetFeldTeil(23, 12);
-        dlg.m_pVersuch = v;
-        if (dlg.DoModal() != pf::IdOk)
-            return;
-        SpeicherePlattigkeit(*v, {dlg.m_strDaten, dlg.m_strAnforderung, dlg.m_strRueckstand80,
-                                  dlg.m_strDurchgang4, dlg.m_strPlattigkeit, dlg.m_strStatus});
-        Abschliessen(ansicht, zeile);
-    }
+    if constexpr (kHatDialog<Dlg>)
+        Oeffne<Dlg>(
+            ansicht, 9215,
+            [](Dlg &dlg, CVersuch &v) {
+                dlg.m_strDaten = v.GetFeld(23);
+                dlg.m_strAnforderung = GetMaterialEintragTeil(v, "VA_PLATT", 1);
+                dlg.m_strRueckstand80 = v.GetFeldTeil(23, 11);
+                dlg.m_strDurchgang4 = v.GetFeldTeil(23, 12);
+                dlg.m_pVersuch = &v;
+            },
+            [](Dlg &dlg, CVersuch &v) {
+                SpeicherePlattigkeit(v,
+                                     {dlg.m_strDaten, dlg.m_strAnforderung, dlg.m_strRueckstand80,
+                                      dlg.m_strDurchgang4, dlg.m_strPlattigkeit, dlg.m_strStatus});
+            });
 }
 
 template <class Dlg> void Wassergehalt(CForm1View &ansicht)
 {
-    if constexpr (kHatDialog<Dlg>) {
-        int zeile = -1;
-        CVersuch *v = ansicht.GetAuswahl(zeile);
-        if (!v)
-            return;
-        Dlg dlg(&ansicht);
-        dlg.m_nIconID = 9203;
-        dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-        if (v->GetFeld(17).empty()) {
-            dlg.m_strAnforderung = GetMaterialEintragTeil(*v, "VA_WASSERG", 1);
-        } else {
-            dlg.m_strWassergehalt = v->GetFeldTeil(17, 0);
-            dlg.m_strAnforderung = v->GetFeldTeil(17, 1);
-            dlg.m_strNasseProbe = v->GetFeldTeil(17, 4);
-            dlg.m_strTrockeneProbe = v->GetFeldTeil(17, 5);
-        }
-        if (dlg.DoModal() != pf::IdOk)
-            return;
-        SpeichereWassergehalt(*v, {dlg.m_strWassergehalt, dlg.m_strAnforderung, dlg.m_strNasseProbe,
-                                   dlg.m_strTrockeneProbe, dlg.m_strStatus});
-        Abschliessen(ansicht, zeile);
-    }
+    if constexpr (kHatDialog<Dlg>)
+        Oeffne<Dlg>(
+            ansicht, 9203,
+            [](Dlg &dlg, CVersuch &v) {
+                if (v.GetFeld(17).empty()) {
+                    dlg.m_strAnforderung = GetMaterialEintragTeil(v, "VA_WASSERG", 1);
+                    return;
+                }
+                dlg.m_strWassergehalt = v.GetFeldTeil(17, 0);
+                dlg.m_strAnforderung = v.GetFeldTeil(17, 1);
+                dlg.m_strNasseProbe = v.GetFeldTeil(17, 4);
+                dlg.m_strTrockeneProbe = v.GetFeldTeil(17, 5);
+            },
+            [](Dlg &dlg, CVersuch &v) {
+                SpeichereWassergehalt(v, {dlg.m_strWassergehalt, dlg.m_strAnforderung,
+                                          dlg.m_strNasseProbe, dlg.m_strTrockeneProbe,
+                                          dlg.m_strStatus});
+            });
 }
 
 template <class Dlg> void Fliesskoeffizient(CForm1View &ansicht)
 {
-    if constexpr (kHatDialog<Dlg>) {
-        int zeile = -1;
-        CVersuch *v = ansicht.GetAuswahl(zeile);
-        if (!v)
-            return;
-        Dlg dlg(&ansicht);
-        dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-        if (v->GetFeld(13).empty()) {
-            dlg.m_strAnforderung = GetMaterialEintragTeil(*v, "VA_FLIESSK", 1);
-        } else {
-            for (int i = 0; i < 5; ++i)
-                dlg.m_strEinzelwert[i] = v->GetFeldTeil(13, i);
-            dlg.m_strAnforderung = v->GetFeldTeil(13, 6);
-            dlg.m_strRohdichte = v->GetFeldTeil(13, 9);
-            dlg.m_strReferenzFliesszeit = FliesszeitReferenz(*v);
-        }
-        if (dlg.DoModal() != pf::IdOk)
-            return;
-        CFliesskoeffizientErgebnis e;
-        for (int i = 0; i < 5; ++i)
-            e.einzelwerte[static_cast<std::size_t>(i)] = dlg.m_strEinzelwert[i];
-        e.fliesskoeffizient = dlg.m_strFliesskoeffizient;
-        e.anforderung = dlg.m_strAnforderung;
-        e.rohdichte = dlg.m_strRohdichte;
-        e.referenz = dlg.m_strReferenzFliesszeit;
-        e.status = dlg.m_strStatus;
-        SpeichereFliesskoeffizient(*v, e);
-        Abschliessen(ansicht, zeile);
-    }
+    if constexpr (kHatDialog<Dlg>)
+        Oeffne<Dlg>(
+            ansicht, 0,
+            [](Dlg &dlg, CVersuch &v) {
+                if (v.GetFeld(13).empty()) {
+                    dlg.m_strAnforderung = GetMaterialEintragTeil(v, "VA_FLIESSK", 1);
+                    return;
+                }
+                for (int i = 0; i < 5; ++i)
+                    dlg.m_strEinzelwert[i] = v.GetFeldTeil(13, i);
+                dlg.m_strAnforderung = v.GetFeldTeil(13, 6);
+                dlg.m_strRohdichte = v.GetFeldTeil(13, 9);
+                dlg.m_strReferenzFliesszeit = FliesszeitReferenz(v);
+            },
+            [](Dlg &dlg, CVersuch &v) {
+                CFliesskoeffizientErgebnis e;
+                for (int i = 0; i < 5; ++i)
+                    e.einzelwerte[static_cast<std::size_t>(i)] = dlg.m_strEinzelwert[i];
+                e.fliesskoeffizient = dlg.m_strFliesskoeffizient;
+                e.anforderung = dlg.m_strAnforderung;
+                e.rohdichte = dlg.m_strRohdichte;
+                e.referenz = dlg.m_strReferenzFliesszeit;
+                e.status = dlg.m_strStatus;
+                SpeichereFliesskoeffizient(v, e);
+            });
 }
 
 template <class Dlg> void Organisch(CForm1View &ansicht)
 {
-    if constexpr (kHatDialog<Dlg>) {
-        int zeile = -1;
-        CVersuch *v = ansicht.GetAuswahl(zeile);
-        if (!v)
-            return;
-        Dlg dlg(&ansicht);
-        dlg.m_nIconID = 9208;
-        dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-        dlg.m_strDaten = v->GetFeld(19);
-        if (dlg.DoModal() != pf::IdOk)
-            return;
-        SpeichereOrganisch(*v, dlg.m_strDaten);
-        Abschliessen(ansicht, zeile);
-    }
+    if constexpr (kHatDialog<Dlg>)
+        Oeffne<Dlg>(
+            ansicht, 9208, [](Dlg &dlg, CVersuch &v) { dlg.m_strDaten = v.GetFeld(19); },
+            [](Dlg &dlg, CVersuch &v) { SpeichereOrganisch(v, dlg.m_strDaten); });
 }
 
 template <class Dlg> void Petrographie(CForm1View &ansicht)
 {
-    if constexpr (kHatDialog<Dlg>) {
-        int zeile = -1;
-        CVersuch *v = ansicht.GetAuswahl(zeile);
-        if (!v)
-            return;
-        Dlg dlg(&ansicht);
-        dlg.m_nIconID = 9206;
-        dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-        dlg.m_strDaten = v->GetFeld(21);
-        if (dlg.DoModal() != pf::IdOk)
-            return;
-        SpeicherePetrographie(*v, dlg.m_strDaten, dlg.m_strStatus);
-        Abschliessen(ansicht, zeile);
-    }
+    if constexpr (kHatDialog<Dlg>)
+        Oeffne<Dlg>(
+            ansicht, 9206, [](Dlg &dlg, CVersuch &v) { dlg.m_strDaten = v.GetFeld(21); },
+            [](Dlg &dlg, CVersuch &v) {
+                SpeicherePetrographie(v, dlg.m_strDaten, dlg.m_strStatus);
+            });
 }
 
 template <class Allgemein, class Korngemisch> void Recycling(CForm1View &ansicht)
@@ -233,52 +217,45 @@ template <class Allgemein, class Korngemisch> void Recycling(CForm1View &ansicht
         if (!v)
             return;
         if (v->IsKorngemischMaterial()) {
-            if constexpr (kHatDialog<Korngemisch>) {
-                Korngemisch dlg(&ansicht);
-                dlg.m_nIconID = 9202;
-                dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-                dlg.m_strDaten = v->GetFeld(15);
-                dlg.m_nKorngemisch = 1;
-                if (dlg.DoModal() != pf::IdOk)
-                    return;
-                SpeichereRecycling(*v, dlg.m_strDaten, dlg.m_strStatus, nullptr);
-                Abschliessen(ansicht, zeile);
-            }
-            return;
-        }
-        if constexpr (kHatDialog<Allgemein>) {
-            Allgemein dlg(&ansicht);
-            dlg.m_nIconID = 9202;
-            dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-            dlg.m_strDaten = v->GetFeld(15);
-            const CStringTool eintrag(v->GetNebenpruefungEintrag("VA_RCZUS"));
-            dlg.m_strBestandteile = eintrag.GetField('|', 1);
-            dlg.m_strSollwerte = eintrag.GetField('|', 2);
-            if (dlg.DoModal() != pf::IdOk)
-                return;
-            SpeichereRecycling(*v, dlg.m_strDaten, dlg.m_strStatus, &dlg.m_strStatistik);
-            Abschliessen(ansicht, zeile);
+            if constexpr (kHatDialog<Korngemisch>)
+                OeffneFuer<Korngemisch>(
+                    ansicht, v, zeile, 9202,
+                    [](Korngemisch &dlg, CVersuch &v) {
+                        dlg.m_strDaten = v.GetFeld(15);
+                        dlg.m_nKorngemisch = 1;
+                    },
+                    [](Korngemisch &dlg, CVersuch &v) {
+                        SpeichereRecycling(v, dlg.m_strDaten, dlg.m_strStatus, nullptr);
+                    });
+        } else if constexpr (kHatDialog<Allgemein>) {
+            OeffneFuer<Allgemein>(
+                ansicht, v, zeile, 9202,
+                [](Allgemein &dlg, CVersuch &v) {
+                    dlg.m_strDaten = v.GetFeld(15);
+                    const CStringTool eintrag(v.GetNebenpruefungEintrag("VA_RCZUS"));
+                    dlg.m_strBestandteile = eintrag.GetField('|', 1);
+                    dlg.m_strSollwerte = eintrag.GetField('|', 2);
+                },
+                [](Allgemein &dlg, CVersuch &v) {
+                    SpeichereRecycling(v, dlg.m_strDaten, dlg.m_strStatus, &dlg.m_strStatistik);
+                });
         }
     }
 }
 
 template <class Dlg> void Alkali(CForm1View &ansicht)
 {
-    if constexpr (kHatDialog<Dlg>) {
-        int zeile = -1;
-        CVersuch *v = ansicht.GetAuswahl(zeile);
-        if (!v)
-            return;
-        Dlg dlg(&ansicht);
-        dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-        dlg.m_strDaten = v->GetFeld(24);
-        dlg.m_strMassen = v->GetFeldTeil(27, 0);
-        dlg.m_strAnforderungEintrag = v->GetNebenpruefungEintrag("VA_ALKALI");
-        if (dlg.DoModal() != pf::IdOk)
-            return;
-        SpeichereFeld(*v, "VA_ALKALI", 24, dlg.m_strDaten, dlg.m_strStatus);
-        Abschliessen(ansicht, zeile);
-    }
+    if constexpr (kHatDialog<Dlg>)
+        Oeffne<Dlg>(
+            ansicht, 0,
+            [](Dlg &dlg, CVersuch &v) {
+                dlg.m_strDaten = v.GetFeld(24);
+                dlg.m_strMassen = v.GetFeldTeil(27, 0);
+                dlg.m_strAnforderungEintrag = v.GetNebenpruefungEintrag("VA_ALKALI");
+            },
+            [](Dlg &dlg, CVersuch &v) {
+                SpeichereFeld(v, "VA_ALKALI", 24, dlg.m_strDaten, dlg.m_strStatus);
+            });
 }
 
 // "VA_KORNF": the material's entry chooses the simple or the full dialog; without an entry the
@@ -295,28 +272,19 @@ template <class Voll, class Einfach> void Kornform(CForm1View &ansicht)
             pf::MessageBox("Einfachen Kornform Dialog testen (sonst Standard Dialog) ?\n", {},
                            pf::MbYesNo | pf::MbIconQuestion, &ansicht) == pf::Answer::Yes)
             modus = "0";
-        const auto fuelle = [&](auto &dlg) {
-            dlg.m_nIconID = 9214;
-            dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-            dlg.m_strDaten = v->GetFeld(12);
-            dlg.m_strMaterialDatensatz = v->GetFeld(25);
+        const auto fuelle = [](auto &dlg, CVersuch &v) {
+            dlg.m_strDaten = v.GetFeld(12);
+            dlg.m_strMaterialDatensatz = v.GetFeld(25);
         };
         if (modus == "0") {
-            if constexpr (kHatDialog<Einfach>) {
-                Einfach dlg(&ansicht);
-                fuelle(dlg);
-                if (dlg.DoModal() != pf::IdOk)
-                    return;
-                SpeichereKornformEinfach(*v, dlg.m_strDaten, dlg.m_strStatus);
-                Abschliessen(ansicht, zeile);
-            }
+            if constexpr (kHatDialog<Einfach>)
+                OeffneFuer<Einfach>(ansicht, v, zeile, 9214, fuelle, [](Einfach &dlg, CVersuch &v) {
+                    SpeichereKornformEinfach(v, dlg.m_strDaten, dlg.m_strStatus);
+                });
         } else if constexpr (kHatDialog<Voll>) {
-            Voll dlg(v, &ansicht);
-            fuelle(dlg);
-            if (dlg.DoModal() != pf::IdOk)
-                return;
-            SpeichereKornform(*v, dlg.m_strDaten, dlg.m_strStatus);
-            Abschliessen(ansicht, zeile);
+            OeffneFuer<Voll>(ansicht, v, zeile, 9214, fuelle, [](Voll &dlg, CVersuch &v) {
+                SpeichereKornform(v, dlg.m_strDaten, dlg.m_strStatus);
+            });
         }
     }
 }
@@ -325,33 +293,27 @@ template <class Voll, class Einfach> void Kornform(CForm1View &ansicht)
 // open nothing.
 template <class Gleisschotter, class Gemisch> void KornformGleisschotter(CForm1View &ansicht)
 {
-    int zeile = -1;
-    CVersuch *v = ansicht.GetAuswahl(zeile);
-    if (!v)
-        return;
-    const auto fuelle = [&](auto &dlg) {
-        dlg.m_strMaterial = v->GetFeld(5);
-        dlg.m_strPruefNr = v->GetFeldTeil(1, 0);
-        dlg.m_strDaten = v->GetFeld(12);
-        dlg.m_pVersuch = v;
-    };
-    if (v->IsGleisschotter()) {
-        if constexpr (kHatDialog<Gleisschotter>) {
-            Gleisschotter dlg(&ansicht);
-            fuelle(dlg);
-            if (dlg.DoModal() != pf::IdOk)
-                return;
-            SpeichereFeld(*v, "VA_GS_KORNFORM", 12, dlg.m_strDaten, dlg.m_strStatus);
-            Abschliessen(ansicht, zeile);
-        }
-    } else if (v->IsKorngemischMaterial()) {
-        if constexpr (kHatDialog<Gemisch>) {
-            Gemisch dlg(&ansicht);
-            fuelle(dlg);
-            if (dlg.DoModal() != pf::IdOk)
-                return;
-            SpeichereKornformGemisch(*v, dlg.m_strDaten, dlg.m_strStatus);
-            Abschliessen(ansicht, zeile);
+    if constexpr (kHatDialog<Gleisschotter> || kHatDialog<Gemisch>) {
+        int zeile = -1;
+        CVersuch *v = ansicht.GetAuswahl(zeile);
+        if (!v)
+            return;
+        const auto fuelle = [](auto &dlg, CVersuch &v) {
+            dlg.m_strMaterial = v.GetFeld(5);
+            dlg.m_strDaten = v.GetFeld(12);
+            dlg.m_pVersuch = &v;
+        };
+        if (v->IsGleisschotter()) {
+            if constexpr (kHatDialog<Gleisschotter>)
+                OeffneFuer<Gleisschotter>(
+                    ansicht, v, zeile, 0, fuelle, [](Gleisschotter &dlg, CVersuch &v) {
+                        SpeichereFeld(v, "VA_GS_KORNFORM", 12, dlg.m_strDaten, dlg.m_strStatus);
+                    });
+        } else if (v->IsKorngemischMaterial()) {
+            if constexpr (kHatDialog<Gemisch>)
+                OeffneFuer<Gemisch>(ansicht, v, zeile, 0, fuelle, [](Gemisch &dlg, CVersuch &v) {
+                    SpeichereKornformGemisch(v, dlg.m_strDaten, dlg.m_strStatus);
+                });
         }
     }
 }

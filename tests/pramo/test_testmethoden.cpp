@@ -631,8 +631,9 @@ TEST_F(TestmethodenTest, DeleteAsksOnceAndFreesTheNumbers)
         EXPECT_EQ(m_lauf->m_mapPruefnummern, CSchluesselMenge({"7-12-" + rest[0]}));
         EXPECT_EQ(m_lauf->m_mapVersuchIds.size(), 1u);
         for (const char *nr : {"0001", "0002", "0003", "0004"}) {
-            if (rest[0] != nr)
+            if (rest[0] != nr) {
                 EXPECT_EQ(db.find(std::string("7-12-") + nr), std::string::npos) << nr;
+            }
         }
     }
 }
@@ -876,21 +877,16 @@ TEST_F(TestmethodenTest, EveryHandlerStoresItsFieldTokenAndSummary)
          {},
          {{4, 2, "Kornform:@@p1@p3@1"}}},
         {"VA_100MM",
-         [](CForm1View &a) {
-             testmethoden::FeldDialog<AllesStandin>(a, "VA_100MM", 16, 0, true, true, true);
-         },
+         [](CForm1View &a) { testmethoden::FeldDialog<AllesStandin>(a, "VA_100MM", 16, 0); },
          16,
          material(""),
          {{"Material", ";;Stoff;;;;;;"}, {"Gesamtmasse", "2500"}},
          {}},
         {"VA_GS_UMWELT",
-         [](CForm1View &a) {
-             testmethoden::FeldDialog<AllesStandin>(a, "VA_GS_UMWELT", 22, 9209, true, false,
-                                                    false);
-         },
+         [](CForm1View &a) { testmethoden::FeldDialog<AllesStandin>(a, "VA_GS_UMWELT", 22, 9209); },
          22,
          material(""),
-         {{"Material", ""}, {"Gesamtmasse", ""}},
+         {},
          {}},
     };
     for (const Fall &f : faelle) {
