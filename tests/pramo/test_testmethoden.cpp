@@ -603,6 +603,14 @@ TEST_F(TestmethodenTest, EveryClickOpensArrowKeysDoNot)
     QApplication::sendEvent(&liste, &runter);
     EXPECT_EQ(liste.GetAktuell(), 1);
     EXPECT_EQ(geoeffnet, 2);
+
+    // Alt held anywhere in the view makes every button clickable.
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(&ansicht->GetListe(), &alt);
+    EXPECT_TRUE(liste.IsAlt());
+    QKeyEvent altLos(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(&ansicht->GetListe(), &altLos);
+    EXPECT_FALSE(liste.IsAlt());
 }
 
 TEST_F(TestmethodenTest, DeleteAsksOnceAndFreesTheNumbers)
@@ -941,4 +949,24 @@ TEST_F(TestmethodenTest, DialogsWritingTheirOwnFieldGetOnlyTheToken)
         EXPECT_EQ(v.GetFeldTeil(29, 0).find("[VA_SANDEQ:7]") != std::string::npos, ok);
         EXPECT_EQ(DataDb().find("selbst") != std::string::npos, ok);
     }
+}
+
+TEST_F(TestmethodenTest, ShippedHandlersChangeNothingWithoutOk)
+{
+    auto ansicht = AnsichtMit(vectorOf(Methodenversuch("0001")));
+    const CVersuch &v = Zeile(*ansicht, 0);
+    std::vector<std::string> felder;
+    for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+        felder.push_back(v.GetFeld(i));
+    pf::MessageScript boxen;
+    pf::ModalDriverScope fahrer([](pf::ModalDialog &w) { w.press(pf::IdCancel); });
+    for (const char *key : kTestmethoden) {
+        if (std::string(key) == "VA_SIEBL")
+            continue;
+        SCOPED_TRACE(key);
+        ansicht->FuehreTestmethodeAus(key);
+        for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+            EXPECT_EQ(v.GetFeld(i), felder[static_cast<std::size_t>(i)]) << i;
+    }
+    EXPECT_FALSE(std::filesystem::exists(daten() / "data.db"));
 }
