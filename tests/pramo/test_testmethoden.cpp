@@ -970,3 +970,22 @@ TEST_F(TestmethodenTest, ShippedHandlersChangeNothingWithoutOk)
     }
     EXPECT_FALSE(std::filesystem::exists(daten() / "data.db"));
 }
+
+TEST_F(TestmethodenTest, DefinitionsLeaveTheRecordHandedToTheSieveAnalysis)
+{
+    const fs::path datei = daten() / "lithspec" / "material_def.dat";
+    fs::create_directories(datei.parent_path());
+    pmtest::writeBytes(datei, "DATA_START\r\n{0}{SDM-1|Kies neu|}\r\nDATA_STOP\r\n");
+    const auto alt = [](CVersuch &v) { v.SetFeld(25, "{0}{SDM-1|Kies alt|}"); };
+    auto ansicht = AnsichtMit(vectorOf(Versuch("0001", alt), Versuch("0002", alt)));
+    Waehle(*ansicht, {0, 1}, 0);
+    m_lauf->m_bKornsummenlinieAktiv = true;
+    m_lauf->m_pSiebVersuch = &Zeile(*ansicht, 0);
+    pf::MessageScript boxen;
+    ansicht->OnBefehl(9005);
+    m_lauf->m_bKornsummenlinieAktiv = false;
+    m_lauf->m_pSiebVersuch = nullptr;
+    EXPECT_EQ(Zeile(*ansicht, 0).GetFeld(25), "{0}{SDM-1|Kies alt|}");
+    EXPECT_EQ(Zeile(*ansicht, 1).GetFeld(25), "{0}{SDM-1|Kies neu|}");
+    EXPECT_TRUE(boxen.boxes().empty());
+}
