@@ -99,24 +99,19 @@ void CForm1View::AktualisiereTestmethoden()
 
 void CForm1View::BeobachteAlt(QObject *objekt, QEvent *ereignis)
 {
+    const QEvent::Type art = ereignis->type();
+    if (art != QEvent::KeyPress && art != QEvent::KeyRelease && art != QEvent::FocusOut)
+        return;
     auto *empfaenger = qobject_cast<QWidget *>(objekt);
     if (!empfaenger || (empfaenger != this && !isAncestorOf(empfaenger)))
         return;
-    switch (ereignis->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        if (static_cast<QKeyEvent *>(ereignis)->key() == Qt::Key_Alt)
-            m_schaltflaechen->SetAlt(ereignis->type() == QEvent::KeyPress);
-        break;
-    case QEvent::FocusOut: {
+    if (art == QEvent::FocusOut) {
         // At this moment the focus already lies with its new owner.
         QWidget *neu = QApplication::focusWidget();
         if (!neu || (neu != this && !isAncestorOf(neu)))
             m_schaltflaechen->SetAlt(false);
-        break;
-    }
-    default:
-        break;
+    } else if (static_cast<QKeyEvent *>(ereignis)->key() == Qt::Key_Alt) {
+        m_schaltflaechen->SetAlt(art == QEvent::KeyPress);
     }
 }
 
