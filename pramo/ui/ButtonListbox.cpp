@@ -230,8 +230,10 @@ void CButtonListbox::paintEvent(QPaintEvent *)
     if (hasFocus() && m_nAktuell >= 0) {
         // The current item, as a list box marks it for the keyboard.
         const pf::Rect r = GetItemRect(m_nAktuell);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(r.left + 2, r.top + 2, r.right - r.left - 5, r.bottom - r.top - 5);
+        dc.setPen(pf::Pen{pf::PenStyle::Dot, 0,
+                          AusPalette(palette().color(QPalette::Active, QPalette::Highlight))});
+        dc.setBrush(pf::Brush::null());
+        dc.rectangle({r.left + 2, r.top + 2, r.right - 3, r.bottom - 3});
     }
 }
 
