@@ -1,4 +1,4 @@
-#include "ui/TrendbaseApp.h"
+#include "TrendbaseApp.h"
 
 int main(int argc, char **argv)
 {

@@ -5,6 +5,7 @@
 #include "StatistikDruckEinstellungen.h"
 #include "platform/Codec.h"
 #include "platform/Dc.h"
+#include "platform/RecorderDc.h"
 
 #include <gtest/gtest.h>
 
@@ -208,4 +209,35 @@ TEST(Export, CsvQuotesCellsAndSpreadsheetsGetThemBack)
     ASSERT_EQ(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[0], (std::vector<std::string>{"Kunde", "A; B", "\"Zoll\""}));
     EXPECT_EQ(zeilen[1], (std::vector<std::string>{" 7-12-0815", "12,50", ""}));
+}
+
+TEST(Zeichnen, MarkersBlocksAndTheRequirementColumn)
+{
+    const StatTabelle t = Tabelle({"TYP=MeK", "SIEBTURM=2;4", "IS_NOETIG_VA_PETRO=1",
+                                   Versuch("1;d;T;;;0;", "1", {"3.0_#", "", "", "", "", "", "1"})},
+                                  60000);
+    CStatistikZeilen z;
+    z.SetzeAlle(t, 0.05, 0);
+    pf::RecorderDc dc;
+    z.ZeichneZeile(&dc, pf::Rect{0, 0, 2000, 20},
+                   "{0815;04.03.2024;T;;;0;}{5.0_*;7.0}{3.0_#;;;;;;1;}{1.0@2.0_*}{}", nullptr);
+    auto fuellungen = [&](pf::Color c) {
+        std::vector<const pf::DcRecord *> r;
+        for (const pf::DcRecord &rec : dc.records())
+            if (rec.kind == pf::DcRecord::Kind::FillRect && rec.fill == c)
+                r.push_back(&rec);
+        return r;
+    };
+    EXPECT_EQ(fuellungen(pf::rgb(255, 0, 0)).size(), 3u)
+        << "the failed sieve, the failed petrography value and \"nein\"";
+    EXPECT_EQ(fuellungen(pf::rgb(255, 150, 0)).size(), 1u);
+    const auto block = fuellungen(pf::rgb(255, 191, 191));
+    ASSERT_EQ(block.size(), 1u) << "the petrography block behind a failing value";
+    EXPECT_EQ(block[0]->points[0].x, z.Links(t.nNebenEnde));
+    EXPECT_EQ(block[0]->points[1].x, z.Rechts(t.nPetroEnde - 1));
+    EXPECT_NE(dc.findText("5.0"), nullptr) << "marks are not drawn as text";
+    EXPECT_NE(dc.findText("nein"), nullptr);
+    EXPECT_NE(dc.findText("0815"), nullptr);
+    EXPECT_NE(dc.findText("3.0"), nullptr);
+    EXPECT_EQ(dc.findText("_*"), nullptr);
 }
