@@ -165,6 +165,18 @@ void CStatistikZeilen::Setze(const StatTabelle &tabelle, const std::vector<int> 
     m_nAusdehnung = x0 + int(x + 0.5);
 }
 
+bool CStatistikZeilen::Bereich(int von, int bis, int &links, int &rechts) const
+{
+    links = rechts = -1;
+    for (int c = std::max(0, von); c < bis && c < m_tabelle.AnzSpalten(); ++c)
+        if (Sichtbar(c)) {
+            if (links < 0)
+                links = Links(c);
+            rechts = Rechts(c);
+        }
+    return links >= 0;
+}
+
 void CStatistikZeilen::ZeichneText(pf::Dc &dc, int links, int rechts, const pf::Rect &r,
                                    const std::string &text, unsigned ausrichtung) const
 {
@@ -249,13 +261,7 @@ void CStatistikZeilen::ZeichneKopf(pf::Dc *dc, const pf::Rect &r, int zeile, std
             continue;
         }
         int links = -1, rechts = -1;
-        for (int k = c; k < ende; ++k)
-            if (Sichtbar(k)) {
-                if (links < 0)
-                    links = Links(k);
-                rechts = Rechts(k);
-            }
-        if (links >= 0) {
+        if (Bereich(c, ende, links, rechts)) {
             dc->rectangle({links, r.top, rechts, r.bottom});
             ZeichneText(*dc, links + (f.ausrichtung == CZellformat::Links ? Einzug() : 0), rechts,
                         r, f.text, flagsVon(f.ausrichtung));
@@ -346,13 +352,7 @@ void CStatistikZeilen::ZeichneVersuch(pf::Dc *dc, const pf::Rect &r, std::string
 
     auto block = [&](int von, int bis) {
         int links = -1, rechts = -1;
-        for (int c = von; c < bis; ++c)
-            if (Sichtbar(c)) {
-                if (links < 0)
-                    links = Links(c);
-                rechts = Rechts(c);
-            }
-        if (links >= 0)
+        if (Bereich(von, bis, links, rechts))
             dc->fillRect({links, r.top, rechts, r.bottom}, pf::rgb(255, 191, 191));
     };
     if (t.nPetro > 0 && petro.find("_*") != std::string::npos)
@@ -417,13 +417,7 @@ void CStatistikZeilen::ZeichneStatistik(pf::Dc *dc, const pf::Rect &r, std::stri
         return;
     }
     int links = -1, rechts = -1;
-    for (int c = 0; c < labelSpalten; ++c)
-        if (Sichtbar(c)) {
-            if (links < 0)
-                links = Links(c);
-            rechts = Rechts(c);
-        }
-    if (links >= 0)
+    if (Bereich(0, labelSpalten, links, rechts))
         ZeichneText(*dc, links, rechts - Einzug(), r, label, pf::TextRight);
     for (std::size_t c = std::size_t(labelSpalten); c < werte.size(); ++c)
         ZeichneWert(*dc, r, int(c), werte[c]);

@@ -33,6 +33,8 @@ public:
     int Links(int spalte) const { return m_links[std::size_t(spalte)]; }
     int Rechts(int spalte) const { return m_rechts[std::size_t(spalte)]; }
     bool Sichtbar(int spalte) const { return m_links[std::size_t(spalte)] >= 0; }
+    // The drawn extent of the columns von ... bis - 1; false when none of them is drawn.
+    bool Bereich(int von, int bis, int &links, int &rechts) const;
 
     std::string m_strTyp;
     int m_nMarkerBreite = 2;
