@@ -94,7 +94,8 @@ CBrowserDlg::CBrowserDlg(QWidget *pParent, bool dearchivieren)
     addButton(pf::IdCancel, "Be&enden");
     for (int id : {IDC_LOESCHEN, IDC_ARCHIVIEREN, IDC_DEARCHIVIEREN, pf::IdOk, pf::IdCancel})
         control(id)->setMinimumWidth(control(id)->sizeHint().width());
-    resize(960, 480);
+    const double groesse = std::max(1.0, fontMetrics().height() / 16.0);
+    resize(int(960 * groesse), int(480 * groesse));
 }
 
 CBrowserDlg::~CBrowserDlg() = default;
