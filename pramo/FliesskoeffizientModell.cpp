@@ -27,7 +27,8 @@ void CFliesskoeffizientModell::Berechne()
     }
     NormiereZahl(m_strRohdichte, 2);
     m_nZustand = 0;
-    if (!m_strAnforderung.empty())
+    // Nothing computed is not judged: no red patch for an empty result.
+    if (!m_strAnforderung.empty() && !m_strFliesskoeffizient.empty())
         m_nZustand = IstAnforderungErfuellt(m_strAnforderung, m_strFliesskoeffizient) ? 1 : 2;
 }
 

@@ -24,7 +24,8 @@ void CWassergehaltModell::Berechne()
             m_strWassergehalt = FormatFixed(w, 1);
     }
     m_nZustand = 0;
-    if (!m_strAnforderung.empty())
+    // Nothing computed is not judged: no red patch for an empty result.
+    if (!m_strAnforderung.empty() && !m_strWassergehalt.empty())
         m_nZustand = IstAnforderungErfuellt(m_strAnforderung, m_strWassergehalt) ? 1 : 2;
 }
 

@@ -82,6 +82,8 @@ TEST(WassergehaltModell, ContentAndStatus)
         m.Berechne();
         EXPECT_EQ(m.m_strWassergehalt, f.gehalt) << f.nass << "/" << f.trocken;
         EXPECT_EQ(m.GetStatus(), f.status) << f.nass << "/" << f.trocken;
+        // Judged only when there is a content.
+        EXPECT_EQ(m.m_nZustand != 0, *f.gehalt && *f.anforderung) << f.nass << "/" << f.trocken;
     }
     // A record with the content alone keeps that content.
     CWassergehaltModell m;
@@ -120,6 +122,7 @@ TEST(FliesskoeffizientModell, MeanCoefficientAndStatus)
         EXPECT_EQ(m.m_strMittelwert, f.ecsm) << f.ecse;
         EXPECT_EQ(m.m_strFliesskoeffizient, f.ecs) << f.ecse;
         EXPECT_EQ(m.GetStatus(), f.status) << f.ecse;
+        EXPECT_EQ(m.m_nZustand != 0, *f.ecs && *f.anforderung) << f.ecse;
     }
     CFliesskoeffizientModell m;
     m.m_strReferenzFliesszeit = "32,4";
