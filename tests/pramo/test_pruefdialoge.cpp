@@ -443,7 +443,7 @@ TEST(Pruefdialoge, Sandaequivalent)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.h2a) + "/" + f.h2b);
         CVersuch v = Fixture();
-        v.SetFeld(31, "|||alt|||||||||weiter");
+        v.SetFeld(31, "|||alt||||sieben|||||weiter");
         EXPECT_EQ(OeffneSandEq(
                       v,
                       [&](CPruefmethodeDlg &d) {
@@ -467,6 +467,7 @@ TEST(Pruefdialoge, Sandaequivalent)
         EXPECT_EQ(feld.GetField('|', 10), "80");
         EXPECT_EQ(feld.GetField('|', 11), f.ja);
         EXPECT_EQ(feld.GetField('|', 3), "alt");
+        EXPECT_EQ(feld.GetField('|', 7), "sieben");
         EXPECT_EQ(feld.GetField('|', 12), "weiter");
     }
     // Sample 1 alone: 7.5 of 10.0.
