@@ -271,8 +271,9 @@ TEST(Pruefdialoge, Laenger100)
                 EXPECT_TRUE(d.type(CLaenger100Dlg::IDC_MASSE, f.masse));
                 EXPECT_EQ(d.controlShown(1360), std::string(f.status) == "8");
                 EXPECT_EQ(d.controlShown(1359), std::string(f.status) == "9");
-                if (std::string(f.nebenpruefungen).empty())
+                if (std::string(f.nebenpruefungen).empty()) {
                     EXPECT_EQ(d.text(CLaenger100Dlg::IDC_SOLL), "--");
+                }
                 d.press(pf::IdOk);
             };
             const std::string status = gs ? OeffneLaenger100<CLaenger100GSDlg>(v, benutzer)
@@ -759,10 +760,11 @@ TEST_P(PruefdialogeAussehen, NothingIsClipped)
                 EXPECT_GE(w->width(), noetig.width());
                 EXPECT_GE(w->height(), noetig.height());
                 if (auto *label = qobject_cast<QLabel *>(w);
-                    label && label->pixmap().isNull() && !label->wordWrap())
+                    label && label->pixmap().isNull() && !label->wordWrap()) {
                     for (const QString &zeile : label->text().split('\n'))
                         EXPECT_GE(label->contentsRect().width(),
                                   label->fontMetrics().horizontalAdvance(zeile));
+                }
             }
             d.press(pf::IdCancel);
             d.hide();
