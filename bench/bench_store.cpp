@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <malloc.h>
 #include <map>
 #include <random>
 #ifdef PM_BENCH_SQLITE
@@ -178,6 +179,9 @@ Vorrat &Store(int anzahl)
 #ifdef PM_BENCH_SQLITE
     SchreibeSqlite(v);
 #endif
+    // One load whose memory stays in the process: every variant below then starts alike.
+    CVersuchArray warm;
+    LadeDatenbank(warm, v.ordner);
     return v;
 }
 
@@ -192,6 +196,16 @@ void Laden(benchmark::State &state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(v.groesse));
     state.counters["MB"] = double(v.groesse) / 1e6;
+}
+
+// The check alone: one pass over the lines, no record built.
+void Pruefen(benchmark::State &state)
+{
+    Vorrat &v = Store(int(state.range(0)));
+    for (auto _ : state)
+        if (!PruefeDatenbankDatei(v.ordner / "data.db"))
+            state.SkipWithError("check failed");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(v.groesse));
 }
 
 // The floor of any text store: the file read whole and cut with memchr into the same 33 texts
@@ -379,6 +393,7 @@ void ErstesLaden(int anzahl)
 } // namespace
 
 BENCHMARK(Laden)->Apply(Groessen)->MinTime(2.0);
+BENCHMARK(Pruefen)->Apply(Groessen);
 BENCHMARK(MemchrZerlegen)->Apply(Groessen)->MinTime(2.0);
 #ifdef PM_BENCH_SQLITE
 BENCHMARK(SqliteLaden)->Apply(Groessen)->MinTime(2.0);
@@ -393,6 +408,11 @@ int main(int argc, char **argv)
     if (argc == 2 && std::string_view(argv[1]).substr(0, kErstes.size()) == kErstes)
         return ErstesLadenImKind(argv[1] + kErstes.size());
 
+    // Freed memory stays in the process, so that repeated loads measure the reader's work and
+    // not the page faults of memory given back and taken again (on this paravirtualised machine
+    // a fault costs 15 to 40 µs); the fresh process below meets them as the program's start does.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
     benchmark::Initialize(&argc, argv);
     Sammler sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);

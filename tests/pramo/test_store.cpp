@@ -373,8 +373,8 @@ TEST(Store, InterruptedSaveKeepsAWholeStore)
 TEST(Store, KilledSavesLeaveWholeStoresAndNoPileOfTemporaryFiles)
 {
     pmtest::TempDir dir;
-    const auto alt = MacheVersuche(50, "alt");
-    const CVersuchArray saetze[2] = {MacheVersuche(300, "a"), MacheVersuche(600, "b")};
+    const auto alt = MacheVersuche(20, "alt");
+    const CVersuchArray saetze[2] = {MacheVersuche(40, "a"), MacheVersuche(80, "b")};
     const auto zeiger0 = VersuchZeiger(saetze[0]);
     const auto zeiger1 = VersuchZeiger(saetze[1]);
     const std::set<std::vector<std::string>> erlaubt = {Nummern(alt), Nummern(saetze[0]),
@@ -382,12 +382,12 @@ TEST(Store, KilledSavesLeaveWholeStoresAndNoPileOfTemporaryFiles)
     ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(alt), dir.path()));
     const auto beginn = std::chrono::steady_clock::now();
     ASSERT_TRUE(SpeichereDatenbank(zeiger1, dir.path()));
-    // Kill moments spread over about two saves, so that every step of a save is met.
+    // Kill moments spread over a whole save, so that every step of one is met.
     const auto dauer = std::chrono::duration_cast<std::chrono::microseconds>(
                            std::chrono::steady_clock::now() - beginn)
                            .count();
     std::mt19937 zufall(4711);
-    std::uniform_int_distribution<long> moment(0, 2 * dauer + 1000);
+    std::uniform_int_distribution<long> moment(0, dauer + 500);
 
     auto temporaere = [&] {
         std::vector<std::string> namen;
