@@ -9,6 +9,7 @@
 #include "Zahlen.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -213,9 +214,15 @@ void Pruefen(benchmark::State &state)
 void MemchrZerlegen(benchmark::State &state)
 {
     Vorrat &v = Store(int(state.range(0)));
+    // One buffer for all rounds, as the reader keeps its own.
+    std::string bytes(v.groesse, '\0');
     for (auto _ : state) {
-        std::string bytes;
-        pf::readBytes(v.ordner / "data.db", bytes);
+        const int fd = ::open((v.ordner / "data.db").c_str(), O_RDONLY);
+        std::size_t gelesen = 0;
+        for (ssize_t n = 1; fd >= 0 && n > 0 && gelesen < bytes.size(); gelesen += std::size_t(n))
+            n = std::max<ssize_t>(0, ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen));
+        if (fd >= 0)
+            ::close(fd);
         CVersuchArray a;
         a.reserve(v.versuche.size());
         const char *p = bytes.data();
@@ -322,9 +329,11 @@ void ErsterStartDesTages(benchmark::State &state)
     }
 }
 
+// Three rounds of each, and the ratios from their medians: the disk's sync times wander.
 void Groessen(benchmark::internal::Benchmark *b)
 {
     b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Repetitions(3)->ReportAggregatesOnly(true);
 }
 
 // Keeps the time per iteration of every run, for the ratios at the end.
@@ -335,7 +344,7 @@ public:
     {
         for (const Run &r : runs)
             if (!r.error_occurred && r.iterations > 0)
-                m_zeit[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+                m_zeit[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     double zeit(const std::string &name) const
@@ -361,8 +370,13 @@ int ErstesLadenImKind(const char *ordner)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
     rusage nachher{};
     ::getrusage(RUSAGE_SELF, &nachher);
-    std::printf("%d %zu %.6f %ld\n", ok ? 1 : 0, a.size(), sekunden,
-                nachher.ru_maxrss - vorher.ru_maxrss);
+    const auto cpu = [](const rusage &r) {
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+               double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    std::printf("%d %zu %.6f %.6f %ld %ld\n", ok ? 1 : 0, a.size(), sekunden,
+                cpu(nachher) - cpu(vorher), nachher.ru_maxrss - vorher.ru_maxrss,
+                nachher.ru_minflt - vorher.ru_minflt);
     return ok ? 0 : 1;
 }
 
@@ -375,16 +389,20 @@ void ErstesLaden(int anzahl)
     int ok = 0;
     std::size_t n = 0;
     double sekunden = 0;
+    double cpu = 0;
     long kb = 0;
-    if (!kind || std::fscanf(kind, "%d %zu %lf %ld", &ok, &n, &sekunden, &kb) != 4 || !ok) {
+    long fehler = 0;
+    if (!kind ||
+        std::fscanf(kind, "%d %zu %lf %lf %ld %ld", &ok, &n, &sekunden, &cpu, &kb, &fehler) != 6 ||
+        !ok) {
         std::printf("first load of %d records failed\n", anzahl);
     } else {
-        std::printf("first load in a fresh process, %d records (%.1f MB): %.0f ms, peak memory "
-                    "+%.1f MB = %.0f bytes per record against %.0f bytes per record on disk "
-                    "(%.2fx)\n",
-                    anzahl, double(v.groesse) / 1e6, sekunden * 1e3, double(kb) / 1024.0,
-                    double(kb) * 1024.0 / double(n), double(v.groesse) / double(n),
-                    double(kb) * 1024.0 / double(v.groesse));
+        std::printf("first load in a fresh process, %d records (%.1f MB): %.0f ms (CPU %.0f ms, "
+                    "%ld page faults), peak memory +%.1f MB = %.0f bytes per record against %.0f "
+                    "bytes per record on disk (%.2fx)\n",
+                    anzahl, double(v.groesse) / 1e6, sekunden * 1e3, cpu * 1e3, fehler,
+                    double(kb) / 1024.0, double(kb) * 1024.0 / double(n),
+                    double(v.groesse) / double(n), double(kb) * 1024.0 / double(v.groesse));
     }
     if (kind)
         ::pclose(kind);
@@ -418,9 +436,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();
 
-    std::printf("\nRatios of this run (time per operation, real time):\n");
+    std::printf("\nRatios of this run (medians of the time per operation, real time):\n");
     for (int n : {1000, 10000, 50000}) {
-        const std::string a = "/" + std::to_string(n) + "/min_time:2.000/real_time";
+        const std::string a =
+            "/" + std::to_string(n) + "/min_time:2.000/repeats:3/real_time_median";
         const auto quote = [&](const char *oben, const char *unten) {
             const double o = sammler.zeit(std::string(oben) + a);
             const double u = sammler.zeit(std::string(unten) + a);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -154,19 +155,49 @@ std::string AlsText(std::string_view bytes)
     return text;
 }
 
+// Length of the run of bytes at the start of the text that go to disk as they are: ASCII other
+// than CR and LF, looked at eight at a time.
+std::size_t SchlichteBytes(std::string_view text)
+{
+    constexpr std::uint64_t eins = 0x0101010101010101ull;
+    constexpr std::uint64_t hoch = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        const std::uint64_t cr = w ^ (eins * '\r');
+        const std::uint64_t lf = w ^ (eins * '\n');
+        if ((w | ((cr - eins) & ~cr) | ((lf - eins) & ~lf)) & hoch)
+            break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80 && text[i] != '\r' &&
+           text[i] != '\n')
+        ++i;
+    return i;
+}
+
 // One field's text as it goes to disk. A line break would end the field's line and shift every
 // later value of the store, so CR and LF are written as blanks whichever way they got in.
 void HaengeFeldAn(std::string &ziel, std::string_view text)
 {
-    if (text.find_first_of("\r\n") == std::string_view::npos) {
-        pf::appendUtf8AsCp1252(ziel, text);
-        return;
+    while (!text.empty()) {
+        const std::size_t n = SchlichteBytes(text);
+        ziel.append(text.data(), n);
+        text.remove_prefix(n);
+        if (text.empty())
+            break;
+        if (text.front() == '\r' || text.front() == '\n') {
+            ziel += ' ';
+            text.remove_prefix(1);
+            continue;
+        }
+        // UTF-8 sequences consist of bytes above ASCII only.
+        std::size_t m = 1;
+        while (m < text.size() && static_cast<unsigned char>(text[m]) >= 0x80)
+            ++m;
+        pf::appendUtf8AsCp1252(ziel, text.substr(0, m));
+        text.remove_prefix(m);
     }
-    std::string einzeilig(text);
-    for (char &c : einzeilig)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    pf::appendUtf8AsCp1252(ziel, einzeilig);
 }
 
 std::string generationsName(const fs::path &datei, int n)

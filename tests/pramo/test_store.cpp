@@ -265,12 +265,15 @@ TEST(Store, LineBreaksInAFieldAreWrittenAsBlanks)
     a[0]->SetFeld(1, "NR-1");
     a[0]->SetFeld(5, "a\r\nb");
     a[0]->SetFeld(17, "\nx\ry\n");
+    // Long enough that the breaks fall inside the words the writer looks at eight bytes at a time.
+    a[0]->SetFeld(9, "0123456789ab\r\ncdefgh\nijklmnopqrstuvw\rxyz äöü €\n0123456789");
     a[0]->SetFeld(21, "Bemerkung#CRLF#zweite Zeile");
     ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(a), dir.path()));
     const auto gelesen = Lade(dir.path());
     ASSERT_EQ(gelesen.size(), 1u);
     EXPECT_EQ(gelesen[0]->GetFeld(5), "a  b");
     EXPECT_EQ(gelesen[0]->GetFeld(17), " x y ");
+    EXPECT_EQ(gelesen[0]->GetFeld(9), "0123456789ab  cdefgh ijklmnopqrstuvw xyz äöü € 0123456789");
     EXPECT_EQ(gelesen[0]->GetFeld(21), "Bemerkung#CRLF#zweite Zeile");
     EXPECT_EQ(gelesen[0]->GetFeld(32), "");
     // One line per field, and the fields behind stay in their places.
