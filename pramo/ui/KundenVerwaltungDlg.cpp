@@ -37,7 +37,9 @@ bool CKundenVerwaltungDlg::onInit()
 void CKundenVerwaltungDlg::LeseKunden()
 {
     std::vector<CKunde> kunden;
-    LeseKundenDatei(KundenDatei(m_datenOrdner), kunden);
+    KundenDateiZustand zustand{};
+    LeseKundenDatei(KundenDatei(m_datenOrdner), kunden, &zustand);
+    m_bDateiSchreibbar = KundenDateiSchreibbar(zustand);
     for (const CKunde &k : kunden) {
         if (k.strId.empty())
             continue;
@@ -48,6 +50,9 @@ void CKundenVerwaltungDlg::LeseKunden()
 
 bool CKundenVerwaltungDlg::SchreibeKunden()
 {
+    // The list lacks the customers a damaged file holds; writing it would lose them.
+    if (!m_bDateiSchreibbar)
+        return false;
     std::vector<CKunde> kunden;
     for (int i = 0; i < rowCount(kListe); ++i)
         kunden.push_back({cell(kListe, i, 1), cell(kListe, i, 0)});
