@@ -136,8 +136,12 @@ TEST_F(KundenTest, ADamagedFileIsNotWrittenBackAtTheStart)
         CKundenVerwaltungDlg dlg(daten(), "7", "12");
         dlg.doModal();
         pf::setSaveFault(pf::SaveFault::None);
+        pf::MessageScript boxen;
         EXPECT_FALSE(dlg.SchreibeKunden());
         EXPECT_EQ(pmtest::readBytes(datei), f.inhalt);
+        // The user learns that the changes are not kept.
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text.rfind("ERROR 5414\n\n[" + datei.string() + "]", 0), 0u);
     }
 
     // A missing file is created with the customers of the tests.
