@@ -45,7 +45,7 @@ CMischungsverwaltungDlg::CMischungsverwaltungDlg(std::string datenOrdner, std::s
     m_pause = [] { QThread::sleep(1); };
     m_List = addCustom(IDC_LISTE, new CPersListCtrl);
     m_List->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_List->setMinimumSize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 18);
+    m_List->setMinimumSize(fontMetrics().averageCharWidth() * 130, fontMetrics().height() * 18);
     QObject::connect(m_List->header(), &QHeaderView::sectionClicked, this,
                      [this](int spalte) { Sortiere(spalte); });
     QObject::connect(m_List, &QTreeWidget::itemSelectionChanged, this,
@@ -86,7 +86,11 @@ bool CMischungsverwaltungDlg::OnInitDialog()
                                                     {5274, "Anforderung"}, {5275, "Datei"}};
     for (const auto &[id, text] : spalten)
         addColumn(IDC_LISTE, Uebersetzt(id, text), 80);
-    m_List->LadeSpaltenbreiten("Mischverwaltung", "spaltenbreiten", "0;85;95;70;170;304;");
+    // The stored default widths suit the small font; larger fonts widen them alike.
+    std::string vorgabe;
+    for (int breite : {0, 85, 95, 70, 170, 304})
+        vorgabe += std::to_string(breite * std::max(5, fontMetrics().averageCharWidth()) / 5) + ";";
+    m_List->LadeSpaltenbreiten("Mischverwaltung", "spaltenbreiten", vorgabe);
     LeseMischungen();
     return true;
 }

@@ -61,10 +61,15 @@ CStatistikDlg::CStatistikDlg(std::string datenOrdner, QWidget *pParent)
         w->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     QObject::connect(m_von, &QDateEdit::dateChanged, this, [this] { OnDatumGeaendert(IDC_VON); });
     QObject::connect(m_bis, &QDateEdit::dateChanged, this, [this] { OnDatumGeaendert(IDC_BIS); });
-    setLayout(pf::vbox(
-        {titel, pf::grid({{matText, material}, {turmText, turm}, {betrText, betreiber}}),
-         pf::grid({{vonText, m_von, bisText, m_bis, kw}}), zeitraum, pf::grid({{kundeText, kunde}}),
-         pf::boxed(art, pf::hbox({alle, trocken, nass, pf::stretch()})), addOkCancel()}));
+    setLayout(
+        pf::vbox({titel,
+                  pf::grid({{matText, pf::LayoutItem(material).spanning(4)},
+                            {turmText, pf::LayoutItem(turm).spanning(4)},
+                            {betrText, pf::LayoutItem(betreiber).spanning(4)},
+                            {vonText, m_von, bisText, m_bis, kw},
+                            {nullptr, pf::LayoutItem(zeitraum).spanning(4)},
+                            {kundeText, pf::LayoutItem(kunde).spanning(4)}}),
+                  pf::boxed(art, pf::hbox({alle, trocken, nass, pf::stretch()})), addOkCancel()}));
 }
 
 bool CStatistikDlg::OnInitDialog()

@@ -3,6 +3,7 @@
 
 #include "Archiv.h"
 #include "Pruefungsliste.h"
+#include "Datenbank.h"
 #include "Versuch.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
@@ -27,14 +28,6 @@ std::unique_ptr<CVersuch> Archivversuch(const std::string &id, const std::string
     return v;
 }
 
-std::vector<const CVersuch *> Zeiger(const std::vector<std::unique_ptr<CVersuch>> &v)
-{
-    std::vector<const CVersuch *> z;
-    for (const auto &p : v)
-        z.push_back(p.get());
-    return z;
-}
-
 std::string Felderzeilen(const std::vector<std::string> &felder)
 {
     std::string t;
@@ -55,7 +48,7 @@ TEST(Pruefungsliste, ArchivdateiBytegenau)
     v.back()->SetFeld(14, "<t>x&y \"q\" 'a'");
     v.back()->SetFeld(21, "€„ä");
     const std::string bytes =
-        SchreibePruefungsliste("PRAMO_ARCHIV", "240402091500", nullptr, Zeiger(v));
+        SchreibePruefungsliste("PRAMO_ARCHIV", "240402091500", nullptr, VersuchZeiger(v));
     std::vector<std::string> felder(33);
     felder[0] = "id-1";
     felder[1] = "7-12-1|||||||||||20240305101500";
@@ -91,7 +84,7 @@ TEST(Pruefungsliste, RundreiseWieBeimLadenDesSpeichers)
     v.back()->SetFeld(18, "Kies;0/32|TL");
     v.back()->SetFeld(20, "a~b~c");
     std::vector<CPruefung> gelesen;
-    ASSERT_EQ(ParsePruefungsliste(SchreibePruefungsliste("PRAMO_ARCHIV", "1", nullptr, Zeiger(v)),
+    ASSERT_EQ(ParsePruefungsliste(SchreibePruefungsliste("PRAMO_ARCHIV", "1", nullptr, VersuchZeiger(v)),
                                   "PRAMO_ARCHIV", gelesen),
               ListenFehler::Keiner);
     ASSERT_EQ(gelesen.size(), 1u);
@@ -177,7 +170,7 @@ TEST(Pruefungsliste, UebersteheMutationen)
     for (int i = 0; i < 3; ++i)
         v.push_back(
             Archivversuch("id-" + std::to_string(i), "7-12-" + std::to_string(i), "20240305"));
-    const std::string gut = SchreibePruefungsliste("PRAMO_TRANSFER", "1", nullptr, Zeiger(v));
+    const std::string gut = SchreibePruefungsliste("PRAMO_TRANSFER", "1", nullptr, VersuchZeiger(v));
     std::mt19937 zufall(4711);
     const std::string zeichen = "<>&;#x\"'/!?[]-\x80\xff\r\n0";
     for (int runde = 0; runde < 3000; ++runde) {
@@ -241,10 +234,10 @@ protected:
 TEST_F(ArchivMonat, SchreibtEinmalUndNieUeber)
 {
     const fs::path ordner = m_tmp / "archiv";
-    EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", Zeiger(m_v), "240402091500"), ArchivJa);
+    EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "240402091500"), ArchivJa);
     const std::string bytes = pmtest::readBytes(ordner / "arch_202403.xml");
-    EXPECT_EQ(bytes, SchreibePruefungsliste("PRAMO_ARCHIV", "240402091500", nullptr, Zeiger(m_v)));
-    EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", Zeiger(m_v), "240402091501"), ArchivVorhanden);
+    EXPECT_EQ(bytes, SchreibePruefungsliste("PRAMO_ARCHIV", "240402091500", nullptr, VersuchZeiger(m_v)));
+    EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "240402091501"), ArchivVorhanden);
     EXPECT_EQ(pmtest::readBytes(ordner / "arch_202403.xml"), bytes);
     EXPECT_EQ(SucheArchivDateien(ordner), std::vector<std::string>{"202403"});
 }
@@ -262,7 +255,7 @@ TEST_F(ArchivMonat, FehlerLassenKeineDatei)
     for (const auto &setze : fehler) {
         setze();
         std::string grund;
-        EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", Zeiger(m_v), "1", &grund), ArchivFehler);
+        EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "1", &grund), ArchivFehler);
         EXPECT_FALSE(grund.empty());
         EXPECT_TRUE(fs::is_empty(ordner));
         TearDown();
@@ -275,7 +268,7 @@ TEST(ArchivAngebot, JahreUndMonate)
     for (const char *d : {"20240305", "20240101", "20240311", "19970101", "", "20661201",
                           "20231231", "202413", "2024"})
         v.push_back(Archivversuch("i", "n", d));
-    EXPECT_EQ(ArchivAngebot(Zeiger(v)),
+    EXPECT_EQ(ArchivAngebot(VersuchZeiger(v)),
               (std::vector<std::string>{"2023|1", "202312|1", "2024|3", "202401|1", "202403|2"}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Mischdatei.h"
 #include "MischungsverwaltungDlg.h"
+#include "Datenbank.h"
 #include "Versuch.h"
 #include "platform/Codec.h"
 #include "platform/Dialog.h"
@@ -33,14 +34,6 @@ std::unique_ptr<CVersuch> Komponente(const std::string &nr, const std::string &b
     return v;
 }
 
-std::vector<const CVersuch *> Zeiger(const std::vector<std::unique_ptr<CVersuch>> &v)
-{
-    std::vector<const CVersuch *> z;
-    for (const auto &p : v)
-        z.push_back(p.get());
-    return z;
-}
-
 } // namespace
 
 TEST(Mischdatei, GenauerText)
@@ -50,7 +43,7 @@ TEST(Mischdatei, GenauerText)
     v.push_back(Komponente("2", "0/32"));
     v.push_back(Komponente("3", "Sand"));
     v.push_back(Komponente("4", "ohne", false));
-    const CMischdatei m = BaueMischdatei(Zeiger(v), "240402091500");
+    const CMischdatei m = BaueMischdatei(VersuchZeiger(v), "240402091500");
     EXPECT_EQ(m.mitDaten, 3);
     EXPECT_EQ(m.ohneDaten, 1);
     const auto material = [](const std::string &nr, const std::string &b) {
@@ -65,17 +58,17 @@ TEST(Mischdatei, GenauerText)
     std::vector<std::unique_ptr<CVersuch>> sieben;
     for (int i = 0; i < 7; ++i)
         sieben.push_back(Komponente(std::to_string(i), "Sand"));
-    EXPECT_NE(BaueMischdatei(Zeiger(sieben), "1").text.find("[142|1|0]"), std::string::npos);
+    EXPECT_NE(BaueMischdatei(VersuchZeiger(sieben), "1").text.find("[142|1|0]"), std::string::npos);
 
     // Armourstone: fewer than three classes count as no data.
     v.clear();
     v.push_back(Komponente("5", "Wasserbau", false));
     v.back()->SetFeldTeil(26, 10, "x@a@b@c");
     v.back()->SetFeldTeil(26, 13, "x@1@2@3");
-    EXPECT_EQ(BaueMischdatei(Zeiger(v), "1").mitDaten, 0);
+    EXPECT_EQ(BaueMischdatei(VersuchZeiger(v), "1").mitDaten, 0);
     v.back()->SetFeldTeil(26, 10, "x@a@b@c@d@e");
     v.back()->SetFeldTeil(26, 13, "x@1@@3@4@5");
-    EXPECT_NE(BaueMischdatei(Zeiger(v), "1").text.find("|a;c;d|1;3;4]"), std::string::npos);
+    EXPECT_NE(BaueMischdatei(VersuchZeiger(v), "1").text.find("|a;c;d|1;3;4]"), std::string::npos);
 }
 
 TEST(Mischdatei, ListenzeileUndKopie)

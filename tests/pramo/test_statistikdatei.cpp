@@ -3,6 +3,7 @@
 #include "StatistikLauf.h"
 #include "StatistikSchluessel.h"
 #include "Statistikdatei.h"
+#include "Datenbank.h"
 #include "Versuch.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +40,6 @@ std::unique_ptr<CVersuch> StatVersuch(const std::string &nr, const std::string &
     if (mehr)
         mehr(*v);
     return v;
-}
-
-std::vector<const CVersuch *> Zeiger(const std::vector<std::unique_ptr<CVersuch>> &v)
-{
-    std::vector<const CVersuch *> z;
-    for (const auto &p : v)
-        z.push_back(p.get());
-    return z;
 }
 
 } // namespace
@@ -110,7 +103,7 @@ TEST(Statistikdatei, ZeitraumdateiBytegenau)
     std::vector<std::unique_ptr<CVersuch>> v;
     v.push_back(StatVersuch("1", "20240305"));
     const std::string text =
-        ZeitraumstatistikText(Zeiger(v), "T|12|7|12|20240301|20240331|0|0|0|K1||", kJetzt);
+        ZeitraumstatistikText(VersuchZeiger(v), "T|12|7|12|20240301|20240331|0|0|0|K1||", kJetzt);
     std::string noetig;
     for (std::string_view code : g_aStatistikPruefarten)
         noetig +=
@@ -140,7 +133,7 @@ TEST(Statistikdatei, Materialdatei)
     }));
     v.push_back(StatVersuch("2", "20240306", [](CVersuch &v) { v.SetFeldTeil(6, 0, "2.0;4"); }));
     const std::string bedingung = "M|[SDM-DBDBDB-GS-1]|7|12|20240301|20240331|0|0|0||T|";
-    const std::string text = MaterialstatistikText(Zeiger(v), bedingung, *v[0], kJetzt);
+    const std::string text = MaterialstatistikText(VersuchZeiger(v), bedingung, *v[0], kJetzt);
     for (const char *zeile :
          {"\r\nDATA_START\r\nFORMATVERSION=002\r\n",
           "\r\nBROWSERINFO=M||20240301-20240331|Kies|2024-04-02 09:15|Muster / Werk Nord||Kies "
@@ -151,10 +144,10 @@ TEST(Statistikdatei, Materialdatei)
           "\r\nS_MITTELWERT=", "\r\n\r\nDATA_STOP\r\n"})
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
     // One material file, period files have no statistics rows.
-    EXPECT_EQ(ZeitraumstatistikText(Zeiger(v), "T|12|7|12|20240301|20240301|0|0|0|||", kJetzt)
+    EXPECT_EQ(ZeitraumstatistikText(VersuchZeiger(v), "T|12|7|12|20240301|20240301|0|0|0|||", kJetzt)
                   .find("S_MITTELWERT"),
               std::string::npos);
-    EXPECT_NE(ZeitraumstatistikText(Zeiger(v), "T|12|7|12|20240301|20240301|0|0|0|||", kJetzt)
+    EXPECT_NE(ZeitraumstatistikText(VersuchZeiger(v), "T|12|7|12|20240301|20240301|0|0|0|||", kJetzt)
                   .find("BROWSERINFO=T|20240301||"),
               std::string::npos);
 }
@@ -213,7 +206,7 @@ TEST(Statistiklauf, Auswahlregeln)
                             [](CVersuch &v) { v.SetFeld(5, "SDM;;Kies neu;;;;;;[SDM-1]"); }));
     v.push_back(
         StatVersuch("8", "20240310", [](CVersuch &v) { v.SetFeld(5, "SDM;;Sand;;;;;;[SDM-2]"); }));
-    const std::vector<const CVersuch *> zeilen = Zeiger(v);
+    const std::vector<const CVersuch *> zeilen = VersuchZeiger(v);
     std::vector<bool> auswahl(zeilen.size(), false);
     auswahl[0] = true;
     std::string warnung;
