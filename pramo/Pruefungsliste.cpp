@@ -88,11 +88,12 @@ ListenFehler ParsePruefungsliste(std::string_view bytes, std::string_view wurzel
     pruefungen.clear();
     // The bytes are code page 1252 whatever the declaration says; decoded by our codec, the
     // parser sees UTF-8 only. No DTD is read, no entity beyond the predefined ones expanded.
-    const std::string text = pf::cp1252ToUtf8(bytes);
+    std::string text = pf::cp1252ToUtf8(bytes);
     pugi::xml_document doc;
     constexpr unsigned int kOptionen = pugi::parse_default & ~pugi::parse_doctype;
+    // Parsed in place: the text lives as long as the document.
     const pugi::xml_parse_result r =
-        doc.load_buffer(text.data(), text.size(), kOptionen, pugi::encoding_utf8);
+        doc.load_buffer_inplace(text.data(), text.size(), kOptionen, pugi::encoding_utf8);
     if (!r)
         return ListenFehler::SetDoc;
     const pugi::xml_node wurzelKnoten = doc.document_element();
