@@ -2,8 +2,8 @@
 // import rules.
 
 #include "Archiv.h"
-#include "Pruefungsliste.h"
 #include "Datenbank.h"
+#include "Pruefungsliste.h"
 #include "Versuch.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
@@ -84,9 +84,10 @@ TEST(Pruefungsliste, RundreiseWieBeimLadenDesSpeichers)
     v.back()->SetFeld(18, "Kies;0/32|TL");
     v.back()->SetFeld(20, "a~b~c");
     std::vector<CPruefung> gelesen;
-    ASSERT_EQ(ParsePruefungsliste(SchreibePruefungsliste("PRAMO_ARCHIV", "1", nullptr, VersuchZeiger(v)),
-                                  "PRAMO_ARCHIV", gelesen),
-              ListenFehler::Keiner);
+    ASSERT_EQ(
+        ParsePruefungsliste(SchreibePruefungsliste("PRAMO_ARCHIV", "1", nullptr, VersuchZeiger(v)),
+                            "PRAMO_ARCHIV", gelesen),
+        ListenFehler::Keiner);
     ASSERT_EQ(gelesen.size(), 1u);
     EXPECT_EQ(gelesen[0].id, "id-1");
     const std::unique_ptr<CVersuch> r = VersuchAusText(gelesen[0].text);
@@ -170,7 +171,8 @@ TEST(Pruefungsliste, UebersteheMutationen)
     for (int i = 0; i < 3; ++i)
         v.push_back(
             Archivversuch("id-" + std::to_string(i), "7-12-" + std::to_string(i), "20240305"));
-    const std::string gut = SchreibePruefungsliste("PRAMO_TRANSFER", "1", nullptr, VersuchZeiger(v));
+    const std::string gut =
+        SchreibePruefungsliste("PRAMO_TRANSFER", "1", nullptr, VersuchZeiger(v));
     std::mt19937 zufall(4711);
     const std::string zeichen = "<>&;#x\"'/!?[]-\x80\xff\r\n0";
     for (int runde = 0; runde < 3000; ++runde) {
@@ -236,8 +238,10 @@ TEST_F(ArchivMonat, SchreibtEinmalUndNieUeber)
     const fs::path ordner = m_tmp / "archiv";
     EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "240402091500"), ArchivJa);
     const std::string bytes = pmtest::readBytes(ordner / "arch_202403.xml");
-    EXPECT_EQ(bytes, SchreibePruefungsliste("PRAMO_ARCHIV", "240402091500", nullptr, VersuchZeiger(m_v)));
-    EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "240402091501"), ArchivVorhanden);
+    EXPECT_EQ(bytes,
+              SchreibePruefungsliste("PRAMO_ARCHIV", "240402091500", nullptr, VersuchZeiger(m_v)));
+    EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "240402091501"),
+              ArchivVorhanden);
     EXPECT_EQ(pmtest::readBytes(ordner / "arch_202403.xml"), bytes);
     EXPECT_EQ(SucheArchivDateien(ordner), std::vector<std::string>{"202403"});
 }
@@ -255,7 +259,8 @@ TEST_F(ArchivMonat, FehlerLassenKeineDatei)
     for (const auto &setze : fehler) {
         setze();
         std::string grund;
-        EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "1", &grund), ArchivFehler);
+        EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "1", &grund),
+                  ArchivFehler);
         EXPECT_FALSE(grund.empty());
         EXPECT_TRUE(fs::is_empty(ordner));
         TearDown();
@@ -286,4 +291,24 @@ TEST(ArchivProtokoll, Zeilen)
     EXPECT_NE(de.find("------------+-----------------+-----------------\r\n"
                       " 03/2024    | 2               | 0\r\n"),
               std::string::npos);
+}
+
+TEST(Pruefungsliste, ZeilenumbruchImWertBleibtEineZeile)
+{
+    pmtest::TempDir tmp;
+    const std::string datei = "<?xml version=\"1.0\"?><PRAMO_TRANSFER><PRUEFUNGSLISTE>"
+                              "<PRUEFUNG ID=\"a\">\n00~a\n01~7-12-1&#13;&#10;eingeschleust\n"
+                              "14~x&#13;y\n</PRUEFUNG></PRUEFUNGSLISTE></PRAMO_TRANSFER>";
+    std::vector<CPruefung> p;
+    ASSERT_EQ(ParsePruefungsliste(datei, "PRAMO_TRANSFER", p), ListenFehler::Keiner);
+    CUebernahme u = UebernehmePruefungen(p, {});
+    ASSERT_EQ(u.neu.size(), 1u);
+    ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(u.neu), tmp.path()));
+    CVersuchArray geladen;
+    ASSERT_TRUE(LadeDatenbank(geladen, tmp.path()));
+    ASSERT_EQ(geladen.size(), 1u);
+    for (int f = 0; f < CVersuch::kAnzFelder; ++f)
+        EXPECT_EQ(geladen[0]->GetFeld(f), u.neu[0]->GetFeld(f)) << f;
+    EXPECT_EQ(geladen[0]->GetFeld(1), "7-12-1");
+    EXPECT_EQ(geladen[0]->GetFeld(14), "x y");
 }

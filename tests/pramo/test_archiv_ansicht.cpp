@@ -9,6 +9,8 @@
 
 #include "test_liste.h"
 
+#include <QDateEdit>
+
 namespace {
 
 using namespace listetest;
@@ -237,4 +239,64 @@ TEST_F(ArchivAnsicht, MischmodulOhneSiebdaten)
     ASSERT_EQ(boxen.boxes().size(), 1u);
     EXPECT_EQ(boxen.boxes()[0].caption, "Keine Siebdaten");
     EXPECT_FALSE(fs::exists(daten() / "veved" / "tmp.pmm"));
+}
+
+TEST_F(ArchivAnsicht, MaterialstatistikSchreibtDatei)
+{
+    for (const char *nr : {"1", "2"})
+        LegeAn(Versuch(nr, [](CVersuch &v) {
+            v.SetFeldTeil(1, 11, "20240305");
+            v.SetFeldTeil(29, 0, "[VA_GRUND:8][VA_SIEBL:8]");
+        }));
+    auto ansicht = Ansicht();
+    ansicht->m_uhr = [] { return CZeitpunkt{2024, 4, 2, 9, 15, 0}; };
+    Waehle(*ansicht, {0}, 0);
+    std::string bedingung;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CStatistikDlg>();
+        EXPECT_TRUE(d.m_bMaterialstatistik);
+        d.m_datVon = {2024, 1, 1};
+        d.m_datBis = {2024, 12, 31};
+        d.SetzeDaten();
+        w.press(pf::IdOk);
+        bedingung = d.m_strBedingung;
+    });
+    pf::MessageScript boxen({pf::Answer::No});
+    ansicht->command(1035, pf::Notify::Clicked);
+    EXPECT_EQ(bedingung, "M||7|12|20240101|20241231|0|0|0|||");
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text,
+              "Statistik wurde erstellt.\n\nSoll die Statistikverwaltung gestartet werden?");
+    EXPECT_TRUE(fs::exists(daten() / "stat" / "M20240402-091500.sta"));
+}
+
+TEST_F(ArchivAnsicht, DatumZiehtMitUndWochenwahl)
+{
+    CStatistikDlg dlg(daten().string());
+    dlg.m_heute = {2024, 6, 1};
+    dlg.m_strVon = "20240402";
+    dlg.m_strBis = "20240402";
+    pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
+        if (auto *kw = dynamic_cast<CKWwaehlenDlg *>(&w)) {
+            // The preset week is chosen once; another year and back leaves none.
+            EXPECT_EQ(kw->currentIndex(CKWwaehlenDlg::IDC_WOCHEN), 17); // week of 1 May
+            kw->choose(CKWwaehlenDlg::IDC_JAHR, 1);
+            kw->choose(CKWwaehlenDlg::IDC_JAHR, 0);
+            EXPECT_EQ(kw->currentIndex(CKWwaehlenDlg::IDC_WOCHEN), -1);
+            EXPECT_FALSE(kw->controlEnabled(pf::IdOk));
+            kw->choose(CKWwaehlenDlg::IDC_WOCHEN, 13);
+            EXPECT_TRUE(kw->controlEnabled(pf::IdOk));
+            kw->press(pf::IdOk);
+            return;
+        }
+        auto &d = w.as<CStatistikDlg>();
+        d.controlAs<QDateEdit>(CStatistikDlg::IDC_VON)->setDate(QDate(2024, 5, 1));
+        EXPECT_EQ(d.m_datBis, (CDatum{2024, 5, 1}));
+        d.press(CStatistikDlg::IDC_KW);
+        EXPECT_EQ(d.m_datVon, (CDatum{2024, 4, 1}));
+        EXPECT_EQ(d.m_datBis, (CDatum{2024, 4, 7}));
+        EXPECT_EQ(d.text(CStatistikDlg::IDC_ZEITRAUM), "14. KW");
+        w.press(pf::IdCancel);
+    });
+    dlg.DoModal();
 }
