@@ -300,3 +300,21 @@ TEST_F(ArchivAnsicht, DatumZiehtMitUndWochenwahl)
     });
     dlg.DoModal();
 }
+
+TEST_F(ArchivAnsicht, MischdateiNichtSchreibbar)
+{
+    LegeAn(Versuch("1", [](CVersuch &v) { v.SetFeldTeil(3, 1, "100;60;5"); }));
+    LegeAn({"2"});
+    auto ansicht = Ansicht();
+    Waehle(*ansicht, {0, 1}, 0);
+    // A folder where the file belongs: nothing can replace it.
+    fs::create_directories(daten() / "veved" / "tmp.pmm");
+    pf::MessageScript boxen;
+    ansicht->command(1036, pf::Notify::Clicked);
+    ASSERT_EQ(boxen.boxes().size(), 2u);
+    EXPECT_EQ(boxen.boxes()[0].style & 0xF0, unsigned(pf::MbIconInformation));
+    EXPECT_TRUE(boxen.boxes()[1].text.starts_with("ERROR 2100\n\n[" +
+                                                  (daten() / "veved" / "tmp.pmm").string() +
+                                                  "] konnte nicht zum Schreiben geöffnet werden."));
+    EXPECT_TRUE(fs::is_directory(daten() / "veved" / "tmp.pmm"));
+}
