@@ -235,13 +235,14 @@ CVersuch *CForm1View::GetAuswahl(int &zeile)
     return v;
 }
 
-void CForm1View::SpeichereDaten()
+bool CForm1View::SpeichereDaten()
 {
     if (!m_lauf.m_pDoc)
-        return;
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_lauf.m_pDoc->SpeichereDaten(m_pModell->Zeiger());
+    const bool ok = m_lauf.m_pDoc->SpeichereDaten(m_pModell->Zeiger());
     QApplication::restoreOverrideCursor();
+    return ok;
 }
 
 void CForm1View::SortiereListe(int art, int parameter)
@@ -538,7 +539,7 @@ void CForm1View::onCommand(int id, pf::Notify code)
         OnNeuePruefnummer();
         return;
     }
-    if (OnSchaltflaeche(id, code))
+    if (OnSchaltflaeche(id, code) || OnSchaltflaecheArchiv(id, code))
         return;
     pf::FormView::onCommand(id, code);
 }
@@ -615,7 +616,7 @@ bool CForm1View::OnBefehl(int id)
         OnDrucken(id == 57609);
         return true;
     default:
-        return OnBefehlTestmethode(id);
+        return OnBefehlTestmethode(id) || OnBefehlArchiv(id);
     }
 }
 
@@ -640,7 +641,7 @@ bool CForm1View::OnUpdateBefehl(int id, CBefehlStatus &status) const
         status.bAktiv = !GetAusgewaehlteZeilen().empty();
         return true;
     default:
-        return OnUpdateBefehlTestmethode(id, status);
+        return OnUpdateBefehlTestmethode(id, status) || OnUpdateBefehlArchiv(id, status);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Statistikdatei.h"
 #include "platform/DialogFormView.h"
 
 #include <functional>
@@ -47,7 +48,8 @@ public:
     // The record a command acts on; null while the sieve-analysis program runs (after saying
     // so) or when there is none.
     CVersuch *GetAuswahl(int &zeile);
-    void SpeichereDaten();
+    // False when the store could not be written (the user has been told).
+    bool SpeichereDaten();
 
     void SortiereListe(int art, int parameter);
     void Sortiere(int art, int parameter);
@@ -164,4 +166,28 @@ private:
     void OnEinklappTimer();
 
     CButtonListbox *m_schaltflaechen = nullptr;
+
+public:
+    // The monthly archive, transfer files, statistics runs and mix files.
+    void OnArchivieren();
+    void OnDearchivieren();
+    void OnExportieren();
+    void OnImportieren();
+    void OnMaterialstatistik();
+    void OnZeitraumstatistik();
+    void OnMischmodul();
+    void OnMischungsverwaltung();
+    // A record from the text of a PRUEFUNG, added as the top row.
+    void UebernehmeVersuchstext(const std::string &text);
+    // The moment the files are stamped with; tests set it.
+    std::function<CZeitpunkt()> m_uhr = [] { return CZeitpunkt::Jetzt(); };
+
+private:
+    bool OnBefehlArchiv(int id);
+    bool OnUpdateBefehlArchiv(int id, CBefehlStatus &status) const;
+    bool OnSchaltflaecheArchiv(int id, pf::Notify code);
+    void Statistiklauf(bool material);
+    // Records in file order, each to the top of the list, in one step.
+    void FuegeOben(std::vector<std::unique_ptr<CVersuch>> neu);
+    std::string ArchivOrdner() const;
 };

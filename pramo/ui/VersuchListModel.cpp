@@ -100,6 +100,17 @@ void CVersuchListModel::InsertVersuch(int zeile, std::unique_ptr<CVersuch> v)
     endInsertRows();
 }
 
+void CVersuchListModel::InsertVersucheOben(CVersuchArray aVersuche)
+{
+    if (aVersuche.empty())
+        return;
+    const int n = static_cast<int>(aVersuche.size());
+    beginInsertRows({}, 0, n - 1);
+    m_aZeilen.insert(m_aZeilen.begin(), std::make_move_iterator(aVersuche.rbegin()),
+                     std::make_move_iterator(aVersuche.rend()));
+    endInsertRows();
+}
+
 std::unique_ptr<CVersuch> CVersuchListModel::EntferneZeile(int zeile)
 {
     if (zeile < 0 || zeile >= GetAnz())

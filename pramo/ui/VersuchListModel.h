@@ -33,6 +33,8 @@ public:
     // Replaces all rows by the records, in their order.
     void Fuelle(CVersuchArray aVersuche);
     void InsertVersuch(int zeile, std::unique_ptr<CVersuch> v);
+    // Each record to the top in turn, as one insertion: the last one ends at row 0.
+    void InsertVersucheOben(CVersuchArray aVersuche);
     std::unique_ptr<CVersuch> EntferneZeile(int zeile);
     // The row's record changed: its cells are shown anew.
     void ZeileGeaendert(int zeile);

@@ -46,7 +46,7 @@ TEST_F(HauptfensterTest, CommandsWithoutHandlerAreDisabledAndPromptsFollowTheMen
     };
     for (const Fall &f :
          {Fall{9002, true}, Fall{10007, true}, Fall{57665, true}, Fall{40003, true},
-          Fall{9101, false}, Fall{10005, false}, Fall{32818, true}, Fall{57607, false}}) {
+          Fall{9101, true}, Fall{10005, false}, Fall{32818, true}, Fall{57607, false}}) {
         ASSERT_TRUE(frame.GetAktion(f.id)) << f.id;
         EXPECT_EQ(frame.GetAktion(f.id)->isEnabled(), f.aktiv) << f.id;
     }
@@ -62,7 +62,7 @@ TEST_F(HauptfensterTest, CommandsWithoutHandlerAreDisabledAndPromptsFollowTheMen
     // Command 32783 saves all tests.
     EXPECT_TRUE(frame.OnBefehl(32783));
     EXPECT_TRUE(std::filesystem::exists(daten() / "data.db"));
-    EXPECT_FALSE(frame.OnBefehl(9101));
+    EXPECT_FALSE(frame.OnBefehl(10005));
 }
 
 TEST_F(HauptfensterTest, StoredPlacementIsClampedToTheScreen)

@@ -1,0 +1,166 @@
+#include "Archiv.h"
+
+#include "LangFile.h"
+#include "Versuch.h"
+#include "platform/MoveFile.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ArchivFehlerStelle g_fehler = ArchivFehlerStelle::Keine;
+
+bool IstJahr(const std::string &jahr)
+{
+    if (jahr.size() != 4)
+        return false;
+    for (char c : jahr)
+        if (c < '0' || c > '9')
+            return false;
+    const int j = std::stoi(jahr);
+    return j >= 1998 && j <= 2065;
+}
+
+} // namespace
+
+void setArchivFehler(ArchivFehlerStelle stelle)
+{
+    g_fehler = stelle;
+}
+
+std::string MonatsSchluessel(const CVersuch &v)
+{
+    return v.GetEntnahmedatum().substr(0, 6);
+}
+
+std::vector<std::string> ArchivAngebot(std::span<const CVersuch *const> versuche)
+{
+    std::map<std::string, int> monate, jahre;
+    for (const CVersuch *v : versuche) {
+        const std::string monat = MonatsSchluessel(*v);
+        if (monat.size() < 6 || !IstJahr(monat.substr(0, 4)))
+            continue;
+        const int m = (monat[4] - '0') * 10 + (monat[5] - '0');
+        if (monat[4] < '0' || monat[4] > '9' || monat[5] < '0' || monat[5] > '9' || m < 1 || m > 12)
+            continue;
+        ++monate[monat];
+        ++jahre[monat.substr(0, 4)];
+    }
+    std::vector<std::string> angebot;
+    for (const auto &[jahr, anzahl] : jahre) {
+        angebot.push_back(jahr + "|" + std::to_string(anzahl));
+        for (auto it = monate.lower_bound(jahr); it != monate.end() && it->first.starts_with(jahr);
+             ++it)
+            angebot.push_back(it->first + "|" + std::to_string(it->second));
+    }
+    return angebot;
+}
+
+fs::path ArchivDatei(const fs::path &ordner, const std::string &monat)
+{
+    return ordner / ("arch_" + monat + ".xml");
+}
+
+ArchivErgebnis SchreibeArchivMonat(const fs::path &ordner, const std::string &monat,
+                                   std::span<const CVersuch *const> versuche,
+                                   const std::string &zeitpunkt, std::string *grund)
+{
+    const fs::path ziel = ArchivDatei(ordner, monat);
+    std::error_code ec;
+    if (fs::symlink_status(ziel, ec).type() != fs::file_type::not_found)
+        return ArchivVorhanden;
+    fs::create_directories(ordner, ec);
+    const std::string bytes = SchreibePruefungsliste("PRAMO_ARCHIV", zeitpunkt, nullptr, versuche);
+    // What a restore must give back: the field texts of each test as it reads them.
+    const auto pruefe = [&](const fs::path &datei, std::string &warum) {
+        std::vector<CPruefung> gelesen;
+        if (g_fehler == ArchivFehlerStelle::Zuruecklesen ||
+            LesePruefungsliste(datei, "PRAMO_ARCHIV", gelesen) != ListenFehler::Keiner ||
+            gelesen.size() != versuche.size()) {
+            warum = "Die geschriebene Archivdatei lässt sich nicht zurücklesen.";
+            return false;
+        }
+        std::vector<CPruefung> erwartet;
+        ParsePruefungsliste(bytes, "PRAMO_ARCHIV", erwartet);
+        for (std::size_t i = 0; i < gelesen.size(); ++i) {
+            if (gelesen[i].id != versuche[i]->GetFeldTeil(0, 0) ||
+                FelderAusVersuchstext(gelesen[i].text) != FelderAusVersuchstext(erwartet[i].text)) {
+                warum = "Die geschriebene Archivdatei weicht von den Prüfdaten ab.";
+                return false;
+            }
+        }
+        return true;
+    };
+    const fs::path temp = ordner / ("arch_" + monat + ".xml.tmp");
+    std::string warum;
+    if (!pf::SaveFile(temp, bytes, &warum, pruefe)) {
+        fs::remove(temp, ec);
+        if (grund)
+            *grund = warum;
+        return ArchivFehler;
+    }
+    if (g_fehler == ArchivFehlerStelle::Umbenennen) {
+        warum = "Umbenennen verweigert";
+    } else if (pf::moveFileNoReplace(temp, ziel, &warum)) {
+        return ArchivJa;
+    }
+    fs::remove(temp, ec);
+    if (grund)
+        *grund = warum;
+    return ArchivFehler;
+}
+
+std::vector<std::string> SucheArchivDateien(const fs::path &ordner)
+{
+    std::vector<std::string> monate;
+    std::error_code ec;
+    for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == 15 && name.starts_with("arch_") && name.ends_with(".xml"))
+            monate.push_back(name.substr(5, 6));
+    }
+    std::sort(monate.begin(), monate.end());
+    return monate;
+}
+
+std::string ArchivProtokoll(const std::vector<std::pair<std::string, int>> &ergebnisse,
+                            bool &fussnote)
+{
+    fussnote = false;
+    std::string log = Uebersetzt(5195, " Monat/Jahr | archiviert?") +
+                      "\r\n------------+-----------------------------------\r\n";
+    for (const auto &[monat, status] : ergebnisse) {
+        std::string text;
+        if (status == ArchivJa) {
+            text = Uebersetzt(6000, "ja");
+        } else if (status == ArchivVorhanden) {
+            text = Uebersetzt(5197, "NEIN, siehe 1) unten");
+            fussnote = true;
+        } else {
+            text = Uebersetzt(5198, "NEIN, I/O-Fehler");
+        }
+        log += " " + monat.substr(4, 2) + "/" + monat.substr(0, 4) + "    | " + text + "\r\n";
+    }
+    return log;
+}
+
+std::string DearchivProtokoll(const std::vector<CDearchivErgebnis> &ergebnisse)
+{
+    std::string log = Uebersetzt(5201, "            | Anzahl der      | Anzahl der nicht") +
+                      "\r\n" + Uebersetzt(5202, " Monat/Jahr | dearchivierten  | dearchivierten") +
+                      "\r\n" + Uebersetzt(5203, "            | Prüfnummern     | Prüfnummern") +
+                      "\r\n" + "------------+-----------------+-----------------\r\n";
+    for (const CDearchivErgebnis &e : ergebnisse) {
+        char zeile[128];
+        std::snprintf(zeile, sizeof zeile, " %s/%s    | %-5s           | %s\r\n",
+                      e.monat.substr(4, 2).c_str(), e.monat.substr(0, 4).c_str(),
+                      std::to_string(e.neu).c_str(), std::to_string(e.uebersprungen).c_str());
+        log += zeile;
+    }
+    return log;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Pruefungsliste.h"
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+class CVersuch;
+
+// Months and years of the sampling dates that archiving offers: "key|count" entries, a year
+// (1998 to 2065) followed by its months.
+std::vector<std::string> ArchivAngebot(std::span<const CVersuch *const> versuche);
+// The month key of a test: the first six characters of its sampling date.
+std::string MonatsSchluessel(const CVersuch &v);
+
+enum ArchivErgebnis { ArchivJa = 1, ArchivVorhanden = -1, ArchivFehler = -2 };
+
+std::filesystem::path ArchivDatei(const std::filesystem::path &ordner, const std::string &monat);
+
+// Writes the archive file of one month: under a temporary name, synced, read back and compared
+// test by test, then given its name without replacing anything. Only on ArchivJa may the rows
+// go; on any failure no file of either name is left. grund says why on ArchivFehler.
+ArchivErgebnis SchreibeArchivMonat(const std::filesystem::path &ordner, const std::string &monat,
+                                   std::span<const CVersuch *const> versuche,
+                                   const std::string &zeitpunkt, std::string *grund = nullptr);
+
+// The month keys of the archive files in the folder, ascending.
+std::vector<std::string> SucheArchivDateien(const std::filesystem::path &ordner);
+
+// The two logs as the protocol dialogs show them.
+std::string ArchivProtokoll(const std::vector<std::pair<std::string, int>> &ergebnisse,
+                            bool &fussnote);
+struct CDearchivErgebnis
+{
+    std::string monat;
+    int neu = 0;
+    int uebersprungen = 0;
+};
+std::string DearchivProtokoll(const std::vector<CDearchivErgebnis> &ergebnisse);
+
+// Test hook: makes the next archive writes fail at the read-back or the final rename.
+enum class ArchivFehlerStelle { Keine, Zuruecklesen, Umbenennen };
+void setArchivFehler(ArchivFehlerStelle stelle);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CVersuch;
+
+// The XML document of a list of test records, shared by the monthly archive files (root
+// "PRAMO_ARCHIV") and the transfer files (root "PRAMO_TRANSFER").
+
+// The file's bytes in the exact line layout that older installations read: code page 1252,
+// every line ended by CR LF. originalDatei is written for transfer files only (non-null).
+std::string SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
+                                   const std::string *originalDatei,
+                                   std::span<const CVersuch *const> versuche);
+
+// One PRUEFUNG as read: its ID attribute and its text (UTF-8, lines split at LF).
+struct CPruefung
+{
+    std::string id;
+    std::string text;
+};
+
+enum class ListenFehler { Keiner, Oeffnen, ZuGross, SetDoc, Wurzel, Liste };
+
+// Reads a file of foreign origin: a regular file of at most kMaxListe bytes, parsed from memory
+// without DTD or external resources, its bytes taken as code page 1252.
+constexpr std::size_t kMaxListe = std::size_t{256} << 20;
+ListenFehler LesePruefungsliste(const std::filesystem::path &datei, std::string_view wurzel,
+                                std::vector<CPruefung> &pruefungen);
+ListenFehler ParsePruefungsliste(std::string_view bytes, std::string_view wurzel,
+                                 std::vector<CPruefung> &pruefungen);
+// "xml.SetDoc() Error" and its two siblings; a short reason for a file that cannot be read.
+std::string ListenFehlerText(ListenFehler fehler, std::string_view wurzel);
+
+// The 33 field texts of a PRUEFUNG text: field lines "nn~text", the rest ignored.
+std::vector<std::string> FelderAusVersuchstext(std::string_view text);
+// A new record from a PRUEFUNG text, its fields set as when the store is loaded.
+std::unique_ptr<CVersuch> VersuchAusText(std::string_view text);
+
+// Which entries of a read list become new records: an id already known, a repeated id and an
+// id that does not match the record are skipped. The records come in file order; each goes to
+// the top of the list, so the file's last one ends at row 0.
+struct CUebernahme
+{
+    std::vector<std::unique_ptr<CVersuch>> neu;
+    int uebersprungen = 0;
+};
+CUebernahme UebernehmePruefungen(const std::vector<CPruefung> &pruefungen,
+                                 const std::set<std::string> &ids);

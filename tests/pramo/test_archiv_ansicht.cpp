@@ -1,0 +1,320 @@
+// The archive, transfer, statistics and mix commands of the main view, end to end.
+
+#include "ArchivDlg.h"
+#include "Datenbank.h"
+#include "StatistikDlg.h"
+#include "platform/CommonDialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+
+#include "test_liste.h"
+
+#include <QDateEdit>
+
+namespace {
+
+using namespace listetest;
+
+class ArchivAnsicht : public ListeTest
+{
+protected:
+    void SetUp() override
+    {
+        ListeTest::SetUp();
+        m_alterTreiber = pf::setFileDriver([this](const pf::FileRequest &r) {
+            m_anfragen.push_back(r);
+            return m_datei.empty() ? std::vector<fs::path>{} : std::vector<fs::path>{m_datei};
+        });
+    }
+    void TearDown() override
+    {
+        pf::setFileDriver(std::move(m_alterTreiber));
+        pf::setSaveFault(pf::SaveFault::None);
+        ListeTest::TearDown();
+    }
+    // Tests of March 2024 (numbers 1, 2) and April 2024 (3).
+    void LegeMonateAn()
+    {
+        for (const auto &[nr, tag] : std::vector<std::pair<std::string, std::string>>{
+                 {"1", "20240305"}, {"2", "20240311"}, {"3", "20240402"}})
+            LegeAn(Versuch(nr, [&](CVersuch &v) {
+                v.SetFeldTeil(1, 11, tag + "1000");
+                v.SetFeld(14, "<t>x&y");
+            }));
+    }
+    fs::path archiv() const { return daten() / "archiv"; }
+
+    pf::FileDriver m_alterTreiber;
+    std::vector<pf::FileRequest> m_anfragen;
+    fs::path m_datei;
+};
+
+// Checks the months of the dialog it gets, then OK.
+pf::ModalDriver Monate(std::vector<std::string> monate)
+{
+    return [monate](pf::ModalDialog &w) {
+        if (auto *d = dynamic_cast<CMonatsauswahlDlg *>(&w)) {
+            for (int i = 0; i < d->Zeilen(); ++i)
+                for (const std::string &m : monate)
+                    if (d->Schluessel(i) == m)
+                        d->SetMarkiert(i, true);
+            w.press(pf::IdOk);
+        } else {
+            w.press(pf::IdOk);
+        }
+    };
+}
+
+} // namespace
+
+TEST_F(ArchivAnsicht, ArchivierenUndZurueckholen)
+{
+    LegeMonateAn();
+    auto ansicht = Ansicht();
+    ansicht->m_uhr = [] { return CZeitpunkt{2024, 4, 2, 9, 15, 0}; };
+    std::vector<std::string> logs;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            if (auto *p = dynamic_cast<CProtokollDlg *>(&w))
+                logs.push_back(p->m_strLog);
+            Monate({"202403"})(w);
+        });
+        ansicht->OnBefehl(9101);
+    }
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find(" 03/2024    | ja\r\n"), std::string::npos);
+    EXPECT_EQ(Nummern(*ansicht), std::vector<std::string>{"3"});
+    EXPECT_TRUE(fs::exists(archiv() / "arch_202403.xml"));
+    EXPECT_FALSE(m_lauf->m_mapVersuchIds.contains("7-12-240101120001"));
+    EXPECT_TRUE(m_lauf->m_mapPruefnummern.contains("7-12-1"));
+
+    // The same month again, with a test of March added back: the file is kept, so are the rows.
+    ansicht->InsertVersuch(0, Versuch("4", [](CVersuch &v) { v.SetFeldTeil(1, 11, "20240320"); }));
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            if (auto *p = dynamic_cast<CArchivierungsProtokollDlg *>(&w)) {
+                logs.push_back(p->m_strLog);
+                EXPECT_TRUE(p->controlShown(CArchivierungsProtokollDlg::IDC_FUSSNOTE));
+            }
+            Monate({"202403"})(w);
+        });
+        ansicht->OnBefehl(9101);
+    }
+    EXPECT_NE(logs[1].find(" 03/2024    | NEIN, siehe 1) unten\r\n"), std::string::npos);
+    EXPECT_EQ(Nummern(*ansicht), (std::vector<std::string>{"4", "3"}));
+    ansicht->GetModell().EntferneZeile(0);
+    m_lauf->m_mapVersuchIds.erase("7-12-240101120004");
+
+    // Back: on top, saved once, the archive file gone.
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            if (auto *p = dynamic_cast<CProtokollDlg *>(&w))
+                logs.push_back(p->m_strLog);
+            Monate({"202403"})(w);
+        });
+        ansicht->OnBefehl(9104);
+    }
+    EXPECT_NE(logs[2].find(" 03/2024    | 2               | 0\r\n"), std::string::npos);
+    // Each to the top in file order: the file's last test is the first row.
+    EXPECT_EQ(Nummern(*ansicht), (std::vector<std::string>{"2", "1", "3"}));
+    EXPECT_EQ(Zeile(*ansicht, 0).GetFeld(14), "<t>x&y");
+    EXPECT_FALSE(fs::exists(archiv() / "arch_202403.xml"));
+    CVersuchArray geladen;
+    ASSERT_TRUE(LadeDatenbank(geladen, daten()));
+    EXPECT_EQ(geladen.size(), 3u);
+}
+
+TEST_F(ArchivAnsicht, FehlgeschlagenesSpeichernBehaeltArchiv)
+{
+    LegeMonateAn();
+    auto ansicht = Ansicht();
+    {
+        pf::ModalDriverScope treiber(Monate({"202403"}));
+        ansicht->OnBefehl(9101);
+    }
+    ASSERT_TRUE(fs::exists(archiv() / "arch_202403.xml"));
+    pf::setSaveFault(pf::SaveFault::Write);
+    pf::MessageScript boxen;
+    {
+        pf::ModalDriverScope treiber(Monate({"202403"}));
+        ansicht->OnBefehl(9104);
+    }
+    EXPECT_TRUE(fs::exists(archiv() / "arch_202403.xml"));
+    EXPECT_GE(boxen.boxes().size(), 2u);
+}
+
+TEST_F(ArchivAnsicht, ArchivfehlerBehaeltZeilen)
+{
+    LegeMonateAn();
+    auto ansicht = Ansicht();
+    pf::setSaveFault(pf::SaveFault::Write);
+    std::string log;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            if (auto *p = dynamic_cast<CProtokollDlg *>(&w))
+                log = p->m_strLog;
+            Monate({"202403"})(w);
+        });
+        ansicht->OnBefehl(9101);
+    }
+    EXPECT_NE(log.find(" 03/2024    | NEIN, I/O-Fehler\r\n"), std::string::npos);
+    EXPECT_EQ(Nummern(*ansicht).size(), 3u);
+    EXPECT_TRUE(!fs::exists(archiv()) || fs::is_empty(archiv()));
+}
+
+TEST_F(ArchivAnsicht, VerknuepfteHaken)
+{
+    CArchivierenDlg dlg({"2024|3", "202403|2", "202404|1"}, "/archiv");
+    pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
+        auto &d = w.as<CArchivierenDlg>();
+        d.SetMarkiert(0, true);
+        d.fireTimer(CMonatsauswahlDlg::kVerknuepfTimer);
+        EXPECT_TRUE(d.IstMarkiert(1) && d.IstMarkiert(2));
+        d.SetMarkiert(2, false);
+        d.fireTimer(CMonatsauswahlDlg::kVerknuepfTimer);
+        EXPECT_FALSE(d.IstMarkiert(0));
+        d.SetMarkiert(2, true);
+        d.fireTimer(CMonatsauswahlDlg::kVerknuepfTimer);
+        EXPECT_TRUE(d.IstMarkiert(0));
+        d.press(pf::IdOk);
+    });
+    ASSERT_EQ(dlg.DoModal(), pf::IdOk);
+    EXPECT_EQ(dlg.m_aGewaehlt, (std::vector<std::string>{"202403", "202404"}));
+}
+
+TEST_F(ArchivAnsicht, ExportUndImport)
+{
+    LegeAn({"1", "2", "3"});
+    auto ansicht = Ansicht();
+    m_datei = m_tmp / "transfer.xml";
+    pf::MessageScript boxen;
+    Waehle(*ansicht, {}, -1);
+    ansicht->OnBefehl(9103);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Es muss mindestens ein Eintrag ausgewählt sein!");
+    Waehle(*ansicht, {0, 1, 2}, 0);
+    ansicht->OnBefehl(9103);
+    EXPECT_EQ(boxen.boxes().back().text,
+              "Export wurde durchgeführt.\nAnzahl der exportierten Datensätze: 3");
+    EXPECT_EQ(GetProfil().GetProfileString("Statistik", "Pfad"), m_tmp.path().string());
+
+    // Into an empty list: three new, then none.
+    for (int i = 2; i >= 0; --i) {
+        auto v = ansicht->GetModell().EntferneZeile(i);
+        m_lauf->m_mapVersuchIds.erase(v->GetFeldTeil(0, 0));
+    }
+    std::vector<std::pair<int, int>> zahlen;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CImportStatistikDlg>();
+        zahlen.emplace_back(d.m_nImportiert, d.m_nNichtImportiert);
+        EXPECT_EQ(d.text(CImportStatistikDlg::IDC_IMPORTIERT), std::to_string(d.m_nImportiert));
+        w.press(pf::IdOk);
+    });
+    ansicht->OnBefehl(9102);
+    ansicht->OnBefehl(9102);
+    EXPECT_EQ(zahlen, (std::vector<std::pair<int, int>>{{3, 0}, {0, 3}}));
+    EXPECT_EQ(ansicht->GetModell().GetAnz(), 3);
+    EXPECT_EQ(m_anfragen.back().folder, m_tmp.path());
+
+    // An archive file is not a transfer file; garbage is not a document.
+    boxen.clear();
+    for (const std::string &inhalt :
+         {std::string("<?xml version=\"1.0\"?><PRAMO_ARCHIV><PRUEFUNGSLISTE/></PRAMO_ARCHIV>"),
+          std::string("garbage")}) {
+        pmtest::writeBytes(m_datei, inhalt);
+        ansicht->OnBefehl(9102);
+    }
+    ASSERT_EQ(boxen.boxes().size(), 2u);
+    EXPECT_EQ(boxen.boxes()[0].text, "xml.FindElem(''PRAMO_TRANSFER'') Error");
+    EXPECT_EQ(boxen.boxes()[1].text, "xml.SetDoc() Error");
+}
+
+TEST_F(ArchivAnsicht, MischmodulOhneSiebdaten)
+{
+    LegeAn({"1"});
+    auto ansicht = Ansicht();
+    Waehle(*ansicht, {0}, 0);
+    pf::MessageScript boxen;
+    ansicht->command(1036, pf::Notify::Clicked);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].caption, "Keine Siebdaten");
+    EXPECT_FALSE(fs::exists(daten() / "veved" / "tmp.pmm"));
+}
+
+TEST_F(ArchivAnsicht, MaterialstatistikSchreibtDatei)
+{
+    for (const char *nr : {"1", "2"})
+        LegeAn(Versuch(nr, [](CVersuch &v) {
+            v.SetFeldTeil(1, 11, "20240305");
+            v.SetFeldTeil(29, 0, "[VA_GRUND:8][VA_SIEBL:8]");
+        }));
+    auto ansicht = Ansicht();
+    ansicht->m_uhr = [] { return CZeitpunkt{2024, 4, 2, 9, 15, 0}; };
+    Waehle(*ansicht, {0}, 0);
+    std::string bedingung;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CStatistikDlg>();
+        EXPECT_TRUE(d.m_bMaterialstatistik);
+        d.m_datVon = {2024, 1, 1};
+        d.m_datBis = {2024, 12, 31};
+        d.SetzeDaten();
+        w.press(pf::IdOk);
+        bedingung = d.m_strBedingung;
+    });
+    pf::MessageScript boxen({pf::Answer::No});
+    ansicht->command(1035, pf::Notify::Clicked);
+    EXPECT_EQ(bedingung, "M||7|12|20240101|20241231|0|0|0|||");
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text,
+              "Statistik wurde erstellt.\n\nSoll die Statistikverwaltung gestartet werden?");
+    EXPECT_TRUE(fs::exists(daten() / "stat" / "M20240402-091500.sta"));
+}
+
+TEST_F(ArchivAnsicht, DatumZiehtMitUndWochenwahl)
+{
+    CStatistikDlg dlg(daten().string());
+    dlg.m_heute = {2024, 6, 1};
+    dlg.m_strVon = "20240402";
+    dlg.m_strBis = "20240402";
+    pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
+        if (auto *kw = dynamic_cast<CKWwaehlenDlg *>(&w)) {
+            // The preset week is chosen once; another year and back leaves none.
+            EXPECT_EQ(kw->currentIndex(CKWwaehlenDlg::IDC_WOCHEN), 17); // week of 1 May
+            kw->choose(CKWwaehlenDlg::IDC_JAHR, 1);
+            kw->choose(CKWwaehlenDlg::IDC_JAHR, 0);
+            EXPECT_EQ(kw->currentIndex(CKWwaehlenDlg::IDC_WOCHEN), -1);
+            EXPECT_FALSE(kw->controlEnabled(pf::IdOk));
+            kw->choose(CKWwaehlenDlg::IDC_WOCHEN, 13);
+            EXPECT_TRUE(kw->controlEnabled(pf::IdOk));
+            kw->press(pf::IdOk);
+            return;
+        }
+        auto &d = w.as<CStatistikDlg>();
+        d.controlAs<QDateEdit>(CStatistikDlg::IDC_VON)->setDate(QDate(2024, 5, 1));
+        EXPECT_EQ(d.m_datBis, (CDatum{2024, 5, 1}));
+        d.press(CStatistikDlg::IDC_KW);
+        EXPECT_EQ(d.m_datVon, (CDatum{2024, 4, 1}));
+        EXPECT_EQ(d.m_datBis, (CDatum{2024, 4, 7}));
+        EXPECT_EQ(d.text(CStatistikDlg::IDC_ZEITRAUM), "14. KW");
+        w.press(pf::IdCancel);
+    });
+    dlg.DoModal();
+}
+
+TEST_F(ArchivAnsicht, MischdateiNichtSchreibbar)
+{
+    LegeAn(Versuch("1", [](CVersuch &v) { v.SetFeldTeil(3, 1, "100;60;5"); }));
+    LegeAn({"2"});
+    auto ansicht = Ansicht();
+    Waehle(*ansicht, {0, 1}, 0);
+    // A folder where the file belongs: nothing can replace it.
+    fs::create_directories(daten() / "veved" / "tmp.pmm");
+    pf::MessageScript boxen;
+    ansicht->command(1036, pf::Notify::Clicked);
+    ASSERT_EQ(boxen.boxes().size(), 2u);
+    EXPECT_EQ(boxen.boxes()[0].style & 0xF0, unsigned(pf::MbIconInformation));
+    EXPECT_TRUE(boxen.boxes()[1].text.starts_with("ERROR 2100\n\n[" +
+                                                  (daten() / "veved" / "tmp.pmm").string() +
+                                                  "] konnte nicht zum Schreiben geöffnet werden."));
+    EXPECT_TRUE(fs::is_directory(daten() / "veved" / "tmp.pmm"));
+}
