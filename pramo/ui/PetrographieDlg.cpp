@@ -64,7 +64,6 @@ CPetrographieDlg::CPetrographieDlg(QWidget *pParent)
             bemerkung->setMouseTracking(true);
             raster->addWidget(bemerkung, z, 1);
             QPushButton *knopf = addButton(kBearbeiten[b], "...");
-            knopf->setFixedWidth(fontMetrics().horizontalAdvance("...") + 16);
             raster->addWidget(knopf, z, 2);
         }
         raster->addWidget(r == 5 ? ErzeugeAnzeige(IdMasse(r), 8) : ErzeugeEingabe(IdMasse(r), 8), z,
@@ -186,7 +185,7 @@ void CPetrographieDlg::AktualisiereHinweis(const QPoint &position)
 
 bool CPetrographieDlg::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    if (auto *feld = qobject_cast<QWidget *>(objekt)) {
+    if (auto *feld = qobject_cast<QWidget *>(objekt); feld && m_pHinweis) {
         if (ereignis->type() == QEvent::MouseMove)
             AktualisiereHinweis(
                 feld->mapTo(this, static_cast<QMouseEvent *>(ereignis)->position().toPoint()));

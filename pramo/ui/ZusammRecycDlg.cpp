@@ -20,7 +20,7 @@ CZusammRecycDlg::CZusammRecycDlg(QWidget *pParent)
     }
     std::vector<int> felder;
     for (int r = 0; r < kZeilen; ++r) {
-        const int z = r < 11 ? r + 1 : r + 2;
+        const int z = r < 11 ? r + 1 : r + 3;
         raster->addWidget(ErzeugeAnzeige(IdName(r), 36), z, 0);
         raster->addWidget(ErzeugeEingabe(IdMasse(r), 9), z, 1);
         raster->addWidget(ErzeugeAnzeige(IdAnteil(r), 9), z, 2);

@@ -825,7 +825,10 @@ TEST(Tabellendialoge, Petrographie)
     EXPECT_EQ(feld.GetField('|', 38), "<= 0.25");
     EXPECT_EQ(feld.GetField('|', 42), "<= 0.01");
     // Row 6 at 33.33 % exceeds all its limits; rows 5 and 7 at 0 meet theirs.
-    EXPECT_EQ(feld.GetFields('|', 43, 51), "1|1|1|2|2|2|1|1|1");
+    std::string urteile;
+    for (int teil = 43; teil <= 51; ++teil)
+        urteile += feld.GetField('|', teil);
+    EXPECT_EQ(urteile, "111222111");
     EXPECT_EQ(feld.GetFieldCount('|'), 53);
     EXPECT_EQ(v.GetFeldTeil(10, 20), "33.34@33.33@0.00@0.00@0.00@0.00@33.33@0.00@_*");
 
@@ -885,6 +888,8 @@ TEST(Tabellendialoge, PetrographieBemerkung)
         d.press(P::kBearbeiten[1]);
         EXPECT_EQ(d.text(P::kBemerkung[1]), lauf == 1 ? "abc  " : "abc zwei ");
         // The hover label shows the whole remark above its static.
+        d.adjustSize();
+        d.layout()->activate();
         QWidget *feld = d.control(P::kBemerkung[1]);
         QMouseEvent ueber(QEvent::MouseMove, QPointF(3, 3), feld->mapToGlobal(QPointF(3, 3)),
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -945,7 +950,7 @@ TEST(Tabellendialoge, Plattigkeit)
     // Loss of mass; clearing the passing masses empties the index again.
     CVersuch v = Fixture("[VA_PLATT|20_LE]");
     v.SetFeld(23, "1000.0|@@500.0@@@@@@@@@@@|@@10.0@@@@@@@@@@@|@@2.0@@@@@@@@@@@|500.0|10.0|2|"
-                  "||||||20.0|");
+                  "||||20.0|");
     EXPECT_EQ(OeffnePlattigkeit(v,
                                 [](CPruefmethodeDlg &d) {
                                     EXPECT_EQ(d.text(D::IdRi(2)), "500.0");
