@@ -2,13 +2,14 @@
 
 #include "Anforderung.h"
 
-#include <QFontDatabase>
+#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
 CSollEdit::CSollEdit(QWidget *parent) : QLineEdit(parent)
 {
-    setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    // The desktop's GUI font, which the application font follows.
+    setFont(QApplication::font());
     setReadOnly(true);
 }
 
