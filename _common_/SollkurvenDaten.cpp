@@ -23,8 +23,10 @@ bool istText(std::string_view text)
     return true;
 }
 
-// The entries between "{{{" and "}}}" up to the first empty one, found the way
-// CStringTool::GetDelimitedField finds them, but in one pass; false for an entry without its end.
+// The entries between "{{{" and "}}}" up to the first empty one; false for an entry without its
+// end. The next entry is searched behind the end of the one before: searching on inside an
+// entry would take every "{{{" of a hostile file as the start of one more entry, each holding
+// the rest of the file.
 bool zerlegeEintraege(std::string_view text, std::vector<std::string> &eintraege)
 {
     constexpr std::string_view auf = "{{{";
@@ -41,7 +43,7 @@ bool zerlegeEintraege(std::string_view text, std::vector<std::string> &eintraege
             return true;
         if (text[inhalt] != '#')
             eintraege.emplace_back(text.substr(inhalt, ende - inhalt));
-        start = p + zu.size();
+        start = ende + zu.size();
     }
 }
 

@@ -117,17 +117,16 @@ bool CVersuch::SetSandEqDaten(const std::string &text)
     return SetFeld(31, text);
 }
 
-void CVersuch::SetFeldBeimLaden(int i, const std::string &text)
+void CVersuch::SetFeldBeimLaden(int i, std::string text)
 {
-    if (i == 18) {
-        std::string copy = text;
-        const std::size_t p = copy.find(';');
-        if (p != std::string::npos && p >= 1)
-            copy.erase(p, 1);
-        SetFeld(i, copy);
+    if (i < 0 || i >= kAnzFelder)
         return;
+    if (i == 18) {
+        const std::size_t p = text.find(';');
+        if (p != std::string::npos && p >= 1)
+            text.erase(p, 1);
     }
-    SetFeld(i, text);
+    m_aFeld[static_cast<std::size_t>(i)] = std::move(text);
 }
 
 std::string CVersuch::GetEntnahmedatum() const
@@ -481,39 +480,88 @@ void CVersuch::AktualisiereAusMaterialDef()
     SetFeldTeil(18, 1, spez2);
 }
 
+namespace {
+
+// Part n of a text split at sep, looked at in place (as CStringTool::GetField).
+std::string_view teilVon(std::string_view text, char sep, int n)
+{
+    std::size_t begin = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t p = text.find(sep, begin);
+        if (p == std::string_view::npos)
+            return {};
+        begin = p + 1;
+    }
+    const std::size_t end = text.find(sep, begin);
+    return text.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
+
+int anzahlTeile(std::string_view text, char sep)
+{
+    int n = 1;
+    for (char c : text)
+        n += c == sep;
+    return n;
+}
+
+} // namespace
+
 void CVersuch::NachLaden()
 {
-    const std::string id =
-        CStringTool(CStringTool(GetFeld(5)).GetField(';', 8)).GetDelimitedField("[", "]", 0);
-    std::string datum;
-
-    CStringTool cache(GetFeld(30));
-    std::string pruefart = cache.GetField('|', 2);
-    std::string art = cache.GetField('|', 3);
-    std::string bezeichnung = cache.GetField('|', 4);
-    std::string norm = cache.GetField('|', 5);
-    if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum)) {
-        cache.SetField('|', 2, pruefart);
-        cache.SetField('|', 3, art);
-        cache.SetField('|', 4, bezeichnung);
-        cache.SetField('|', 5, norm);
-        SetFeld(30, cache);
+    // Runs for every record the store reads: the parts are looked at in place, the texts for
+    // the repair reuse their buffers, and a field is rebuilt only when the repair changes it.
+    thread_local std::string id, pruefart, art, bezeichnung, norm, datum, neu;
+    datum.clear();
+    {
+        const std::string_view token = teilVon(m_aFeld[5], ';', 8);
+        const std::size_t auf = token.find('[');
+        const std::size_t zu = auf == std::string_view::npos ? auf : token.find(']', auf + 1);
+        id.assign(zu == std::string_view::npos ? std::string_view()
+                                               : token.substr(auf + 1, zu - auf - 1));
     }
 
-    const CStringTool liste(GetFeld(18));
-    bezeichnung = liste.GetField('|', 0);
-    norm = liste.GetField('|', 2);
-    if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum))
-        SetFeld(18, bezeichnung + "|" + norm + liste.GetFields('|', 2, -1));
-
-    CStringTool material(GetFeld(5));
-    bezeichnung = material.GetField(';', 2);
-    if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum)) {
-        material.SetField(';', 2, bezeichnung);
-        SetFeld(5, material);
+    const std::string_view cache = m_aFeld[30];
+    pruefart.assign(teilVon(cache, '|', 2));
+    art.assign(teilVon(cache, '|', 3));
+    bezeichnung.assign(teilVon(cache, '|', 4));
+    norm.assign(teilVon(cache, '|', 5));
+    if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum) &&
+        (anzahlTeile(cache, '|') < 6 || pruefart != teilVon(cache, '|', 2) ||
+         art != teilVon(cache, '|', 3) || bezeichnung != teilVon(cache, '|', 4) ||
+         norm != teilVon(cache, '|', 5))) {
+        CStringTool text(m_aFeld[30]);
+        text.SetField('|', 2, pruefart);
+        text.SetField('|', 3, art);
+        text.SetField('|', 4, bezeichnung);
+        text.SetField('|', 5, norm);
+        SetFeld(30, text);
     }
 
-    if (GetFeldTeil(7, 2) == "x") {
+    // Part 1 holds the standard text (see AktualisiereAusMaterialDef); part 2 onwards belong to
+    // the test method and are kept as they are.
+    const std::string_view liste = m_aFeld[18];
+    bezeichnung.assign(teilVon(liste, '|', 0));
+    norm.assign(teilVon(liste, '|', 1));
+    if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum)) {
+        std::size_t rest = liste.find('|');
+        rest = rest == std::string_view::npos ? rest : liste.find('|', rest + 1);
+        neu.assign(bezeichnung).append(1, '|').append(norm);
+        if (rest != std::string_view::npos)
+            neu.append(liste.substr(rest));
+        if (neu != liste)
+            m_aFeld[18] = neu;
+    }
+
+    const std::string_view material = m_aFeld[5];
+    bezeichnung.assign(teilVon(material, ';', 2));
+    if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum) &&
+        (anzahlTeile(material, ';') < 3 || bezeichnung != teilVon(material, ';', 2))) {
+        CStringTool text(m_aFeld[5]);
+        text.SetField(';', 2, bezeichnung);
+        SetFeld(5, text);
+    }
+
+    if (teilVon(m_aFeld[7], '|', 2) == "x") {
         const std::size_t p = bezeichnung.find("Trockensiebung");
         SetTrockensiebung(p != std::string::npos && p >= 1);
     }

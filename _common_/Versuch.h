@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // One laboratory test of one material sample: 33 structured text fields, read and written only
 // through the accessors below so that every stored value keeps the store's line formats intact.
@@ -18,6 +19,12 @@ public:
 
     // Field access. A field holds parts separated by '|', groups in braces, entries in brackets.
     std::string GetFeld(int i) const;
+    // The field in place, for the store writer; empty for an index out of range.
+    std::string_view FeldText(int i) const
+    {
+        return i >= 0 && i < kAnzFelder ? std::string_view(m_aFeld[std::size_t(i)])
+                                        : std::string_view();
+    }
     std::string GetFeldTeil(int i, int m) const;
     std::string GetFeldGruppe(int i, int n) const;
     std::string GetFeldGruppenTeil(int i, int n, int m) const;
@@ -30,7 +37,8 @@ public:
     void SetBruchFeld(int m, const std::string &value);
     // The sand-equivalent data, field 31 whole.
     bool SetSandEqDaten(const std::string &text);
-    void SetFeldBeimLaden(int i, const std::string &text);
+    // Takes the text over: the store reader builds each value once.
+    void SetFeldBeimLaden(int i, std::string text);
     std::string GetEntnahmedatum() const;
     std::string GetEntnahmedatumTag() const;
 

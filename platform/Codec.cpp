@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace pf {
 namespace {
@@ -81,22 +82,60 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t &cp)
     return len;
 }
 
-} // namespace
-
-std::string cp1252ToUtf8(std::string_view bytes)
+// Length of the run of ASCII bytes at the start of text, eight bytes at a time.
+std::size_t asciiRun(std::string_view text)
 {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (unsigned char b : bytes)
-        appendUtf8(out, toCodePoint(b));
-    return out;
+    const char *p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80)
+        ++i;
+    return i;
 }
 
-std::string utf8ToCp1252(std::string_view text)
+} // namespace
+
+bool isAscii(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
+    return asciiRun(text) == text.size();
+}
+
+void appendCp1252AsUtf8(std::string &out, std::string_view bytes)
+{
+    std::size_t i = asciiRun(bytes);
+    if (i == bytes.size()) {
+        out.append(bytes);
+        return;
+    }
+    // Every byte above ASCII takes at most three bytes in UTF-8.
+    std::size_t hoch = 0;
+    for (std::size_t k = i; k < bytes.size(); ++k)
+        hoch += static_cast<unsigned char>(bytes[k]) >= 0x80;
+    out.reserve(out.size() + bytes.size() + 2 * hoch);
+    out.append(bytes.substr(0, i));
+    while (i < bytes.size()) {
+        appendUtf8(out, toCodePoint(static_cast<unsigned char>(bytes[i])));
+        ++i;
+        const std::size_t run = asciiRun(bytes.substr(i));
+        out.append(bytes.substr(i, run));
+        i += run;
+    }
+}
+
+void appendUtf8AsCp1252(std::string &out, std::string_view text)
+{
     for (std::size_t i = 0; i < text.size();) {
+        const std::size_t run = asciiRun(text.substr(i));
+        out.append(text.substr(i, run));
+        i += run;
+        if (i == text.size())
+            break;
         char32_t cp = 0;
         const std::size_t len = decodeUtf8(text, i, cp);
         if (len == 0) {
@@ -108,6 +147,20 @@ std::string utf8ToCp1252(std::string_view text)
         out += b < 0 ? '?' : char(b);
         i += len;
     }
+}
+
+std::string cp1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    appendCp1252AsUtf8(out, bytes);
+    return out;
+}
+
+std::string utf8ToCp1252(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    appendUtf8AsCp1252(out, text);
     return out;
 }
 

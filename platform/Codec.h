@@ -14,4 +14,10 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // code page 1252 bytes, so that text never gets lost.
 std::string utf8ToCp1252(std::string_view text);
 
+// The same conversions appended to out; runs of ASCII are copied whole, so the large stored
+// files, which are nearly all ASCII, convert at the speed of a copy.
+void appendCp1252AsUtf8(std::string &out, std::string_view bytes);
+void appendUtf8AsCp1252(std::string &out, std::string_view text);
+bool isAscii(std::string_view text);
+
 } // namespace pf

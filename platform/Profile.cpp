@@ -119,12 +119,25 @@ std::size_t findKey(const Lines &lines, const Range &r, std::string_view key)
     return std::string::npos;
 }
 
+// The lines of the file; a missing file has none. False when the file is there but cannot be
+// read: a change must then leave it alone, or the one key written would replace every setting.
+bool load(const fs::path &file, Lines &lines)
+{
+    lines.clear();
+    std::string bytes;
+    if (readBytes(file, bytes)) {
+        lines = splitLines(cp1252ToUtf8(bytes));
+        return true;
+    }
+    std::error_code ec;
+    return fs::status(file, ec).type() == fs::file_type::not_found;
+}
+
 Lines load(const fs::path &file)
 {
-    std::string bytes;
-    if (!readBytes(file, bytes))
-        return {};
-    return splitLines(cp1252ToUtf8(bytes));
+    Lines lines;
+    load(file, lines);
+    return lines;
 }
 
 bool hasBreak(std::string_view s)
@@ -237,7 +250,9 @@ template <class Edit> bool Profile::change(Edit edit)
     FileLock lock(m_file);
     if (!lock.locked())
         return false;
-    Lines lines = load(m_file);
+    Lines lines;
+    if (!load(m_file, lines))
+        return false;
     if (!edit(lines))
         return true; // nothing to change
     return SaveFile(m_file, utf8ToCp1252(joinLines(lines)));

@@ -35,7 +35,8 @@ public:
     // Sets the value, creating section and key when missing (a new key goes behind the last
     // one of its section, a new section to the end of the file). False when the file cannot be
     // written, or when a name or the value would break the file's line structure (a line
-    // break, '=' in a key, an empty name).
+    // break, '=' in a key, an empty name). A file that is there but cannot be read is never
+    // written: it would lose every other key.
     bool writeString(std::string_view section, std::string_view key, std::string_view value);
     bool writeInt(std::string_view section, std::string_view key, int value);
     // Remove the key, or the whole section with its keys; true also when it was not there.

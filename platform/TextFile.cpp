@@ -2,8 +2,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -76,21 +79,90 @@ bool writeAll(int fd, const char *data, std::size_t size)
     return true;
 }
 
-// A fresh name beside the target; O_EXCL makes two writers never share one.
-int createTemp(const fs::path &folder, const fs::path &target, mode_t mode, fs::path &temp)
+std::string tempPrefix(const fs::path &target)
+{
+    std::string prefix(1, '.');
+    prefix.append(target.filename().string()).append(".tmp");
+    return prefix;
+}
+
+// A fresh name beside the target; the caller creates it exclusively, so two writers never
+// share one. Returns -1 with errno set when make fails for another reason than a taken name.
+template <class Make>
+int createTemp(const fs::path &folder, const fs::path &target, fs::path &temp, Make make)
 {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name(1, '.');
-        name.append(target.filename().string()).append(".tmp");
+        std::string name = tempPrefix(target);
         name.append(std::to_string(::getpid())).append(1, '-').append(std::to_string(counter++));
         temp = folder / name;
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        const int r = make(temp);
+        if (r >= 0 || errno != EEXIST)
+            return r;
     }
     errno = EEXIST;
     return -1;
+}
+
+// Held on a temporary file for the whole save, so that a cleaner on another computer of a
+// shared folder, where the process number means nothing, leaves it alone too.
+int lockTemp(const fs::path &temp)
+{
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0)
+        ::flock(fd, LOCK_EX | LOCK_NB);
+    return fd;
+}
+
+bool processRuns(long pid)
+{
+    if (pid <= 0 || pid > INT32_MAX)
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// Temporary files "." name ".tmp" pid "-" n of this target whose process died in the middle of
+// a save. A file of a running save is recognised by its process or by its lock.
+void removeStaleTemps(const fs::path &folder, const fs::path &target)
+{
+    const std::string prefix = tempPrefix(target);
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> stale;
+    while (const dirent *e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name.substr(0, prefix.size()) != prefix)
+            continue;
+        const std::string_view rest = name.substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size())
+            continue;
+        long pid = 0;
+        bool digits = dash <= 9;
+        for (std::size_t i = 0; digits && i < rest.size(); ++i) {
+            if (i == dash)
+                continue;
+            digits = rest[i] >= '0' && rest[i] <= '9';
+            if (digits && i < dash)
+                pid = pid * 10 + (rest[i] - '0');
+        }
+        if (!digits || pid == ::getpid() || processRuns(pid))
+            continue;
+        stale.emplace_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string &name : stale) {
+        const fs::path temp = folder / name;
+        Fd fd(::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        struct stat st
+        {
+        };
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        ::unlink(temp.c_str());
+    }
 }
 
 void syncFolder(const fs::path &folder)
@@ -106,6 +178,10 @@ void syncFolder(const fs::path &folder)
 bool readBytes(const fs::path &file, std::string &bytes, std::size_t maxBytes)
 {
     bytes.clear();
+    if (faultHits(SaveFault::Read, file)) {
+        errno = EIO;
+        return false;
+    }
     // O_NONBLOCK: opening a pipe must not wait for a writer before fstat can refuse it.
     Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0)
@@ -181,45 +257,129 @@ std::string joinLines(const std::vector<std::string> &lines)
     return out;
 }
 
-bool SaveFile(const fs::path &target, std::string_view bytes, std::string *reason,
-              const SaveCheck &check)
+namespace {
+
+// What SaveFile and SaveFileAsLink find out about a target before they replace it.
+struct Target
+{
+    fs::path real;   // the file a symbolic link points to, or the target itself
+    fs::path folder; // where the temporary file goes
+    mode_t mode = 0666;
+    bool exists = false;
+};
+
+bool inspectTarget(const fs::path &target, Target &t, std::string *reason)
 {
     if (target.empty() || !target.has_filename())
         return fail(reason, "no file name");
 
     // Replace the file a link points to, not the link.
     std::error_code ec;
-    fs::path real = target;
+    t.real = target;
     if (fs::is_symlink(target, ec)) {
-        real = fs::weakly_canonical(target, ec);
+        t.real = fs::weakly_canonical(target, ec);
         if (ec)
             return fail(reason, target.string() + ": " + ec.message());
     }
-    fs::path folder = real.parent_path();
-    if (folder.empty())
-        folder = ".";
+    t.folder = t.real.parent_path();
+    if (t.folder.empty())
+        t.folder = ".";
 
-    mode_t mode = 0666; // narrowed by the umask for a new file
-    bool keepMode = false;
     struct stat st
     {
     };
-    if (::stat(real.c_str(), &st) == 0) {
+    if (::stat(t.real.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
-            return fail(reason, real.string() + ": not a regular file");
+            return fail(reason, t.real.string() + ": not a regular file");
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return fail(reason, real.string() + ": the file is read-only");
-        mode = st.st_mode & 07777;
-        keepMode = true;
+            return fail(reason, t.real.string() + ": the file is read-only");
+        t.mode = st.st_mode & 07777;
+        t.exists = true;
     } else if (errno != ENOENT) {
-        return fail(reason, real.string() + ": " + systemText(errno));
+        return fail(reason, t.real.string() + ": " + systemText(errno));
     }
+    removeStaleTemps(t.folder, t.real);
+    return true;
+}
+
+// The last steps of both ways to save: check, rename over the target, sync the folder. The
+// temporary file is removed on every failure.
+bool replaceTarget(const Target &t, const fs::path &temp, const SaveCheck &check,
+                   std::string *reason)
+{
+    auto drop = [&](std::string text) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return fail(reason, std::move(text));
+    };
+    if (check) {
+        std::string why;
+        if (!check(temp, why))
+            return drop(why.empty() ? "the written file did not pass its check" : why);
+    }
+    if (faultHits(SaveFault::Rename, t.real))
+        return drop("cannot replace " + t.real.string() + ": " + systemText(EIO));
+    if (::rename(temp.c_str(), t.real.c_str()) != 0)
+        return drop("cannot replace " + t.real.string() + ": " + systemText(errno));
+    syncFolder(t.folder);
+    return true;
+}
+
+} // namespace
+
+SaveStream::SaveStream(Sink sink) : m_sink(std::move(sink))
+{
+    m_block.reserve(kBlock + kBlock / 4);
+}
+
+bool SaveStream::flush()
+{
+    if (!m_failed && !m_block.empty()) {
+        m_failed = !m_sink(m_block);
+        if (!m_failed)
+            m_written += m_block.size();
+    }
+    m_block.clear();
+    return !m_failed;
+}
+
+void SaveStream::writeLarge(std::string_view bytes)
+{
+    // Straight on: the bytes are in memory already.
+    if (!flush())
+        return;
+    m_failed = !m_sink(bytes);
+    if (!m_failed)
+        m_written += bytes.size();
+}
+
+bool SaveFile(const fs::path &target, std::string_view bytes, std::string *reason,
+              const SaveCheck &check)
+{
+    return SaveFile(
+        target,
+        [bytes](SaveStream &stream) {
+            stream.write(bytes);
+            return true;
+        },
+        reason, check);
+}
+
+bool SaveFile(const fs::path &target, const SaveWriter &writer, std::string *reason,
+              const SaveCheck &check)
+{
+    Target t;
+    if (!inspectTarget(target, t, reason))
+        return false;
 
     fs::path temp;
-    Fd fd(createTemp(folder, real, mode, temp));
+    Fd fd(createTemp(t.folder, t.real, temp, [&](const fs::path &name) {
+        return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, t.mode);
+    }));
     if (fd.get() < 0)
-        return fail(reason, "cannot create a temporary file in " + folder.string() + ": " +
+        return fail(reason, "cannot create a temporary file in " + t.folder.string() + ": " +
                                 systemText(errno));
+    const Fd lock(lockTemp(temp));
     auto drop = [&](std::string text) {
         fd.reset();
         std::error_code ignored;
@@ -227,31 +387,82 @@ bool SaveFile(const fs::path &target, std::string_view bytes, std::string *reaso
         return fail(reason, std::move(text));
     };
 
-    if (keepMode)
-        ::fchmod(fd.get(), mode); // the umask must not narrow a shared file's rights
-    if (faultHits(SaveFault::Write, real)) {
-        writeAll(fd.get(), bytes.data(), bytes.size() / 2);
+    if (t.exists)
+        ::fchmod(fd.get(), t.mode); // the umask must not narrow a shared file's rights
+    int writeError = 0;
+    SaveStream stream([&](std::string_view block) {
+        if (writeAll(fd.get(), block.data(), block.size()))
+            return true;
+        writeError = errno;
+        return false;
+    });
+    const bool produced = writer(stream);
+    if (!stream.flush())
+        return drop("cannot write " + temp.string() + ": " + systemText(writeError));
+    if (!produced)
+        return drop("the content of " + t.real.string() + " could not be produced");
+    if (faultHits(SaveFault::Write, t.real)) {
+        // The disk filled up half way.
+        (void)::ftruncate(fd.get(), off_t(stream.written() / 2));
         return drop("cannot write " + temp.string() + ": " + systemText(ENOSPC));
     }
-    if (!writeAll(fd.get(), bytes.data(), bytes.size()))
-        return drop("cannot write " + temp.string() + ": " + systemText(errno));
     if (::fsync(fd.get()) != 0)
         return drop("cannot sync " + temp.string() + ": " + systemText(errno));
     if (::close(fd.release()) != 0)
         return drop("cannot close " + temp.string() + ": " + systemText(errno));
+    return replaceTarget(t, temp, check, reason);
+}
 
-    if (check) {
-        std::string why;
-        if (!check(temp, why))
-            return drop(why.empty() ? "the written file did not pass its check" : why);
+bool SaveFileAsLink(const fs::path &target, const fs::path &source, std::string *reason,
+                    const SaveCheck &check)
+{
+    Target t;
+    if (!inspectTarget(target, t, reason))
+        return false;
+    struct stat src
+    {
+    };
+    if (::stat(source.c_str(), &src) != 0 || !S_ISREG(src.st_mode))
+        return fail(reason, source.string() + ": no regular file to take over");
+
+    if (faultHits(SaveFault::Write, t.real))
+        return fail(reason, "cannot link " + source.string() + " beside " + t.real.string() + ": " +
+                                systemText(ENOSPC));
+    fs::path temp;
+    const bool noLinks = faultHits(SaveFault::Link, t.real);
+    const int linked = noLinks ? (errno = EPERM, -1)
+                               : createTemp(t.folder, t.real, temp, [&](const fs::path &name) {
+                                     return ::link(source.c_str(), name.c_str());
+                                 });
+    if (linked != 0) {
+        // FAT, some network shares: a copy, written and checked as any other save.
+        if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP &&
+            errno != ENOSYS && errno != EOPNOTSUPP)
+            return fail(reason, "cannot link " + source.string() + " beside " + t.real.string() +
+                                    ": " + systemText(errno));
+        return SaveFile(
+            target,
+            [&](SaveStream &stream) {
+                Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+                if (in.get() < 0)
+                    return false;
+                for (;;) {
+                    std::string &block = stream.block();
+                    const std::size_t had = block.size();
+                    block.resize(had + 65536);
+                    const ssize_t n = ::read(in.get(), block.data() + had, 65536);
+                    block.resize(had + std::size_t(n > 0 ? n : 0));
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0)
+                        return n == 0;
+                    stream.flushIfFull();
+                }
+            },
+            reason, check);
     }
-
-    if (faultHits(SaveFault::Rename, real))
-        return drop("cannot replace " + real.string() + ": " + systemText(EIO));
-    if (::rename(temp.c_str(), real.c_str()) != 0)
-        return drop("cannot replace " + real.string() + ": " + systemText(errno));
-    syncFolder(folder);
-    return true;
+    const Fd lock(lockTemp(temp));
+    return replaceTarget(t, temp, {}, reason);
 }
 
 bool writeLines(const fs::path &target, const std::vector<std::string> &lines, std::string *reason)

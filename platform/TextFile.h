@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -33,8 +34,66 @@ using SaveCheck = std::function<bool(const std::filesystem::path &tempFile, std:
 // synced. A crash at any moment leaves the old or the new file, never a mix. On false the
 // target is untouched, no temporary file is left behind and reason (when given) says why.
 // A read-only target (no write bits) is refused, as the original platform refused to write it.
+// Temporary files of the same target that a save killed on its way left behind are removed once
+// their process no longer runs.
 bool SaveFile(const std::filesystem::path &target, std::string_view bytes,
               std::string *reason = nullptr, const SaveCheck &check = {});
+
+// Takes a file's bytes piece by piece and hands them on in blocks of about a megabyte, so that a
+// large file never has to stand in memory as a whole.
+class SaveStream
+{
+public:
+    using Sink = std::function<bool(std::string_view block)>;
+    explicit SaveStream(Sink sink);
+    ~SaveStream() = default;
+    SaveStream(const SaveStream &) = delete;
+    SaveStream &operator=(const SaveStream &) = delete;
+
+    void write(std::string_view bytes)
+    {
+        if (bytes.size() >= kBlock)
+            return writeLarge(bytes);
+        m_block.append(bytes);
+        flushIfFull();
+    }
+    // The block being filled, for writers that encode straight into it; call flushIfFull after.
+    std::string &block() { return m_block; }
+    void flushIfFull()
+    {
+        if (m_block.size() >= kBlock)
+            flush();
+    }
+    // Hands the rest on; false once the sink refused a block (everything after is dropped).
+    bool flush();
+    bool failed() const { return m_failed; }
+    std::uintmax_t written() const { return m_written; }
+
+private:
+    static constexpr std::size_t kBlock = std::size_t(1) << 20;
+    void writeLarge(std::string_view bytes);
+    Sink m_sink;
+    std::string m_block;
+    std::uintmax_t m_written = 0;
+    bool m_failed = false;
+};
+
+// Produces a file's bytes into the stream; false abandons the save.
+using SaveWriter = std::function<bool(SaveStream &stream)>;
+
+// SaveFile with the bytes produced while they are written.
+bool SaveFile(const std::filesystem::path &target, const SaveWriter &writer,
+              std::string *reason = nullptr, const SaveCheck &check = {});
+
+// Gives target the bytes of source, a finished file in the same folder that the caller has
+// checked, without writing them again: a hard link of source under a temporary name beside the
+// target is renamed over it and the folder is synced, so target is the old or the new file at
+// any moment. Both names then share one file; that is safe as long as neither is ever written in
+// place, which SaveFile never does; the target takes the rights of source. Where the file system
+// refuses hard links, source is copied through SaveFile and the copy is checked with check
+// before it replaces the target.
+bool SaveFileAsLink(const std::filesystem::path &target, const std::filesystem::path &source,
+                    std::string *reason = nullptr, const SaveCheck &check = {});
 
 // writeLines = SaveFile of joinLines.
 bool writeLines(const std::filesystem::path &target, const std::vector<std::string> &lines,
@@ -42,8 +101,9 @@ bool writeLines(const std::filesystem::path &target, const std::vector<std::stri
 
 // Test hook: makes SaveFile fail at one step, for every target or only for targets with the
 // given file name, until cleared with SaveFault::None. A write fault stops after half of the
-// bytes, as a full disk would.
-enum class SaveFault { None, Write, Rename };
+// bytes, as a full disk would; a read fault makes readBytes fail, as an unreadable file would;
+// a link fault makes SaveFileAsLink meet a file system without hard links.
+enum class SaveFault { None, Write, Rename, Read, Link };
 void setSaveFault(SaveFault fault, const std::string &fileName = {});
 
 } // namespace pf

@@ -7,8 +7,10 @@
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -48,6 +50,7 @@ public:
         m_rest.remove_prefix(lf + 1);
         return true;
     }
+    bool fehler() const { return false; }
 
 private:
     std::string_view m_rest;
@@ -142,29 +145,59 @@ bool istFeldZeile(std::string_view zeile)
     return zeile.size() >= 3 && zeile[2] == '~' && zeile[0] != '~' && zeile[1] != '~';
 }
 
-bool istAscii(std::string_view text)
+// A value as the record keeps it: UTF-8, in a string of its own size.
+std::string AlsText(std::string_view bytes)
 {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+    if (pf::isAscii(bytes))
+        return std::string(bytes);
+    std::string text;
+    pf::appendCp1252AsUtf8(text, bytes);
+    return text;
 }
 
-// Into a buffer that is reused for every value, so that a value costs no allocation of its own.
-void alsUtf8(std::string_view bytes, std::string &text)
+// Length of the run of bytes at the start of the text that go to disk as they are: ASCII other
+// than CR and LF, looked at eight at a time.
+std::size_t SchlichteBytes(std::string_view text)
 {
-    if (istAscii(bytes))
-        text.assign(bytes);
-    else
-        text = pf::cp1252ToUtf8(bytes);
+    constexpr std::uint64_t eins = 0x0101010101010101ull;
+    constexpr std::uint64_t hoch = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        const std::uint64_t cr = w ^ (eins * '\r');
+        const std::uint64_t lf = w ^ (eins * '\n');
+        if ((w | ((cr - eins) & ~cr) | ((lf - eins) & ~lf)) & hoch)
+            break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80 && text[i] != '\r' &&
+           text[i] != '\n')
+        ++i;
+    return i;
 }
 
-void haengeCp1252An(std::string &ziel, const std::string &text)
+// One field's text as it goes to disk. A line break would end the field's line and shift every
+// later value of the store, so CR and LF are written as blanks whichever way they got in.
+void HaengeFeldAn(std::string &ziel, std::string_view text)
 {
-    if (istAscii(text))
-        ziel += text;
-    else
-        ziel += pf::utf8ToCp1252(text);
+    while (!text.empty()) {
+        const std::size_t n = SchlichteBytes(text);
+        ziel.append(text.data(), n);
+        text.remove_prefix(n);
+        if (text.empty())
+            break;
+        if (text.front() == '\r' || text.front() == '\n') {
+            ziel += ' ';
+            text.remove_prefix(1);
+            continue;
+        }
+        // UTF-8 sequences consist of bytes above ASCII only.
+        std::size_t m = 1;
+        while (m < text.size() && static_cast<unsigned char>(text[m]) >= 0x80)
+            ++m;
+        pf::appendUtf8AsCp1252(ziel, text.substr(0, m));
+        text.remove_prefix(m);
+    }
 }
 
 std::string generationsName(const fs::path &datei, int n)
@@ -201,11 +234,16 @@ void MeldeUngueltigeDatenbank(const fs::path &db, const fs::path &tmp)
                    {}, pf::MbOk | pf::MbIconError);
 }
 
-template <class Leser> bool Pruefe(Leser &leser)
+enum class Gelesen { Ok, Ungueltig, AndereVersion, Lesefehler };
+
+// Checks a store file and, with an array given, reads its records in the same pass; the
+// records count only when the whole file passes the check.
+template <class Leser> Gelesen LeseUndPruefe(Leser &leser, CVersuchArray *pVersuche)
 {
     std::string_view zeile;
     bool start = false;
     bool anzGesehen = false;
+    bool andereVersion = false;
     int anz = 0;
     while (leser.naechste(zeile)) {
         if (beginntMit(zeile, "DATA_START")) {
@@ -216,83 +254,57 @@ template <class Leser> bool Pruefe(Leser &leser)
             anzGesehen = true;
             anz = ParseLeadingInt(zeile.substr(5));
         }
+        if (zeile.find("[VERSION=") != std::string_view::npos &&
+            zeile.find("[VERSION=3001]") == std::string_view::npos)
+            andereVersion = true;
     }
+    if (!start)
+        return Gelesen::Ungueltig;
+    if (pVersuche && anzGesehen && anz > 0)
+        pVersuche->reserve(std::size_t(std::min(anz, 1 << 20)));
 
     bool stop = false;
-    bool kurz = false;
     int anzahl = 0;
     // Lines of the current record, its "00" line included; -1 before the first field line.
     int zeilen = -1;
+    std::unique_ptr<CVersuch> aktuell;
+    auto abschliessen = [&] {
+        if (aktuell) {
+            aktuell->NachLaden();
+            pVersuche->push_back(std::move(aktuell));
+        }
+    };
     while (leser.naechste(zeile)) {
         if (beginntMit(zeile, "DATA_STOP")) {
             stop = true;
+            if (pVersuche)
+                abschliessen();
             break;
         }
         if (!istFeldZeile(zeile))
             continue;
         if (beginntMit(zeile, "00")) {
+            // A short record before another one: the file is not a whole store.
             if (zeilen >= 0 && zeilen < kMindestZeilen)
-                kurz = true;
+                return Gelesen::Ungueltig;
             ++anzahl;
             zeilen = 1;
+            if (pVersuche) {
+                abschliessen();
+                aktuell = std::make_unique<CVersuch>();
+            }
         } else {
             ++zeilen;
         }
+        // zeilen - 1 values of the current record came before this one.
+        if (aktuell && zeilen <= kFelder)
+            aktuell->SetFeldBeimLaden(zeilen - 1, AlsText(zeile.substr(3)));
     }
-    return start && stop && !kurz && (!anzGesehen || anz == anzahl);
-}
-
-enum class Gelesen { Ok, AndereVersion, Lesefehler };
-
-// The records of a store file whose check passed.
-Gelesen LeseVersuche(const fs::path &datei, CVersuchArray &aVersuche)
-{
-    DateiZeilenLeser leser(datei);
-    if (!leser.offen())
+    if (leser.fehler())
         return Gelesen::Lesefehler;
-    std::string_view zeile;
-    bool start = false;
-    while (leser.naechste(zeile)) {
-        if (beginntMit(zeile, "DATA_START")) {
-            start = true;
-            break;
-        }
-        if (zeile.find("[VERSION=") != std::string_view::npos &&
-            zeile.find("[VERSION=3001]") == std::string_view::npos)
-            return Gelesen::AndereVersion;
-    }
-
-    std::unique_ptr<CVersuch> aktuell;
-    int i = 0;
-    std::string wert;
-    while (start && leser.naechste(zeile)) {
-        if (beginntMit(zeile, "DATA_STOP")) {
-            if (aktuell) {
-                aktuell->NachLaden();
-                aVersuche.push_back(std::move(aktuell));
-            }
-            break;
-        }
-        if (!istFeldZeile(zeile))
-            continue;
-        if (beginntMit(zeile, "00")) {
-            if (aktuell && i >= kMindestZeilen) {
-                aktuell->NachLaden();
-                aVersuche.push_back(std::move(aktuell));
-            }
-            aktuell = std::make_unique<CVersuch>();
-            i = 0;
-        }
-        if (!aktuell)
-            continue;
-        if (i < kFelder) {
-            alsUtf8(zeile.substr(3), wert);
-            aktuell->SetFeldBeimLaden(i, wert);
-        }
-        ++i;
-    }
-    // A file that ends without "DATA_STOP" drops its open record.
-    return leser.fehler() ? Gelesen::Lesefehler : Gelesen::Ok;
+    if (!stop || (anzGesehen && anz != anzahl))
+        return Gelesen::Ungueltig;
+    return andereVersion ? Gelesen::AndereVersion : Gelesen::Ok;
 }
 
 } // namespace
@@ -300,30 +312,39 @@ Gelesen LeseVersuche(const fs::path &datei, CVersuchArray &aVersuche)
 bool PruefeDatenbankInhalt(std::string_view bytes)
 {
     ZeilenLeser leser(bytes);
-    return Pruefe(leser);
+    const Gelesen g = LeseUndPruefe(leser, nullptr);
+    return g == Gelesen::Ok || g == Gelesen::AndereVersion;
 }
 
 bool PruefeDatenbankDatei(const fs::path &datei)
 {
     DateiZeilenLeser leser(datei);
-    return leser.offen() && Pruefe(leser) && !leser.fehler();
+    if (!leser.offen())
+        return false;
+    const Gelesen g = LeseUndPruefe(leser, nullptr);
+    return g == Gelesen::Ok || g == Gelesen::AndereVersion;
 }
 
 bool LadeDatenbank(CVersuchArray &aVersuche, const fs::path &ordner)
 {
     const fs::path dateien[] = {ordner / "data.db", ordner / "data_tmp.db"};
     for (const auto &datei : dateien) {
-        if (!PruefeDatenbankDatei(datei))
+        DateiZeilenLeser leser(datei);
+        if (!leser.offen())
             continue;
         CVersuchArray gelesen;
-        switch (LeseVersuche(datei, gelesen)) {
+        switch (LeseUndPruefe(leser, &gelesen)) {
         case Gelesen::Ok:
-            for (auto &v : gelesen)
-                aVersuche.push_back(std::move(v));
+            if (aVersuche.empty())
+                aVersuche = std::move(gelesen);
+            else
+                for (auto &v : gelesen)
+                    aVersuche.push_back(std::move(v));
             return true;
         case Gelesen::AndereVersion:
             MeldeNeuereVersion();
             return false;
+        case Gelesen::Ungueltig:
         case Gelesen::Lesefehler:
             // Never go on with part of the records: the next save would lose the rest.
             break;
@@ -333,33 +354,59 @@ bool LadeDatenbank(CVersuchArray &aVersuche, const fs::path &ordner)
     return false;
 }
 
+namespace {
+
+void SchreibeInhalt(std::span<const CVersuch *const> aVersuche, pf::SaveStream &aus)
+{
+    std::string kopf = "\r\n[VERSION=3001]\r\n[ANZ=";
+    kopf += std::to_string(aVersuche.size());
+    kopf += "]\r\nDATA_START";
+    aus.write(kopf);
+    for (const CVersuch *v : aVersuche) {
+        std::string &block = aus.block();
+        for (int j = 0; j < kFelder; ++j) {
+            const char zeile[] = {'\r', '\n', char('0' + j / 10), char('0' + j % 10), '~'};
+            block.append(zeile, sizeof zeile);
+            HaengeFeldAn(block, v->FeldText(j));
+        }
+        aus.flushIfFull();
+    }
+    aus.write("\r\nDATA_STOP\r\n");
+}
+
+// The written file is read back before it replaces the one it stands for.
+bool PruefeGeschrieben(const fs::path &datei, std::string &warum)
+{
+    if (PruefeDatenbankDatei(datei))
+        return true;
+    warum = "the written file does not read back as a whole store";
+    return false;
+}
+
+} // namespace
+
 std::string DatenbankInhalt(std::span<const CVersuch *const> aVersuche)
 {
-    // Reserved once: the UTF-8 length of a text is at least its length on disk.
-    std::size_t groesse = 64;
-    for (const CVersuch *v : aVersuche)
-        for (int j = 0; j < kFelder; ++j)
-            groesse += 5 + v->GetFeld(j).size();
     std::string text;
-    text.reserve(groesse);
-    text += "\r\n[VERSION=3001]\r\n[ANZ=";
-    text += std::to_string(aVersuche.size());
-    text += "]\r\nDATA_START";
-    for (const CVersuch *v : aVersuche) {
-        for (int j = 0; j < kFelder; ++j) {
-            const char kopf[] = {'\r', '\n', char('0' + j / 10), char('0' + j % 10), '~'};
-            text.append(kopf, sizeof kopf);
-            haengeCp1252An(text, v->GetFeld(j));
-        }
-    }
-    text += "\r\nDATA_STOP\r\n";
+    pf::SaveStream aus([&](std::string_view block) {
+        text.append(block);
+        return true;
+    });
+    SchreibeInhalt(aVersuche, aus);
+    aus.flush();
     return text;
 }
 
 bool SchreibeDatenbank(std::span<const CVersuch *const> aVersuche, const fs::path &datei,
                        std::string *pGrund)
 {
-    return pf::SaveFile(datei, DatenbankInhalt(aVersuche), pGrund);
+    return pf::SaveFile(
+        datei,
+        [&](pf::SaveStream &aus) {
+            SchreibeInhalt(aVersuche, aus);
+            return true;
+        },
+        pGrund);
 }
 
 bool SpeichereDatenbank(std::span<const CVersuch *const> aVersuche, const fs::path &ordner,
@@ -367,20 +414,20 @@ bool SpeichereDatenbank(std::span<const CVersuch *const> aVersuche, const fs::pa
 {
     const fs::path tmp = ordner / "data_tmp.db";
     const fs::path db = ordner / "data.db";
-    const std::string inhalt = DatenbankInhalt(aVersuche);
+    const pf::SaveWriter schreibe = [&](pf::SaveStream &aus) {
+        SchreibeInhalt(aVersuche, aus);
+        return true;
+    };
     std::string grund;
 
+    // "data_tmp.db" is replaced only by a file that passed the check, so it stays the
+    // fallback of the load whatever happens here.
     bool geschrieben = false;
     for (int versuch = 0; versuch < kVersuche && !geschrieben; ++versuch) {
         if (versuch > 0)
             std::this_thread::sleep_for(kPause);
         grund.clear();
-        if (!pf::SaveFile(tmp, inhalt, &grund))
-            continue;
-        if (PruefeDatenbankDatei(tmp))
-            geschrieben = true;
-        else
-            grund = "the written file does not read back as a whole store";
+        geschrieben = pf::SaveFile(tmp, schreibe, &grund, PruefeGeschrieben);
     }
     if (!geschrieben) {
         if (pGrund)
@@ -388,20 +435,13 @@ bool SpeichereDatenbank(std::span<const CVersuch *const> aVersuche, const fs::pa
         return false;
     }
 
-    // The copy over "data.db" is checked before it replaces the file, so that "data.db" is the
-    // old or the new store at any moment.
-    const pf::SaveCheck pruefe = [](const fs::path &neu, std::string &warum) {
-        if (PruefeDatenbankDatei(neu))
-            return true;
-        warum = "the copy does not read back as a whole store";
-        return false;
-    };
-    // "data_tmp.db" holds exactly these bytes and passed the check.
+    // "data.db" gets the very bytes just checked, in one atomic step, without writing them a
+    // second time; where links are refused, a copy checked before it replaces "data.db".
     for (int versuch = 0; versuch < kVersuche; ++versuch) {
         if (versuch > 0)
             std::this_thread::sleep_for(kPause);
         grund.clear();
-        if (pf::SaveFile(db, inhalt, &grund, pruefe))
+        if (pf::SaveFileAsLink(db, tmp, &grund, PruefeGeschrieben))
             return true;
     }
     if (pGrund)
@@ -428,17 +468,14 @@ void SichereDatenbank(const fs::path &datei)
         const fs::path nach = generationsName(datei, n + 1);
         if (!fs::exists(von, ec))
             continue;
-        if (n == 1 || fs::exists(generationsName(datei, n - 1), ec)) {
+        if (n == 1 || fs::exists(generationsName(datei, n - 1), ec))
             fs::rename(von, nach, ec);
-        } else {
-            std::string bytes;
-            if (pf::readBytes(von, bytes))
-                pf::SaveFile(nach, bytes);
-        }
+        else
+            pf::SaveFileAsLink(nach, von);
     }
-    std::string bytes;
-    if (pf::readBytes(datei, bytes))
-        pf::SaveFile(erste, bytes);
+    // "data.db" and its generations are only ever replaced by rename, never written in place,
+    // so generation 1 can share the file of "data.db" instead of copying it.
+    pf::SaveFileAsLink(erste, datei);
 }
 
 std::vector<const CVersuch *> VersuchZeiger(const CVersuchArray &aVersuche)

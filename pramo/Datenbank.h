@@ -29,12 +29,16 @@ std::string DatenbankInhalt(std::span<const CVersuch *const> aVersuche);
 bool SchreibeDatenbank(std::span<const CVersuch *const> aVersuche,
                        const std::filesystem::path &datei, std::string *pGrund = nullptr);
 
-// The safe save: "data_tmp.db" is written and checked, then copied over "data.db" in one atomic
-// step. On false "data.db" is a whole store with its previous records and pGrund says why.
+// The safe save: "data_tmp.db" is written, synced and checked before it replaces the old one,
+// then takes the place of "data.db" in one atomic step as a second name of the same file (a
+// checked copy where the file system has no hard links). Field texts are written on one line
+// each: CR and LF become blanks. On false "data.db" is a whole store with its previous records
+// and pGrund says why.
 bool SpeichereDatenbank(std::span<const CVersuch *const> aVersuche,
                         const std::filesystem::path &ordner, std::string *pGrund = nullptr);
 
-// The daily backup beside "data.db" in ten generations "data.db.01" (newest) .. "data.db.10".
+// The daily backup beside "data.db" in ten generations "data.db.01" (newest) .. "data.db.10";
+// generation 1 is a second name of "data.db", which is only ever replaced, never rewritten.
 void SichereDatenbank(const std::filesystem::path &datei);
 
 // Non-owning view of an owned array, for the writers.

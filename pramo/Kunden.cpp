@@ -8,13 +8,24 @@
 
 namespace {
 
-// A stored value never holds the separators of the store's line formats.
+// A stored value never holds the separators of the store's line formats, nor a line break that
+// would split its line.
 std::string Gespeichert(std::string text)
 {
-    for (char &c : text)
+    for (char &c : text) {
         if (c == '~' || c == '$' || c == '|')
             c = '#';
+        else if (c == '\r' || c == '\n')
+            c = ' ';
+    }
     return text;
+}
+
+bool IstStopZeile(std::string_view zeile)
+{
+    while (!zeile.empty() && (zeile.back() == ' ' || zeile.back() == '\t'))
+        zeile.remove_suffix(1);
+    return zeile == "DATA_STOP";
 }
 
 std::string Zeitstempel(std::time_t t)
@@ -33,23 +44,35 @@ std::filesystem::path KundenDatei(const std::filesystem::path &datenOrdner)
     return datenOrdner / "kunden.dat";
 }
 
-bool LeseKundenDatei(const std::filesystem::path &datei, std::vector<CKunde> &kunden)
+bool LeseKundenDatei(const std::filesystem::path &datei, std::vector<CKunde> &kunden,
+                     KundenDateiZustand *pZustand)
 {
+    KundenDateiZustand zustand = KundenDateiZustand::Beschaedigt;
     std::string bytes;
-    if (!pf::readBytes(datei, bytes))
+    if (!pf::readBytes(datei, bytes)) {
+        std::error_code ec;
+        if (std::filesystem::status(datei, ec).type() == std::filesystem::file_type::not_found)
+            zustand = KundenDateiZustand::Fehlt;
+        if (pZustand)
+            *pZustand = zustand;
         return false;
+    }
     bool daten = false;
     for (const std::string &zeile : pf::splitLines(pf::cp1252ToUtf8(bytes))) {
         if (!daten) {
             daten = zeile.find("DATA_START") != std::string::npos;
             continue;
         }
-        if (zeile.find("DATA_STOP") != std::string::npos)
+        if (IstStopZeile(zeile)) {
+            zustand = KundenDateiZustand::Ganz;
             break;
+        }
         const CStringTool text(zeile);
         kunden.push_back(
             {text.GetDelimitedField("~", "$", 0), text.GetDelimitedField("~", "$", 1)});
     }
+    if (pZustand)
+        *pZustand = zustand;
     return true;
 }
 

@@ -2,12 +2,6 @@
 
 #include "Anforderung.h"
 #include "StringTool.h"
-#include "Versuch.h"
-
-std::string GetMethodenAnforderung(const CVersuch &versuch, const std::string &code)
-{
-    return CStringTool(versuch.GetNebenpruefungEintrag(code)).GetField('|', 1);
-}
 
 std::string AnforderungsAnzeige(const std::string &anforderung, int nachkomma)
 {

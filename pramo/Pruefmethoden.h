@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-class CVersuch;
+// What the test-method dialogs share, without a window. The requirement token of a method
+// is GetMaterialEintragTeil (record, code, 1).
 
-// What the test-method dialogs share, without a window.
-
-// Part 1 of the record's side-test entry of the method: the requirement token, empty when the
-// material sets none.
-std::string GetMethodenAnforderung(const CVersuch &versuch, const std::string &code);
 // A requirement as shown beside a result: "<= 1", "30-65"; "--" without a token.
 std::string AnforderungsAnzeige(const std::string &anforderung, int nachkomma = 1);
 // Stored tokens keep residue markers as "_R".

@@ -169,8 +169,8 @@ void CForm1View::FuelleListe()
     }
     m_pModell->Fuelle(std::move(zeilen));
 
-    LeseKunden();
-    SchreibeKunden();
+    if (LeseKunden())
+        SchreibeKunden();
 
     m_pModell->Sortiere(kSortSpalte, 0);
     Sortiere(m_nSortArtVorher, m_nSortSchluesselVorher);
@@ -553,12 +553,14 @@ void CForm1View::OnSicherungshinweis()
     Anordnen();
 }
 
-void CForm1View::LeseKunden()
+bool CForm1View::LeseKunden()
 {
     std::vector<CKunde> kunden;
-    LeseKundenDatei(KundenDatei(m_einstellungen.m_strDatenOrdner), kunden);
+    KundenDateiZustand zustand{};
+    LeseKundenDatei(KundenDatei(m_einstellungen.m_strDatenOrdner), kunden, &zustand);
     for (CKunde &k : kunden)
         m_lauf.m_mapKunden[k.strId] = std::move(k.strName);
+    return KundenDateiSchreibbar(zustand);
 }
 
 void CForm1View::SchreibeKunden()

@@ -61,7 +61,8 @@ public:
     bool OnListeTaste(int taste, Qt::KeyboardModifiers modifikatoren);
 
     void Anordnen();
-    void LeseKunden();
+    // False when the file is there but damaged: it must then not be written back.
+    bool LeseKunden();
     void SchreibeKunden();
     void OnKundenverwaltung();
     void OnSicherungshinweis();

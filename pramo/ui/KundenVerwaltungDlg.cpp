@@ -37,7 +37,9 @@ bool CKundenVerwaltungDlg::onInit()
 void CKundenVerwaltungDlg::LeseKunden()
 {
     std::vector<CKunde> kunden;
-    LeseKundenDatei(KundenDatei(m_datenOrdner), kunden);
+    KundenDateiZustand zustand{};
+    LeseKundenDatei(KundenDatei(m_datenOrdner), kunden, &zustand);
+    m_bDateiSchreibbar = KundenDateiSchreibbar(zustand);
     for (const CKunde &k : kunden) {
         if (k.strId.empty())
             continue;
@@ -48,11 +50,25 @@ void CKundenVerwaltungDlg::LeseKunden()
 
 bool CKundenVerwaltungDlg::SchreibeKunden()
 {
+    const std::filesystem::path datei = KundenDatei(m_datenOrdner);
+    // The list lacks the customers a damaged file holds; writing it would lose them.
+    if (!m_bDateiSchreibbar) {
+        pf::MessageBox("ERROR 5414\n\n[" + datei.string() + "] " +
+                           Uebersetzt(5414, "konnte nicht vollständig gelesen werden und wird "
+                                            "nicht überschrieben.\nDie Änderungen an den "
+                                            "Kunden werden nicht gespeichert."),
+                       {}, pf::MbOk | pf::MbIconError, this);
+        return false;
+    }
     std::vector<CKunde> kunden;
     for (int i = 0; i < rowCount(kListe); ++i)
         kunden.push_back({cell(kListe, i, 1), cell(kListe, i, 0)});
-    if (!SchreibeKundenDatei(KundenDatei(m_datenOrdner), kunden))
+    if (!SchreibeKundenDatei(datei, kunden)) {
+        pf::MessageBox("ERROR 5415\n\n[" + datei.string() + "] " +
+                           Uebersetzt(5415, "konnte nicht geschrieben werden."),
+                       {}, pf::MbOk | pf::MbIconError, this);
         return false;
+    }
     m_bGeaendert = false;
     return true;
 }

@@ -36,6 +36,7 @@ private:
     std::filesystem::path m_datenOrdner;
     std::string m_strBetreiberNr;
     std::string m_strWerkNr;
+    bool m_bDateiSchreibbar = true;
 };
 
 // Asks for a customer's name; the caller gives the title.

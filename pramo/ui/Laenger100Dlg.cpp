@@ -1,6 +1,7 @@
 #include "Laenger100Dlg.h"
 
 #include "Pruefmethoden.h"
+#include "Testmethoden.h"
 #include "Versuch.h"
 #include "platform/ControlsLayout.h"
 
@@ -27,7 +28,7 @@ CLaenger100Dlg::CLaenger100Dlg(int nIDTemplate, std::string code, QWidget *pPare
 bool CLaenger100Dlg::OnInitDialog()
 {
     m_modell.Lade(m_strDaten,
-                  m_pVersuch ? GetMethodenAnforderung(*m_pVersuch, m_strCode) : std::string());
+                  m_pVersuch ? GetMaterialEintragTeil(*m_pVersuch, m_strCode, 1) : std::string());
     m_modell.m_strGesamtmasse = m_strGesamtmasse;
     CPruefmethodeDlg::OnInitDialog();
     Berechne();

@@ -25,8 +25,12 @@ void ErlaubeSchreiben(const fs::path &ordner)
     std::error_code ec;
     for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
         std::error_code st;
-        // The files themselves; a link may lead out of the data folder.
-        if (it->symlink_status(st).type() == fs::file_type::regular && pf::isReadOnly(it->path()))
+        // The files themselves; a link may lead out of the data folder. Read-only means readable
+        // and not writable: a file that nobody may read was shut on purpose and stays shut.
+        const fs::file_status status = it->symlink_status(st);
+        const bool lesbar = (status.permissions() & (fs::perms::owner_read | fs::perms::group_read |
+                                                     fs::perms::others_read)) != fs::perms::none;
+        if (status.type() == fs::file_type::regular && lesbar && pf::isReadOnly(it->path()))
             pf::setReadOnly(it->path(), false);
     }
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-
 class CVersuch;
 
 // What the test-method dialogs share: the title of a text id and the test number, the

@@ -2,6 +2,7 @@
 
 #include "LangFile.h"
 #include "Pruefmethoden.h"
+#include "Testmethoden.h"
 #include "platform/ControlsLayout.h"
 #include "platform/MessageBox.h"
 
@@ -44,7 +45,7 @@ CReinheitGSDlg::CReinheitGSDlg(QWidget *pParent)
 
 bool CReinheitGSDlg::OnInitDialog()
 {
-    m_modell.Lade(m_strDaten, m_pVersuch ? GetMethodenAnforderung(*m_pVersuch, "VA_GS_REINHEIT")
+    m_modell.Lade(m_strDaten, m_pVersuch ? GetMaterialEintragTeil(*m_pVersuch, "VA_GS_REINHEIT", 1)
                                          : std::string());
     m_modell.m_strGesamtmasse = m_strGesamtmasse;
     CPruefmethodeDlg::OnInitDialog();

@@ -1,6 +1,7 @@
 #include "WasseraufnahmeDlg.h"
 
 #include "Pruefmethoden.h"
+#include "Testmethoden.h"
 #include "platform/ControlsLayout.h"
 
 #include <QGridLayout>
@@ -48,8 +49,8 @@ bool CWasseraufnahmeDlg::OnInitDialog()
 {
     for (int s = 0; s < CWasseraufnahmeModell::kSteine; ++s)
         SetCourierFont(IdBemerkung(s));
-    m_modell.Lade(m_strDaten,
-                  m_pVersuch ? GetMethodenAnforderung(*m_pVersuch, "VA_GS_WASSER") : std::string());
+    m_modell.Lade(m_strDaten, m_pVersuch ? GetMaterialEintragTeil(*m_pVersuch, "VA_GS_WASSER", 1)
+                                         : std::string());
     CPruefmethodeDlg::OnInitDialog();
     Berechne();
     return true;

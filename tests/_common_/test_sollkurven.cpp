@@ -96,6 +96,25 @@ TEST(Sollkurven, KurzeUndLeereDateien)
     EXPECT_TRUE(daten.Suche("K", kurve));
 }
 
+TEST(Sollkurven, EintraegeWerdenHinterIhremEndeGesucht)
+{
+    pmtest::TempDir dir;
+    CSollkurvenDaten daten;
+    std::string kurve;
+    // Each "{{{" inside an entry would otherwise start one more entry holding the rest of the
+    // file: 32 000 of them in 96 KB took gigabytes.
+    std::string boese;
+    for (int i = 0; i < 32000; ++i)
+        boese += "{{{";
+    boese += "[K] [{1;1;-1}|1|U|]}}}{{{[L] [{2;2;-1}|1|U|]}}}";
+    pmtest::writeBytes(dir / "boese.dll", verschluesselt(boese));
+    ASSERT_TRUE(daten.Lese(dir / "boese.dll", kSollkurvenSchluessel));
+    ASSERT_EQ(daten.GetEintraege().size(), 2u);
+    EXPECT_EQ(daten.GetEintraege()[0].size(), 3u * 31999 + 19);
+    EXPECT_TRUE(daten.Suche("L", kurve));
+    EXPECT_EQ(kurve, "{2;2;-1}|1|U|");
+}
+
 TEST(Sollkurven, UnbrauchbareDateiAendertNichts)
 {
     pmtest::TempDir dir;

@@ -405,6 +405,33 @@ TEST(Versuch, NachLadenRepairsCatalogueTexts)
     EXPECT_EQ(leer.GetFeldTeil(30, 3), "Brechkorn");
 }
 
+TEST(Versuch, NachLadenKeepsTheStandardTextAndWhatFollowsIt)
+{
+    // Field 18 part 1 is the standard text; the parts behind it belong to the test methods.
+    struct Fall
+    {
+        const char *material;
+        const char *liste;
+    };
+    const Fall faelle[] = {
+        {"KG;2;KG2 (0/32);;Kiessand;0/32;;;[SDM-DBDBDB-BK-0105]",
+         "KG2 (0/32)|TL Gestein-StB 04|14567.0|1"},
+        {"GS;;Gleisschotter 31,5/63;;;;;;[SDM-DBDBDB-GS-0003]",
+         "Gleisschotter 31,5/63|DIN EN 13450 / DBS 918061|Anforderung A|1"},
+        {"SDM;;Splitt 2/5;;;;;;[SDM-240315143012345]", "Splitt 2/5|TL|x|y"},
+    };
+    for (const Fall &f : faelle) {
+        CVersuch v;
+        v.SetFeld(5, f.material);
+        v.SetFeld(18, f.liste);
+        for (int runde = 0; runde < 2; ++runde) {
+            v.NachLaden();
+            EXPECT_EQ(v.GetFeld(18), f.liste) << f.material << " round " << runde;
+        }
+        EXPECT_EQ(v.GetFeld(5), f.material);
+    }
+}
+
 TEST(Versuch, NachLadenSievingMark)
 {
     struct Fall

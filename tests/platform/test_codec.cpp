@@ -38,3 +38,29 @@ TEST(Codec, UnmappableAndMalformed)
     EXPECT_EQ(pf::utf8ToCp1252("\xE4\xB8\xAD"), "?");          // not in the page
     EXPECT_EQ(pf::utf8ToCp1252("a\xFF" "b"), "a\xFF" "b");     // stray byte kept
 }
+
+TEST(Codec, AsciiRunsAroundSpecialBytesAtEveryPlace)
+{
+    // A byte above ASCII at every place of a word and across word borders, converted whole and
+    // byte by byte must agree; the append forms keep what the output held before.
+    for (std::size_t stelle = 0; stelle < 20; ++stelle) {
+        for (const char hoch : {'\xE4', '\x80', '\xFF'}) {
+            std::string text = "Korngemisch 0/32 mm, gewaschen";
+            text[stelle] = hoch;
+            std::string einzeln;
+            for (const char c : text)
+                einzeln += pf::cp1252ToUtf8(std::string(1, c));
+            EXPECT_EQ(pf::cp1252ToUtf8(text), einzeln) << stelle;
+            EXPECT_EQ(pf::utf8ToCp1252(einzeln), text) << stelle;
+            std::string angehaengt = "vorher|";
+            pf::appendCp1252AsUtf8(angehaengt, text);
+            EXPECT_EQ(angehaengt, "vorher|" + einzeln);
+            angehaengt = "vorher|";
+            pf::appendUtf8AsCp1252(angehaengt, einzeln);
+            EXPECT_EQ(angehaengt, "vorher|" + text);
+            EXPECT_FALSE(pf::isAscii(text));
+        }
+    }
+    EXPECT_TRUE(pf::isAscii("plain ASCII text of more than one word"));
+    EXPECT_TRUE(pf::isAscii(""));
+}

@@ -118,6 +118,33 @@ TEST(Profile, RefusesWhatWouldBreakTheFile)
     EXPECT_FALSE(pf::Profile(dir / "missing" / "a.ini").writeString("S", "k", "v"));
 }
 
+TEST(Profile, AFileThatCannotBeReadIsNeverReplaced)
+{
+    pmtest::TempDir dir;
+    const auto file = dir / "pramo.ini";
+    const std::string inhalt = "[Werk]\r\nWerkNr=4711\r\n[Layout]\r\ncolor0=1,2,3\r\n";
+    pmtest::writeBytes(file, inhalt);
+    pf::Profile ini(file);
+    // A read error on a file that is there: every change fails and the file stays.
+    pf::setSaveFault(pf::SaveFault::Read, "pramo.ini");
+    EXPECT_EQ(ini.getString("Werk", "WerkNr", "?"), "?");
+    EXPECT_FALSE(ini.writeString("Archivierung", "Ordner", "/x"));
+    EXPECT_FALSE(ini.writeInt("General", "NoDatasaveInfo", 0));
+    EXPECT_FALSE(ini.deleteSection("Layout"));
+    pf::setSaveFault(pf::SaveFault::None);
+    EXPECT_EQ(pmtest::readBytes(file), inhalt);
+
+    // A folder in the file's place is no profile to replace either.
+    const auto ordner = dir / "ordner.ini";
+    std::filesystem::create_directory(ordner);
+    EXPECT_FALSE(pf::Profile(ordner).writeString("S", "k", "v"));
+    EXPECT_TRUE(std::filesystem::is_directory(ordner));
+
+    // A missing file is simply created.
+    EXPECT_TRUE(pf::Profile(dir / "neu.ini").writeString("S", "k", "v"));
+    EXPECT_EQ(pmtest::readBytes(dir / "neu.ini"), "[S]\r\nk=v\r\n");
+}
+
 TEST(Profile, EveryCallSeesTheFileAsItIsNow)
 {
     pmtest::TempDir dir;

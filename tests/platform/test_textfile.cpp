@@ -1,9 +1,13 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TestSupport.h"
 
@@ -152,4 +156,127 @@ TEST(SaveFile, RefusesReadOnlyAndWritesThroughLinks)
     ASSERT_TRUE(pf::SaveFile(dir / "link.ini", "new", &reason)) << reason;
     EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
     EXPECT_EQ(pmtest::readBytes(dir / "real.ini"), "new");
+}
+
+TEST(SaveFile, StreamsLargeContentAndStopsWhenTheWriterFails)
+{
+    pmtest::TempDir dir;
+    const auto file = dir / "data.db";
+    pmtest::writeBytes(file, "old");
+    // Pieces of all sizes, more than one block in all.
+    std::string expected;
+    std::string reason;
+    ASSERT_TRUE(pf::SaveFile(
+        file,
+        [&](pf::SaveStream &out) {
+            for (int i = 0; i < 3000; ++i) {
+                const std::string piece(std::size_t(i % 977), char('a' + i % 26));
+                out.write(piece);
+                expected += piece;
+            }
+            const std::string large(3u << 20, 'L');
+            out.write(large);
+            expected += large;
+            out.block().append("tail");
+            expected += "tail";
+            return true;
+        },
+        &reason))
+        << reason;
+    EXPECT_EQ(pmtest::readBytes(file), expected);
+
+    EXPECT_FALSE(pf::SaveFile(
+        file,
+        [](pf::SaveStream &out) {
+            out.write(std::string(2u << 20, 'x'));
+            return false;
+        },
+        &reason));
+    EXPECT_EQ(pmtest::readBytes(file), expected);
+    EXPECT_EQ(folderNames(dir.path()), (Lines{"data.db"}));
+}
+
+TEST(SaveFile, RemovesTemporaryFilesOfDeadSavesOnly)
+{
+    pmtest::TempDir dir;
+    const pid_t tot = ::fork();
+    if (tot == 0)
+        ::_exit(0);
+    ASSERT_GT(tot, 0);
+    ::waitpid(tot, nullptr, 0);
+    const std::string t = std::to_string(tot);
+    const std::string ich = std::to_string(::getpid());
+    const Lines bleiben = {
+        ".data.db.tmp1-4",            // process 1 runs
+        ".data.db.tmp" + ich + "-7",  // this process: a save of another thread
+        ".data.db.tmp" + t + "x-1",   // not a temporary name
+        ".data.db.01.tmp" + t + "-1", // another file's
+        "data.db.tmp" + t + "-1",
+    };
+    const Lines weg = {".data.db.tmp" + t + "-0", ".data.db.tmp" + t + "-12"};
+    for (const auto &n : bleiben)
+        pmtest::writeBytes(dir / n, "x");
+    for (const auto &n : weg)
+        pmtest::writeBytes(dir / n, std::string(1000, 'x'));
+
+    // A dead process's file that another computer's save holds locked stays as well.
+    const auto gesperrt = dir / (".data.db.tmp" + t + "-99");
+    pmtest::writeBytes(gesperrt, "x");
+    const int fd = ::open(gesperrt.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    ASSERT_TRUE(pf::SaveFile(dir / "data.db", "neu"));
+    ::close(fd);
+    Lines erwartet = bleiben;
+    erwartet.push_back("data.db");
+    erwartet.push_back(gesperrt.filename().string());
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(folderNames(dir.path()), erwartet);
+
+    // The next save of the file, the lock gone, takes that one too.
+    ASSERT_TRUE(pf::SaveFile(dir / "data.db", "neu"));
+    EXPECT_FALSE(fs::exists(gesperrt));
+}
+
+TEST(SaveFileAsLink, SharesTheCheckedFileOrCopiesWhereLinksAreRefused)
+{
+    FaultGuard guard;
+    pmtest::TempDir dir;
+    const auto tmp = dir / "data_tmp.db";
+    const auto db = dir / "data.db";
+    pmtest::writeBytes(db, "old");
+    pmtest::writeBytes(tmp, "new");
+    std::string reason;
+    ASSERT_TRUE(pf::SaveFileAsLink(db, tmp, &reason)) << reason;
+    EXPECT_TRUE(fs::equivalent(db, tmp));
+    EXPECT_EQ(pmtest::readBytes(db), "new");
+    // Replacing one name by a save leaves the other's bytes alone.
+    ASSERT_TRUE(pf::SaveFile(tmp, "newer"));
+    EXPECT_EQ(pmtest::readBytes(db), "new");
+    EXPECT_EQ(folderNames(dir.path()), (Lines{"data.db", "data_tmp.db"}));
+
+    // No links: a copy, which must pass the check before it replaces the target.
+    pf::setSaveFault(pf::SaveFault::Link);
+    const pf::SaveCheck refuse = [](const fs::path &temp, std::string &why) {
+        why = "refused " + pmtest::readBytes(temp);
+        return false;
+    };
+    EXPECT_FALSE(pf::SaveFileAsLink(db, tmp, &reason, refuse));
+    EXPECT_EQ(reason, "refused newer");
+    EXPECT_EQ(pmtest::readBytes(db), "new");
+    ASSERT_TRUE(pf::SaveFileAsLink(db, tmp, &reason)) << reason;
+    EXPECT_EQ(pmtest::readBytes(db), "newer");
+    EXPECT_FALSE(fs::equivalent(db, tmp));
+    pf::setSaveFault(pf::SaveFault::None);
+
+    // The same refusals as SaveFile.
+    fs::permissions(db, fs::perms::owner_read);
+    EXPECT_FALSE(pf::SaveFileAsLink(db, tmp, &reason));
+    EXPECT_NE(reason.find("read-only"), std::string::npos) << reason;
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(pf::SaveFileAsLink(db, dir / "missing", &reason));
+    pf::setSaveFault(pf::SaveFault::Rename, "data.db");
+    EXPECT_FALSE(pf::SaveFileAsLink(db, tmp, &reason));
+    EXPECT_EQ(pmtest::readBytes(db), "newer");
+    EXPECT_EQ(folderNames(dir.path()), (Lines{"data.db", "data_tmp.db"}));
 }

@@ -3,6 +3,7 @@
 #include "Kunden.h"
 #include "KundenVerwaltungDlg.h"
 #include "platform/MessageBox.h"
+#include "platform/TextFile.h"
 
 #include <regex>
 
@@ -78,6 +79,79 @@ TEST_F(KundenTest, ReadingTakesOnlyTheLinesBetweenTheMarks)
     std::vector<CKunde> keine;
     EXPECT_FALSE(LeseKundenDatei(datei, keine));
     EXPECT_TRUE(keine.empty());
+}
+
+TEST_F(KundenTest, AStopMarkInsideANameNeitherEndsNorCutsTheList)
+{
+    const auto datei = KundenDatei(daten());
+    const std::vector<CKunde> kunden = {{"K1", "DATA_STOP Recycling GmbH"},
+                                        {"K2", "Hinter dem Stop"},
+                                        {"DATA_STOP", "Zeile\r\nbruch"},
+                                        {"K4", "DATA_STOP"}};
+    ASSERT_TRUE(SchreibeKundenDatei(datei, kunden));
+    std::vector<CKunde> gelesen;
+    KundenDateiZustand zustand{};
+    ASSERT_TRUE(LeseKundenDatei(datei, gelesen, &zustand));
+    EXPECT_EQ(zustand, KundenDateiZustand::Ganz);
+    std::vector<std::pair<std::string, std::string>> paare;
+    for (const CKunde &k : gelesen)
+        paare.emplace_back(k.strId, k.strName);
+    EXPECT_EQ(paare,
+              (std::vector<std::pair<std::string, std::string>>{{"K1", "DATA_STOP Recycling GmbH"},
+                                                                {"K2", "Hinter dem Stop"},
+                                                                {"DATA_STOP", "Zeile  bruch"},
+                                                                {"K4", "DATA_STOP"}}));
+}
+
+TEST_F(KundenTest, ADamagedFileIsNotWrittenBackAtTheStart)
+{
+    const auto datei = KundenDatei(daten());
+    struct Fall
+    {
+        const char *was;
+        std::string inhalt;
+        bool lesefehler;
+    };
+    const Fall faelle[] = {
+        {"no start line", "VERSION=001\r\n~K7$~Sieben$\r\nDATA_STOP\r\n", false},
+        {"cut off before the stop line", kKopf + "~K7$~Sieben$\r\n~K8$~Ac", false},
+        {"read error", kKopf + "~K7$~Sieben$\r\n" + kEnde, true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        pmtest::writeBytes(datei, f.inhalt);
+        m_lauf->m_mapKunden.clear();
+        LegeAn({"1"}); // names customer K1, which is not in the file
+        if (f.lesefehler)
+            pf::setSaveFault(pf::SaveFault::Read, "kunden.dat");
+        const auto ansicht = Ansicht();
+        pf::setSaveFault(pf::SaveFault::None);
+        EXPECT_EQ(pmtest::readBytes(datei), f.inhalt);
+        EXPECT_EQ(m_lauf->m_mapKunden.count("K1"), 1u);
+
+        // The management dialog does not replace it either.
+        pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) { w.press(pf::IdOk); });
+        if (f.lesefehler)
+            pf::setSaveFault(pf::SaveFault::Read, "kunden.dat");
+        CKundenVerwaltungDlg dlg(daten(), "7", "12");
+        dlg.doModal();
+        pf::setSaveFault(pf::SaveFault::None);
+        pf::MessageScript boxen;
+        EXPECT_FALSE(dlg.SchreibeKunden());
+        EXPECT_EQ(pmtest::readBytes(datei), f.inhalt);
+        // The user learns that the changes are not kept.
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text.rfind("ERROR 5414\n\n[" + datei.string() + "]", 0), 0u);
+    }
+
+    // A missing file is created with the customers of the tests.
+    std::filesystem::remove(datei);
+    m_lauf->m_mapKunden.clear();
+    LegeAn({"2"});
+    const auto ansicht = Ansicht();
+    const auto gelesen = Lies(datei);
+    ASSERT_EQ(gelesen.size(), 1u);
+    EXPECT_EQ(gelesen[0].strName, "Kunde Eins");
 }
 
 TEST(Kunden, NewIdentifiersAreUniqueWithinTheSecond)

@@ -16,10 +16,6 @@
 
 TEST(Pruefmethoden, SharedHelpers)
 {
-    CVersuch v;
-    v.SetFeld(25, "{0}{ID|Splitt|||||}{||}{||||}{}{[VA_PLATT|20_LE][VA_WASSERG|5_LE|x]}{}");
-    EXPECT_EQ(GetMethodenAnforderung(v, "VA_WASSERG"), "5_LE");
-    EXPECT_EQ(GetMethodenAnforderung(v, "VA_SANDEQ"), "");
     EXPECT_EQ(AnforderungsAnzeige("1_LE"), "<= 1");
     EXPECT_EQ(AnforderungsAnzeige("2.5-4"), "2.5-4");
     EXPECT_EQ(AnforderungsAnzeige(""), "--");

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/System.h"
+#include "platform/TextFile.h"
 #include "platform/UserStore.h"
 
 #include <QElapsedTimer>
@@ -186,6 +187,55 @@ TEST_F(Start, ReadOnlyFilesAreMadeWritableOnlyInTheDataFolderAndThreeSubfolders)
     ASSERT_TRUE(lauf.PruefeDatenordner());
     for (const auto &f : faelle)
         EXPECT_EQ(pf::isReadOnly(daten() / f.datei), !f.schreibbar) << f.datei;
+}
+
+TEST_F(Start, AFileNobodyMayReadIsNotMadeWritable)
+{
+    LegeStoreAn(0);
+    const struct
+    {
+        const char *datei;
+        fs::perms rechte;
+        fs::perms danach;
+    } faelle[] = {
+        {"a.dat", fs::perms::none, fs::perms::none},
+        {"b.dat", fs::perms::owner_read, fs::perms::owner_read | fs::perms::owner_write},
+        {"c.dat", fs::perms::others_read, fs::perms::others_read | fs::perms::owner_write},
+        {"d.dat", fs::perms::owner_write, fs::perms::owner_write},
+    };
+    for (const auto &f : faelle) {
+        pmtest::writeBytes(daten() / f.datei, "x");
+        fs::permissions(daten() / f.datei, f.rechte);
+    }
+    TestLauf lauf(m_einst);
+    ASSERT_TRUE(lauf.PruefeDatenordner());
+    for (const auto &f : faelle)
+        EXPECT_EQ(fs::status(daten() / f.datei).permissions() & fs::perms::all, f.danach)
+            << f.datei;
+}
+
+TEST_F(Start, AProfileThatCannotBeReadSurvivesAStartAndAClose)
+{
+    LegeStoreAn(1);
+    const std::string inhalt = kWerk + "[Layout]\r\ncolor4=255,0,0,3\r\n";
+    pmtest::writeBytes(daten() / "pramo.ini", inhalt);
+    fs::permissions(daten() / "pramo.ini", fs::perms::none);
+    // Tests run as root, who reads any file: the read error is injected.
+    pf::setSaveFault(pf::SaveFault::Read, "pramo.ini");
+    pf::ModalDriverScope fahrer([](pf::ModalDialog &w) {
+        // Without the profile the identity is asked for.
+        w.type(1001, "12");
+        w.type(1005, "34");
+        w.press(pf::IdOk);
+    });
+    pf::MessageScript boxen;
+    m_einst.Laden();
+    TestLauf lauf(m_einst);
+    lauf.StarteHauptprogramm({});
+    lauf.BeendeHauptprogramm();
+    pf::setSaveFault(pf::SaveFault::None);
+    EXPECT_EQ(fs::status(daten() / "pramo.ini").permissions() & fs::perms::all, fs::perms::none);
+    EXPECT_EQ(pmtest::readBytes(daten() / "pramo.ini"), inhalt);
 }
 
 TEST_F(Start, SecondStartOnTheSameAccountEndsWith5130AndLeavesTheLockAlone)

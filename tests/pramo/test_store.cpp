@@ -5,9 +5,16 @@
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "TestSupport.h"
 
@@ -250,6 +257,64 @@ TEST(Store, OtherVersionStopsTheLoadWithText5060)
     EXPECT_TRUE(boxen.boxes()[0].style & pf::MbIconError);
 }
 
+TEST(Store, LineBreaksInAFieldAreWrittenAsBlanks)
+{
+    pmtest::TempDir dir;
+    CVersuchArray a;
+    a.push_back(std::make_unique<CVersuch>());
+    a[0]->SetFeld(1, "NR-1");
+    a[0]->SetFeld(5, "a\r\nb");
+    a[0]->SetFeld(17, "\nx\ry\n");
+    // Long enough that the breaks fall inside the words the writer looks at eight bytes at a time.
+    a[0]->SetFeld(9, "0123456789ab\r\ncdefgh\nijklmnopqrstuvw\rxyz äöü €\n0123456789");
+    a[0]->SetFeld(21, "Bemerkung#CRLF#zweite Zeile");
+    ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(a), dir.path()));
+    const auto gelesen = Lade(dir.path());
+    ASSERT_EQ(gelesen.size(), 1u);
+    EXPECT_EQ(gelesen[0]->GetFeld(5), "a  b");
+    EXPECT_EQ(gelesen[0]->GetFeld(17), " x y ");
+    EXPECT_EQ(gelesen[0]->GetFeld(9), "0123456789ab  cdefgh ijklmnopqrstuvw xyz äöü € 0123456789");
+    EXPECT_EQ(gelesen[0]->GetFeld(21), "Bemerkung#CRLF#zweite Zeile");
+    EXPECT_EQ(gelesen[0]->GetFeld(32), "");
+    // One line per field, and the fields behind stay in their places.
+    const std::string bytes = pmtest::readBytes(dir / "data.db");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 4 + 33 + 1);
+}
+
+TEST(Store, CatalogueMixturesAreByteIdenticalAfterAStartAndAClose)
+{
+    pmtest::TempDir dir;
+    CVersuchArray a;
+    for (int k = 0; k < 20; ++k) {
+        auto v = std::make_unique<CVersuch>();
+        v->SetFeld(0, "ID-" + std::to_string(k));
+        v->SetFeld(1, "NR-" + std::to_string(k));
+        v->SetFeld(5, "KG;2;KG2 (0/32);;Kiessand;0/32;;;[SDM-DBDBDB-BK-0105]");
+        v->SetFeld(18, "KG2 (0/32)|TL Gestein-StB 04|14567.0|1");
+        // Half of them with the display cache the way the list fills it, half without.
+        if (k % 2)
+            v->SetFeld(30, "NR-" + std::to_string(k) +
+                               "||Werkseigene Produktionskontrolle|Brechkorn|KG2 (0/32)|TL "
+                               "Gestein-StB 04|||||||||");
+        a.push_back(std::move(v));
+    }
+    ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(a), dir.path()));
+    // The first start fills the empty caches; from then on a start and a close change nothing.
+    std::string vorher;
+    for (int runde = 0; runde < 3; ++runde) {
+        const auto gelesen = Lade(dir.path());
+        ASSERT_EQ(gelesen.size(), 20u);
+        for (const auto &v : gelesen)
+            EXPECT_EQ(v->GetFeld(18), "KG2 (0/32)|TL Gestein-StB 04|14567.0|1");
+        ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(gelesen), dir.path()));
+        const std::string nachher = pmtest::readBytes(dir / "data.db");
+        if (runde > 0) {
+            EXPECT_EQ(nachher, vorher) << "round " << runde;
+        }
+        vorher = nachher;
+    }
+}
+
 TEST(Store, SaveLeavesTempFileEqualToStore)
 {
     pmtest::TempDir dir;
@@ -258,6 +323,8 @@ TEST(Store, SaveLeavesTempFileEqualToStore)
     const std::string db = pmtest::readBytes(dir / "data.db");
     EXPECT_EQ(db, DatenbankInhalt(VersuchZeiger(a)));
     EXPECT_EQ(pmtest::readBytes(dir / "data_tmp.db"), db);
+    // One file under both names: the bytes are written once.
+    EXPECT_TRUE(fs::equivalent(dir / "data.db", dir / "data_tmp.db"));
     // Nothing else is left in the folder.
     int dateien = 0;
     for ([[maybe_unused]] const auto &e : fs::directory_iterator(dir.path()))
@@ -306,6 +373,56 @@ TEST(Store, InterruptedSaveKeepsAWholeStore)
     }
 }
 
+TEST(Store, KilledSavesLeaveWholeStoresAndNoPileOfTemporaryFiles)
+{
+    pmtest::TempDir dir;
+    const auto alt = MacheVersuche(20, "alt");
+    const CVersuchArray saetze[2] = {MacheVersuche(40, "a"), MacheVersuche(80, "b")};
+    const auto zeiger0 = VersuchZeiger(saetze[0]);
+    const auto zeiger1 = VersuchZeiger(saetze[1]);
+    const std::set<std::vector<std::string>> erlaubt = {Nummern(alt), Nummern(saetze[0]),
+                                                        Nummern(saetze[1])};
+    ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(alt), dir.path()));
+    const auto beginn = std::chrono::steady_clock::now();
+    ASSERT_TRUE(SpeichereDatenbank(zeiger1, dir.path()));
+    // Kill moments spread over a whole save, so that every step of one is met.
+    const auto dauer = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::steady_clock::now() - beginn)
+                           .count();
+    std::mt19937 zufall(4711);
+    std::uniform_int_distribution<long> moment(0, dauer + 500);
+
+    auto temporaere = [&] {
+        std::vector<std::string> namen;
+        for (const auto &e : fs::directory_iterator(dir.path()))
+            if (e.path().filename().string().find(".tmp") != std::string::npos)
+                namen.push_back(e.path().filename().string());
+        return namen;
+    };
+    for (int kill = 0; kill < 50; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            for (int k = 0;; ++k)
+                SpeichereDatenbank(k % 2 ? zeiger1 : zeiger0, dir.path());
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(zufall)));
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, nullptr, 0);
+
+        EXPECT_TRUE(PruefeDatenbankDatei(dir / "data_tmp.db"));
+        const auto gelesen = Lade(dir.path());
+        EXPECT_EQ(erlaubt.count(Nummern(gelesen)), 1u);
+        // The killed save's own file, and at most one left by an earlier kill per target
+        // whose next save did not start yet.
+        EXPECT_LE(temporaere().size(), 3u);
+    }
+    ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(alt), dir.path()));
+    EXPECT_TRUE(temporaere().empty());
+    EXPECT_EQ(Nummern(Lade(dir.path())), Nummern(alt));
+}
+
 TEST(Store, DailyBackupRotatesTenGenerations)
 {
     pmtest::TempDir dir;
@@ -319,7 +436,9 @@ TEST(Store, DailyBackupRotatesTenGenerations)
     pmtest::writeBytes(db, "heute");
     SichereDatenbank(db); // generation 1 missing: always a backup
     EXPECT_EQ(pmtest::readBytes(gen(1)), "heute");
-    pmtest::writeBytes(db, "heute2"); // saved again on the same day: no new generation
+    // The store is only ever replaced by rename: generation 1 shares its file, no copy.
+    EXPECT_TRUE(fs::equivalent(gen(1), db));
+    pf::SaveFile(db, "heute2"); // saved again on the same day: no new generation
     SichereDatenbank(db);
     EXPECT_EQ(pmtest::readBytes(gen(1)), "heute");
     EXPECT_FALSE(fs::exists(gen(2)));
