@@ -2,6 +2,7 @@
 
 #include "LangFile.h"
 #include "Pruefmethoden.h"
+#include "Testmethoden.h"
 #include "Versuch.h"
 #include "platform/ControlsLayout.h"
 #include "platform/MessageBox.h"
@@ -61,7 +62,7 @@ bool CGleisschotterAnteilDlg::OnInitDialog()
     if (m_strPruefNr.empty() && m_pVersuch)
         m_strPruefNr = m_pVersuch->GetFeldTeil(1, 0);
     const std::string anforderung =
-        m_pVersuch ? GetMethodenAnforderung(*m_pVersuch, m_texte.code) : std::string();
+        m_pVersuch ? GetMaterialEintragTeil(*m_pVersuch, m_texte.code, 1) : std::string();
     m_modell.Lade(m_strDaten, anforderung);
     m_modell.m_strAnzeige = anforderung.empty() ? std::string(m_texte.ohneAnforderung)
                                                 : AnforderungsAnzeige(anforderung);
