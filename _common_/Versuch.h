@@ -33,6 +33,8 @@ public:
     bool SetFeldInt(int i, int m, int value);
     // Summary value of a test method in field 10, read by the statistics files.
     void SetStatistikWert(int m, const std::string &value);
+    // Part m of the crushed-particles data, field 20.
+    void SetBruchFeld(int m, const std::string &value);
     // The sand-equivalent data, field 31 whole.
     bool SetSandEqDaten(const std::string &text);
     // Takes the text over: the store reader builds each value once.

@@ -1,0 +1,58 @@
+#include "KornformGemischModell.h"
+
+#include "Anforderung.h"
+#include "MaterialAnforderungen.h"
+#include "Pruefmethoden.h"
+#include "Zahlen.h"
+
+void CKornformGemischModell::Lade(const std::string &daten, const std::string &spezifikation,
+                                  const std::string &materialDatensatz)
+{
+    CMaterialAnforderungen anforderungen;
+    anforderungen.SetDaten(spezifikation, materialDatensatz);
+    m_strAnforderung.clear();
+    if (!anforderungen.GetSollwertText(20, m_strAnforderung))
+        m_strAnforderung.clear();
+    m_strAnzeige = AnforderungsAnzeige(m_strAnforderung, 1);
+    const auto teile = TeileFeld(daten, 13);
+    m_strSchlecht = teile[11];
+    m_strGut = teile[12];
+}
+
+void CKornformGemischModell::Berechne()
+{
+    m_strSumme.clear();
+    m_strAnteilSchlecht.clear();
+    m_strAnteilGut.clear();
+    NormiereZahl(m_strSchlecht, 1);
+    NormiereZahl(m_strGut, 1);
+    m_strStatus = "0";
+    if (m_strSchlecht.empty() || m_strGut.empty())
+        return;
+    const double summe = LeseZahl(m_strSchlecht) + LeseZahl(m_strGut);
+    m_strSumme = FormatiereZahl(summe, 1);
+    // Nothing weighed: no shares.
+    if (summe <= 0.00001)
+        return;
+    const double anteil = LeseZahl(m_strSchlecht) * 100 / summe;
+    m_strAnteilSchlecht = FormatiereZahl(anteil, 1);
+    m_strAnteilGut = FormatiereZahl(100 - LeseZahl(m_strAnteilSchlecht), 1);
+    if (m_strAnforderung.empty()) {
+        m_strStatus = "1";
+        return;
+    }
+    m_strAnforderung = ErsetzeDurchR(m_strAnforderung);
+    m_strStatus = IstAnforderungErfuellt(m_strAnforderung, m_strAnteilSchlecht) ? "8" : "9";
+}
+
+std::string CKornformGemischModell::GetDaten() const
+{
+    std::vector<std::string> teile(13);
+    teile[0] = "0";
+    teile[1] = m_strAnteilSchlecht;
+    teile[2] = ErsetzeDurchR(m_strAnforderung);
+    teile[3] = m_strAnzeige;
+    teile[11] = m_strSchlecht;
+    teile[12] = m_strGut;
+    return VerbindeTeile(teile);
+}

@@ -1,0 +1,56 @@
+#include "KornformSDMEinfachModell.h"
+
+#include "Anforderung.h"
+#include "Pruefmethoden.h"
+#include "StringTool.h"
+#include "Zahlen.h"
+
+void CKornformSDMEinfachModell::Lade(const std::string &daten, const std::string &materialDatensatz)
+{
+    const std::string eintrag = GetNebenpruefungEintrag(materialDatensatz, "VA_KORNF");
+    m_bEintrag = !eintrag.empty();
+    m_strGrenzwert = Trim(CStringTool(eintrag).GetField('|', 1));
+    m_strAnzeige = m_strGrenzwert.empty() ? "--" : "<=" + m_strGrenzwert;
+    const auto teile = TeileFeld(daten, 5);
+    m_strSchlecht = teile[3];
+    m_strGut = teile[4];
+}
+
+void CKornformSDMEinfachModell::Berechne()
+{
+    NormiereZahl(m_strSchlecht, 1);
+    NormiereZahl(m_strGut, 1);
+    m_strSumme.clear();
+    m_strSI.clear();
+    m_strAnteilGut.clear();
+    if (m_strSchlecht.empty() || m_strGut.empty())
+        return;
+    const double summe = LeseZahl(m_strSchlecht) + LeseZahl(m_strGut);
+    m_strSumme = FormatiereZahl(summe, 1);
+    if (summe > 0.01) {
+        m_strSI = FormatiereZahl(LeseZahl(m_strSchlecht) * 100 / summe, 1);
+        m_strAnteilGut = FormatiereZahl(100 - LeseZahl(m_strSI), 1);
+    }
+}
+
+std::string CKornformSDMEinfachModell::GetUrteil() const
+{
+    if (m_strGrenzwert.empty() || m_strSI.empty())
+        return "-1";
+    return LeseZahl(m_strGrenzwert) >= LeseZahl(m_strSI) - 1e-9 ? "1" : "0";
+}
+
+std::string CKornformSDMEinfachModell::GetDaten() const
+{
+    return VerbindeTeile({"1", "", m_strGrenzwert, m_strSchlecht, m_strGut, m_strSI, GetUrteil()});
+}
+
+std::string CKornformSDMEinfachModell::GetStatus() const
+{
+    const std::string urteil = GetUrteil();
+    if (urteil == "0")
+        return "9";
+    if (urteil == "1")
+        return "8";
+    return m_strSI.empty() ? "0" : "1";
+}

@@ -1,0 +1,165 @@
+#include "KornformSDMModell.h"
+
+#include "Anforderung.h"
+#include "Pruefmethoden.h"
+#include "StringTool.h"
+#include "Versuch.h"
+#include "Zahlen.h"
+
+namespace {
+std::string Liste(const std::array<CKornformSDMModell::Zeile, CKornformSDMModell::kZeilen> &z,
+                  std::string CKornformSDMModell::Zeile::*feld, int anzahl, const char *trenner,
+                  bool nachJedem)
+{
+    std::string out;
+    for (int r = 0; r < anzahl; ++r) {
+        if (r && !nachJedem)
+            out += trenner;
+        out += z[static_cast<std::size_t>(r)].*feld;
+        if (nachJedem)
+            out += trenner;
+    }
+    return out;
+}
+
+std::string Text1(double wert)
+{
+    return FormatiereZahl(wert, 1);
+}
+} // namespace
+
+double CKornformSDMModell::Rueckstand(const std::string &siebe, const std::string &massen,
+                                      double von, double bis)
+{
+    const CStringTool s(siebe), m(massen);
+    double summe = 0;
+    const int n = std::min(s.GetFieldCount(';'), 19);
+    for (int i = 0; i < n; ++i) {
+        const std::string sieb = Trim(s.GetField(';', i));
+        if (sieb.empty())
+            continue;
+        const double groesse = LeseZahl(sieb);
+        if (groesse >= von - 1e-9 && groesse < bis - 1e-9)
+            summe += LeseZahl(m.GetField(';', i));
+    }
+    return summe;
+}
+
+void CKornformSDMModell::Lade(const std::string &daten, const std::string &materialDatensatz,
+                              const CVersuch *versuch)
+{
+    const CStringTool eintrag(GetNebenpruefungEintrag(materialDatensatz, "VA_KORNF"));
+    m_strGrenzwert = Trim(eintrag.GetField('|', 1));
+    m_strAnzeige = m_strGrenzwert.empty() ? "--" : "<= " + m_strGrenzwert;
+    const CStringTool fraktionen(eintrag.GetField('|', 3));
+    const auto teile = TeileFeld(daten, 10);
+    const CStringTool schlecht(teile[5]), gut(teile[6]), mindest(teile[9]);
+    const std::string siebe = versuch ? versuch->GetFeldTeil(3, 2) : std::string();
+    const std::string massen = versuch ? versuch->GetFeldTeil(3, 8) : std::string();
+    double gesamt = 0;
+    for (int r = 0; r < kZeilen; ++r) {
+        Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
+        z = Zeile{};
+        z.fraktion = Trim(fraktionen.GetField('_', r));
+        if (!z.fraktion.empty()) {
+            const CStringTool f(z.fraktion);
+            const double r0 = Rueckstand(siebe, massen, LeseZahl(f.GetField('-', 0)),
+                                         LeseZahl(f.GetField('-', 1)));
+            if (r0 > 0) {
+                z.rueckstand = Text1(r0);
+                gesamt += r0;
+            }
+        }
+        z.schlecht = schlecht.GetField('_', r);
+        z.gut = gut.GetField('_', r);
+        z.mindestmenge = mindest.GetField('@', r);
+    }
+    m_strRueckstandSumme = gesamt > 0 ? Text1(gesamt) : std::string();
+}
+
+void CKornformSDMModell::Berechne()
+{
+    const double gesamt = LeseZahl(m_strRueckstandSumme);
+    // The limit may be written with a decimal comma.
+    const bool mitGrenze = !m_strGrenzwert.empty();
+    const double grenze = LeseZahl(m_strGrenzwert);
+    double sSchlecht = 0, sGut = 0, sSumme = 0, sVi = 0, sSiVi = 0;
+    bool mitVi = false, mitSiVi = false;
+    for (Zeile &z : m_zeilen) {
+        NormiereZahl(z.schlecht, 1);
+        NormiereZahl(z.gut, 1);
+        z.mindestmenge = BereinigeFreitext(Trim(z.mindestmenge), '@');
+        z.si.clear();
+        z.vi.clear();
+        z.summe.clear();
+        z.sivi.clear();
+        z.urteil = -1;
+        sSchlecht += LeseZahl(z.schlecht);
+        sGut += LeseZahl(z.gut);
+        if (!z.schlecht.empty() && !z.gut.empty()) {
+            const double summe = LeseZahl(z.schlecht) + LeseZahl(z.gut);
+            z.summe = Text1(summe);
+            sSumme += LeseZahl(z.summe);
+            if (summe > 0.01) {
+                z.si = Text1(LeseZahl(z.schlecht) * 100 / summe);
+                if (gesamt > 0 && !z.rueckstand.empty()) {
+                    z.vi = Text1(LeseZahl(z.rueckstand) * 100 / gesamt);
+                    z.sivi = Text1(LeseZahl(z.vi) * LeseZahl(z.si) / 100);
+                    sVi += LeseZahl(z.vi);
+                    sSiVi += LeseZahl(z.sivi);
+                    mitVi = mitSiVi = true;
+                }
+            }
+        }
+        if (!z.si.empty() && mitGrenze)
+            z.urteil = LeseZahl(z.si) <= grenze + 1e-9 ? 1 : 0;
+    }
+    m_strSchlechtSumme = Text1(sSchlecht);
+    m_strGutSumme = Text1(sGut);
+    m_strSummeSumme = Text1(sSumme);
+    m_strViSumme = mitVi ? Text1(sVi) : std::string();
+    m_strSiViSumme = mitSiVi ? Text1(sSiVi) : std::string();
+    m_strSI.clear();
+    m_nZustand = -1;
+    if (mitVi && sVi > 0.00001) {
+        m_strSI = Text1(LeseZahl(m_strSiViSumme) / LeseZahl(m_strViSumme) * 100);
+        if (mitGrenze)
+            m_nZustand = LeseZahl(m_strSI) <= grenze + 1e-9 ? 1 : 0;
+    }
+}
+
+std::string CKornformSDMModell::GetStatus() const
+{
+    if (m_nZustand == 0)
+        return "9";
+    if (m_nZustand == 1)
+        return "8";
+    for (const Zeile &z : m_zeilen)
+        if (!z.si.empty())
+            return "1";
+    return "0";
+}
+
+std::string CKornformSDMModell::GetDaten() const
+{
+    int anzahl = 0;
+    while (anzahl < kZeilen && !m_zeilen[static_cast<std::size_t>(anzahl)].fraktion.empty())
+        ++anzahl;
+    std::string urteile;
+    for (int r = 0; r < anzahl; ++r)
+        urteile += (r ? "_" : "") + std::to_string(m_zeilen[static_cast<std::size_t>(r)].urteil);
+    std::vector<std::string> teile(15);
+    teile[0] = "2";
+    teile[2] = m_strGrenzwert;
+    teile[4] = Liste(m_zeilen, &Zeile::fraktion, anzahl, "_", false);
+    teile[5] = Liste(m_zeilen, &Zeile::schlecht, anzahl, "_", false);
+    teile[6] = Liste(m_zeilen, &Zeile::gut, anzahl, "_", false);
+    teile[7] = Liste(m_zeilen, &Zeile::si, anzahl, "_", false);
+    teile[8] = urteile;
+    teile[9] = Liste(m_zeilen, &Zeile::mindestmenge, anzahl, "@", true);
+    teile[11] = m_strSchlechtSumme;
+    teile[12] = m_strGutSumme;
+    teile[13] = m_strSI;
+    teile[14] = std::to_string(m_nZustand);
+    return VerbindeTeile(teile);
+}

@@ -1,0 +1,74 @@
+#include "PlattigkeitModell.h"
+
+#include "Anforderung.h"
+#include "Pruefmethoden.h"
+#include "StringTool.h"
+#include "Zahlen.h"
+
+const char *const CPlattigkeitModell::kFraktion[kZeilen] = {
+    "63/80",   "50/63",   "40/50", "31,5/40", "25/31,5", "20/25", "16/20",
+    "12,5/16", "10/12,5", "8/10",  "6,3/8",   "5/6,3",   "4/5"};
+const char *const CPlattigkeitModell::kSpaltweite[kZeilen] = {
+    "40", "31,5", "25", "20", "16", "12,5", "10", "8", "6,3", "5", "4", "3,15", "2,5"};
+
+void CPlattigkeitModell::Lade(const std::string &daten)
+{
+    const auto teile = TeileFeld(daten, 3);
+    m_strM0 = teile[0];
+    const CStringTool ri(teile[1]), mi(teile[2]);
+    for (int i = 0; i < kZeilen; ++i) {
+        m_strRi[static_cast<std::size_t>(i)] = ri.GetField('@', i);
+        m_strMi[static_cast<std::size_t>(i)] = mi.GetField('@', i);
+    }
+}
+
+void CPlattigkeitModell::Berechne()
+{
+    NormiereZahl(m_strRueckstand80, 1);
+    NormiereZahl(m_strDurchgang4, 1);
+    m_strVerworfen.clear();
+    if (!m_strRueckstand80.empty() || !m_strDurchgang4.empty())
+        m_strVerworfen = FormatiereZahl(LeseZahl(m_strRueckstand80) + LeseZahl(m_strDurchgang4), 1);
+    const double m0 = NormiereZahl(m_strM0, 1);
+    double m1 = 0, m2 = 0;
+    for (int i = 0; i < kZeilen; ++i) {
+        std::string &ri = m_strRi[static_cast<std::size_t>(i)];
+        std::string &mi = m_strMi[static_cast<std::size_t>(i)];
+        NormiereZahl(ri, 1);
+        NormiereZahl(mi, 1);
+        std::string &fli = m_strFLi[static_cast<std::size_t>(i)];
+        fli.clear();
+        if (!ri.empty() && !mi.empty() && LeseZahl(ri) > 0.0001)
+            fli = FormatiereZahl(LeseZahl(mi) / LeseZahl(ri) * 100, 1);
+        m1 += LeseZahl(ri);
+        m2 += LeseZahl(mi);
+    }
+    m_strM1 = m1 > 0.0001 ? FormatiereZahl(m1, 1) : std::string();
+    m_strM2 = m2 > 0.0001 ? FormatiereZahl(m2, 1) : std::string();
+    m_strIndex = m1 > 0.0001 && m2 > 0.0001 ? FormatiereZahl(m2 / m1 * 100, 0) : std::string();
+    m_strVerlust.clear();
+    if (m1 > 0.0001 && m0 > 0.0001)
+        m_strVerlust = FormatiereZahl(100 * (m0 - (LeseZahl(m_strVerworfen) + m1)) / m0, 1);
+    m_nUrteil = 0;
+    // Nothing to judge while there is no index.
+    if (!m_strAnforderung.empty() && !m_strIndex.empty())
+        m_nUrteil = IstAnforderungErfuellt(m_strAnforderung, m_strIndex) ? 1 : 2;
+}
+
+std::string CPlattigkeitModell::GetDaten() const
+{
+    std::string ri, mi, fli;
+    for (int i = 0; i < kZeilen; ++i) {
+        ri += m_strRi[static_cast<std::size_t>(i)] + "@";
+        mi += m_strMi[static_cast<std::size_t>(i)] + "@";
+        fli += m_strFLi[static_cast<std::size_t>(i)] + "@";
+    }
+    return VerbindeTeile({m_strM0, ri, mi, fli, m_strM1, m_strM2, m_strIndex, m_strVerlust});
+}
+
+std::string CPlattigkeitModell::GetStatus() const
+{
+    if (Trim(m_strIndex).empty())
+        return "0";
+    return m_nUrteil == 1 ? "8" : m_nUrteil == 2 ? "9" : "1";
+}

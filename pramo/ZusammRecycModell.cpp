@@ -1,0 +1,147 @@
+#include "ZusammRecycModell.h"
+
+#include "Anforderung.h"
+#include "Pruefmethoden.h"
+#include "StringTool.h"
+#include "Zahlen.h"
+
+CZusammRecycModell::CZusammRecycModell(bool korngemisch) : m_bKorngemisch(korngemisch)
+{
+    const std::size_t n = korngemisch ? kZeilenKorngemisch : kZeilenAllgemein;
+    m_strName.resize(n);
+    m_strSoll.resize(n);
+    m_strMasse.resize(n);
+    m_strAnteil.resize(n);
+    m_nUrteil.assign(n, 0);
+}
+
+void CZusammRecycModell::LadeAllgemein(const std::string &daten, const std::string &namen,
+                                       const std::string &sollwerte)
+{
+    const CStringTool n(namen), s(sollwerte), m(TeileFeld(daten, 5)[4]);
+    for (int r = 0; r < Zeilen(); ++r) {
+        m_strName[static_cast<std::size_t>(r)] = n.GetField('@', r);
+        m_strSoll[static_cast<std::size_t>(r)] = s.GetField('@', r);
+        m_strMasse[static_cast<std::size_t>(r)] = m.GetField('@', r);
+    }
+}
+
+void CZusammRecycModell::LadeKorngemisch(const std::string &daten)
+{
+    m_strName[0] = "Altschotter";
+    m_strName[1] = "Neuschotter";
+    if (daten.empty())
+        return;
+    const auto teile = TeileFeld(daten, 2 + 3 * kZeilenKorngemisch);
+    for (int r = 0; r < Zeilen(); ++r) {
+        m_strName[static_cast<std::size_t>(r)] = teile[static_cast<std::size_t>(2 + 3 * r)];
+        m_strMasse[static_cast<std::size_t>(r)] = teile[static_cast<std::size_t>(3 + 3 * r)];
+        m_strAnteil[static_cast<std::size_t>(r)] = teile[static_cast<std::size_t>(4 + 3 * r)];
+    }
+}
+
+void CZusammRecycModell::Berechne()
+{
+    for (std::string &m : m_strMasse)
+        NormiereZahl(m, 1);
+    const int n = AnteilZeilen();
+    double s = 0;
+    for (int r = 0; r < n; ++r)
+        s += LeseZahl(m_strMasse[static_cast<std::size_t>(r)]);
+    m_strSummeMasse = s > 0.001 ? FormatiereZahl(s, 1) : std::string();
+    // Masses that add up to nothing give no shares.
+    const bool mitSumme = s > 0.0001;
+    double summe = 0;
+    for (int r = 0; r < n; ++r) {
+        std::string &anteil = m_strAnteil[static_cast<std::size_t>(r)];
+        anteil.clear();
+        if (mitSumme && !m_strMasse[static_cast<std::size_t>(r)].empty()) {
+            const double a = LeseZahl(m_strMasse[static_cast<std::size_t>(r)]) * (100 / s);
+            anteil = FormatiereZahl(a, 1);
+            summe += a;
+        }
+    }
+    m_strSummeAnteil = mitSumme ? FormatiereZahl(summe, 1) : std::string();
+    if (!m_bKorngemisch) {
+        std::string &kg = m_strAnteil[kZeilenAllgemein - 1];
+        kg.clear();
+        if (mitSumme && !m_strMasse[kZeilenAllgemein - 1].empty())
+            kg = FormatiereZahl(LeseZahl(m_strMasse[kZeilenAllgemein - 1]) * (1000 / s), 1);
+    }
+    // The largest share takes up the rounding, so that the written shares add up to 100.0.
+    int groesster = -1;
+    double geschrieben = 0;
+    for (int r = 0; r < n; ++r) {
+        const std::string &anteil = m_strAnteil[static_cast<std::size_t>(r)];
+        if (m_strMasse[static_cast<std::size_t>(r)].empty() || anteil.empty())
+            continue;
+        const double a = LeseZahl(anteil);
+        geschrieben += a;
+        if (a > 0.0001 &&
+            (groesster < 0 || a > LeseZahl(m_strAnteil[static_cast<std::size_t>(groesster)])))
+            groesster = r;
+    }
+    if (groesster >= 0) {
+        std::string &a = m_strAnteil[static_cast<std::size_t>(groesster)];
+        a = FormatiereZahl(LeseZahl(a) + 100 - geschrieben, 1);
+    }
+    if (m_bKorngemisch)
+        return;
+    for (int r = 0; r < Zeilen(); ++r) {
+        int &urteil = m_nUrteil[static_cast<std::size_t>(r)];
+        const std::string &soll = m_strSoll[static_cast<std::size_t>(r)];
+        urteil = soll.empty()                                                             ? 0
+                 : IstAnforderungErfuellt(soll, m_strAnteil[static_cast<std::size_t>(r)]) ? 1
+                                                                                          : 2;
+    }
+}
+
+std::string CZusammRecycModell::GetDaten() const
+{
+    if (m_bKorngemisch) {
+        std::string out = m_strSummeMasse + "|" + m_strSummeAnteil + "|";
+        for (int r = 0; r < Zeilen(); ++r)
+            out += BereinigeFreitext(m_strName[static_cast<std::size_t>(r)]) + "|" +
+                   m_strMasse[static_cast<std::size_t>(r)] + "|" +
+                   m_strAnteil[static_cast<std::size_t>(r)] + "|";
+        return out;
+    }
+    const auto liste = [](const auto &werte) {
+        std::string out;
+        for (const auto &w : werte) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(w)>, int>)
+                out += std::to_string(w);
+            else
+                out += w;
+            out += "@";
+        }
+        return out;
+    };
+    return VerbindeTeile({m_strSummeMasse, m_strSummeAnteil, liste(m_strName), liste(m_strSoll),
+                          liste(m_strMasse), liste(m_strAnteil), liste(m_nUrteil)});
+}
+
+std::string CZusammRecycModell::GetStatus() const
+{
+    if (m_bKorngemisch)
+        return m_strSummeAnteil.empty() ? "0" : "1";
+    bool erfuellt = false;
+    for (int u : m_nUrteil) {
+        if (u == 2)
+            return "9";
+        erfuellt = erfuellt || u == 1;
+    }
+    if (erfuellt)
+        return "8";
+    return m_strSummeMasse.empty() ? "0" : "1";
+}
+
+std::string CZusammRecycModell::GetStatistik() const
+{
+    std::string out;
+    for (int r = 0; r < Zeilen(); ++r)
+        if (!m_strName[static_cast<std::size_t>(r)].empty())
+            out += m_strName[static_cast<std::size_t>(r)] + "\u00BF" +
+                   m_strAnteil[static_cast<std::size_t>(r)] + "@";
+    return out;
+}

@@ -1,0 +1,1273 @@
+#include "test_liste.h"
+
+#include "AppEinstellungen.h"
+#include "Label.h"
+#include "StringTool.h"
+#include "Testmethoden.h"
+#include "Versuch.h"
+#include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
+#include "pmDialog.h"
+#include "ui/AlkaliDlg.h"
+#include "ui/Form1View.h"
+#include "ui/Geo_b_BruchflaechigkeitDlg.h"
+#include "ui/KornformDlg.h"
+#include "ui/KornformGleisschotterDlg.h"
+#include "ui/KornformSDMDlg.h"
+#include "ui/KornformSDMEinfachDlg.h"
+#include "ui/PetroTextEditDlg.h"
+#include "ui/PetrographieDlg.h"
+#include "ui/PlattigkeitDlg.h"
+#include "ui/PlattigkeitGleisschotterDlg.h"
+#include "ui/SollEdit.h"
+#include "ui/ZusammRecycDBKGDlg.h"
+#include "ui/ZusammRecycDlg.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Benutzer = std::function<void(CPruefmethodeDlg &)>;
+
+// Field 5 with the catalogue reference (token 8) and the kind-20 requirement (token 52).
+std::string Materialtext(const std::string &art, const std::string &kornform = {})
+{
+    std::vector<std::string> t(53);
+    t[0] = "SDM";
+    t[2] = "Material";
+    t[8] = "[SDM-DBDBDB-" + art + "-0101]";
+    t[52] = kornform;
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        out += (i ? ";" : "") + t[i];
+    return out;
+}
+
+CVersuch Fixture(const std::string &nebenpruefungen, const std::string &art = "GS")
+{
+    CVersuch v;
+    v.SetFeldTeil(1, 0, "7-12-123");
+    v.SetFeldTeil(1, 6, "20240101");
+    v.SetFeld(5, Materialtext(art));
+    v.SetFeld(25, "{0}{ID|Material||||}{||}{||||}{}{" + nebenpruefungen + "}{}");
+    return v;
+}
+
+std::array<std::string, 33> Felder(const CVersuch &v)
+{
+    std::array<std::string, 33> f;
+    for (int i = 0; i < 33; ++i)
+        f[static_cast<std::size_t>(i)] = v.GetFeld(i);
+    return f;
+}
+
+// The status digit of the method's token in (29,0).
+std::string Token(const CVersuch &v, const std::string &code)
+{
+    const std::string liste = v.GetFeldTeil(29, 0);
+    const std::size_t p = liste.find("[" + code + ":");
+    return p == std::string::npos ? std::string() : liste.substr(p + code.size() + 2, 1);
+}
+
+template <class D> int Lauf(D &d, const Benutzer &benutzer)
+{
+    pf::ModalDriverScope scope([&](pf::ModalDialog &w) { benutzer(w.as<CPruefmethodeDlg>()); });
+    return d.DoModal();
+}
+
+// Each opener fills its dialog as the main view's handler does and, after OK, stores with the
+// handler's own routines; it returns the status, or empty after Cancel.
+std::string OeffneKornformSDM(CVersuch &v, const Benutzer &b)
+{
+    CKornformSDMDlg d(&v);
+    d.m_strPruefNr = v.GetFeldTeil(1, 0);
+    d.m_strDaten = v.GetFeld(12);
+    d.m_strMaterialDatensatz = v.GetFeld(25);
+    if (Lauf(d, b) != pf::IdOk)
+        return {};
+    SpeichereKornform(v, d.m_strDaten, d.m_strStatus);
+    return d.m_strStatus;
+}
+
+std::string OeffneKornformEinfach(CVersuch &v, const Benutzer &b)
+{
+    CKornformSDMEinfachDlg d;
+    d.m_strPruefNr = v.GetFeldTeil(1, 0);
+    d.m_strDaten = v.GetFeld(12);
+    d.m_strMaterialDatensatz = v.GetFeld(25);
+    if (Lauf(d, b) != pf::IdOk)
+        return {};
+    SpeichereKornformEinfach(v, d.m_strDaten, d.m_strStatus);
+    return d.m_strStatus;
+}
+
+template <class D>
+std::string OeffneFeld(CVersuch &v, const Benutzer &b, int feld, const char *code)
+{
+    D d;
+    d.m_strPruefNr = v.GetFeldTeil(1, 0);
+    d.m_strMaterial = v.GetFeld(5);
+    d.m_strDaten = v.GetFeld(feld);
+    d.m_pVersuch = &v;
+    if (Lauf(d, b) != pf::IdOk)
+        return {};
+    if constexpr (std::is_same_v<D, CKornformDlg>)
+        SpeichereKornformGemisch(v, d.m_strDaten, d.m_strStatus);
+    else
+        SpeichereFeld(v, code, feld, d.m_strDaten, d.m_strStatus);
+    return d.m_strStatus;
+}
+std::string OeffneKornformGS(CVersuch &v, const Benutzer &b)
+{
+    return OeffneFeld<CKornformGleisschotterDlg>(v, b, 12, "VA_GS_KORNFORM");
+}
+std::string OeffneKornformGemisch(CVersuch &v, const Benutzer &b)
+{
+    return OeffneFeld<CKornformDlg>(v, b, 12, "VA_GS_KORNFORM");
+}
+std::string OeffnePlattigkeitGS(CVersuch &v, const Benutzer &b)
+{
+    return OeffneFeld<CPlattigkeitGleisschotterDlg>(v, b, 23, "VA_GS_PLATTIGKEIT");
+}
+
+std::string OeffneBruch(CVersuch &v, const Benutzer &b)
+{
+    CGeo_b_BruchflaechigkeitDlg d(&v);
+    if (Lauf(d, b) != pf::IdOk)
+        return {};
+    v.SetPruefartErledigt("VA_BRUCH", d.m_strStatus);
+    return d.m_strStatus;
+}
+
+std::string OeffneAlkali(CVersuch &v, const Benutzer &b)
+{
+    CAlkaliDlg d;
+    d.m_strPruefNr = v.GetFeldTeil(1, 0);
+    d.m_strDaten = v.GetFeld(24);
+    d.m_strMassen = v.GetFeldTeil(27, 0);
+    d.m_strAnforderungEintrag = v.GetNebenpruefungEintrag("VA_ALKALI");
+    if (Lauf(d, b) != pf::IdOk)
+        return {};
+    SpeichereFeld(v, "VA_ALKALI", 24, d.m_strDaten, d.m_strStatus);
+    return d.m_strStatus;
+}
+
+std::string OeffnePetrographie(CVersuch &v, const Benutzer &b)
+{
+    CPetrographieDlg d;
+    d.m_strPruefNr = v.GetFeldTeil(1, 0);
+    d.m_strDaten = v.GetFeld(21);
+    if (Lauf(d, b) != pf::IdOk)
+        return {};
+    SpeicherePetrographie(v, d.m_strDaten, d.m_strStatus);
+    return d.m_strStatus;
+}
+
+std::string OeffnePlattigkeit(CVersuch &v, const Benutzer &b)
+{
+    CPlattigkeitDlg d;
+    d.m_strPruefNr = v.GetFeldTeil(1, 0);
+    d.m_strDaten = v.GetFeld(23);
+    d.m_strAnforderung = GetMaterialEintragTeil(v, "VA_PLATT", 1);
+    d.m_strRueckstand80 = v.GetFeldTeil(23, 11);
+    d.m_strDurchgang4 = v.GetFeldTeil(23, 12);
+    d.m_pVersuch = &v;
+    if (Lauf(d, b) != pf::IdOk)
+        return {};
+    SpeicherePlattigkeit(v, {d.m_strDaten, d.m_strAnforderung, d.m_strRueckstand80,
+                             d.m_strDurchgang4, d.m_strPlattigkeit, d.m_strStatus});
+    return d.m_strStatus;
+}
+
+std::string OeffneRecyc(CVersuch &v, const Benutzer &b)
+{
+    CZusammRecycDlg d;
+    d.m_strPruefNr = v.GetFeldTeil(1, 0);
+    d.m_strDaten = v.GetFeld(15);
+    const CStringTool eintrag(v.GetNebenpruefungEintrag("VA_RCZUS"));
+    d.m_strBestandteile = eintrag.GetField('|', 1);
+    d.m_strSollwerte = eintrag.GetField('|', 2);
+    if (Lauf(d, b) != pf::IdOk)
+        return {};
+    SpeichereRecycling(v, d.m_strDaten, d.m_strStatus, &d.m_strStatistik);
+    return d.m_strStatus;
+}
+
+std::string OeffneRecycKG(CVersuch &v, const Benutzer &b)
+{
+    CZusammRecycDBKGDlg d;
+    d.m_strPruefNr = v.GetFeldTeil(1, 0);
+    d.m_strDaten = v.GetFeld(15);
+    d.m_nKorngemisch = 1;
+    if (Lauf(d, b) != pf::IdOk)
+        return {};
+    SpeichereRecycling(v, d.m_strDaten, d.m_strStatus, nullptr);
+    return d.m_strStatus;
+}
+
+const std::string kAlleNeben =
+    "[VA_KORNF|20|1|4.0-8.0_8.0-16.0][VA_GS_KORNFORM|10_LE_D][VA_GS_PLATTIGKEIT|20_LE_D]"
+    "[VA_BRUCH|50_GE|10_LE||4/8\u00BF8/16|||][VA_ALKALI|3|3][VA_PLATT|20_LE]"
+    "[VA_RCZUS|Beton@Ziegel@@@@@@@@@@Schwimmend|90_GE@10_LE@@@@@@@@@@5_LE]";
+
+struct Oeffner
+{
+    const char *name;
+    std::string (*oeffne)(CVersuch &, const Benutzer &);
+    int eingabe;
+    const char *art;
+};
+
+const Oeffner kAlle[] = {
+    {"kornform_gs", &OeffneKornformGS, 1007, "GS"},
+    {"kornform_gemisch", &OeffneKornformGemisch, CKornformDlg::IDC_SCHLECHT, "BK"},
+    {"kornform_sdm", &OeffneKornformSDM, CKornformSDMDlg::kSchlecht[0], "GS"},
+    {"kornform_einfach", &OeffneKornformEinfach, CKornformSDMEinfachDlg::IDC_SCHLECHT, "GS"},
+    {"bruch", &OeffneBruch, CGeo_b_BruchflaechigkeitDlg::kTc[0], "GS"},
+    {"alkali", &OeffneAlkali, CAlkaliDlg::IdM(2, 1), "GS"},
+    {"petrographie", &OeffnePetrographie, CPetrographieDlg::IdMasse(0), "GS"},
+    {"plattigkeit", &OeffnePlattigkeit, CPlattigkeitDlg::IdRi(0), "GS"},
+    {"plattigkeit_gs", &OeffnePlattigkeitGS, 1245, "GS"},
+    {"recyc", &OeffneRecyc, CZusammRecycDlg::IdMasse(0), "GS"},
+    {"recyc_kg", &OeffneRecycKG, CZusammRecycDBKGDlg::IdMasse(0), "BK"},
+};
+
+} // namespace
+
+TEST(Tabellendialoge, CancelAndViewOnlyLeaveTheRecordAsItWas)
+{
+    for (const Oeffner &o : kAlle) {
+        SCOPED_TRACE(o.name);
+        CVersuch v = Fixture(kAlleNeben, o.art);
+        const auto vorher = Felder(v);
+        EXPECT_EQ(o.oeffne(v,
+                           [&](CPruefmethodeDlg &d) {
+                               EXPECT_TRUE(d.type(o.eingabe, "123"));
+                               d.press(pf::IdCancel);
+                           }),
+                  "");
+        EXPECT_EQ(Felder(v), vorher);
+        SetBearbeitenErlaubt(false);
+        EXPECT_EQ(o.oeffne(v,
+                           [&](CPruefmethodeDlg &d) {
+                               EXPECT_FALSE(d.controlEnabled(pf::IdOk));
+                               EXPECT_TRUE(d.type(o.eingabe, "5"));
+                               EXPECT_FALSE(d.press(pf::IdOk));
+                               d.command(pf::IdOk, pf::Notify::Clicked);
+                           }),
+                  "");
+        SetBearbeitenErlaubt(true);
+        EXPECT_EQ(Felder(v), vorher);
+    }
+}
+
+TEST(Tabellendialoge, KornformGleisschotter)
+{
+    struct Fall
+    {
+        const char *g1, *g2, *t1, *t2, *sumG, *sumT, *anteil, *status;
+    };
+    const Fall faelle[] = {
+        {"2000", "3000", "100", "200", "5000.0", "300.0", "6.0", "8"},
+        {"2000", "3000", "400", "200", "5000.0", "600.0", "12.0", "9"},
+        {"2000", "", "100", "200", "", "300.0", "", "0"},
+        // Nothing weighed: no share, not a division by zero.
+        {"0", "0", "0", "0", "0.0", "0.0", "", "0"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.anteil);
+        CVersuch v = Fixture(kAlleNeben);
+        EXPECT_EQ(
+            OeffneKornformGS(v,
+                             [&](CPruefmethodeDlg &d) {
+                                 EXPECT_EQ(d.caption(), "Kornformkennzahl  Prüf-Nr.: 7-12-123");
+                                 d.type(1007, f.g1);
+                                 d.type(1008, f.g2);
+                                 d.type(1010, f.t1);
+                                 d.type(1011, f.t2);
+                                 EXPECT_EQ(d.text(1009), f.sumG);
+                                 EXPECT_EQ(d.text(1012), f.sumT);
+                                 EXPECT_EQ(d.text(1013), f.anteil);
+                                 EXPECT_EQ(d.text(1126), "<= 10");
+                                 EXPECT_EQ(d.controlShown(1360), std::string(f.status) == "8");
+                                 EXPECT_EQ(d.controlShown(1359), std::string(f.status) == "9");
+                                 d.press(pf::IdOk);
+                             }),
+            f.status);
+        const CStringTool feld(v.GetFeld(12));
+        EXPECT_EQ(feld.GetField('|', 1), f.anteil);
+        EXPECT_EQ(feld.GetField('|', 2), "10_LE_R");
+        EXPECT_EQ(feld.GetField('|', 3), "<= 10");
+        EXPECT_EQ(feld.GetField('|', 16), f.sumG);
+        EXPECT_EQ(feld.GetFieldCount('|'), 19);
+        EXPECT_EQ(Token(v, "VA_GS_KORNFORM"), f.status);
+    }
+    // Take-over: without (27,1) the message, entries untouched; with both the masses.
+    CVersuch v = Fixture(kAlleNeben);
+    v.SetFeldTeil(27, 2, "1500");
+    pf::MessageScript boxen;
+    OeffneKornformGS(v, [&](CPruefmethodeDlg &d) {
+        d.type(1007, "7");
+        d.press(CGleisschotterAnteilDlg::IDC_UEBERNEHMEN);
+        EXPECT_EQ(d.text(1007), "7.0");
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text, "Es sind noch keine Siebungsdaten vorhanden!");
+        EXPECT_EQ(boxen.boxes()[0].caption, "Keine Daten vorhanden");
+        d.m_pVersuch->SetFeldTeil(27, 1, "2500");
+        d.press(CGleisschotterAnteilDlg::IDC_UEBERNEHMEN);
+        EXPECT_EQ(d.text(1007), "1500.0");
+        EXPECT_EQ(d.text(1008), "2500.0");
+        EXPECT_EQ(d.text(1009), "4000.0");
+        d.press(pf::IdCancel);
+    });
+    EXPECT_EQ(boxen.boxes().size(), 1u);
+}
+
+TEST(Tabellendialoge, KornformGemisch)
+{
+    CVersuch v = Fixture(kAlleNeben, "BK");
+    v.SetFeld(5, Materialtext("BK", "20_LE_D"));
+    EXPECT_EQ(OeffneKornformGemisch(v,
+                                    [](CPruefmethodeDlg &d) {
+                                        EXPECT_EQ(d.caption(), "Kornform    Prüf-Nr.: 7-12-123");
+                                        d.type(CKornformDlg::IDC_SCHLECHT, "30");
+                                        d.type(CKornformDlg::IDC_GUT, "170");
+                                        EXPECT_EQ(d.text(CKornformDlg::IDC_SUMME), "200.0");
+                                        EXPECT_EQ(d.text(CKornformDlg::IDC_ANTEIL_SCHLECHT),
+                                                  "15.0");
+                                        EXPECT_EQ(d.text(CKornformDlg::IDC_ANTEIL_GUT), "85.0");
+                                        EXPECT_EQ(d.text(CKornformDlg::IDC_SOLL), "<= 20");
+                                        d.press(pf::IdOk);
+                                    }),
+              "8");
+    EXPECT_EQ(v.GetFeld(12), "0|15.0|20_LE_R|<= 20||||||||30.0|170.0");
+    EXPECT_EQ(v.GetFeldTeil(4, 2), "Kornform:@@15.0@<= 20@2");
+    // Without a requirement: "1"; a missing mass: "0".
+    CVersuch w = Fixture(kAlleNeben, "BK");
+    EXPECT_EQ(OeffneKornformGemisch(w,
+                                    [](CPruefmethodeDlg &d) {
+                                        EXPECT_EQ(d.text(CKornformDlg::IDC_SOLL), "--");
+                                        d.type(CKornformDlg::IDC_SCHLECHT, "30");
+                                        d.type(CKornformDlg::IDC_GUT, "170");
+                                        d.press(pf::IdOk);
+                                    }),
+              "1");
+    EXPECT_EQ(OeffneKornformGemisch(w,
+                                    [](CPruefmethodeDlg &d) {
+                                        EXPECT_EQ(d.text(CKornformDlg::IDC_SCHLECHT), "30.0");
+                                        d.type(CKornformDlg::IDC_GUT, "");
+                                        EXPECT_EQ(d.text(CKornformDlg::IDC_ANTEIL_SCHLECHT), "");
+                                        d.press(pf::IdOk);
+                                    }),
+              "0");
+}
+
+TEST(Tabellendialoge, KornformProFraktion)
+{
+    CVersuch v = Fixture(kAlleNeben);
+    v.SetFeldTeil(3, 2, "16;8;4;2");
+    v.SetFeldTeil(3, 8, "100;300;600;0");
+    using D = CKornformSDMDlg;
+    EXPECT_EQ(OeffneKornformSDM(v,
+                                [](CPruefmethodeDlg &d) {
+                                    EXPECT_EQ(d.text(D::IdFraktion(0)), "4.0-8.0");
+                                    EXPECT_EQ(d.text(D::kRueckstand[0]), "600.0");
+                                    EXPECT_EQ(d.text(D::kRueckstand[1]), "300.0");
+                                    EXPECT_EQ(d.text(D::kRueckstand[15]), "900.0");
+                                    EXPECT_FALSE(d.controlEnabled(D::kSchlecht[2]));
+                                    EXPECT_EQ(d.text(D::kSoll[0]), "<= 20");
+                                    d.type(D::kSchlecht[0], "20");
+                                    d.type(D::kGut[0], "180");
+                                    d.type(D::kMindestmenge[0], "500");
+                                    EXPECT_EQ(d.text(D::kSumme[0]), "200.0");
+                                    EXPECT_EQ(d.text(D::kSI[0]), "10.0");
+                                    d.type(D::kSchlecht[1], "30");
+                                    d.type(D::kGut[1], "70");
+                                    EXPECT_EQ(d.text(D::kVi[0]), "66.7");
+                                    EXPECT_EQ(d.text(D::kVi[1]), "33.3");
+                                    EXPECT_EQ(d.text(D::IdSiVi(0)), "6.7");
+                                    EXPECT_EQ(d.text(D::IdSiVi(1)), "10.0");
+                                    EXPECT_EQ(d.text(D::IDC_SI), "16.7");
+                                    EXPECT_TRUE(d.controlShown(D::kGruen[0]));
+                                    EXPECT_TRUE(d.controlShown(D::kRot[1]));
+                                    EXPECT_TRUE(d.controlShown(D::IDC_SI_GRUEN));
+                                    d.press(pf::IdOk);
+                                }),
+              "8");
+    EXPECT_EQ(v.GetFeld(12), "2||20||4.0-8.0_8.0-16.0|20.0_30.0|180.0_70.0|10.0_30.0|1_0|500@@||"
+                             "50.0|250.0|16.7|1");
+    EXPECT_EQ(v.GetFeldTeil(4, 9), "Kornform für [mm]:@4.0-8.0@10.0@20@2");
+    EXPECT_EQ(v.GetFeldTeil(4, 10), "Kornform für [mm]:@8.0-16.0@30.0@20@1");
+    EXPECT_EQ(v.GetFeldTeil(4, 24), "Kornformkennzahl:@@16.7@20@2");
+    EXPECT_EQ(v.GetFeldTeil(10, 10), "16.7");
+    // Stored masses come back; without a sieve analysis no Vi and no judged index.
+    CVersuch w = Fixture(kAlleNeben);
+    w.SetFeld(12, v.GetFeld(12));
+    EXPECT_EQ(OeffneKornformSDM(w,
+                                [](CPruefmethodeDlg &d) {
+                                    EXPECT_EQ(d.text(D::kSchlecht[1]), "30.0");
+                                    EXPECT_EQ(d.text(D::kMindestmenge[0]), "500");
+                                    EXPECT_EQ(d.text(D::kVi[0]), "");
+                                    EXPECT_EQ(d.text(D::IDC_SI), "");
+                                    d.press(pf::IdOk);
+                                }),
+              "1");
+}
+
+TEST(Tabellendialoge, KornformEinfach)
+{
+    struct Fall
+    {
+        const char *grenze, *schlecht, *gut, *si, *anteilGut, *status, *statistik, *zeile;
+    };
+    const Fall faelle[] = {
+        {"25", "30", "70", "30.0", "70.0", "9", "30.0_*", "Kornform:@@30.0@<=25@1"},
+        // A limit with a decimal comma counts whole.
+        {"12,5", "12.5", "87.5", "12.5", "87.5", "8", "12.5", "Kornform:@@12.5@<=12,5@2"},
+        {"", "10", "90", "10.0", "90.0", "1", "10.0", "Kornform:@@10.0@<=@"},
+        {"25", "", "90", "", "", "0", "", ""},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.grenze);
+        CVersuch v = Fixture(std::string("[VA_KORNF|") + f.grenze + "|0|]");
+        using D = CKornformSDMEinfachDlg;
+        EXPECT_EQ(
+            OeffneKornformEinfach(
+                v,
+                [&](CPruefmethodeDlg &d) {
+                    d.type(D::IDC_SCHLECHT, f.schlecht);
+                    d.type(D::IDC_GUT, f.gut);
+                    EXPECT_EQ(d.text(D::IDC_SI), f.si);
+                    EXPECT_EQ(d.text(D::IDC_ANTEIL_GUT), f.anteilGut);
+                    const bool rot = std::string(f.status) == "9";
+                    EXPECT_EQ(d.controlShown(D::IDC_MARKE_ROT), rot);
+                    if (rot)
+                        EXPECT_EQ(
+                            d.controlAs<QLabel>(D::IDC_MARKE_ROT)->pixmap().toImage().pixel(7, 7) &
+                                0xFFFFFF,
+                            0xFFA000u);
+                    d.press(pf::IdOk);
+                }),
+            f.status);
+        EXPECT_EQ(v.GetFeldTeil(10, 10), f.statistik);
+        EXPECT_EQ(v.GetFeldTeil(4, 24), f.zeile);
+    }
+}
+
+namespace {
+using B = CGeo_b_BruchflaechigkeitDlg;
+
+// A record with the crushed-particles entry for two fractions; mode as stored in (20,19).
+CVersuch
+BruchFixture(const std::string &modus,
+             const std::string &eintrag = "[VA_BRUCH|50_GE|10_LE_D||4/8\u00BF8/16|40_GE|||]")
+{
+    CVersuch v = Fixture(eintrag);
+    if (!modus.empty())
+        v.SetFeldTeil(20, 19, modus);
+    return v;
+}
+
+void Massen(CPruefmethodeDlg &d, int r, const char *tc, const char *pc, const char *op,
+            const char *tr, const char *m1 = nullptr)
+{
+    if (m1)
+        d.type(B::kM1[r], m1);
+    d.type(B::kTc[r], tc);
+    d.type(B::kPc[r], pc);
+    d.type(B::kOp[r], op);
+    d.type(B::kTr[r], tr);
+}
+} // namespace
+
+TEST(Tabellendialoge, BruchAlteMethode)
+{
+    struct Fall
+    {
+        const char *tc, *pc, *op, *tr;
+        std::array<const char *, 6> gesamt; // Mtc, Mpc, Mop, Mtr, C 10-100, C > 50
+        const char *status;
+    };
+    const Fall faelle[] = {
+        {"50", "30", "15", "5", {"50", "30", "15", "5", "95", "80"}, "8"},
+        {"33.4", "33.3", "33.3", "0", {"33", "33", "33", "1", "99", "66"}, "9"},
+        // Three shares rounded up: the first largest gives up the excess, none is negative.
+        {"67", "67", "66", "0", {"33", "34", "33", "0", "100", "67"}, "9"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.tc);
+        CVersuch v = BruchFixture("0");
+        v.SetFeldTeil(20, 0, "bleibt");
+        EXPECT_EQ(
+            OeffneBruch(v,
+                        [&](CPruefmethodeDlg &d) {
+                            EXPECT_EQ(d.caption(), "Alte Berechnungsmethode der Bruchflächigkeit");
+                            EXPECT_EQ(d.text(B::IdFraktion(1)), "8/16");
+                            EXPECT_FALSE(d.controlShown(B::kM1[0]));
+                            Massen(d, 0, f.tc, f.pc, f.op, f.tr);
+                            const int ids[] = {B::IDC_TC, B::IDC_PC,  B::IDC_OP,
+                                               B::IDC_TR, B::IDC_C10, B::IDC_C50};
+                            for (int i = 0; i < 6; ++i)
+                                EXPECT_EQ(d.text(ids[i]), f.gesamt[static_cast<std::size_t>(i)]);
+                            d.press(pf::IdOk);
+                        }),
+            f.status);
+        EXPECT_EQ(v.GetFeldTeil(20, 0), "bleibt");
+        EXPECT_EQ(v.GetFeldTeil(20, 8), "4/8\u00BF8/16");
+        EXPECT_EQ(v.GetFeldTeil(20, 19), "0");
+        EXPECT_EQ(v.GetFeldTeil(20, 33), f.gesamt[0]);
+    }
+    // The first case in full: row shares, verdicts, the statistics value.
+    CVersuch v = BruchFixture("0");
+    EXPECT_EQ(
+        OeffneBruch(v,
+                    [&](CPruefmethodeDlg &d) {
+                        Massen(d, 0, "50", "30", "15", "5");
+                        EXPECT_EQ(d.text(B::IdAnteilTc(0)), "50.0");
+                        EXPECT_EQ(d.text(B::IdAnteilTr(0)), "5.0");
+                        EXPECT_EQ(d.text(B::IdC10(0)), "95.0");
+                        EXPECT_EQ(d.text(B::IdC50(0)), "80.0");
+                        EXPECT_EQ(d.text(B::IDC_SOLL_C50), ">= 50");
+                        EXPECT_EQ(d.text(B::IDC_SOLL_TR), "<= 10");
+                        EXPECT_EQ(
+                            d.controlAs<CLabel>(B::IDC_ERF_C50)->palette().color(QPalette::Window),
+                            QColor(0, 255, 0));
+                        d.press(pf::IdOk);
+                    }),
+        "8");
+    EXPECT_EQ(v.GetFeldTeil(10, 13), "80@5@50@30@15");
+    EXPECT_EQ(v.GetFeldTeil(20, 7), "1");
+    EXPECT_EQ(v.GetFeldTeil(20, 15), "50.0@@@@@@@@@@50.0");
+    EXPECT_EQ(v.GetFeldTeil(20, 20), "100.0@5.0@5.0@15.0@15.0@30.0@30.0@50.0@50.0@95.0@80.0@@@@");
+    // Mtr 5 not met: its value marked.
+    CVersuch w = BruchFixture("0", "[VA_BRUCH|50_GE|4_LE||4/8|||]");
+    EXPECT_EQ(OeffneBruch(w,
+                          [&](CPruefmethodeDlg &d) {
+                              Massen(d, 0, "50", "30", "15", "5");
+                              d.press(pf::IdOk);
+                          }),
+              "9");
+    EXPECT_EQ(w.GetFeldTeil(10, 13), "80@5_*@50@30@15");
+}
+
+TEST(Tabellendialoge, BruchEineUndMehrereKornklassen)
+{
+    // Mode 2: weighted by M1.
+    CVersuch v = BruchFixture("2");
+    EXPECT_EQ(OeffneBruch(v,
+                          [&](CPruefmethodeDlg &d) {
+                              EXPECT_EQ(d.caption(), "Berechnen der Bruchflächigkeit mit "
+                                                     "mehreren Kornklassen");
+                              EXPECT_TRUE(d.controlShown(B::IdEinwaage(0)));
+                              Massen(d, 0, "100", "0", "0", "0", "400");
+                              Massen(d, 1, "50", "50", "0", "0", "600");
+                              d.type(B::IdEinwaage(0), "100");
+                              d.type(B::IdEinwaage(1), "101");
+                              EXPECT_EQ(d.text(B::IDC_TC), "70");
+                              EXPECT_EQ(d.text(B::IDC_PC), "30");
+                              EXPECT_EQ(d.text(B::IDC_C50), "100");
+                              EXPECT_EQ(d.text(B::IdAbweichung(1)), "0.99");
+                              EXPECT_FALSE(d.controlShown(B::IDC_UEBERSCHREITUNG));
+                              d.press(pf::IdOk);
+                          }),
+              "8");
+    EXPECT_EQ(v.GetFeldTeil(20, 19), "2");
+    EXPECT_EQ(v.GetFeldTeil(20, 16), "400.0@600.0@@@@@@@@@1000.0");
+
+    // Mode 1: 985 g of 1000 g found.
+    CVersuch e = BruchFixture("1");
+    EXPECT_EQ(OeffneBruch(e,
+                          [&](CPruefmethodeDlg &d) {
+                              EXPECT_TRUE(d.controlShown(B::IDC_FRAKTION_WAHL));
+                              EXPECT_EQ(d.text(B::IDC_GEMITTELT), "Ergebnis ganzzahlig gerundet:");
+                              d.choose(B::IDC_FRAKTION_WAHL, 1);
+                              Massen(d, 0, "500", "300", "150", "35", "1000");
+                              EXPECT_EQ(d.text(B::IdAbweichung(0)), "1.5");
+                              EXPECT_TRUE(d.controlShown(B::IDC_UEBERSCHREITUNG));
+                              EXPECT_EQ(d.text(B::IDC_TC), "50");
+                              d.press(pf::IdOk);
+                          }),
+              "8");
+    EXPECT_EQ(e.GetFeldTeil(20, 18), "8/16");
+    // M1 left empty: no shares, nothing judged.
+    CVersuch n = BruchFixture("1");
+    EXPECT_EQ(OeffneBruch(n,
+                          [&](CPruefmethodeDlg &d) {
+                              Massen(d, 0, "500", "300", "150", "35");
+                              EXPECT_EQ(d.text(B::IdAnteilTc(0)), "");
+                              EXPECT_EQ(d.text(B::IDC_TC), "");
+                              d.press(pf::IdOk);
+                          }),
+              "0");
+    EXPECT_EQ(n.GetFeldTeil(10, 13), "@@@@");
+}
+
+TEST(Tabellendialoge, BruchModuswechsel)
+{
+    // A new record starts in the profile's mode plus 1; from 2 to 1 with row 2 filled asks.
+    CVersuch v = BruchFixture("");
+    GetProfil().WriteProfileInt("Bruchflaechigkeit", "BrechnungModus", 1);
+    pf::MessageScript boxen({pf::Answer::No, pf::Answer::Yes});
+    OeffneBruch(v, [&](CPruefmethodeDlg &d) {
+        EXPECT_EQ(d.caption(), "Berechnen der Bruchflächigkeit mit mehreren Kornklassen");
+        EXPECT_EQ(d.itemCount(B::IDC_MODUS), 3);
+        EXPECT_EQ(d.itemText(B::IDC_MODUS, 0), "mit mehreren Kornklassen");
+        d.type(B::kTc[1], "12");
+        d.choose(B::IDC_MODUS, 1); // "mit einer Kornklasse"
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text, "Alte Eingabefelder löschen ?\n");
+        EXPECT_EQ(d.itemData(B::IDC_MODUS, d.currentIndex(B::IDC_MODUS)), 2);
+        EXPECT_EQ(d.text(B::kTc[1]), "12.0");
+        EXPECT_TRUE(d.controlEnabled(B::kTc[1]));
+        d.choose(B::IDC_MODUS, 1);
+        EXPECT_EQ(d.itemData(B::IDC_MODUS, d.currentIndex(B::IDC_MODUS)), 1);
+        EXPECT_EQ(d.text(B::kTc[1]), "");
+        EXPECT_FALSE(d.controlEnabled(B::kTc[1]));
+        EXPECT_EQ(d.caption(), "Berechnen der Bruchflächigkeit für eine Kornklasse");
+        d.press(pf::IdCancel);
+    });
+    EXPECT_EQ(v.GetFeld(20), "");
+}
+
+namespace {
+using A = CAlkaliDlg;
+std::string Wert(const std::string &daten, const std::string &key)
+{
+    const std::string such = "|" + key + ":";
+    const std::string text = "|" + daten;
+    const std::size_t p = text.find(such);
+    if (p == std::string::npos)
+        return {};
+    const std::size_t start = p + such.size();
+    return text.substr(start, text.find('|', start) - start);
+}
+} // namespace
+
+TEST(Tabellendialoge, AlkaliRechnung)
+{
+    CVersuch v = Fixture("[VA_ALKALI|3|0]");
+    v.SetFeldTeil(27, 0, "10.6;20.7;;;;;");
+    EXPECT_EQ(OeffneAlkali(v,
+                           [](CPruefmethodeDlg &d) {
+                               EXPECT_EQ(d.caption(), "Alkaliempfindliche Bestandteile         "
+                                                      "Prüf-Nr.: 7-12-123");
+                               EXPECT_EQ(d.text(A::IDC_SOLL_O), "E I-O");
+                               EXPECT_EQ(d.text(A::IDC_SOLL_OF), "");
+                               // Sum of the exact masses, shares balanced to 100.
+                               EXPECT_EQ(d.text(A::IdA(0)), "31.3");
+                               EXPECT_EQ(d.text(A::IdAP(1)), "33.9");
+                               EXPECT_EQ(d.text(A::IdAP(2)), "66.1");
+                               EXPECT_EQ(d.text(A::IdAP(0)), "100.0");
+                               d.type(A::IdM(2, 1), "100");
+                               d.type(A::IdM(2, 3), "20");
+                               d.type(A::IdM(2, 5), "5");
+                               EXPECT_EQ(d.text(A::IdM(2, 0)), "125.0");
+                               EXPECT_EQ(d.text(A::IdM(2, 2)), "80.0");
+                               EXPECT_EQ(d.text(A::IdM(2, 4)), "16.0");
+                               EXPECT_EQ(d.text(A::IdM(2, 6)), "4.0");
+                               // The dry flint mass comes from 03 when left empty.
+                               EXPECT_EQ(d.text(A::IdM(2, 7)), "20.00");
+                               d.type(A::IdM(2, 7), "26.0");
+                               d.type(A::IdM(2, 8), "26.5");
+                               d.type(A::IdM(2, 9), "16.5");
+                               EXPECT_EQ(d.text(A::IdM(2, 10)), "10.00");
+                               EXPECT_EQ(d.text(A::IdM(2, 11)), "2600");
+                               EXPECT_EQ(d.text(A::IdM(2, 12)), "0.1");
+                               // Opaline sandstone 0.3 % in fraction 0 only.
+                               d.type(A::IdM(0, 13), "100");
+                               d.type(A::IdM(0, 14), "99.7");
+                               EXPECT_EQ(d.text(A::IdM(0, 16)), "0.3");
+                               EXPECT_EQ(d.text(A::IdB(0, 0)), "X");
+                               EXPECT_EQ(d.text(A::IdB(0, 3)), "X");
+                               EXPECT_EQ(d.text(A::IDC_EO), "E I-O");
+                               EXPECT_EQ(d.text(A::IDC_EOF), "E I-OF");
+                               EXPECT_TRUE(d.controlShown(A::IDC_GRUEN));
+                               d.choose(A::IDC_KG1, 1);
+                               d.choose(A::IDC_KG2, 8);
+                               d.press(pf::IdOk);
+                           }),
+              "8");
+    const std::string daten = v.GetFeld(24);
+    EXPECT_EQ(Wert(daten, "M200"), "125.0");
+    EXPECT_EQ(Wert(daten, "B03"), "X");
+    EXPECT_EQ(Wert(daten, "KG1"), "0");
+    EXPECT_EQ(Wert(daten, "KG2"), ">32");
+    EXPECT_EQ(Wert(daten, "E_OF"), "E I-OF");
+    EXPECT_EQ(Wert(daten, "M300"), "");
+    EXPECT_EQ(daten.find("M300"), std::string::npos);
+    EXPECT_EQ(daten.substr(0, 8), "A0:31.3|");
+
+    // The same pairs in another order open with the same values.
+    std::vector<std::string> paare;
+    for (int i = 0; i < CStringTool(daten).GetFieldCount('|') - 1; ++i)
+        paare.push_back(CStringTool(daten).GetField('|', i));
+    std::reverse(paare.begin(), paare.end());
+    std::string gemischt;
+    for (const std::string &p : paare)
+        gemischt += p + "|";
+    CVersuch w = v;
+    w.SetFeld(24, gemischt);
+    EXPECT_EQ(OeffneAlkali(w, [](CPruefmethodeDlg &d) { d.press(pf::IdOk); }), "8");
+    EXPECT_EQ(w.GetFeld(24), daten);
+}
+
+TEST(Tabellendialoge, AlkaliKlassenUndStatus)
+{
+    struct Fall
+    {
+        const char *eintrag, *o, *kg1, *eo, *status;
+    };
+    const Fall faelle[] = {
+        {"[VA_ALKALI|3|0]", "2.5", "0", "E III-O", "9"},
+        {"[VA_ALKALI|1|0]", "2.5", "0", "E III-O", "8"},
+        {"[VA_ALKALI|0|0]", "1.0", "0", "E II-O", "1"},
+        // Grain group left blank.
+        {"[VA_ALKALI|0|0]", "1.0", " ", "E II-O", "0"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.eintrag + std::string(f.o) + f.kg1);
+        CVersuch v = Fixture(f.eintrag);
+        EXPECT_EQ(OeffneAlkali(v,
+                               [&](CPruefmethodeDlg &d) {
+                                   d.type(A::IdM(1, 13), "100");
+                                   d.type(A::IdM(1, 14), std::to_string(100 - std::stod(f.o)));
+                                   EXPECT_EQ(d.text(A::IDC_EO), f.eo);
+                                   d.choose(A::IDC_KG1, std::string(f.kg1) == " " ? 0 : 1);
+                                   d.choose(A::IDC_KG2, 3);
+                                   d.press(pf::IdOk);
+                               }),
+                  f.status);
+    }
+    // Nothing of opaline sandstone, but more than 90 % below 1 mm.
+    CVersuch v = Fixture("[VA_ALKALI|3|3]");
+    v.SetFeldTeil(27, 0, "950;50");
+    EXPECT_EQ(OeffneAlkali(v,
+                           [](CPruefmethodeDlg &d) {
+                               EXPECT_EQ(d.text(A::IDC_EO), "E I-O");
+                               EXPECT_EQ(d.text(A::IDC_EOF), "E I-OF");
+                               // Cells still needed are coloured.
+                               EXPECT_NE(d.OnCtlColor(A::IdM(2, 1)), nullptr);
+                               d.type(A::IdM(2, 1), "1");
+                               EXPECT_EQ(d.OnCtlColor(A::IdM(2, 1)), nullptr);
+                               d.choose(A::IDC_KG1, 1);
+                               d.choose(A::IDC_KG2, 2);
+                               d.press(pf::IdOk);
+                           }),
+              "8");
+}
+
+TEST(Tabellendialoge, AlkaliZwischenablage)
+{
+    CVersuch v = Fixture("[VA_ALKALI|0|0]");
+    std::string text;
+    for (int i = 0; i < 54; ++i)
+        text += (i == 11 ? std::string("100") : i == 12 ? std::string("20") : std::string()) + "\t";
+    OeffneAlkali(v, [&](CPruefmethodeDlg &d) {
+        auto &dlg = static_cast<A &>(d);
+        // Table order: fractions 0 and 1 five cells each, then 00, 01, 03 of fraction 2.
+        dlg.KopiereInZwischenablage(text);
+        d.focusControl(A::IdM(2, 8));
+        QKeyEvent einfuegen(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::sendEvent(d.control(A::IdM(2, 8)), &einfuegen);
+        EXPECT_EQ(d.text(A::IdM(2, 1)), "100.0");
+        EXPECT_EQ(d.text(A::IdM(2, 3)), "20.00");
+        d.type(A::IdM(3, 14), "7");
+        QKeyEvent kopieren(QEvent::KeyPress, Qt::Key_C, Qt::ShiftModifier | Qt::ControlModifier);
+        QApplication::sendEvent(d.control(A::IdM(2, 8)), &kopieren);
+        const CStringTool kopie(dlg.HoleAusZwischenablage());
+        EXPECT_EQ(kopie.GetFieldCount('\t'), 55);
+        EXPECT_EQ(kopie.GetField('\t', 11), "100.0");
+        EXPECT_EQ(kopie.GetField('\t', 12), "20.00");
+        EXPECT_EQ(kopie.GetField('\t', 31), "7.00");
+        d.press(pf::IdCancel);
+    });
+}
+
+namespace {
+using P = CPetrographieDlg;
+void PetroMassen(CPruefmethodeDlg &d, const std::array<const char *, 8> &m)
+{
+    for (int r = 0; r < 8; ++r)
+        if (r != 5)
+            d.type(P::IdMasse(r), m[static_cast<std::size_t>(r)]);
+}
+} // namespace
+
+TEST(Tabellendialoge, Petrographie)
+{
+    CVersuch v = Fixture("");
+    EXPECT_EQ(OeffnePetrographie(v,
+                                 [](CPruefmethodeDlg &d) {
+                                     EXPECT_EQ(d.caption(), "Petrographie   Prüf-Nr.: 7-12-123");
+                                     PetroMassen(d, {"1", "1", "0", "0", "0", "", "1", "0"});
+                                     EXPECT_EQ(d.text(P::IDC_SUMME_MASSE), "3.0");
+                                     EXPECT_EQ(d.text(P::IdProzent(0)), "33.34");
+                                     EXPECT_EQ(d.text(P::IdProzent(1)), "33.33");
+                                     EXPECT_EQ(d.text(P::IdProzent(6)), "33.33");
+                                     EXPECT_EQ(d.text(P::IdMasse(5)), "0.0");
+                                     EXPECT_EQ(d.text(P::IdProzent(5)), "0.00");
+                                     EXPECT_EQ(d.text(P::IDC_SUMME_PROZENT), "100.00");
+                                     d.press(pf::IdOk);
+                                 }),
+              "9");
+    const CStringTool feld(v.GetFeld(21));
+    EXPECT_EQ(feld.GetField('|', 16), "1.0");
+    EXPECT_EQ(feld.GetField('|', 25), "33.34");
+    EXPECT_EQ(feld.GetField('|', 34), "< 0.50");
+    EXPECT_EQ(feld.GetField('|', 35), "<= 0.50");
+    EXPECT_EQ(feld.GetField('|', 37), "< 0.50");
+    EXPECT_EQ(feld.GetField('|', 38), "<= 0.25");
+    EXPECT_EQ(feld.GetField('|', 42), "<= 0.01");
+    // Row 6 at 33.33 % exceeds all its limits; rows 5 and 7 at 0 meet theirs.
+    std::string urteile;
+    for (int teil = 43; teil <= 51; ++teil)
+        urteile += feld.GetField('|', teil);
+    EXPECT_EQ(urteile, "111222111");
+    EXPECT_EQ(feld.GetFieldCount('|'), 53);
+    EXPECT_EQ(v.GetFeldTeil(10, 20), "33.34@33.33@0.00@0.00@0.00@0.00@33.33@0.00@_*");
+
+    struct Fall
+    {
+        int zeile;
+        const char *masse;
+        std::array<int, 3> urteil;
+    };
+    // Masses in 10000 g of harmless constituents: 50 g is 0.50 %.
+    const Fall faelle[] = {
+        {2, "50", {2, 2, 2}}, // row 5 = 0.50 fails "< 0.50"
+        {6, "25", {1, 1, 1}}, // 0.25
+        {7, "2", {1, 1, 2}},  // 0.02
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        CVersuch w = Fixture("");
+        OeffnePetrographie(w, [&](CPruefmethodeDlg &d) {
+            d.type(P::IdMasse(0), "10000");
+            d.type(P::IdMasse(f.zeile), f.masse);
+            const int z = f.zeile == 2 ? 5 : f.zeile;
+            for (int s = 0; s < 3; ++s) {
+                const int i = (z - 5) * 3 + s;
+                EXPECT_EQ(d.controlShown(P::kGruen[i]), f.urteil[static_cast<std::size_t>(s)] == 1);
+                EXPECT_EQ(d.controlShown(P::kRot[i]), f.urteil[static_cast<std::size_t>(s)] == 2);
+            }
+            d.press(pf::IdCancel);
+        });
+    }
+    // Nothing weighed: no percentages, no total, status "0".
+    CVersuch n = Fixture("");
+    EXPECT_EQ(OeffnePetrographie(n,
+                                 [](CPruefmethodeDlg &d) {
+                                     d.type(P::IdMasse(0), "0.01");
+                                     EXPECT_EQ(d.text(P::IdProzent(0)), "");
+                                     EXPECT_EQ(d.text(P::IDC_SUMME_PROZENT), "");
+                                     d.press(pf::IdOk);
+                                 }),
+              "0");
+}
+
+TEST(Tabellendialoge, PetrographieBemerkung)
+{
+    // Run 1 types a one-line remark, run 2 reopens it and adds a line with a '|'.
+    int lauf = 1;
+    pf::ModalDriverScope scope([&](pf::ModalDialog &w) {
+        if (auto *editor = dynamic_cast<CPetroTextEditDlg *>(&w)) {
+            EXPECT_TRUE(editor->controlShown(1006));
+            EXPECT_FALSE(editor->controlShown(1144));
+            EXPECT_EQ(editor->text(CPetroTextEditDlg::IDC_TEXT), lauf == 1 ? "" : "abc");
+            editor->setText(CPetroTextEditDlg::IDC_TEXT, lauf == 1 ? "abc" : "a|bc\nzwei");
+            editor->press(pf::IdOk);
+            return;
+        }
+        auto &d = w.as<CPetrographieDlg>();
+        d.press(P::kBearbeiten[1]);
+        EXPECT_EQ(d.text(P::kBemerkung[1]), lauf == 1 ? "abc  " : "abc zwei ");
+        // The hover label shows the whole remark above its static.
+        d.adjustSize();
+        d.layout()->activate();
+        QWidget *feld = d.control(P::kBemerkung[1]);
+        QMouseEvent ueber(QEvent::MouseMove, QPointF(3, 3), feld->mapToGlobal(QPointF(3, 3)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(feld, &ueber);
+        EXPECT_TRUE(d.controlShown(P::IDC_HINWEIS));
+        EXPECT_EQ(d.text(P::IDC_HINWEIS), lauf == 1 ? "abc\n\n" : "abc\nzwei\n");
+        d.AktualisiereHinweis(QPoint(-5, -5));
+        EXPECT_FALSE(d.controlShown(P::IDC_HINWEIS));
+        d.press(pf::IdOk);
+    });
+    CPetrographieDlg d;
+    ASSERT_EQ(d.DoModal(), pf::IdOk);
+    EXPECT_EQ(CStringTool(d.m_strDaten).GetField('|', 12), "abc#CRLF##CRLF#");
+    CPetrographieDlg e;
+    e.m_strDaten = d.m_strDaten;
+    lauf = 2;
+    ASSERT_EQ(e.DoModal(), pf::IdOk);
+    EXPECT_EQ(CStringTool(e.m_strDaten).GetField('|', 12), "abc#CRLF#zwei#CRLF#");
+}
+
+TEST(Tabellendialoge, Plattigkeit)
+{
+    using D = CPlattigkeitDlg;
+    struct Fall
+    {
+        const char *neben, *status, *farbe, *zeile;
+    };
+    const Fall faelle[] = {
+        {"[VA_PLATT|20_LE]", "8", "#00ff00", "Plattigkeitskennzahl [%]:@@12@<= 20@2"},
+        {"[VA_PLATT|10_LE]", "9", "#ff0000", "Plattigkeitskennzahl [%]:@@12@<= 10@1"},
+        {"", "1", "", "Plattigkeitskennzahl [%]:@@12@@ "},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.neben);
+        CVersuch v = Fixture(f.neben);
+        EXPECT_EQ(OeffnePlattigkeit(
+                      v,
+                      [&](CPruefmethodeDlg &d) {
+                          EXPECT_EQ(d.caption(), "Plattigkeitskennzahl");
+                          EXPECT_EQ(d.text(D::IdFraktion(3)), "31,5/40");
+                          EXPECT_EQ(d.text(D::IdSpalt(12)), "2,5");
+                          d.type(D::IdRi(2), "100");
+                          d.type(D::IdMi(2), "12,3");
+                          EXPECT_EQ(d.text(D::IdFLi(2)), "12.3");
+                          EXPECT_EQ(d.text(D::IDC_M1), "100.0");
+                          EXPECT_EQ(d.text(D::IDC_M2), "12.3");
+                          EXPECT_EQ(d.text(D::IDC_INDEX), "12");
+                          const QColor farbe =
+                              d.controlAs<CLabel>(D::IDC_STATUS)->palette().color(QPalette::Window);
+                          if (*f.farbe)
+                              EXPECT_EQ(farbe, QColor(f.farbe));
+                          d.press(pf::IdOk);
+                      }),
+                  f.status);
+        EXPECT_EQ(v.GetFeldTeil(23, 6), "12");
+        EXPECT_EQ(v.GetFeldTeil(23, 10), f.zeile);
+    }
+    // Loss of mass; clearing the passing masses empties the index again.
+    CVersuch v = Fixture("[VA_PLATT|20_LE]");
+    v.SetFeld(23, "1000.0|@@500.0@@@@@@@@@@@|@@10.0@@@@@@@@@@@|@@2.0@@@@@@@@@@@|500.0|10.0|2|"
+                  "||||20.0|");
+    EXPECT_EQ(OeffnePlattigkeit(v,
+                                [](CPruefmethodeDlg &d) {
+                                    EXPECT_EQ(d.text(D::IdRi(2)), "500.0");
+                                    EXPECT_EQ(d.text(D::IDC_RUECKSTAND80), "20.0");
+                                    d.type(D::IdRi(3), "450");
+                                    d.type(D::IDC_DURCHGANG4, "25");
+                                    EXPECT_EQ(d.text(D::IDC_VERWORFEN), "45.0");
+                                    EXPECT_EQ(d.text(D::IDC_VERLUST), "0.5");
+                                    d.type(D::IdMi(2), "");
+                                    EXPECT_EQ(d.text(D::IDC_M2), "");
+                                    EXPECT_EQ(d.text(D::IDC_INDEX), "");
+                                    d.press(pf::IdOk);
+                                }),
+              "0");
+    EXPECT_EQ(v.GetFeld(23).substr(0, 7), "1000.0|");
+    EXPECT_EQ(v.GetFeldTeil(23, 11), "20.0");
+    EXPECT_EQ(v.GetFeldTeil(23, 12), "25.0");
+    EXPECT_EQ(v.GetFeldTeil(23, 7), "0.5");
+}
+
+TEST(Tabellendialoge, PlattigkeitGleisschotter)
+{
+    CVersuch v = Fixture("[VA_GS_PLATTIGKEIT|15_LE_D]");
+    EXPECT_EQ(OeffnePlattigkeitGS(v,
+                                  [](CPruefmethodeDlg &d) {
+                                      EXPECT_EQ(d.caption(),
+                                                "Plattigkeitskennzahl  Prüf-Nr.: 7-12-123");
+                                      d.type(1245, "1000");
+                                      d.type(1246, "500");
+                                      d.type(1248, "150");
+                                      d.type(1018, "60");
+                                      EXPECT_EQ(d.text(1247), "1500.0");
+                                      EXPECT_EQ(d.text(1249), "210.0");
+                                      EXPECT_EQ(d.text(1020), "14.0");
+                                      EXPECT_EQ(d.text(1127), "<= 15");
+                                      EXPECT_TRUE(d.controlShown(1360));
+                                      d.press(pf::IdOk);
+                                  }),
+              "8");
+    EXPECT_EQ(v.GetFeld(23), "2|14.0|15_LE_R|<= 15|1|||||||1000.0|500.0|150.0|60.0||1500.0|"
+                             "210.0|");
+    // Without a requirement the display stays empty; a total of zero gives no index.
+    CVersuch w = Fixture("");
+    EXPECT_EQ(OeffnePlattigkeitGS(w,
+                                  [](CPruefmethodeDlg &d) {
+                                      EXPECT_EQ(d.text(1127), "");
+                                      for (int id : {1245, 1246, 1248, 1018})
+                                          d.type(id, "0");
+                                      EXPECT_EQ(d.text(1020), "");
+                                      d.press(pf::IdOk);
+                                  }),
+              "0");
+}
+
+TEST(Tabellendialoge, ZusammensetzungRecycling)
+{
+    using D = CZusammRecycDlg;
+    CVersuch v = Fixture(kAlleNeben);
+    EXPECT_EQ(
+        OeffneRecyc(v,
+                    [](CPruefmethodeDlg &d) {
+                        EXPECT_EQ(d.caption(), "stoffliche Zusammensetzung   Prüf-Nr.: 7-12-123");
+                        EXPECT_EQ(d.text(D::IdName(1)), "Ziegel");
+                        EXPECT_EQ(d.text(D::IdSoll(0)), "90_GE");
+                        EXPECT_EQ(d.controlAs<CSollEdit>(D::IdSoll(0))->GetAnzeige(), ">= 90");
+                        d.type(D::IdMasse(0), "1000");
+                        d.type(D::IdMasse(1), "1000");
+                        d.type(D::IdMasse(2), "1000");
+                        EXPECT_EQ(d.text(D::IdAnteil(0)), "33.4");
+                        EXPECT_EQ(d.text(D::IdAnteil(1)), "33.3");
+                        EXPECT_EQ(d.text(D::IdAnteil(2)), "33.3");
+                        EXPECT_EQ(d.text(D::IDC_SUMME_ANTEIL), "100.0");
+                        EXPECT_EQ(d.text(D::IDC_SUMME_MASSE), "3000.0");
+                        d.type(D::IdMasse(11), "12");
+                        EXPECT_EQ(d.text(D::IdAnteil(11)), "4.0");
+                        d.press(pf::IdOk);
+                    }),
+        "9");
+    const CStringTool feld(v.GetFeld(15));
+    EXPECT_EQ(feld.GetField('|', 0), "3000.0");
+    EXPECT_EQ(feld.GetField('|', 3), "90_GE@10_LE@@@@@@@@@@5_LE@");
+    EXPECT_EQ(feld.GetField('|', 6), "2@2@0@0@0@0@0@0@0@0@0@1@");
+    EXPECT_EQ(feld.GetFieldCount('|'), 7);
+    EXPECT_EQ(v.GetFeldTeil(10, 25), "Beton\u00BF33.4@Ziegel\u00BF33.3@Schwimmend\u00BF4.0@_*");
+    // Masses that add up to nothing: no shares, no cm³/kg.
+    CVersuch n = Fixture(kAlleNeben);
+    EXPECT_EQ(OeffneRecyc(n,
+                          [](CPruefmethodeDlg &d) {
+                              d.type(D::IdMasse(0), "0");
+                              d.type(D::IdMasse(11), "5");
+                              EXPECT_EQ(d.text(D::IdAnteil(0)), "");
+                              EXPECT_EQ(d.text(D::IdAnteil(11)), "");
+                              EXPECT_EQ(d.text(D::IDC_SUMME_ANTEIL), "");
+                              d.press(pf::IdOk);
+                          }),
+              "9");
+}
+
+TEST(Tabellendialoge, ZusammensetzungKorngemisch)
+{
+    using D = CZusammRecycDBKGDlg;
+    CVersuch v = Fixture("", "BK");
+    EXPECT_EQ(OeffneRecycKG(v,
+                            [](CPruefmethodeDlg &d) {
+                                EXPECT_EQ(d.caption(), "RC-Zusammensetzung   Prüf-Nr.: 7-12-123");
+                                EXPECT_EQ(d.text(D::IdName(0)), "Altschotter");
+                                EXPECT_EQ(d.text(D::IdName(1)), "Neuschotter");
+                                d.type(D::IdName(2), "Sand|Kies");
+                                d.type(D::IdMasse(0), "1");
+                                d.type(D::IdMasse(1), "1");
+                                d.type(D::IdMasse(2), "1");
+                                EXPECT_EQ(d.text(D::IdAnteil(0)), "33.4");
+                                d.press(pf::IdOk);
+                            }),
+              "1");
+    EXPECT_EQ(v.GetFeld(15).rfind(
+                  "3.0|100.0|Altschotter|1.0|33.4|Neuschotter|1.0|33.3|Sand#Kies|1.0|33.3||||", 0),
+              0u);
+    EXPECT_EQ(v.GetFeldTeil(15, 8), "Sand#Kies");
+    EXPECT_EQ(v.GetFeldTeil(10, 25), "");
+    EXPECT_EQ(OeffneRecycKG(v,
+                            [](CPruefmethodeDlg &d) {
+                                EXPECT_EQ(d.text(D::IdName(2)), "Sand#Kies");
+                                EXPECT_EQ(d.text(D::IdMasse(1)), "1.0");
+                                d.press(pf::IdOk);
+                            }),
+              "1");
+}
+
+// Every dialog at the desktop font sizes 9 and 16: nothing clipped, a picture to look at.
+class TabellendialogeAussehen : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        m_font = QApplication::font();
+        QFont font = m_font;
+        font.setPointSize(GetParam());
+        QApplication::setFont(font);
+    }
+    void TearDown() override { QApplication::setFont(m_font); }
+
+private:
+    QFont m_font;
+};
+
+TEST_P(TabellendialogeAussehen, NothingIsClipped)
+{
+    for (const Oeffner &o : kAlle) {
+        SCOPED_TRACE(o.name);
+        CVersuch v = Fixture(kAlleNeben, o.art);
+        v.SetFeldTeil(20, 19, "2");
+        o.oeffne(v, [&](CPruefmethodeDlg &d) {
+            d.type(o.eingabe, "12.5");
+            d.adjustSize();
+            d.show();
+            QApplication::processEvents();
+            const QPixmap bild = d.grab();
+            bild.save(QString::fromStdString(
+                (std::filesystem::temp_directory_path() /
+                 ("td_" + std::string(o.name) + "_" + std::to_string(GetParam()) + ".png"))
+                    .string()));
+            for (int id : d.controlIds()) {
+                QWidget *w = d.control(id);
+                if (!w->isVisibleTo(&d) || id == CPetrographieDlg::IDC_HINWEIS)
+                    continue;
+                SCOPED_TRACE(id);
+                const QSize noetig = w->minimumSizeHint();
+                EXPECT_GE(w->width(), noetig.width());
+                EXPECT_GE(w->height(), noetig.height());
+                if (auto *label = qobject_cast<QLabel *>(w);
+                    label && label->pixmap().isNull() && !label->wordWrap())
+                    for (const QString &zeile : label->text().split('\n'))
+                        EXPECT_GE(label->contentsRect().width(),
+                                  label->fontMetrics().horizontalAdvance(zeile));
+            }
+            d.press(pf::IdCancel);
+            d.hide();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schriftgroessen, TabellendialogeAussehen, ::testing::Values(9, 16));
+
+namespace {
+
+// The shipped dispatch of the main view with the real dialogs.
+class TabellendialogeHandler : public listetest::ListeTest
+{
+protected:
+    void TearDown() override
+    {
+        SetBearbeitenErlaubt(true);
+        ListeTest::TearDown();
+    }
+    std::unique_ptr<CForm1View> AnsichtMit(std::unique_ptr<CVersuch> v)
+    {
+        LegeAn(std::move(v));
+        auto ansicht = Ansicht();
+        Waehle(*ansicht, {0}, 0);
+        ansicht->fireTimer(CForm1View::kAuswahlTimer);
+        return ansicht;
+    }
+    std::string DataDb() const
+    {
+        return std::filesystem::exists(daten() / "data.db") ? pmtest::readBytes(daten() / "data.db")
+                                                            : std::string();
+    }
+};
+
+} // namespace
+
+TEST_F(TabellendialogeHandler, EachDialogThroughItsHandler)
+{
+    struct Fall
+    {
+        const char *key;
+        const char *art; // catalogue kind of the material
+        std::function<void(CPruefmethodeDlg &)> benutzer;
+        int feld;
+        const char *teil1; // expected (feld, 1)
+        const char *token;
+    };
+    const auto tippe = [](std::vector<std::pair<int, const char *>> eingaben) {
+        return [eingaben](CPruefmethodeDlg &d) {
+            for (const auto &[id, text] : eingaben)
+                EXPECT_TRUE(d.type(id, text)) << id;
+        };
+    };
+    const Fall faelle[] = {
+        {"VA_GS_KORNFORM", "GS",
+         tippe({{1007, "2000"}, {1008, "3000"}, {1010, "100"}, {1011, "200"}}), 12, "6.0",
+         "[VA_GS_KORNFORM:8]"},
+        {"VA_GS_KORNFORM", "BK",
+         tippe({{CKornformDlg::IDC_SCHLECHT, "30"}, {CKornformDlg::IDC_GUT, "170"}}), 12, "15.0",
+         "[VA_GS_KORNFORM:1]"},
+        {"VA_KORNF", "GS",
+         tippe({{CKornformSDMDlg::kSchlecht[0], "20"}, {CKornformSDMDlg::kGut[0], "180"}}), 12, "",
+         "[VA_KORNF:1]"},
+        {"VA_BRUCH", "GS",
+         tippe({{B::kM1[0], "100"},
+                {B::kTc[0], "50"},
+                {B::kPc[0], "30"},
+                {B::kOp[0], "15"},
+                {B::kTr[0], "5"}}),
+         20, "", "[VA_BRUCH:8]"},
+        {"VA_ALKALI", "GS",
+         [](CPruefmethodeDlg &d) {
+             d.type(A::IdM(0, 13), "100");
+             d.type(A::IdM(0, 14), "99.7");
+             d.choose(A::IDC_KG1, 1);
+             d.choose(A::IDC_KG2, 3);
+         },
+         24, nullptr, "[VA_ALKALI:8]"},
+        {"VA_PETRO", "GS", tippe({{P::IdMasse(0), "100"}, {P::IdMasse(6), "0"}}), 21, "",
+         "[VA_PETRO:8]"},
+        {"VA_PLATT", "GS",
+         tippe({{CPlattigkeitDlg::IdRi(0), "100"}, {CPlattigkeitDlg::IdMi(0), "12.3"}}), 23,
+         "100.0@@@@@@@@@@@@@", "[VA_PLATT:8]"},
+        {"VA_GS_PLATTIGKEIT", "GS",
+         tippe({{1245, "1000"}, {1246, "500"}, {1248, "150"}, {1018, "60"}}), 23, "14.0",
+         "[VA_GS_PLATTIGKEIT:8]"},
+        {"VA_RCZUS", "GS",
+         tippe({{CZusammRecycDlg::IdMasse(0), "2700"}, {CZusammRecycDlg::IdMasse(1), "300"}}), 15,
+         "100.0", "[VA_RCZUS:8]"},
+        {"VA_RCZUS", "BK",
+         [](CPruefmethodeDlg &d) {
+             EXPECT_EQ(d.text(CZusammRecycDBKGDlg::IdName(1)), "Neuschotter");
+             d.type(CZusammRecycDBKGDlg::IdMasse(0), "1");
+         },
+         15, "100.0", "[VA_RCZUS:1]"},
+    };
+    const std::string neben =
+        "[VA_KORNF|20|1|4.0-8.0_8.0-16.0][VA_GS_KORNFORM|10_LE][VA_GS_PLATTIGKEIT|20_LE]"
+        "[VA_BRUCH|50_GE|10_LE||4/8\u00BF8/16|||][VA_ALKALI|3|3][VA_PLATT|20_LE]"
+        "[VA_RCZUS|Beton@Ziegel|80_GE@20_LE]";
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.key) + " " + f.art);
+        m_lauf->m_pDoc->m_aVersuche.clear();
+        std::filesystem::remove(daten() / "data.db");
+        m_lauf->m_mapPruefnummern.clear();
+        m_lauf->m_mapVersuchIds.clear();
+        auto ansicht = AnsichtMit(listetest::Versuch("0001", [&](CVersuch &v) {
+            v.SetFeld(5, Materialtext(f.art));
+            v.SetFeld(25, "{0}{SDM-1|Kies 0/32|0.063 2 8 16 32}{}{Kies|TL Gestein|Erstprüfung||}"
+                          "{}{" +
+                              neben + "}{}");
+            v.SetFeldTeil(20, 19, "1");
+        }));
+        CVersuch &v = Zeile(*ansicht, 0);
+        // Cancel, then view-only, then OK.
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            SetBearbeitenErlaubt(lauf != 1);
+            pf::ModalDriverScope scope([&](pf::ModalDialog &w) {
+                auto &d = w.as<CPruefmethodeDlg>();
+                EXPECT_EQ(d.controlEnabled(pf::IdOk), lauf != 1);
+                f.benutzer(d);
+                d.press(lauf == 2 ? pf::IdOk : pf::IdCancel);
+            });
+            ansicht->FuehreTestmethodeAus(f.key);
+            SetBearbeitenErlaubt(true);
+            if (lauf < 2) {
+                EXPECT_EQ(v.GetFeldTeil(29, 0).find(f.key), std::string::npos);
+                EXPECT_EQ(DataDb(), "");
+            }
+        }
+        if (f.teil1)
+            EXPECT_EQ(v.GetFeldTeil(f.feld, 1), f.teil1);
+        EXPECT_NE(v.GetFeldTeil(29, 0).find(f.token), std::string::npos);
+        EXPECT_NE(DataDb().find(f.token), std::string::npos);
+        if (std::string(f.key) == "VA_RCZUS" && std::string(f.art) == "GS") {
+            EXPECT_EQ(v.GetFeldTeil(10, 25), "Beton\u00BF90.0@Ziegel\u00BF10.0@");
+            // The store is code page 1252: the separator is the one byte 0xBF.
+            EXPECT_NE(DataDb().find("Beton\xBF"
+                                    "90.0@Ziegel\xBF"
+                                    "10.0@"),
+                      std::string::npos);
+        }
+    }
+}
