@@ -206,11 +206,15 @@ std::string FormatDatumZeit(const std::string &stamp)
 {
     if (stamp.size() <= 7)
         return stamp;
-    std::string out = stamp.substr(6, 2) + "." + stamp.substr(4, 2) + "." + stamp.substr(0, 4);
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about chains of temporaries.
+    std::string out;
+    out.append(stamp, 6, 2).append(".").append(stamp, 4, 2).append(".").append(stamp, 0, 4);
     if (stamp.size() > 8) {
-        out += " " + stamp.substr(8, 2) + ":" + (stamp.size() > 10 ? stamp.substr(10, 2) : "");
+        out.append(" ").append(stamp, 8, 2).append(":");
+        if (stamp.size() > 10)
+            out.append(stamp, 10, 2);
         if (stamp.size() > 12 && ParseLeadingDouble(stamp.substr(12, 2)) > 0)
-            out += ":" + stamp.substr(12, 2);
+            out.append(":").append(stamp, 12, 2);
     }
     return out;
 }

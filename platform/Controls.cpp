@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/Fonts.h"
 #include "platform/Timer.h"
 
 #include <QButtonGroup>
@@ -845,7 +846,8 @@ void ControlHost::addColumn(int id, std::string_view header, int width)
     tree->headerItem()->setText(column, qs(header));
     // A default width never hides the header's own text, whatever the font size.
     if (width >= 0)
-        tree->setColumnWidth(column, std::max(width, tree->header()->sectionSizeHint(column)));
+        tree->setColumnWidth(column, std::max(scaleTextPixels(width, tree->font()),
+                                              tree->header()->sectionSizeHint(column)));
     tree->updateGeometry();
 }
 

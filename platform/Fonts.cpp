@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -156,6 +157,22 @@ double emPerCell(const Font &font)
     const double ratio = cell > 0 ? em / cell : 1.0;
     cache.emplace(key, ratio);
     return ratio;
+}
+
+double textScale(const QFont &font)
+{
+    // Average over the 52 letters, as the original platform measures its dialog font; its
+    // 8-point system font averages 5.5 pixels.
+    static const QString letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    constexpr double kSystemFontAverage = 5.5;
+    const double average = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+    return average > 0 ? average / kSystemFontAverage : 1.0;
+}
+
+int scaleTextPixels(int pixels, const QFont &font)
+{
+    return int(std::lround(pixels * textScale(font)));
 }
 
 } // namespace pf

@@ -25,6 +25,13 @@ std::string symbolToUnicode(std::string_view utf8);
 // Metric drawing gets unhinted outlines, so that the layout does not depend on the resolution.
 QFont qtFont(const Font &font, double emPixels, const QPaintDevice &device, bool hinted);
 
+// Pixel sizes made for texts in the original platform's 8-point system font (default column
+// widths, list and grid cells, controls laid out by size) grow or shrink with the font they show
+// text in: by the ratio of its average letter width to that font's. Widths a user set are not
+// made for a font and stay as they are.
+double textScale(const QFont &font);
+int scaleTextPixels(int pixels, const QFont &font);
+
 // Em height per cell height (ascent plus descent) of the font's face and style.
 double emPerCell(const Font &font);
 

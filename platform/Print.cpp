@@ -45,10 +45,16 @@ void setPrintDriver(PrintDriver driver)
 
 bool printPages(PageSource &source, QPagedPaintDevice &device)
 {
+    auto *printer = dynamic_cast<QPrinter *>(&device);
+    // A device without an unprintable border (PDF, some drivers) gets the border of a usual
+    // office laser printer, 1/6 inch: pages count their margins from the paper's edge and
+    // would otherwise put their frame where a real printer cuts it off.
+    if ((!printer || !printer->fullPage()) &&
+        device.pageLayout().margins(QPageLayout::Point).isNull())
+        device.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Point);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    auto *printer = dynamic_cast<QPrinter *>(&device);
     bool ok = true;
     {
         PainterDc dc(painter);

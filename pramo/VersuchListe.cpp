@@ -192,10 +192,12 @@ CSpaltenLayout LeseSpaltenLayout(std::string breiten, std::string folge, bool zu
         folge = kStandardSpaltenfolge;
         breiten.clear();
     }
-    if (breiten.size() < 34)
-        breiten = kStandardSpaltenbreiten;
-
     CSpaltenLayout layout;
+    if (breiten.size() < 34) {
+        breiten = kStandardSpaltenbreiten;
+        layout.standardBreiten = true;
+    }
+
     const CStringTool w(breiten);
     for (int i = 0; i < kAnzSpalten; ++i) {
         const std::string teil = w.GetField(';', i);

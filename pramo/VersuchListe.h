@@ -51,6 +51,7 @@ struct CSpaltenLayout
 {
     std::vector<int> breiten;
     std::optional<std::array<int, kAnzSpalten>> folge;
+    bool standardBreiten = false; // the defaults, not widths the user set
 };
 CSpaltenLayout LeseSpaltenLayout(std::string breiten, std::string folge, bool zuruecksetzen);
 // "83;147;...;75;": every width followed by ';'.

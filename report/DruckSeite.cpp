@@ -4,6 +4,7 @@
 #include "Dib.h"
 #include "DruckText.h"
 #include "StringTool.h"
+#include "Version.h"
 #include "Versuch.h"
 
 #include <algorithm>
@@ -378,7 +379,7 @@ void CDruckSeite::ZeichneVersion(pf::Dc &dc)
     dc.setFont(schrift("Courier New", 200, 400, 2701));
     dc.setAlignment({pf::HAlign::Left, pf::VAlign::Bottom});
     dc.setBackground(pf::Background::Transparent);
-    dc.textAt({m_rcDruck.left, m_rcDruck.bottom}, "3.6.66");
+    dc.textAt({m_rcDruck.left, m_rcDruck.bottom}, GetSuiteVersion());
     dc.restore(gespeichert);
 }
 

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   fonts-liberation poppler-utils locales
+  qt6-translations-l10n
 )
 
 missing=()

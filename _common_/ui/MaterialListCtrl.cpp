@@ -2,6 +2,7 @@
 
 #include "LangFile.h"
 #include "MaterialDef.h"
+#include "platform/Fonts.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -66,7 +67,7 @@ void CMaterialListCtrl::InitSpalten()
     for (int i = 0; i < kSpalten; ++i)
         headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 6; i < kSpalten; ++i)
-        setColumnWidth(i, 50);
+        setColumnWidth(i, pf::scaleTextPixels(50, font()));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAllColumnsShowFocus(true);
 }

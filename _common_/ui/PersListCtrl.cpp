@@ -3,6 +3,7 @@
 #include "AppEinstellungen.h"
 #include "StringTool.h"
 #include "Zahlen.h"
+#include "platform/Fonts.h"
 
 #include <QHeaderView>
 
@@ -27,13 +28,17 @@ void CPersListCtrl::LadeSpaltenbreiten(std::string_view sektion, std::string_vie
 {
     m_strSektion = std::string(sektion);
     m_strEintrag = std::string(eintrag);
-    const CStringTool breiten(GetProfil().GetProfileString(sektion, eintrag, vorgabe));
+    const std::string gespeichert = GetProfil().GetProfileString(sektion, eintrag, "");
+    // Widths the user stored stay; the defaults are made for the original system font.
+    const bool standard = gespeichert.empty();
+    const CStringTool breiten(standard ? std::string(vorgabe) : gespeichert);
     for (int i = 0;; ++i) {
         const std::string feld = breiten.GetField(';', i);
         if (feld.empty())
             break;
+        const int breite = std::max(0, ParseLeadingInt(feld));
         if (i < columnCount())
-            setColumnWidth(i, std::max(0, ParseLeadingInt(feld)));
+            setColumnWidth(i, standard ? pf::scaleTextPixels(breite, font()) : breite);
     }
 }
 

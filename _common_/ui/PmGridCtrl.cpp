@@ -3,6 +3,7 @@
 #include "ResTokenizer.h"
 #include "Zahlen.h"
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -156,7 +157,7 @@ void CPmGridCtrl::FuelleSpalten(std::span<const int> zeilenHoehen, int idSpalte0
                 hoehe = h;
         }
         if (hoehe > 0)
-            setRowHeight(r, hoehe);
+            setRowHeight(r, pf::scaleTextPixels(hoehe, font()));
     }
 }
 

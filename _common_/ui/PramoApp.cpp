@@ -3,6 +3,7 @@
 #include "LangFile.h"
 #include "platform/Controls.h"
 #include "platform/MessageBoxWidget.h"
+#include "platform/QtTexts.h"
 #include "platform/UserStore.h"
 
 #include <QLabel>
@@ -32,7 +33,9 @@ bool CPramoApp::InitAnwendung()
     setOrganizationName(kFirma);
     setApplicationName(kProdukt);
     GetProfil().SetBenutzerSpeicher(std::make_unique<pf::UserStore>(kFirma, kProdukt));
-    return m_einstellungen.Init();
+    const bool ok = m_einstellungen.Init();
+    pf::loadQtTranslations(g_strSprachCode);
+    return ok;
 }
 
 int CPramoApp::GetProfileInt(std::string_view sektion, std::string_view schluessel, int vorgabe)

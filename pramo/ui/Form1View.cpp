@@ -16,6 +16,7 @@
 #include "Versuch.h"
 #include "VersuchListModel.h"
 #include "VersuchListe.h"
+#include "platform/Fonts.h"
 #include "platform/PainterDc.h"
 
 #include <QApplication>
@@ -102,8 +103,8 @@ void CForm1View::onInitialUpdate()
     m_liste->SetSchriftProzent(130, 130);
 
     CProfil &profil = GetProfil();
-    const std::string breiten =
-        profil.GetProfileString("Layout", "Spaltenbreiten", kStandardSpaltenbreiten);
+    // No stored widths: the defaults, made for the original system font.
+    const std::string breiten = profil.GetProfileString("Layout", "Spaltenbreiten", "");
     const std::string folge =
         profil.GetProfileString("Layout", "columnorder", kStandardSpaltenfolge);
     const std::array<int, 4> sort =
@@ -268,7 +269,10 @@ void CForm1View::WendeLayoutAn(std::string breiten, std::string folge, bool zuru
     QHeaderView *kopf = m_liste->header();
     for (std::size_t i = 0; i < layout.breiten.size(); ++i)
         if (layout.breiten[i] >= 0)
-            kopf->resizeSection(static_cast<int>(i), layout.breiten[i]);
+            kopf->resizeSection(static_cast<int>(i),
+                                layout.standardBreiten
+                                    ? pf::scaleTextPixels(layout.breiten[i], m_liste->font())
+                                    : layout.breiten[i]);
     if (layout.folge)
         for (int pos = 0; pos < kAnzSpalten; ++pos)
             kopf->moveSection(kopf->visualIndex((*layout.folge)[pos]), pos);

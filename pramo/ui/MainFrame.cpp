@@ -8,8 +8,10 @@
 #include "PramoLauf.h"
 #include "PramoWinApp.h"
 #include "StringTool.h"
+#include "Version.h"
 #include "ui/ButtonListbox.h"
 #include "platform/PainterDc.h"
+#include "platform/QtTexts.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
@@ -475,7 +477,10 @@ std::string CMainFrame::GetMessageString(int id) const
 void CMainFrame::SetzeTitel()
 {
     std::string titel = Uebersetzt(5260, "pramo");
-    titel.append(" ").append(kVersion).append(" - ").append(Uebersetzt(5262, "WERKVERSION"));
+    titel.append(" ")
+        .append(GetSuiteVersion())
+        .append(" - ")
+        .append(Uebersetzt(5262, "WERKVERSION"));
     titel.append("      ").append(Uebersetzt(5263, "Werk")).append(": ");
     titel.append(m_lauf.m_strWerkName).append(" (").append(m_lauf.m_strWerkNr).append(")");
     titel.append("      ").append(Uebersetzt(5264, "Betreiber")).append(": ");
@@ -497,6 +502,7 @@ std::string CMainFrame::GetPaneText() const
 void CMainFrame::SprachUmschaltung(const std::string &code)
 {
     g_strSprachCode = code.substr(0, 2);
+    pf::loadQtTranslations(g_strSprachCode);
     CProfil &profil = GetProfil();
     profil.WriteProfileString("General", "LangCode", g_strSprachCode);
     profil.WriteProfileString("General", "PrintGerman", g_bDruckDeutsch ? "1" : "");

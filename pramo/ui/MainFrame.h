@@ -21,7 +21,6 @@ public:
     CMainFrame(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidget *parent = nullptr);
     ~CMainFrame() override;
 
-    static constexpr const char *kVersion = "3.6.66";
     static constexpr int kMenue = 128;
 
     void SetzeTitel();

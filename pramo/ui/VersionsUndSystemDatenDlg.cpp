@@ -29,7 +29,7 @@ CVersionsUndSystemDatenDlg::CVersionsUndSystemDatenDlg(std::string programmOrdne
     QRadioButton *umgebung = addRadio(1018, "Umgebungsdaten", true);
     QRadioButton *versionen = addRadio(1019, "Programmversionen");
     QRadioButton *anforderungen = addRadio(1020, "Anforderungen");
-    QRadioButton *seite3 = addRadio(1022, "Radio1");
+    QRadioButton *seite3 = addRadio(1022, "Weitere Daten");
     QWidget *boxen[4];
     for (int i = 0; i < 4; ++i) {
         boxen[i] = addEdit(kSeiten[i], pf::EditMultiLine | pf::EditReadOnly);
@@ -72,6 +72,10 @@ bool CVersionsUndSystemDatenDlg::OnInitDialog()
         versionen += links(programm, 18) + "   " + version + "\r\n";
     }
     setText(IDC_VERSIONEN, versionen);
+    // A page with nothing to show gets no tab.
+    constexpr int kReiter[] = {1018, 1019, 1020, 1022};
+    for (int i = 0; i < 4; ++i)
+        showControl(kReiter[i], !text(kSeiten[i]).empty());
     ZeigeSeite();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "_common_/ResTokenizer.h"
 #include "_common_/ui/pmDialog.h"
 #include "platform/ControlsLayout.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -231,11 +232,14 @@ TEST(PmGridCtrl, ColumnsFromTheStringTableAndRowHeights)
     std::vector<int> zeilen;
     for (int r = 0; r < 5; ++r)
         zeilen.push_back(gitter.rowHeight(r));
-    EXPECT_EQ(zeilen, (std::vector<int>{20, 30, 30, 30, 30}));
+    // Heights made for the original system font, grown with this one.
+    const int h20 = pf::scaleTextPixels(20, gitter.font());
+    const int h30 = pf::scaleTextPixels(30, gitter.font());
+    EXPECT_EQ(zeilen, (std::vector<int>{h20, h30, h30, h30, h30}));
 
     const int keine[] = {0, 50};
     gitter.FuelleSpalten(keine, 0, 0, 0);
-    EXPECT_EQ(gitter.rowHeight(4), 30);
+    EXPECT_EQ(gitter.rowHeight(4), h30);
 }
 
 TEST(PmGridCtrl, CtrlUSendsCommand800ToItsDialog)
@@ -319,6 +323,7 @@ TEST_F(ProfilTest, AutoResizeKeepsThePlaceOnlyForTheSameScreenWidth)
 
 TEST_F(ProfilTest, ListKeepsItsColumnWidths)
 {
+    int breite = 0;
     {
         CPersListCtrl liste;
         liste.setColumnCount(3);
@@ -336,9 +341,12 @@ TEST_F(ProfilTest, ListKeepsItsColumnWidths)
         CPersListCtrl liste;
         liste.setColumnCount(2);
         liste.LadeSpaltenbreiten("Liste", "Neu", "60;;90;");
-        EXPECT_EQ(liste.columnWidth(0), 60);
+        // Nothing stored: the default, made for the original system font, fits this one.
+        breite = pf::scaleTextPixels(60, liste.font());
+        EXPECT_EQ(liste.columnWidth(0), breite);
     }
-    EXPECT_EQ(Profil("Liste", "Neu").substr(0, 3), "60;");
+    EXPECT_TRUE(Profil("Liste", "Neu").starts_with(std::to_string(breite) + ";"))
+        << Profil("Liste", "Neu");
     {
         CPersListCtrl ohneEintrag;
         ohneEintrag.setColumnCount(1);

@@ -1,5 +1,6 @@
 #include "_common_/MaterialDef.h"
 #include "_common_/ui/MaterialListCtrl.h"
+#include "platform/Fonts.h"
 
 #include <QHeaderView>
 #include <gtest/gtest.h>
@@ -56,8 +57,8 @@ TEST_F(MaterialListeTest, ColumnsRowsAndHeadings)
     EXPECT_EQ(m_liste.headerItem()->text(1).toStdString(), "Bezeichnung");
     EXPECT_EQ(m_liste.headerItem()->text(5).toStdString(), "ID");
     EXPECT_EQ(m_liste.headerItem()->text(8).toStdString(), "Grundpreis [€]");
-    EXPECT_EQ(m_liste.columnWidth(6), 50);
-    EXPECT_EQ(m_liste.columnWidth(9), 50);
+    EXPECT_EQ(m_liste.columnWidth(6), pf::scaleTextPixels(50, m_liste.font()));
+    EXPECT_EQ(m_liste.columnWidth(9), pf::scaleTextPixels(50, m_liste.font()));
 
     CMaterialDef *kies = Neu("K1", "Kies 2/8", "12.00");
     CMaterialDef *sand = Neu("S1", "Sand 0/2");

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 #include "RecorderDc.h"
 
+#include <QFont>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -93,6 +94,20 @@ TEST(DcFonts, FacesResolveToMetricCompatibleFonts)
     EXPECT_EQ(fontFamily("Courier New"), "Liberation Mono");
     EXPECT_EQ(fontFamily("Courier"), "Liberation Mono");
     EXPECT_EQ(fontFamily("Symbol"), "Liberation Serif");
+}
+
+TEST(DcFonts, TextPixelsScaleWithTheFontsLetterWidth)
+{
+    // Arial at 8 point on a 96-dpi screen is a little wider than the original system font.
+    QFont schmal(QString::fromStdString(fontFamily("Arial")));
+    schmal.setPixelSize(11);
+    EXPECT_GT(textScale(schmal), 1.05);
+    EXPECT_LT(textScale(schmal), 1.3);
+    QFont doppelt = schmal;
+    doppelt.setPixelSize(22);
+    EXPECT_NEAR(textScale(doppelt), 2 * textScale(schmal), 0.1);
+    EXPECT_EQ(scaleTextPixels(0, doppelt), 0);
+    EXPECT_NEAR(scaleTextPixels(83, doppelt), 83 * textScale(doppelt), 0.5);
 }
 
 TEST(DcFonts, NegativeHeightIsCharacterHeightPositiveIsCellHeight)

@@ -104,9 +104,11 @@ TEST(DcPrint, PdfHoldsTheTextsWhereThePageDrewThem)
     EXPECT_EQ(src.begun, 1);
     EXPECT_EQ(src.ended, 1);
     EXPECT_TRUE(src.caps.printer);
-    EXPECT_EQ(src.caps.offsetX, 0);
+    // A PDF has no unprintable border of its own; it gets 1/6 inch, as a laser printer has.
+    EXPECT_NEAR(src.caps.offsetXMetric(), 423, 5);
+    EXPECT_NEAR(src.caps.offsetYMetric(), 423, 5);
     EXPECT_NEAR(src.caps.paperWidthMm(), 210, 0.1);
-    EXPECT_EQ(src.caps.widthMm, 210);
+    EXPECT_EQ(src.caps.widthMm, 202); // 201.5 mm, rounded
     EXPECT_FALSE(std::filesystem::exists(dir / "bericht.pdf.part"));
 
     const auto text = runTool("pdftotext", {"-layout", path(file), "-"});

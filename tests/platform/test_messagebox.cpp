@@ -1,9 +1,12 @@
 #include "platform/MessageBox.h"
 #include "platform/MessageBoxWidget.h"
+#include "platform/QtTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -120,4 +123,34 @@ TEST(MessageBox, RealBoxHasTheButtonsOfTheStyle)
     });
     EXPECT_EQ(pf::showMessageBox({"retry?", "x", pf::MbAbortRetryIgnore | pf::MbDefault2}),
               Answer::Retry);
+}
+
+TEST(MessageBox, QtTextsFollowTheProgramLanguage)
+{
+    const auto buttonTexts = [] {
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return QCoreApplication::exit();
+            for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                texts << box->button(b)->text().remove('&');
+            box->escapeButton()->click();
+        });
+        pf::showMessageBox({"Speichern?", "Frage", pf::MbYesNoCancel});
+        return texts;
+    };
+    // No code is German, the program's own language.
+    ASSERT_TRUE(pf::loadQtTranslations(""));
+    EXPECT_EQ(buttonTexts(), QStringList({"Ja", "Nein", "Abbrechen"}));
+    {
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        EXPECT_EQ(dialog.windowTitle(), "Drucken");
+    }
+    // A switch replaces the catalogue; a language without one leaves Qt's English.
+    ASSERT_TRUE(pf::loadQtTranslations("fr"));
+    EXPECT_EQ(buttonTexts(), QStringList({"Oui", "Non", "Annuler"}));
+    EXPECT_FALSE(pf::loadQtTranslations("xx"));
+    EXPECT_EQ(buttonTexts(), QStringList({"Yes", "No", "Cancel"}));
 }

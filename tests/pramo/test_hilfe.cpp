@@ -124,9 +124,13 @@ TEST_F(Hilfe, VersionsAndFolders)
         d.press(1019);
         EXPECT_FALSE(d.controlShown(CVersionsUndSystemDatenDlg::IDC_UMGEBUNG));
         EXPECT_TRUE(d.controlShown(CVersionsUndSystemDatenDlg::IDC_VERSIONEN));
-        d.press(1022);
-        EXPECT_TRUE(d.controlShown(CVersionsUndSystemDatenDlg::IDC_SEITE3));
+        // The two pages without content have no tab.
+        EXPECT_TRUE(d.controlShown(1018));
+        EXPECT_TRUE(d.controlShown(1019));
+        EXPECT_FALSE(d.controlShown(1020));
+        EXPECT_FALSE(d.controlShown(1022));
         EXPECT_EQ(d.text(CVersionsUndSystemDatenDlg::IDC_SEITE3), "");
+        EXPECT_EQ(GetSuiteVersion(), "3.6.66");
         d.press(pf::IdOk);
     });
     dlg.DoModal();

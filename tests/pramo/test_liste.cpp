@@ -4,10 +4,12 @@
 #include "Splash.h"
 #include "StatusSortierungDlg.h"
 #include "VersuchListe.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <cstdlib>
 
 using namespace listetest;
 
@@ -20,6 +22,15 @@ std::vector<int> Breiten(const CForm1View &ansicht)
     std::vector<int> breiten;
     for (int i = 0; i < kAnzSpalten; ++i)
         breiten.push_back(ansicht.GetListe().header()->sectionSize(i));
+    return breiten;
+}
+
+// The default widths as the list's font needs them.
+std::vector<int> Standardbreiten(const CForm1View &ansicht)
+{
+    std::vector<int> breiten;
+    for (int b : LeseSpaltenLayout("", "", false).breiten)
+        breiten.push_back(pf::scaleTextPixels(b, ansicht.GetListe().font()));
     return breiten;
 }
 
@@ -51,10 +62,12 @@ TEST_F(ListeTest, FreshIniDefaultLayoutAndTheSortSequenceThatIsStored)
     LegeAn(MitDatum("0004", "20240103"));
     LegeAn(MitDatum("0002", "20240105"));
     pf::MessageScript boxen;
+    std::vector<int> standard;
     {
         auto ansicht = Ansicht();
-        EXPECT_EQ(Breiten(*ansicht), (std::vector<int>{83, 147, 67, 76, 200, 96, 77, 77, 74, 66, 69,
-                                                       81, 68, 75, 75, 75, 75}));
+        standard = Standardbreiten(*ansicht);
+        EXPECT_GT(standard[4], 200) << "our fonts are wider than the original system font";
+        EXPECT_EQ(Breiten(*ansicht), standard);
         EXPECT_EQ(Folge(*ansicht),
                   (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
         EXPECT_EQ(Nummern(*ansicht), (std::vector<std::string>{"0001", "0002", "0003", "0004"}));
@@ -74,8 +87,8 @@ TEST_F(ListeTest, FreshIniDefaultLayoutAndTheSortSequenceThatIsStored)
         EXPECT_EQ(ansicht->m_nSortSchluesselVorher, 0);
     }
     const std::string ini = Ini();
-    EXPECT_NE(ini.find("[Layout]\r\nSpaltenbreiten=83;147;67;76;200;96;77;77;74;66;69;81;68;75;75;"
-                       "75;75;\r\ncolumnorder=0;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16\r\n"
+    EXPECT_NE(ini.find("[Layout]\r\nSpaltenbreiten=" + SpaltenbreitenText(standard) +
+                       "\r\ncolumnorder=0;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16\r\n"
                        "SortOrder=1;109;1;0\r\n"),
               std::string::npos)
         << ini;
@@ -109,7 +122,8 @@ TEST_F(ListeTest, StoredLayoutAppliedBadTextsFallBackAndResetRestoresDefaults)
     EXPECT_EQ(ansicht->m_nSortSchluesselVorher, 104);
     ansicht->OnSpaltenklick(3);
     ansicht->OnLayoutZuruecksetzen();
-    EXPECT_EQ(Breiten(*ansicht)[4], 200);
+    const std::vector<int> standard = Standardbreiten(*ansicht);
+    EXPECT_EQ(Breiten(*ansicht), standard);
     EXPECT_EQ(Folge(*ansicht).front(), 0);
     EXPECT_EQ(Nummern(*ansicht), (std::vector<std::string>{"0001", "0002"}));
     // The reset neither changes the sort keys nor writes them.
@@ -117,12 +131,40 @@ TEST_F(ListeTest, StoredLayoutAppliedBadTextsFallBackAndResetRestoresDefaults)
     EXPECT_NE(Ini().find("SortOrder=1;104;1;0"), std::string::npos);
 
     ansicht->WendeLayoutAn("9;9;9", "0;0;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15", false);
-    EXPECT_EQ(Breiten(*ansicht)[0], 83);   // too short: the defaults
-    EXPECT_EQ(Folge(*ansicht).front(), 0); // not a permutation: ignored
+    EXPECT_EQ(Breiten(*ansicht)[0], standard[0]); // too short: the defaults
+    EXPECT_EQ(Folge(*ansicht).front(), 0);        // not a permutation: ignored
     ansicht->WendeLayoutAn("90;91;92;93;94;95;96;97;98;99;100;101", "2;1;0", false);
     EXPECT_EQ(Breiten(*ansicht)[11], 101);
-    EXPECT_EQ(Breiten(*ansicht)[12], 68); // no width given: the column keeps its own
+    EXPECT_EQ(Breiten(*ansicht)[12], standard[12]); // no width given: the column keeps its own
     EXPECT_EQ(Folge(*ansicht).front(), 0);
+}
+
+TEST_F(ListeTest, DefaultWidthsShowTestNumberAndDateWhole)
+{
+    const QFont vorher = QApplication::font();
+    for (int punkt : {9, 16}) {
+        // The view takes the records over; the widths it stored at 9 pt are not defaults.
+        GetProfil().WriteProfileString("Layout", "Spaltenbreiten", "");
+        LegeAn(Versuch("001", [](CVersuch &v) {
+            v.SetFeldTeil(1, 0, "0815-4711-001");
+            v.SetFeldTeil(1, 9, "20261213");
+        }));
+        QFont schrift = vorher;
+        schrift.setPointSize(punkt);
+        QApplication::setFont(schrift);
+        auto ansicht = Ansicht();
+        const QTreeView &liste = ansicht->GetListe();
+        const QAbstractItemModel &m = *liste.model();
+        EXPECT_EQ(m.data(m.index(0, 0)).toString(), "0815-4711-001");
+        EXPECT_EQ(m.data(m.index(0, 9)).toString(), "2026-12-13");
+        for (int spalte : {0, 9})
+            EXPECT_LE(liste.sizeHintForIndex(m.index(0, spalte)).width(),
+                      liste.header()->sectionSize(spalte))
+                << punkt << " pt, column " << spalte;
+        if (const char *ordner = std::getenv("PM_BILDER"))
+            ansicht->grab().save(QString("%1/liste_%2pt.png").arg(ordner).arg(punkt));
+    }
+    QApplication::setFont(vorher);
 }
 
 TEST(VersuchListe, LayoutAndSortOrderTexts)

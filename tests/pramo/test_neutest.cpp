@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "neutest_support.h"
@@ -653,6 +654,56 @@ TEST_F(Hauptansicht, NewTestThenBaseDataThenOkReachesDataDb)
     ASSERT_EQ(boxen.boxes().size(), 1u);
     EXPECT_EQ(boxen.boxes()[0].text, "Die Prüfnummer ist bereits vergeben!");
     EXPECT_EQ(m_view->GetModell().rowCount(), 2);
+}
+
+TEST_F(Hauptansicht, ShippedDefinitionsAreOfferedAndMakeATest)
+{
+    // The material file of the data folder that comes with the program.
+    const auto geliefert = pmtest::dataDir().parent_path().parent_path() / "data";
+    std::filesystem::copy_file(geliefert / "lithspec" / "material_def.dat",
+                               daten() / "lithspec" / "material_def.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    pf::MessageScript boxen;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CNeuDlg>();
+            EXPECT_TRUE(d.controlShown(CNeuDlg::IDC_LISTE_DEF));
+            auto *liste = qobject_cast<QTreeWidget *>(d.control(CNeuDlg::IDC_LISTE_DEF));
+            ASSERT_TRUE(liste);
+            std::vector<std::string> namen;
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                namen.push_back(liste->topLevelItem(i)->text(1).toStdString());
+            for (const char *name :
+                 {"Frostschutzkies 0/32", "Schottertragschicht 0/32", "Schottertragschicht 0/45",
+                  "Recycling-Baustoffgemisch 0/32", "Gleisschotter 31,5/63"})
+                EXPECT_NE(std::find(namen.begin(), namen.end(), name), namen.end()) << name;
+            const auto frost = std::find(namen.begin(), namen.end(), "Frostschutzkies 0/32");
+            d.setText(CNeuDlg::IDC_PRUEFNUMMER, "124");
+            d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, int(frost - namen.begin()));
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(m_view->press(1003));
+    }
+    int zeile = -1;
+    CVersuch *neu = m_view->GetAuswahl(zeile);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(CStringTool(neu->GetFeld(5)).GetField(';', 8), "[SDM-260101080000000]");
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CGrundBase>();
+            d.setText(CGrunddatenDlg::IDC_GEPRUEFT_DURCH, "Meier");
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(OnGrunddaten(*neu, m_lauf, m_einst, m_view.get()));
+    }
+    m_view->SpeichereDaten();
+    const CVersuchArray a = gespeichert();
+    const auto it = std::find_if(a.begin(), a.end(),
+                                 [](const auto &v) { return v->GetFeldTeil(1, 0) == "7-12-124"; });
+    ASSERT_NE(it, a.end());
+    EXPECT_EQ((*it)->GetFeldTeil(1, 10), "Meier");
+    EXPECT_EQ((*it)->GetFeldTeil(6, 0), "0.063;0.5;1;2;4;8;16;31.5;45");
+    EXPECT_TRUE(boxen.boxes().empty());
 }
 
 TEST_F(Hauptansicht, DuplicateReassignAndRawRecordFromTheList)

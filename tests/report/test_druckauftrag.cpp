@@ -4,9 +4,11 @@
 
 #include "platform/MessageBox.h"
 
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,22 @@ struct DriverGuard
 {
     explicit DriverGuard(pf::PrintDriver d) { pf::setPrintDriver(std::move(d)); }
     ~DriverGuard() { pf::setPrintDriver({}); }
+};
+
+// Passes a job on and keeps the device it was printed on.
+struct Mitschnitt : pf::PageSource
+{
+    pf::PageSource &auftrag;
+    pf::DeviceCaps caps;
+    explicit Mitschnitt(pf::PageSource &a) : auftrag(a) {}
+    int pageCount() override { return auftrag.pageCount(); }
+    void beginPrinting(pf::Dc &dc) override
+    {
+        caps = dc.caps();
+        auftrag.beginPrinting(dc);
+    }
+    void drawPage(pf::Dc &dc, int seite) override { auftrag.drawPage(dc, seite); }
+    void endPrinting() override { auftrag.endPrinting(); }
 };
 
 } // namespace
@@ -342,4 +360,68 @@ TEST(DruckAuftrag, EveryPageKindPrintedToPdf)
         for (const std::string &s : fall.fehlt)
             EXPECT_EQ(t.find(s), std::string::npos) << s;
     }
+}
+
+TEST(DruckAuftrag, PdfPageFrameSitsOnThePaper)
+{
+    pmtest::TempDir dir;
+    Auswahl auswahl;
+    auswahl.versuche = {FixtureVersuch(Trocken)};
+    CAppEinstellungen einstellungen;
+    CDruckAuftrag auftrag(auswahl.liste(), einstellungen);
+    Mitschnitt mitschnitt(auftrag);
+    const auto pdf = dir / "rahmen.pdf";
+    ASSERT_TRUE(pf::printToPdf(mitschnitt, pf::PrintJob{"pramo"}, pdf));
+    behalte(pdf);
+
+    // A PDF has no unprintable border; it is given that of an office laser printer.
+    const pf::DeviceCaps caps = mitschnitt.caps;
+    const int rand = caps.offsetXMetric();
+    EXPECT_NEAR(rand, 423, 5);
+    EXPECT_NEAR(caps.offsetYMetric(), 423, 5);
+
+    // The lines of page 1 in 0.01 mm from the paper's left edge: the left margin of the
+    // settings; the right end 1 mm inside the printable area (202 whole millimetres wide).
+    pf::RecorderDc dc(caps);
+    dc.setMapping(pf::Mapping::Metric);
+    auftrag.beginPrinting(dc);
+    auftrag.drawPage(dc, 1);
+    auftrag.endPrinting();
+    int links = INT_MAX, rechts = INT_MIN;
+    for (const pf::DcRecord &r : dc.records())
+        if (r.kind == pf::DcRecord::Kind::Line || r.kind == pf::DcRecord::Kind::Rectangle)
+            for (std::size_t i = 0; i < r.points.size(); ++i) {
+                links = std::min(links, r.at(i).x + rand);
+                rechts = std::max(rechts, r.at(i).x + rand);
+            }
+    const int papier = 21000;
+    EXPECT_EQ(links, 1700);
+    EXPECT_NEAR(papier - rechts, 900, 60);
+
+    // The picture: nothing drawn outside the printable area, the frame where the recorder has it.
+    const QString exe = QStandardPaths::findExecutable("pdftoppm");
+    if (exe.isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    QProcess proc;
+    const QString png = QString::fromStdString((dir / "rahmen").string());
+    proc.start(exe, {"-r", "100", "-f", "1", "-l", "1", "-singlefile", "-png",
+                     QString::fromStdString(pdf.string()), png});
+    ASSERT_TRUE(proc.waitForFinished(20000));
+    const QImage bild(png + ".png");
+    ASSERT_FALSE(bild.isNull());
+    int x0 = bild.width(), x1 = -1, y0 = bild.height(), y1 = -1;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    const auto mm = [](int px) { return px * 25.4 / 100; };
+    ASSERT_GE(x1, 0);
+    EXPECT_GE(mm(x0), 4.2);
+    EXPECT_GE(mm(y0), 4.2);
+    EXPECT_NEAR(mm(bild.width() - 1 - x1), 9.0, 0.6);
+    EXPECT_GE(mm(bild.height() - 1 - y1), 4.2);
 }
