@@ -1,4 +1,7 @@
-int main()
+#include "LithspecApp.h"
+
+int main(int argc, char **argv)
 {
-    return 0;
+    CLithspecApp app(argc, argv);
+    return app.Ausfuehren();
 }
