@@ -38,6 +38,8 @@ public:
     std::vector<std::string> m_aZeilen;
     CSpezifizierungen m_spez;
     Uhr m_uhr = LokaleZeit;
+    // The last ID given in this run: the next one must differ.
+    std::string m_strLetzteId;
 
     static constexpr const char *kMutexName = "827xnd985mii7683";
 

@@ -26,9 +26,8 @@ namespace {
 
 // The 15 digits of a new ID, never the same as the one before: the clock may repeat a
 // millisecond, and two definitions with one ID would be one for the other programs.
-std::string NeueId(const Uhr &uhr)
+std::string NeueId(const Uhr &uhr, std::string &letzte)
 {
-    static std::string letzte;
     std::string id = ErzeugeMaterialId(uhr());
     for (int i = 0; i < 1000 && id <= letzte; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -177,7 +176,7 @@ void CLithspecView::OnNeu()
     if (dlg.DoModal() != pf::IdOk)
         return;
     auto *def = new CMaterialDef;
-    SchreibeNeu(*def, dlg.m_werte, NeueId(m_lauf.m_uhr));
+    SchreibeNeu(*def, dlg.m_werte, NeueId(m_lauf.m_uhr, m_lauf.m_strLetzteId));
     m_pListe->FuegeAn(def);
     SpeichereMaterialdefinitionen();
 }
@@ -203,7 +202,7 @@ void CLithspecView::OnDuplizieren()
     if (!def)
         return;
     auto *kopie = new CMaterialDef;
-    Dupliziere(*kopie, *def, NeueId(m_lauf.m_uhr));
+    Dupliziere(*kopie, *def, NeueId(m_lauf.m_uhr, m_lauf.m_strLetzteId));
     m_pListe->FuegeAn(kopie);
     SpeichereMaterialdefinitionen();
 }

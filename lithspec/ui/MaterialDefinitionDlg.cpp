@@ -14,9 +14,9 @@
 #include "Symbole.h"
 #include "WTSDlg.h"
 #include "WerteBearbeitenDlg.h"
+#include "_common_/ui/SiebturmEditorDlg.h"
 #include "platform/ControlsLayout.h"
 #include "platform/MessageBox.h"
-#include "_common_/ui/SiebturmEditorDlg.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

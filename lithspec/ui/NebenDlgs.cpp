@@ -175,7 +175,7 @@ void CNebenSandeq::onOk()
 }
 
 CNebenBruchflaechigkeit2Dlg::CNebenBruchflaechigkeit2Dlg(QWidget *parent)
-    : CNebenDlg(540, "Bruchflächigkeit", "VA_BRUCH", parent)
+    : CNebenDlg(IDD, "Bruchflächigkeit", "VA_BRUCH", parent)
 {
     const char *const texte[5] = {"Anteil gebr. Oberfl. > 50%", ">= 90%", ">= 50% .. < 90%",
                                   ">= 10% .. < 50%", "< 10%"};
@@ -262,7 +262,7 @@ void CNebenBruchflaechigkeit2Dlg::onOk()
 }
 
 CNebenKornformDlg::CNebenKornformDlg(QWidget *parent)
-    : CNebenDlg(541, "Kornform", "VA_KORNF", parent)
+    : CNebenDlg(IDD, "Kornform", "VA_KORNF", parent)
 {
     auto *soll = addStatic(3061, "Ggf. Sollwert für den Anteil an schlecht geformtem Korn:");
     auto *max = addEdit(IDC_MAX);

@@ -94,6 +94,7 @@ protected:
 class CNebenBruchflaechigkeit2Dlg : public CNebenDlg
 {
 public:
+    static constexpr int IDD = 540;
     // Lower field, relation, value of the rows "> 50%", ">= 90%", ">= 50% .. < 90%",
     // ">= 10% .. < 50%", "< 10%".
     static constexpr int kZeilen[5][3] = {{1087, 1086, 1088},
@@ -117,6 +118,7 @@ protected:
 class CNebenKornformDlg : public CNebenDlg
 {
 public:
+    static constexpr int IDD = 541;
     static constexpr int IDC_MAX = 1057;
     static constexpr int IDC_MODUS = 1046; // radio 1046 = 0, 1047 = 1
     static constexpr int IDC_UNTEN = 1048;
