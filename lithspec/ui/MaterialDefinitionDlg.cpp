@@ -95,6 +95,7 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CLithspecLauf &lauf, QWidget *par
         spez->addWidget(addButton(IDC_SPEZ_BEARBEITEN[i], "bearbeiten"), i, 2);
     }
     spez->setColumnStretch(1, 1);
+    spez->setRowStretch(3, 1);
     auto *spezGruppe = addGroup(3024, "Spezifizierung");
     pf::boxed(spezGruppe, spez);
 
@@ -167,6 +168,7 @@ bool CMaterialDefinitionDlg::OnInitDialog()
             break;
         m_pListe->FuegeEin(i, e, Linientext(e));
     }
+    m_pListe->PasseSpaltenAn();
     controlAs<QPushButton>(IDC_ANF_HOCH)
         ->setToolTip(QString::fromStdString(Uebersetzt(7043, "Eintrag noch oben verschieben")));
     controlAs<QPushButton>(IDC_ANF_RUNTER)

@@ -4,6 +4,9 @@
 #include "SiebAnforderung.h"
 #include "StringTool.h"
 
+#include <QHeaderView>
+#include <algorithm>
+
 namespace lithspec {
 
 namespace {
@@ -97,6 +100,13 @@ void CSiebAnfordListCtrl::Verschiebe(int zeile, bool hoch)
     QTreeWidgetItem *item = takeTopLevelItem(zeile);
     insertTopLevelItem(ziel, item);
     WaehleZeile(ziel);
+}
+
+void CSiebAnfordListCtrl::PasseSpaltenAn()
+{
+    for (int i = 0; i < columnCount(); ++i)
+        setColumnWidth(
+            i, std::max({columnWidth(i), header()->sectionSizeHint(i), sizeHintForColumn(i)}));
 }
 
 bool CSiebAnfordListCtrl::HatRueckstand() const

@@ -27,6 +27,9 @@ public:
     void Verschiebe(int zeile, bool hoch);
     bool HatRueckstand() const;
     std::vector<std::string> GetEintraege() const;
+    // Widens columns narrower than their header or content (stored widths are pixels of
+    // another font size).
+    void PasseSpaltenAn();
 
 private:
     void SetzeZeile(QTreeWidgetItem *item, const std::string &eintrag, const std::string &linie);
