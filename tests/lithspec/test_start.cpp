@@ -1,3 +1,4 @@
+#include "AppEinstellungen.h"
 #include "LithspecView.h"
 #include "MaterialDef.h"
 #include "MaterialListCtrl.h"
@@ -82,4 +83,24 @@ TEST_F(Start, SecondInstanceIsRefusedBeforeAnyFileIsRead)
     EXPECT_EQ(boxen.boxes()[0].text, "Die Materialdefinitionsverwaltung läuft bereits!");
     EXPECT_EQ(boxen.boxes()[0].caption, "Materialdefinitionsverwaltung");
     EXPECT_EQ(boxen.boxes()[0].style, unsigned(pf::MbOk | pf::MbIconWarning));
+}
+
+TEST_F(Start, PlacementIsKeptInLayoutLithspec)
+{
+    GetProfil().SetIniDatei(m_dir.path() / "pramo.ini");
+    ASSERT_TRUE(Starte());
+    m_lauf->Hauptfenster()->setGeometry(40, 50, 700, 400);
+    m_lauf->Hauptfenster()->close();
+    const std::string ini = pmtest::readBytes(m_dir.path() / "pramo.ini");
+    EXPECT_NE(ini.find("[LayoutLithspec]"), std::string::npos);
+    EXPECT_NE(ini.find("x2=740"), std::string::npos) << ini;
+    // Closing wrote nothing into the definitions file.
+    EXPECT_EQ(DateiInhalt(), "VERSION=001\r\nDATA_START\r\nDATA_STOP\r\n");
+
+    m_lauf.reset();
+    pf::releaseInstanceLocks();
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(m_lauf->Hauptfenster()->geometry(), QRect(40, 50, 700, 400));
+    m_lauf.reset();
+    GetProfil().SetIniDatei({});
 }
