@@ -43,6 +43,8 @@ CLithspecView::CLithspecView(CLithspecLauf &lauf, QWidget *parent)
     : pf::FormView(IDD, parent), m_lauf(lauf)
 {
     m_pListe = addCustom(IDC_LISTE, new CMaterialListCtrl(this));
+    QObject::connect(m_pListe, &QTreeWidget::itemDoubleClicked, this,
+                     [this] { command(IDC_LISTE, pf::Notify::DoubleClicked); });
     auto *neu = addButton(IDC_NEU, "Neu");
     auto *aendern = addButton(IDC_AENDERN, "Ändern");
     auto *dup = addButton(IDC_DUPLIZIEREN, "Du&plizieren");

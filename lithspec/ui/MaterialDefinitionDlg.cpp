@@ -73,6 +73,8 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CLithspecLauf &lauf, QWidget *par
     auto *wts = addEdit(IDC_WTS, pf::EditReadOnly);
     auto *wtsKnopf = addButton(IDC_WTS_BEARBEITEN, "...");
     m_pListe = addCustom(IDC_LISTE, new CSiebAnfordListCtrl(this));
+    QObject::connect(m_pListe, &QTreeWidget::itemDoubleClicked, this,
+                     [this] { command(IDC_LISTE, pf::Notify::DoubleClicked); });
     auto *neu = addButton(IDC_ANF_NEU, "Neu");
     auto *aendern = addButton(IDC_ANF_AENDERN, "Ändern");
     auto *loeschen = addButton(IDC_ANF_LOESCHEN, "Löschen");

@@ -234,7 +234,8 @@ TEST_F(Ansicht, EditWithoutChangeWritesNothing)
         EXPECT_FALSE(w.controlShown(D::IDC_HINWEIS));
         w.press(pf::IdOk);
     });
-    d.spiele([&] { View().OnAendern(); });
+    // A double click on the row opens the editor.
+    d.spiele([&] { emit Liste().itemDoubleClicked(Liste().topLevelItem(0), 0); });
     EXPECT_EQ(DateiInhalt(), vorher);
     EXPECT_EQ(std::filesystem::last_write_time(Datei()), zeit);
     EXPECT_EQ(Liste().GetMaterial(0)->GetWert("MTIME"), "");
