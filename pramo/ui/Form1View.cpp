@@ -88,6 +88,7 @@ CForm1View::CForm1View(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidg
     QObject::connect(m_liste, &QWidget::customContextMenuRequested, this,
                      [this](const QPoint &pos) { OnRechtsklick(pos); });
     qApp->installEventFilter(this);
+    ErzeugeSchaltflaechen();
 }
 
 CForm1View::~CForm1View()
@@ -320,7 +321,11 @@ void CForm1View::onTimer(int id)
     } else if (id == kStatusSortTimer) {
         stopTimer(kStatusSortTimer);
         OnStatusSortierung();
+    } else if (id == kEinklappTimer) {
+        stopTimer(kEinklappTimer);
+        OnEinklappTimer();
     }
+    AktualisiereTestmethoden();
     m_liste->setFocus();
 }
 
@@ -366,6 +371,7 @@ void CForm1View::OnAuswahlTimer()
 
 void CForm1View::AktualisiereSchaltflaechen(int anzahl)
 {
+    AktualisiereGeplant(anzahl);
     if (anzahl == 1) {
         enableControl(1034, true);
         enableControl(1035, true);
@@ -459,6 +465,7 @@ bool CForm1View::PreTranslateMessage(QKeyEvent *taste)
 
 bool CForm1View::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    BeobachteAlt(objekt, ereignis);
     if (ereignis->type() == QEvent::KeyPress) {
         auto *empfaenger = qobject_cast<QWidget *>(objekt);
         if (empfaenger && (empfaenger == this || isAncestorOf(empfaenger)) &&
@@ -531,6 +538,8 @@ void CForm1View::onCommand(int id, pf::Notify code)
         OnNeuePruefnummer();
         return;
     }
+    if (OnSchaltflaeche(id, code))
+        return;
     pf::FormView::onCommand(id, code);
 }
 
@@ -604,7 +613,7 @@ bool CForm1View::OnBefehl(int id)
         OnDrucken(id == 57609);
         return true;
     default:
-        return false;
+        return OnBefehlTestmethode(id);
     }
 }
 
@@ -629,7 +638,7 @@ bool CForm1View::OnUpdateBefehl(int id, CBefehlStatus &status) const
         status.bAktiv = !GetAusgewaehlteZeilen().empty();
         return true;
     default:
-        return false;
+        return OnUpdateBefehlTestmethode(id, status);
     }
 }
 

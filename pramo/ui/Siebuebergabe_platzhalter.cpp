@@ -1,0 +1,3 @@
+#include "Form1View.h"
+
+void CForm1View::StarteSiebprogramm() {}
