@@ -116,6 +116,22 @@ void CMaterialDef::SetListenText(const std::string &key, const std::string &text
     m_mapListenTexte[key] = text;
 }
 
+MarkenLesung LeseZeilenZwischenMarken(std::string_view bytes, std::vector<std::string> &zeilen)
+{
+    zeilen.clear();
+    bool start = false;
+    for (const std::string &zeile : pf::splitLines(bytes)) {
+        if (!start) {
+            start = beginntMit(zeile, "DATA_START");
+            continue;
+        }
+        if (beginntMit(zeile, "DATA_STOP"))
+            return MarkenLesung::Ok;
+        zeilen.push_back(Trim(pf::cp1252ToUtf8(zeile)));
+    }
+    return start ? MarkenLesung::KeinStopp : MarkenLesung::KeinStart;
+}
+
 bool LeseMaterialDefinitionen(const std::filesystem::path &datenOrdner,
                               std::vector<std::string> &liste, std::string &fehler, bool mitAlten)
 {
@@ -130,25 +146,13 @@ bool LeseMaterialDefinitionen(const std::filesystem::path &datenOrdner,
     if (!pf::readBytes(pfad, bytes, kMaxDateiGroesse))
         return false;
 
-    bool start = false;
-    bool stopp = false;
-    for (const std::string &zeile : pf::splitLines(bytes)) {
-        if (!start) {
-            start = beginntMit(zeile, "DATA_START");
-            continue;
-        }
-        if (beginntMit(zeile, "DATA_STOP")) {
-            stopp = true;
-            break;
-        }
-        liste.push_back(Trim(pf::cp1252ToUtf8(zeile)));
-    }
-    if (!start) {
+    const MarkenLesung lesung = LeseZeilenZwischenMarken(bytes, liste);
+    if (lesung == MarkenLesung::KeinStart) {
         fehler = Uebersetzt(
             5287, "Datei mit selbstdef. Materialien fehlerhaft!\nStart-Markierung fehlt!");
         return false;
     }
-    if (!stopp) {
+    if (lesung == MarkenLesung::KeinStopp) {
         fehler = Uebersetzt(
             5288, "Datei mit selbstdef. Materialien fehlerhaft!\nStopp-Markierung fehlt!");
         return false;

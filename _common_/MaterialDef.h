@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One material definition. Its text form, the record, is one line of brace groups:
@@ -29,6 +30,12 @@ private:
     std::map<std::string, std::string> m_mapWerte;
     std::map<std::string, std::string> m_mapListenTexte;
 };
+
+// The record lines of a definitions file: every line after the first line that begins with
+// "DATA_START" up to the first that begins with "DATA_STOP", trimmed, empty ones included.
+// lithspec reads its own file with the same routine.
+enum class MarkenLesung { Ok, KeinStart, KeinStopp };
+MarkenLesung LeseZeilenZwischenMarken(std::string_view bytes, std::vector<std::string> &zeilen);
 
 // The definition list: the records of "lithspec/material_def.dat" in the data folder, then the
 // built-in catalogue. Lines beginning with a blank are headings (a lone blank separates groups).

@@ -1,0 +1,21 @@
+#include "WerteBearbeitenDlg.h"
+
+#include "platform/ControlsLayout.h"
+
+namespace lithspec {
+
+CWerteBearbeitenDlg::CWerteBearbeitenDlg(QWidget *parent)
+    : CpmDialog(IDD, "Liste bearbeiten", parent)
+{
+    QWidget *text = addEdit(IDC_TEXT, pf::EditMultiLine);
+    setLayout(pf::vbox({text, addOkCancel()}));
+    text->setMinimumSize(fontMetrics().averageCharWidth() * 50, fontMetrics().lineSpacing() * 16);
+}
+
+bool CWerteBearbeitenDlg::exchange(bool save)
+{
+    exchangeText(save, IDC_TEXT, m_strText);
+    return true;
+}
+
+} // namespace lithspec
