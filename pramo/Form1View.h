@@ -73,6 +73,10 @@ public:
     void OnDrucken(bool vorschau);
     void OnRohdatensatz();
     void OnRechtsklick(const QPoint &pos);
+    // The hand-over of the selected record to the sieve-analysis program, and the read-back
+    // after its answer "GESPEICHERT".
+    void StarteSiebprogramm();
+    void LeseSiebTmp();
 
     // Commands of the menu and the toolbar: true when the view handles the id.
     bool OnBefehl(int id);
