@@ -9,6 +9,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <atomic>
+#include <cstdlib>
+#include <optional>
+#include <sys/stat.h>
+#include <list>
 #include <thread>
 
 using namespace listetest;
@@ -241,4 +245,96 @@ TEST_F(SiebTest, FailuresOfTheFileAndTheStart)
     EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
     EXPECT_EQ(m_lauf->m_pSiebVersuch, nullptr);
     EXPECT_EQ(Titel(), m_titel);
+}
+
+namespace {
+
+class Umgebung
+{
+public:
+    Umgebung(const char *name, const std::string &wert) : m_name(name)
+    {
+        if (const char *alt = std::getenv(name))
+            m_alt = alt;
+        setenv(name, wert.c_str(), 1);
+    }
+    ~Umgebung()
+    {
+        if (m_alt)
+            setenv(m_name, m_alt->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    std::optional<std::string> m_alt;
+};
+
+// The real grado1 (the scripted user) in the program folder; both programs find the channel
+// through the same runtime folder.
+class Grado1Test : public SiebTest
+{
+protected:
+    void SetUp() override
+    {
+        SiebTest::SetUp();
+        pf::setChannelFolder({});
+        fs::create_directories(m_tmp / "rt");
+        ::chmod((m_tmp / "rt").c_str(), 0700);
+        m_umgebung.emplace_back("XDG_RUNTIME_DIR", (m_tmp / "rt").string());
+        m_umgebung.emplace_back("XDG_CONFIG_HOME", (m_tmp / "cfg").string());
+        m_umgebung.emplace_back("GRADO1_SKRIPT", (m_tmp / "skript").string());
+        fs::remove(Bin("grado1"));
+        std::error_code ec;
+        fs::create_hard_link(PM_GRADO1_SKRIPT, Bin("grado1"), ec);
+        if (ec)
+            fs::copy_file(PM_GRADO1_SKRIPT, Bin("grado1"));
+        pmtest::writeBytes(Bin("datapfad.dat"), daten().string() + "\n");
+    }
+    void TearDown() override
+    {
+        const CSiebuebergabe &u = m_lauf->m_siebuebergabe;
+        Warte([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }, 30000);
+        SiebTest::TearDown();
+        m_umgebung.clear();
+    }
+    // Hands the selected record to grado1 running the script and waits for its end.
+    void Lauf(const std::string &skript)
+    {
+        pmtest::writeBytes(m_tmp / "skript", skript);
+        m_frame->OnBefehl(9211);
+        ASSERT_TRUE(m_lauf->m_bKornsummenlinieAktiv);
+        EXPECT_EQ(Titel(), "pramo (inactive)");
+        const CSiebuebergabe &u = m_lauf->m_siebuebergabe;
+        EXPECT_TRUE(Warte([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }, 30000));
+    }
+
+    std::list<Umgebung> m_umgebung;
+};
+
+} // namespace
+
+TEST_F(Grado1Test, ClosedByTheUserItAnswersAndPramoIsIdle)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    const CVersuch vorher = v;
+    Lauf("schliessen\n");
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_EQ(m_lauf->m_pSiebVersuch, nullptr);
+    EXPECT_EQ(Titel(), m_titel);
+    for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+        EXPECT_EQ(v.GetFeld(i), vorher.GetFeld(i)) << i;
+}
+
+TEST_F(Grado1Test, SavedByGrado1TheRecordIsTakenOver)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    v.SetFeld(31, "f31");
+    Lauf("feld 3 a~b\nbefehl 32773\nschliessen\n");
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_EQ(v.GetFeld(3), "a~b");
+    EXPECT_EQ(v.GetFeld(31), "f31");
+    EXPECT_EQ(v.GetFeldTeil(1, 6), GetHeuteDatum());
+    EXPECT_EQ(pf::splitLines(pmtest::readBytes(SiebTmp())).size(), 31u);
 }
