@@ -5,6 +5,7 @@
 #include "MaterialAnforderungen.h"
 #include "platform/MessageBox.h"
 
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -38,7 +39,6 @@ CKennwerteDruckDlg::CKennwerteDruckDlg(const CMaterialAnforderungen *anforderung
     layout->addWidget(addStatic(3000, "Bitte die Kennwerte auswählen, die gedruckt werden sollen"));
     pf::ListView *liste = addListView(kListe);
     liste->setRootIsDecorated(false);
-    liste->setMinimumHeight(300);
     layout->addWidget(liste);
     layout->addWidget(addCheck(kAlsVorgabe, "als Voreinstellung für neue Prüfnummern merken"));
     layout->addLayout(addOkCancel());
@@ -59,6 +59,9 @@ bool CKennwerteDruckDlg::OnInitDialog()
                                    ? Qt::Checked
                                    : Qt::Unchecked);
     }
+    // Every key in view without scrolling.
+    liste->setMinimumHeight(liste->header()->sizeHint().height() +
+                            liste->sizeHintForRow(0) * (liste->topLevelItemCount() + 1));
     return true;
 }
 

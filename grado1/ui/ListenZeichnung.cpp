@@ -47,6 +47,8 @@ private:
 
 CEigeneListe::CEigeneListe(QWidget *parent) : pf::ListView(parent)
 {
+    // Columns come one by one from the window's addColumn.
+    setColumnCount(0);
     setItemDelegate(new Delegat(*this));
     setRootIsDecorated(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -23,7 +23,12 @@ CMainFrame::CMainFrame(CFooApp &app, QWidget *parent) : QMainWindow(parent), m_a
     QAction *beenden = datei->addAction(QString::fromStdString(Uebersetzt(kBeenden, "&Beenden")));
     connect(beenden, &QAction::triggered, this, [this] { OnBefehl(kBeenden); });
 
-    m_pSeite4 = new CPropPage4(m_app, this);
+    CLaufFlags flags;
+    flags.m_bGleisschotter = m_app.m_bGleisschotter;
+    flags.m_bNachEN13450 = m_app.m_bNachEN13450;
+    flags.m_bStetig = m_app.m_bStetig;
+    m_pSeite4 = new CPropPage4(m_app.m_versuch, m_app.m_anforderungen, flags, this);
+    m_app.m_pSeite4 = m_pSeite4;
     setCentralWidget(m_pSeite4);
     m_pSeite4->Initialisiere();
     resize(760, 640);

@@ -1,11 +1,12 @@
 #include "PropPage4.h"
 
-#include "FooApp.h"
+#include "AppEinstellungen.h"
 #include "KennwerteDruckDlg.h"
 #include "KennwerteListCtrl.h"
 #include "LangFile.h"
 #include "SmileyListCtrl.h"
 #include "StringTool.h"
+#include "Versuch.h"
 #include "Zahlen.h"
 
 #include <QHBoxLayout>
@@ -23,18 +24,18 @@ constexpr int kHinweisUnterkorn = 1090;
 
 } // namespace
 
-CPropPage4::CPropPage4(CFooApp &app, QWidget *parent)
+CPropPage4::CPropPage4(CVersuch &versuch, CMaterialAnforderungen &anforderungen,
+                       const CLaufFlags &flags, QWidget *parent)
     : CpmPropertyPage(kVorlage, "Kennwerte und Anforderungen", parent),
-      CAuswertung(app.m_versuch, app.m_anforderungen), m_app(app)
+      CAuswertung(versuch, anforderungen), m_bStetig(flags.m_bStetig)
 {
-    m_app.m_pSeite4 = this;
-    m_bGleisschotter = app.m_bGleisschotter;
-    m_bNachEN13450 = app.m_bNachEN13450;
+    m_bGleisschotter = flags.m_bGleisschotter;
+    m_bNachEN13450 = flags.m_bNachEN13450;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(addStatic(3000, "Anforderungen"));
     m_lcAnforderungen = addCustom(kAnforderungen, new CSmileyListCtrl(this));
-    layout->addWidget(m_lcAnforderungen, 3);
+    layout->addWidget(m_lcAnforderungen, 2);
     layout->addWidget(addStatic(3001, "Kennwerte"));
     auto *unten = new QHBoxLayout;
     m_lcKennwerte = addCustom(kKennwerte, new CKennwerteListCtrl(this));
@@ -43,7 +44,7 @@ CPropPage4::CPropPage4(CFooApp &app, QWidget *parent)
     rechts->addWidget(addButton(kDruckoptionen, "Druckoptionen"));
     rechts->addStretch(1);
     unten->addLayout(rechts);
-    layout->addLayout(unten, 2);
+    layout->addLayout(unten, 3);
     layout->addWidget(addEdit(kHinweisDBS, pf::EditMultiLine | pf::EditReadOnly));
     layout->addWidget(addEdit(kHinweisUnterkorn, pf::EditMultiLine | pf::EditReadOnly));
     for (int id : {kHinweisDBS, kHinweisUnterkorn})
@@ -85,7 +86,7 @@ bool CPropPage4::OnInitDialog()
             "** " + Uebersetzt(7266, "Der Unterkorn (GS) Anteil ist >= 0,5 M.-%: Die Probe ist "
                                      "zusätzlich abzuschlämmen und nach Abschnitt 5.1.4 der DBS "
                                      "918 061 zu bewerten."));
-    LadeAnforderungen(m_app.GetProfileString("Siebungen", "kennwerteDrucken", kStandardAuswahl));
+    LadeAnforderungen(GetProfil().GetProfileString("Siebungen", "kennwerteDrucken", kStandardAuswahl));
     ZeigeHinweise();
     return true;
 }
@@ -101,7 +102,7 @@ bool CPropPage4::KurveAusVersuch()
         if (!sieb.empty() && !durchgang.empty())
             punkte.emplace_back(LeseZahl(sieb), LeseZahl(durchgang));
     }
-    return punkte.size() > 3 && SetKurve(punkte, m_app.m_bStetig);
+    return punkte.size() > 3 && SetKurve(punkte, m_bStetig);
 }
 
 CAuswertung::Ergebnis CPropPage4::Auswerten(pf::ControlHost *w)
@@ -166,7 +167,7 @@ void CPropPage4::OnDruckoptionen()
     if (m_strStatus != "0")
         Auswerten();
     if (dlg.m_bAlsVorgabe)
-        m_app.WriteProfileString("Siebungen", "kennwerteDrucken", m_strKennwertAuswahl);
+        GetProfil().WriteProfileString("Siebungen", "kennwerteDrucken", m_strKennwertAuswahl);
     BerechneKennwerte();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Austausch.h"
 #include "Auswertung.h"
 #include "pmPropertyPage.h"
 
@@ -12,7 +13,6 @@ class ControlHost;
 
 namespace grado1 {
 
-class CFooApp;
 class CKennwerteListCtrl;
 class CSmileyListCtrl;
 
@@ -23,7 +23,8 @@ class CPropPage4 : public CpmPropertyPage, public CAuswertung
 public:
     static constexpr int kVorlage = 584;
 
-    CPropPage4(CFooApp &app, QWidget *parent = nullptr);
+    CPropPage4(CVersuch &versuch, CMaterialAnforderungen &anforderungen, const CLaufFlags &flags,
+               QWidget *parent = nullptr);
 
     // Opens the page once (translation, controls, requirement data) and evaluates the sieving
     // that the record holds.
@@ -50,7 +51,7 @@ protected:
 private:
     void ZeigeHinweise();
 
-    CFooApp &m_app;
+    bool m_bStetig;
 };
 
 } // namespace grado1
