@@ -82,20 +82,15 @@ std::string DruckKennwerte(const std::vector<std::string> &zeilen, const std::st
 
 std::vector<std::string> KennwertPlatzhalter()
 {
-    return {"U [-]:|-",
-            "C [-]:|-",
-            "T/U/S [M.-%]:|-/-/-",
-            "G/X [M.-%]:|-/-",
-            "K (Korvald) [m/s]:|-",
-            "K (Hazen) [m/s]:|-",
-            "d10 [mm]:|-",
-            "d15 [mm]:|-",
-            "d30 [mm]:|-",
-            "d50 [mm]:|-",
-            "d60 [mm]:|-",
-            "d85 [mm]:|-",
-            Uebersetzt(7244, "Bodengruppe") + ":|-",
-            "Kziffer|-"};
+    static constexpr const char *kVorBodengruppe[] = {
+        "U [-]:|-",           "C [-]:|-",           "T/U/S [M.-%]:|-/-/-", "G/X [M.-%]:|-/-",
+        "K (Korvald) [m/s]:|-", "K (Hazen) [m/s]:|-", "d10 [mm]:|-",         "d15 [mm]:|-",
+        "d30 [mm]:|-",        "d50 [mm]:|-",        "d60 [mm]:|-",         "d85 [mm]:|-"};
+    std::vector<std::string> zeilen(std::begin(kVorBodengruppe), std::end(kVorBodengruppe));
+    zeilen.push_back(Uebersetzt(7244, "Bodengruppe"));
+    zeilen.back().append(":|-");
+    zeilen.emplace_back("Kziffer|-");
+    return zeilen;
 }
 
 CAuswertung::CAuswertung(CVersuch &versuch, CMaterialAnforderungen &anforderungen)
@@ -310,7 +305,8 @@ void CAuswertung::BerechneKennwerte(std::vector<std::string> &zeilen)
 
 void CAuswertung::Zuruecksetzen()
 {
-    m_strStatus = "0";
+    // Not = "0": GCC 12 warns falsely about that assignment in Release.
+    m_strStatus.assign(1, '0');
     m_astrKennwerte = KennwertPlatzhalter();
 }
 
