@@ -36,9 +36,10 @@ struct Volltest
 
     Volltest()
     {
-        const double siebe[18] = {0.063, 0.09, 0.125, 0.25, 0.5, 0.71, 1,  1.4,  2,
-                                  2.8,   4,    5.6,   8,    11.2, 16, 22.4, 31.5, 45};
-        const double durch[18] = {2, 3, 5, 11, 20, 25, 31, 37, 44, 50, 58, 65, 73, 81, 89, 96, 99, 100};
+        const double siebe[18] = {0.063, 0.09, 0.125, 0.25, 0.5,  0.71, 1,    1.4,  2,
+                                  2.8,   4,    5.6,   8,    11.2, 16,   22.4, 31.5, 45};
+        const double durch[18] = {2,  3,  5,  11, 20, 25, 31, 37, 44,
+                                  50, 58, 65, 73, 81, 89, 96, 99, 100};
         std::string anforderungen;
         for (int i = 0; i < 18; ++i) {
             punkte.emplace_back(siebe[i], durch[i]);
@@ -48,7 +49,8 @@ struct Volltest
             anforderungen += (anforderungen.empty() ? "" : "@") + sieb + "|" +
                              std::to_string(static_cast<int>(durch[i]) - 5) + "-" +
                              std::to_string(static_cast<int>(durch[i]) + 5) + "|Zeile " +
-                             std::to_string(i) + "||" + (i % 7 == 0 ? "1" : "0") + "|1|GE_90<t>f<n>|";
+                             std::to_string(i) + "||" + (i % 7 == 0 ? "1" : "0") +
+                             "|1|GE_90<t>f<n>|";
         }
         anforderungen += "@2|40-60|Paar||0|1||8@0.5|10-20|Paar||0|1||4";
         anforderungen += "@0.25|5_LE|Rest||1|1||@63|0_LE|Rest||1|1||";

@@ -30,9 +30,9 @@ std::string Format0(const std::string &wert)
 std::string AnforderungAlsText(const std::string &anforderung)
 {
     std::string praefix;
-    for (const auto &[code, zeichen] : {std::pair{"LT", "< "}, std::pair{"LE", "<= "},
-                                        std::pair{"GT", "> "}, std::pair{"GE", ">= "},
-                                        std::pair{"EQ", "= "}})
+    for (const auto &[code, zeichen] :
+         {std::pair{"LT", "< "}, std::pair{"LE", "<= "}, std::pair{"GT", "> "},
+          std::pair{"GE", ">= "}, std::pair{"EQ", "= "}})
         if (Enthaelt(anforderung, code)) {
             praefix = zeichen;
             break;
@@ -42,12 +42,14 @@ std::string AnforderungAlsText(const std::string &anforderung)
 
 std::vector<std::string> ZeilenTexte(const CAnforderungsZeile &z, int nachkommaDurchgang)
 {
-    const std::string sieb = z.m_strSieb2.empty() ? z.m_strSieb : z.m_strSieb + " - " + z.m_strSieb2;
+    const std::string sieb =
+        z.m_strSieb2.empty() ? z.m_strSieb : z.m_strSieb + " - " + z.m_strSieb2;
     std::string wert = z.m_strWert;
     if (ParseLeadingDouble(sieb) > 0.09 && nachkommaDurchgang == 0)
         wert = Format0(wert);
-    return {z.m_strBezeichnung, sieb, wert, z.m_strAnforderung, z.m_strMarke,
-            std::to_string(z.m_nStatus), z.m_strKategorie};
+    return {z.m_strBezeichnung, sieb,         wert,
+            z.m_strAnforderung, z.m_strMarke, std::to_string(z.m_nStatus),
+            z.m_strKategorie};
 }
 
 std::string DruckKennwerte(const std::vector<std::string> &zeilen, const std::string &auswahl)
@@ -82,10 +84,18 @@ std::string DruckKennwerte(const std::vector<std::string> &zeilen, const std::st
 
 std::vector<std::string> KennwertPlatzhalter()
 {
-    static constexpr const char *kVorBodengruppe[] = {
-        "U [-]:|-",           "C [-]:|-",           "T/U/S [M.-%]:|-/-/-", "G/X [M.-%]:|-/-",
-        "K (Korvald) [m/s]:|-", "K (Hazen) [m/s]:|-", "d10 [mm]:|-",         "d15 [mm]:|-",
-        "d30 [mm]:|-",        "d50 [mm]:|-",        "d60 [mm]:|-",         "d85 [mm]:|-"};
+    static constexpr const char *kVorBodengruppe[] = {"U [-]:|-",
+                                                      "C [-]:|-",
+                                                      "T/U/S [M.-%]:|-/-/-",
+                                                      "G/X [M.-%]:|-/-",
+                                                      "K (Korvald) [m/s]:|-",
+                                                      "K (Hazen) [m/s]:|-",
+                                                      "d10 [mm]:|-",
+                                                      "d15 [mm]:|-",
+                                                      "d30 [mm]:|-",
+                                                      "d50 [mm]:|-",
+                                                      "d60 [mm]:|-",
+                                                      "d85 [mm]:|-"};
     std::vector<std::string> zeilen(std::begin(kVorBodengruppe), std::end(kVorBodengruppe));
     zeilen.push_back(Uebersetzt(7244, "Bodengruppe"));
     zeilen.back().append(":|-");
@@ -179,8 +189,7 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
                                            linie);
         if (!bewertet)
             continue;
-        if (Enthaelt(z.m_strBezeichnung, "Kornscheide (GS)") && anforderung == "0-5" &&
-            kornscheide)
+        if (Enthaelt(z.m_strBezeichnung, "Kornscheide (GS)") && anforderung == "0-5" && kornscheide)
             anforderung = "0-3";
         z.m_strAnforderung = AnforderungAlsText(anforderung);
 
@@ -210,8 +219,8 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
         if (katalog) {
             const double sieb = ParseLeadingDouble(z.m_strSieb);
             if (sieb == 0.5) {
-                const bool unterkorn = anforderung == "1.0_LE" && gefunden && v >= 0.5 &&
-                                       v <= 1.00001 && trocken;
+                const bool unterkorn =
+                    anforderung == "1.0_LE" && gefunden && v >= 0.5 && v <= 1.00001 && trocken;
                 if (unterkorn)
                     z.m_strMarke = "**";
                 m_versuch.SetFeldTeil(18, 10, unterkorn ? "1" : "0");

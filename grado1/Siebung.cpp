@@ -31,8 +31,7 @@ std::string PunktStattKomma(std::string text)
 
 } // namespace
 
-void CSiebung::Init(int zeilen, int nachkommaMasse, int nachkommaRueckstand,
-                    int nachkommaDurchgang)
+void CSiebung::Init(int zeilen, int nachkommaMasse, int nachkommaRueckstand, int nachkommaDurchgang)
 {
     m_nAnzahl = std::clamp(zeilen, 0, kMaxZeilen);
     m_nNachkommaMasse = nachkommaMasse;

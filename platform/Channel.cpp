@@ -11,8 +11,8 @@
 #include <QVariant>
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,7 +35,9 @@ fs::path &folderOverride()
 // The folder exists, is no link, belongs to this user and nobody else may enter it.
 bool isPrivateFolder(const fs::path &folder)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(folder.c_str(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
@@ -65,7 +67,9 @@ std::uint32_t getLength(const QByteArray &in, qsizetype at)
 // The peer runs under this user: the folder keeps others out already, this says so twice.
 bool sameUser(QLocalSocket *socket)
 {
-    struct ucred cred{};
+    struct ucred cred
+    {
+    };
     socklen_t len = sizeof cred;
     const auto fd = static_cast<int>(socket->socketDescriptor());
     return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 &&
@@ -79,8 +83,8 @@ fs::path channelFolder()
     if (!folderOverride().empty())
         return makePrivateFolder(folderOverride());
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    const fs::path base = runtime && *runtime && isPrivateFolder(runtime) ? fs::path(runtime)
-                                                                          : fs::path("/tmp");
+    const fs::path base =
+        runtime && *runtime && isPrivateFolder(runtime) ? fs::path(runtime) : fs::path("/tmp");
     std::string user;
     for (char c : userName())
         user += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
@@ -200,7 +204,9 @@ bool sendToChannel(const std::string &title, const std::string &token, const std
     if (path.empty())
         return false;
     const QDeadlineTimer deadline(std::max(1, timeoutMs));
-    const auto rest = [&] { return static_cast<int>(std::max<qint64>(1, deadline.remainingTime())); };
+    const auto rest = [&] {
+        return static_cast<int>(std::max<qint64>(1, deadline.remainingTime()));
+    };
 
     QLocalSocket socket;
     socket.connectToServer(QString::fromStdString(path.string()));

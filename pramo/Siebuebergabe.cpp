@@ -90,18 +90,18 @@ bool CSiebuebergabe::Starte(const std::string &programm, const std::vector<std::
         return false;
     const std::string token = NeuesToken();
     // The answer may come before the start returns: listen first.
-    m_kanal.listen(kTitel, [this](const std::string &t, const std::string &text) {
-        NimmAntwort(t, text);
-    });
+    m_kanal.listen(kTitel,
+                   [this](const std::string &t, const std::string &text) { NimmAntwort(t, text); });
     m_strToken = token;
     m_ende = std::move(ende);
     m_programm = std::make_unique<pf::ChildProcess>();
-    const bool gestartet = StarteKindprozess(
-        *m_programm, programm, argumente, {{kTokenVariable, token}}, [this, token](int, bool) {
-            // Ended without an accepted answer: a crash, or a second instance that refused.
-            if (m_strToken == token)
-                Beende(kNichtGespeichert);
-        });
+    const bool gestartet = StarteKindprozess(*m_programm, programm, argumente,
+                                             {{kTokenVariable, token}}, [this, token](int, bool) {
+                                                 // Ended without an accepted answer: a crash, or a
+                                                 // second instance that refused.
+                                                 if (m_strToken == token)
+                                                     Beende(kNichtGespeichert);
+                                             });
     if (!gestartet) {
         m_kanal.close();
         m_strToken.clear();

@@ -31,8 +31,7 @@ const std::vector<std::pair<std::string, std::string>> &CKennwerteDruckDlg::Schl
     return schluessel;
 }
 
-CKennwerteDruckDlg::CKennwerteDruckDlg(const CMaterialAnforderungen *anforderungen,
-                                       QWidget *parent)
+CKennwerteDruckDlg::CKennwerteDruckDlg(const CMaterialAnforderungen *anforderungen, QWidget *parent)
     : CpmDialog(kVorlage, "Druckoptionen", parent), m_pAnforderungen(anforderungen)
 {
     auto *layout = new QVBoxLayout(this);

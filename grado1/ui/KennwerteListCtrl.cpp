@@ -13,9 +13,9 @@ void CKennwerteListCtrl::SetKennwerte(const std::vector<std::string> &zeilen)
         auto *item = new QTreeWidgetItem(this);
         item->setText(0, QString::fromStdString(z.GetField('|', 0)));
         item->setText(1, QString::fromStdString(z.GetField('|', 1)));
-        item->setText(2, QString::fromStdString(z.GetField('|', 2) == "0"
-                                                    ? Uebersetzt(6001, "nein")
-                                                    : Uebersetzt(6000, "ja")));
+        item->setText(2,
+                      QString::fromStdString(z.GetField('|', 2) == "0" ? Uebersetzt(6001, "nein")
+                                                                       : Uebersetzt(6000, "ja")));
     }
 }
 

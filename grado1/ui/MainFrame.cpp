@@ -16,7 +16,8 @@ CMainFrame::CMainFrame(CFooApp &app, QWidget *parent) : QMainWindow(parent), m_a
     setWindowTitle(QString::fromStdString(Uebersetzt(7202, "Kornsummenlinie") + " - " +
                                           m_app.m_versuch.GetFeldTeil(1, 0)));
     QMenu *datei = menuBar()->addMenu(QString::fromStdString(Uebersetzt(32800, "&Datei")));
-    QAction *speichern = datei->addAction(QString::fromStdString(Uebersetzt(kSpeichern, "&Speichern")));
+    QAction *speichern =
+        datei->addAction(QString::fromStdString(Uebersetzt(kSpeichern, "&Speichern")));
     speichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     speichern->setEnabled(!m_app.m_bNurLesen);
     connect(speichern, &QAction::triggered, this, [this] { OnBefehl(kSpeichern); });

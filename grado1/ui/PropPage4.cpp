@@ -86,7 +86,8 @@ bool CPropPage4::OnInitDialog()
             "** " + Uebersetzt(7266, "Der Unterkorn (GS) Anteil ist >= 0,5 M.-%: Die Probe ist "
                                      "zusätzlich abzuschlämmen und nach Abschnitt 5.1.4 der DBS "
                                      "918 061 zu bewerten."));
-    LadeAnforderungen(GetProfil().GetProfileString("Siebungen", "kennwerteDrucken", kStandardAuswahl));
+    LadeAnforderungen(
+        GetProfil().GetProfileString("Siebungen", "kennwerteDrucken", kStandardAuswahl));
     ZeigeHinweise();
     return true;
 }

@@ -14,8 +14,7 @@ void CSmileyListCtrl::ZeichneZelle(pf::Dc &dc, const pf::Rect &rect, int zeile, 
             ZeichneErfuelltPfeil(dc, {rect.left + 3, rect.top + 2, rect.right - 2, rect.bottom - 2},
                                  status == "2");
     } else if (spalte == kKategorieSpalte) {
-        ZeichneKategorie(dc, Text(zeile, spalte), rect.left + 3, rect.top, rect.right,
-                         rect.bottom);
+        ZeichneKategorie(dc, Text(zeile, spalte), rect.left + 3, rect.top, rect.right, rect.bottom);
     } else {
         ZeichneZellText(dc, rect, Text(zeile, spalte));
     }

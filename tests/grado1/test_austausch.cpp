@@ -30,10 +30,8 @@ TEST(Austausch, ReadsFields0To30AndTheModeLine)
         bool nurLesen;
     };
     const Fall faelle[] = {
-        {Datei("35~W"), LeseErgebnis::Ok, false},
-        {Datei("35~R"), LeseErgebnis::Ok, true},
-        {Datei("35~R "), LeseErgebnis::Ok, false},
-        {Datei("", 31), LeseErgebnis::Ok, false},
+        {Datei("35~W"), LeseErgebnis::Ok, false},     {Datei("35~R"), LeseErgebnis::Ok, true},
+        {Datei("35~R "), LeseErgebnis::Ok, false},    {Datei("", 31), LeseErgebnis::Ok, false},
         {Datei("", 30), LeseErgebnis::ZuKurz, false},
     };
     for (const Fall &f : faelle) {

@@ -46,9 +46,8 @@ const CPunktArray kKies{{0.25, 10}, {2, 40}, {4, 60}, {8, 80}, {16, 95.04}, {31.
 TEST(Auswertung, RequirementDisplayText)
 {
     const std::pair<const char *, const char *> faelle[] = {
-        {"1.0_LE", "<= 1.0"}, {"0-5", "0-5"},       {"65-100_D", "65-100"},
-        {"100_EQ", "= 100"},  {"5_GT_Z", "> 5"},    {"3_LT", "< 3"},
-        {"90_GE", ">= 90"},   {"", ""}};
+        {"1.0_LE", "<= 1.0"}, {"0-5", "0-5"},  {"65-100_D", "65-100"}, {"100_EQ", "= 100"},
+        {"5_GT_Z", "> 5"},    {"3_LT", "< 3"}, {"90_GE", ">= 90"},     {"", ""}};
     for (const auto &[anforderung, text] : faelle)
         EXPECT_EQ(AnforderungAlsText(anforderung), text) << anforderung;
 }
@@ -98,8 +97,8 @@ TEST(Auswertung, BallastUndersizeToleranceAndGrainSeparator)
 {
     const CPunktArray kurve{{0.25, 0.5}, {0.5, 0.8}, {22.4, 5}, {31.5, 30},
                             {40, 60},    {50, 80},   {63, 99},  {80, 100}};
-    CVersuch v = Versuch("0.5|1.0_LE|||0|1||@50|70-99|||0|1||@63|85-95|||0|1||",
-                         "[SDM-DBDBDB-GS-0001]");
+    CVersuch v =
+        Versuch("0.5|1.0_LE|||0|1||@50|70-99|||0|1||@63|85-95|||0|1||", "[SDM-DBDBDB-GS-0001]");
     v.SetFeldTeil(7, 2, "1");
     v.SetFeldTeil(18, 1, "DIN EN 13450 / DBS 918061");
     Lauf l(v, kurve, true);
@@ -149,7 +148,8 @@ TEST(Auswertung, UValueRequirementValuesToPrintAndCrossing)
     EXPECT_EQ(u.m_strBezeichnung, "U-Wert");
     EXPECT_EQ(u.m_strAnforderung, ">= 3");
     EXPECT_EQ(u.m_strWert, l.auswertung.m_strU);
-    EXPECT_EQ(v.GetFeldTeil(3, 33), u.m_nStatus == 2 ? "Soll >= 3 erfüllt" : "Soll >= 3 nicht erfüllt");
+    EXPECT_EQ(v.GetFeldTeil(3, 33),
+              u.m_nStatus == 2 ? "Soll >= 3 erfüllt" : "Soll >= 3 nicht erfüllt");
     EXPECT_EQ(v.GetFeldTeil(3, 32).substr(0, 8), "U [-]:@" + l.auswertung.m_strU.substr(0, 1));
     EXPECT_NE(v.GetFeldTeil(3, 32).find("K (Korvald) [m/s]:@"), std::string::npos);
     EXPECT_EQ(v.GetFeldTeil(3, 32).find("K (Hazen)"), std::string::npos);

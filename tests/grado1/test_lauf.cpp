@@ -12,8 +12,8 @@
 #include <QElapsedTimer>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -107,9 +107,9 @@ protected:
 
 TEST_F(Grado1Lauf, UnreadableFileIsReportedAndAnsweredNotSaved)
 {
-    EXPECT_EQ(Starte({}, ""), (std::vector<std::string>{
-                                  "ERROR 7071||[] konnte nicht geöffnet werden.|Siebprogramm "
-                                  "wird beendet."}));
+    EXPECT_EQ(Starte({}, ""),
+              (std::vector<std::string>{"ERROR 7071||[] konnte nicht geöffnet werden.|Siebprogramm "
+                                        "wird beendet."}));
     EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
 
     pmtest::writeBytes(SiebTmp(), Datei("", 20));

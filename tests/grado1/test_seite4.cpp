@@ -23,8 +23,8 @@ CVersuch Versuch(const std::string &neben = "")
 {
     CVersuch v;
     v.SetFeld(5, ";;Kies;;;;0/32;;");
-    v.SetFeld(25, "{0}{ID|Kies}{}{}{16|90-100|||0|1|GE_90<t>f<n>||@0.125|0-10|||0|1||}{" +
-                      neben + "}{}");
+    v.SetFeld(25, "{0}{ID|Kies}{}{}{16|90-100|||0|1|GE_90<t>f<n>||@0.125|0-10|||0|1||}{" + neben +
+                      "}{}");
     v.SetFeldTeil(3, 2, "31.5;16;8;4;2;0.25");
     v.SetFeldTeil(3, 10, "100;95.04;80;60;40;10");
     v.SetFeldTeil(7, 0, "1;2;3");
@@ -62,8 +62,8 @@ void SetzeHaken(pf::ModalDialog &dlg, const std::vector<std::string> &texte)
     auto *liste = dlg.controlAs<QTreeWidget>(CKennwerteDruckDlg::kListe);
     for (int i = 0; i < liste->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = liste->topLevelItem(i);
-        const bool an = std::find(texte.begin(), texte.end(), item->text(0).toStdString()) !=
-                        texte.end();
+        const bool an =
+            std::find(texte.begin(), texte.end(), item->text(0).toStdString()) != texte.end();
         item->setCheckState(0, an ? Qt::Checked : Qt::Unchecked);
     }
 }

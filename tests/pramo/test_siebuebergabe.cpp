@@ -10,9 +10,9 @@
 #include <QElapsedTimer>
 #include <atomic>
 #include <cstdlib>
+#include <list>
 #include <optional>
 #include <sys/stat.h>
-#include <list>
 #include <thread>
 
 using namespace listetest;
@@ -99,7 +99,8 @@ protected:
         EXPECT_TRUE(Warte([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }));
     }
     // A file as grado1 writes it back: fields 0 to 30 of the record with some lines replaced.
-    void SchreibeZurueck(const CVersuch &v, const std::map<int, std::string> &zeilen, int anzahl = 31)
+    void SchreibeZurueck(const CVersuch &v, const std::map<int, std::string> &zeilen,
+                         int anzahl = 31)
     {
         std::string s;
         for (int i = 0; i < anzahl; ++i) {
