@@ -107,6 +107,11 @@ void CVersuch::SetStatistikWert(int m, const std::string &value)
     SetFeldTeil(10, m, value);
 }
 
+bool CVersuch::SetSandEqDaten(const std::string &text)
+{
+    return SetFeld(31, text);
+}
+
 void CVersuch::SetFeldBeimLaden(int i, const std::string &text)
 {
     if (i == 18) {

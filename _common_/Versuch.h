@@ -26,6 +26,8 @@ public:
     bool SetFeldInt(int i, int m, int value);
     // Summary value of a test method in field 10, read by the statistics files.
     void SetStatistikWert(int m, const std::string &value);
+    // The sand-equivalent data, field 31 whole.
+    bool SetSandEqDaten(const std::string &text);
     void SetFeldBeimLaden(int i, const std::string &text);
     std::string GetEntnahmedatum() const;
     std::string GetEntnahmedatumTag() const;

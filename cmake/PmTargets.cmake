@@ -1,9 +1,10 @@
-# pm_library(name folder [LIBS ...]): a static library of every .cpp below the folder, so that
-# adding a source file needs no edit here.
+# pm_library(name [LIBS ...]): a static library of every .cpp below the current folder except
+# those of a ui/ subfolder, which is a library of its own; adding a source file needs no edit here.
 function(pm_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/ui/")
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})

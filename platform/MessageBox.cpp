@@ -1,8 +1,6 @@
 #include "MessageBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace pf {
@@ -14,7 +12,22 @@ MessageResponder &responder()
     return r;
 }
 
-std::vector<Answer> buttonsOf(unsigned style)
+MessagePresenter &presenter()
+{
+    static MessagePresenter p;
+    return p;
+}
+
+const char *answerName(Answer a)
+{
+    static const char *const names[] = {"?",     "Ok",     "Cancel", "Abort",
+                                        "Retry", "Ignore", "Yes",    "No"};
+    return names[int(a)];
+}
+
+} // namespace
+
+std::vector<Answer> messageButtons(unsigned style)
 {
     switch (style & 0xF) {
     case MbOkCancel:
@@ -32,86 +45,9 @@ std::vector<Answer> buttonsOf(unsigned style)
     }
 }
 
-QMessageBox::StandardButton standardButton(Answer a)
-{
-    switch (a) {
-    case Answer::Ok:
-        return QMessageBox::Ok;
-    case Answer::Cancel:
-        return QMessageBox::Cancel;
-    case Answer::Abort:
-        return QMessageBox::Abort;
-    case Answer::Retry:
-        return QMessageBox::Retry;
-    case Answer::Ignore:
-        return QMessageBox::Ignore;
-    case Answer::Yes:
-        return QMessageBox::Yes;
-    case Answer::No:
-        return QMessageBox::No;
-    }
-    return QMessageBox::Ok;
-}
-
-QMessageBox::Icon iconOf(unsigned style)
-{
-    switch (style & 0xF0) {
-    case MbIconError:
-        return QMessageBox::Critical;
-    case MbIconQuestion:
-        return QMessageBox::Question;
-    case MbIconWarning:
-        return QMessageBox::Warning;
-    case MbIconInformation:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
-
-const char *answerName(Answer a)
-{
-    static const char *const names[] = {"?",     "Ok",     "Cancel", "Abort",
-                                        "Retry", "Ignore", "Yes",    "No"};
-    return names[int(a)];
-}
-
-// A box needs a widget application on a platform that has a screen somebody looks at.
-bool canShow()
-{
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return false;
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
-} // namespace
-
-Answer showMessageBox(const MessageRecord &box, QWidget *owner)
-{
-    QMessageBox dialog(iconOf(box.style), QString::fromStdString(box.caption),
-                       QString::fromStdString(box.text), QMessageBox::NoButton, owner);
-    // Texts are plain: a '<' in a path or in a marked-up label must not turn into rich text.
-    dialog.setTextFormat(Qt::PlainText);
-    const auto buttons = buttonsOf(box.style);
-    for (Answer a : buttons)
-        dialog.addButton(standardButton(a));
-    dialog.setDefaultButton(standardButton(defaultAnswer(box.style)));
-    // Closing the box counts as Cancel where there is one, as OK for a lone OK button.
-    for (Answer a : buttons)
-        if (a == Answer::Cancel || buttons.size() == 1)
-            dialog.setEscapeButton(standardButton(a));
-    dialog.exec();
-    const auto clicked = dialog.standardButton(dialog.clickedButton());
-    for (Answer a : buttons)
-        if (standardButton(a) == clicked)
-            return a;
-    return defaultAnswer(box.style);
-}
-
 Answer defaultAnswer(unsigned style)
 {
-    const auto buttons = buttonsOf(style);
+    const auto buttons = messageButtons(style);
     const std::size_t index = (style >> 8) & 0xF;
     return index < buttons.size() ? buttons[index] : buttons.front();
 }
@@ -124,12 +60,20 @@ Answer MessageBox(const std::string &text, const std::string &caption, unsigned 
         box.caption = QGuiApplication::applicationDisplayName().toStdString();
     if (responder())
         return responder()(box);
-    if (canShow())
-        return showMessageBox(box, owner);
+    if (presenter())
+        if (const auto shown = presenter()(box, owner))
+            return *shown;
     const Answer answer = defaultAnswer(style);
     std::fprintf(stderr, "message box without display [%s] %s -> %s\n", box.caption.c_str(),
                  box.text.c_str(), answerName(answer));
     return answer;
+}
+
+MessagePresenter setMessagePresenter(MessagePresenter p)
+{
+    MessagePresenter previous = std::move(presenter());
+    presenter() = std::move(p);
+    return previous;
 }
 
 MessageResponder setMessageResponder(MessageResponder r)

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,22 @@ struct MessageRecord
 
 // Shows a message box and waits for the answer. Texts are UTF-8; an empty caption shows the
 // application's name. owner may be null (a box without owner window).
-// With a responder installed, the responder answers instead. Without one, where no box can be
-// shown (no widget application, or the offscreen platform) the default button answers and
-// the box is written to stderr, so that nothing waits for a click that cannot come.
+// With a responder installed, the responder answers instead. Otherwise the installed presenter
+// shows the box; where none is installed or no box can be shown (the offscreen platform) the
+// default button answers and the box is written to stderr, so that nothing waits for a click
+// that cannot come.
 Answer MessageBox(const std::string &text, const std::string &caption = {}, unsigned style = MbOk,
                   QWidget *owner = nullptr);
 
-// The box itself, always shown and waited for: no responder, no display check.
-Answer showMessageBox(const MessageRecord &box, QWidget *owner = nullptr);
+// Shows a box on screen and returns the answer, or nothing where no box can be shown. The window
+// layer installs the real one at start, so logic code never needs a window header for a message.
+using MessagePresenter =
+    std::function<std::optional<Answer>(const MessageRecord &box, QWidget *owner)>;
+// Installs (or with an empty function removes) the presenter; returns the previous one.
+MessagePresenter setMessagePresenter(MessagePresenter presenter);
+
+// The buttons of a style, in the order they are counted for the default button.
+std::vector<Answer> messageButtons(unsigned style);
 
 // The answer a box gives when nobody chooses: its default button.
 Answer defaultAnswer(unsigned style);

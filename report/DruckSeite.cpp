@@ -245,8 +245,30 @@ void CDruckSeite::Zeichnen(pf::Dc &dc, pf::Rect rcDruck)
         ZeichneErgebnisse(dc, y);
         break;
     }
+    case 'B':
+        ZeichneKopf(dc);
+        ZeichnePetrographie(dc);
+        break;
+    case 'C':
+        ZeichneKopf(dc);
+        ZeichneSeiteC(dc);
+        break;
+    case 'D':
+        ZeichneKopf(dc);
+        ZeichneAlkaliSeite(dc);
+        break;
+    case 'E':
+    case 'F':
+        ZeichneKopf(dc);
+        ZeichneWasserbausteine(dc, buchstabe == 'E' ? 0 : 1);
+        break;
+    case 'X':
+        ZeichneSeiteX(dc);
+        break;
+    case 'Y':
+        ZeichneGleisschotterSeite2(dc);
+        break;
     default:
-        // The pages B to F, X and Y have renderers of their own, still to come.
         break;
     }
 

@@ -4,6 +4,7 @@
 #include "MaterialAnforderungen.h"
 #include "platform/Dc.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,46 @@ public:
     void ZeichneTitel(pf::Dc &dc, const std::string &titel);
     void ZeichneBewertung(pf::Dc &dc, int x, int y, const std::string &satz);
 
+    // Page B: the petrography table, turned a quarter on the page.
+    void ZeichnePetrographie(pf::Dc &dc);
+
+    // Page C: the planned sections one below the other. Each takes and returns a running
+    // offset below the common start, or the height it used.
+    void ZeichneSeiteC(pf::Dc &dc);
+    int ZeichneBruchflaechigkeit(pf::Dc &dc, int modus);
+    int ZeichneBruchflaechigkeitAlt(pf::Dc &dc);
+    int ZeichneStofflicheZusammensetzung(pf::Dc &dc, int versatz);
+    // The height down to the foot of its totals line; 0 when there is no composition.
+    int ZeichneRCZusammensetzung(pf::Dc &dc, int versatz);
+    int ZeichneSandaequivalent(pf::Dc &dc, int versatz);
+    void ZeichneLaenger100(pf::Dc &dc, int versatz);
+
+    // Page D: the alkali classification from its cell and line layouts.
+    void ZeichneAlkaliSeite(pf::Dc &dc);
+
+    // Pages E (0) and F (1): the armourstone size or mass distribution.
+    void ZeichneWasserbausteine(pf::Dc &dc, int seite);
+    void ZeichneGroessenverteilung(pf::Dc &dc);
+    void ZeichneSteinform(pf::Dc &dc);
+
+    // Page X of railway ballast.
+    void ZeichneSeiteX(pf::Dc &dc);
+    void ZeichneKopfGleisschotter(pf::Dc &dc);
+    void ZeichneGleisschotterBewertung(pf::Dc &dc);
+    void ZeichneStellungnahme(pf::Dc &dc);
+    void ZeichneFusszeileGleisschotter(pf::Dc &dc, const pf::Rect &rcDruck);
+    void ZeichneOrtDatum(pf::Dc &dc);
+    void ZeichneUnterkornHinweis(pf::Dc &dc);
+
+    // Page Y of railway ballast. kornform 1: shape index, 0: flakiness.
+    void ZeichneGleisschotterSeite2(pf::Dc &dc);
+    void ZeichneGsReinheit(pf::Dc &dc);
+    void ZeichneGsKornformPlattigkeit(pf::Dc &dc, int kornform);
+    void ZeichneGsLaenger100(pf::Dc &dc);
+    void ZeichneGsWasseraufnahme(pf::Dc &dc);
+    void ZeichneGsKristallisation(pf::Dc &dc);
+    void ZeichneGsUmwelt(pf::Dc &dc);
+
     const CVersuch *GetVersuch() const { return m_pVersuch.get(); }
     int GetSeite() const { return m_nSeite; }
     // The page's letter ('A' .. 'Y'), or 0 when its number lies beyond the record's pages.
@@ -155,6 +196,10 @@ public:
 
 private:
     void ZeichneSieblinie(pf::Dc &dc);
+    // The verdict line of a page-Y section in the page's serif font.
+    void ZeichneGsBewertung(pf::Dc &dc, int x, int y, const std::string &satz);
+    // Whether the record's test-method list holds the token "[key:status]".
+    bool HatToken(const std::string &schluessel, char status) const;
     // The record's field part, empty without a record.
     std::string Teil(int feld, int teil) const;
 
@@ -179,3 +224,50 @@ void BildeSiebfraktionen(const std::string &siebe, std::string &fraktionen,
 // from the requirement groups of the record.
 void BildeSiebAnforderungen(const std::string &oeffnungen, const std::string &gruppen,
                             std::string &anforderungen, std::string &bewertungen);
+
+// A line from (x1, y) to (x2, y).
+void ZeichneLinie(pf::Dc &dc, int x1, int y, int x2);
+
+// Tables of the armourstone pages, each from its left x and top y in the caller's font; the
+// texts are parts of field 26.
+void ZeichneSiebdurchgangAnforderungen(pf::Dc &dc, int x, int y, std::string siebe,
+                                       const std::string &ist, const std::string &soll,
+                                       const std::string &erfuellt);
+void ZeichneKategorieTabelle(pf::Dc &dc, int x, int y, const std::string &kategorie);
+void ZeichneMassenAnforderungen(pf::Dc &dc, int x, int y, const std::string &bereiche,
+                                const std::string &ist, const std::string &anteile,
+                                const std::string &soll, const std::string &erfuellt);
+void ZeichneSteinlisteKopf(pf::Dc &dc, int x, int y, const std::string &grenzen);
+// stein: "mass_class" of the stone, or "_" for none.
+void ZeichneSteinlisteZeile(pf::Dc &dc, int x, int y, int nummer, const std::string &stein,
+                            const std::string &laenge, const std::string &dicke,
+                            const std::string &schlecht);
+void ZeichneMassenSummen(pf::Dc &dc, int x, int y, const std::string &summen,
+                         const std::string &staub, const std::string &summenMitStaub,
+                         const std::string &gesamt, const std::string &schlecht);
+void ZeichneSteinformKopf(pf::Dc &dc, int x, int y);
+void ZeichneSteinformZeile(pf::Dc &dc, int x, int y, int nummer, const std::string &laenge,
+                           const std::string &dicke, const std::string &verhaeltnis,
+                           const std::string &marke);
+// "12.00" -> "12", "2.50" -> "2.5".
+std::string OhneNachkommaNullen(std::string zahl);
+
+// The alkali page's table is written in a small layout language: cells
+// "{c r c2 r2|attributes|text}" and lines "{c1 r1 c2 r2 width}" on a grid of 11 columns and
+// 100 rows. Reading stops at the first empty group; groups outside the grid are left out.
+struct AlkaliZelle
+{
+    int c = 0, r = 0, c2 = 0, r2 = 0;
+    std::string attribute;
+    std::string text; // "#key" stands for the value of the key
+};
+struct AlkaliLinie
+{
+    int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+};
+const std::string &AlkaliZellenlayout();
+const std::string &AlkaliLinienlayout();
+std::vector<AlkaliZelle> LeseAlkaliZellen(const std::string &layout);
+std::vector<AlkaliLinie> LeseAlkaliLinien(const std::string &layout);
+// Field 24: "key:value|" items up to the first empty one; a value ends at a second ':'.
+std::map<std::string, std::string> LeseAlkaliDaten(const std::string &daten);

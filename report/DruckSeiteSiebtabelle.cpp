@@ -1,3 +1,4 @@
+#include "DruckHilfen.h"
 #include "DruckSeite.h"
 
 #include "DruckText.h"
@@ -35,24 +36,9 @@ private:
     pf::Color m_hintergrund;
 };
 
-void linie(pf::Dc &dc, int x1, int y1, int x2, int y2)
-{
-    dc.moveTo({x1, y1});
-    dc.lineTo({x2, y2});
-}
-
-void text(pf::Dc &dc, pf::HAlign h, int x, int y, const std::string &t)
-{
-    dc.setAlignment({h, pf::VAlign::Top});
-    dc.textAt({x, y}, t);
-}
-
-// A header text centred and word-wrapped in its cell.
-void kopfText(pf::Dc &dc, int l, int t, int r, int b, const std::string &s)
-{
-    pf::Rect rect{l, t, r, b};
-    dc.textInRect(s, rect, pf::TextCenter | pf::TextWrap | pf::TextNoClip);
-}
+using drucken::kopfText;
+using drucken::linie;
+using drucken::text;
 
 int eintraege(const std::string &liste)
 {

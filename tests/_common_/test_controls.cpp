@@ -1,6 +1,6 @@
 #include "_common_/DruckTabelle.h"
-#include "_common_/Label.h"
-#include "_common_/MultiStatic.h"
+#include "_common_/ui/Label.h"
+#include "_common_/ui/MultiStatic.h"
 #include "platform/RecorderDc.h"
 
 #include <QImage>

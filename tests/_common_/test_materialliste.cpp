@@ -1,5 +1,5 @@
 #include "_common_/MaterialDef.h"
-#include "_common_/MaterialListCtrl.h"
+#include "_common_/ui/MaterialListCtrl.h"
 
 #include <QHeaderView>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "_common_/IndiSiebEditorDlg.h"
-#include "_common_/NeuesSiebDlg.h"
+#include "_common_/ui/IndiSiebEditorDlg.h"
+#include "_common_/ui/NeuesSiebDlg.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -8,40 +8,16 @@
 #include "platform/SingleInstance.h"
 #include "platform/TextFile.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Sets an environment variable for the lifetime of the object.
-class Umgebung
-{
-public:
-    Umgebung(const char *name, const std::string &wert) : m_name(name)
-    {
-        if (const char *alt = std::getenv(name))
-            m_alt = alt;
-        setenv(name, wert.c_str(), 1);
-    }
-    ~Umgebung()
-    {
-        if (m_alt)
-            setenv(m_name, m_alt->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_alt;
-};
+using pmtest::ScopedEnv;
 
 std::string Datei(const std::string &modus, int felder = 33)
 {
@@ -85,11 +61,7 @@ protected:
         pf::ChildProcess kind;
         bool ende = false;
         EXPECT_TRUE(kind.start(PM_GRADO1_SKRIPT, argumente, {}, [&](int, bool) { ende = true; }));
-        QElapsedTimer t;
-        t.start();
-        while (!ende && t.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        EXPECT_TRUE(ende);
+        EXPECT_TRUE(pmtest::waitFor([&] { return ende; }, 30000));
         std::string bytes;
         pf::readBytes(m_tmp / "protokoll", bytes);
         return pf::splitLines(bytes);
@@ -98,7 +70,7 @@ protected:
     std::string SiebTmp() const { return (m_tmp / "daten" / "sieb.tmp").string(); }
 
     pmtest::TempDir m_tmp;
-    Umgebung m_rt, m_cfg, m_skript, m_protokoll, m_token;
+    ScopedEnv m_rt, m_cfg, m_skript, m_protokoll, m_token;
     pf::ChannelServer m_server;
     std::vector<std::string> m_antworten;
 };

@@ -3,8 +3,6 @@
 #include "platform/Process.h"
 #include "platform/System.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -15,15 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the event loop until the condition holds or the time is up.
-template <class Cond> bool Warte(Cond cond, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return cond();
-}
+using pmtest::waitFor;
 
 class Kanal : public ::testing::Test
 {
@@ -65,7 +55,7 @@ TEST_F(Kanal, MessageArrivesWholeAndIsAcknowledgedAfterItsHandling)
     const std::string gross(40000, 'x');
     Sender s("pramo (inactive)", "tok-1", "GESPEICHERT" + gross);
     fertig = &s.done;
-    ASSERT_TRUE(Warte([&] { return s.done.load(); }));
+    ASSERT_TRUE(waitFor([&] { return s.done.load(); }));
     EXPECT_TRUE(s.ok);
     EXPECT_TRUE(senderWartete);
     EXPECT_EQ(token, "tok-1");
@@ -80,19 +70,19 @@ TEST_F(Kanal, OtherTitleNobodyListeningOrTooLargeIsNotDelivered)
     ASSERT_TRUE(server.listen("pramo (inactive)", [&](auto &, auto &) { ++anzahl; }));
     {
         Sender s("pramo", "t", "GESPEICHERT", 500);
-        ASSERT_TRUE(Warte([&] { return s.done.load(); }));
+        ASSERT_TRUE(waitFor([&] { return s.done.load(); }));
         EXPECT_FALSE(s.ok);
     }
     {
         Sender s("pramo (inactive)", std::string(300, 't'), "x", 500);
-        ASSERT_TRUE(Warte([&] { return s.done.load(); }));
+        ASSERT_TRUE(waitFor([&] { return s.done.load(); }));
         EXPECT_FALSE(s.ok);
     }
     server.close();
     EXPECT_FALSE(server.isListening());
     {
         Sender s("pramo (inactive)", "t", "GESPEICHERT", 500);
-        ASSERT_TRUE(Warte([&] { return s.done.load(); }));
+        ASSERT_TRUE(waitFor([&] { return s.done.load(); }));
         EXPECT_FALSE(s.ok);
     }
     EXPECT_EQ(anzahl, 0);
@@ -124,7 +114,7 @@ TEST(ChildProcess, ReportsItsEndWithArgumentsAndEnvironmentFromTheProgramFolder)
                                code = c;
                                ende = !crashed;
                            }));
-    EXPECT_TRUE(Warte([&] { return ende; }));
+    EXPECT_TRUE(waitFor([&] { return ende; }));
     EXPECT_EQ(code, 3);
     EXPECT_EQ(pmtest::readBytes(tmp / "aus"), "a b; $(id)|geheim");
     EXPECT_FALSE(kind.isRunning());

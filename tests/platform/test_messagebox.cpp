@@ -1,4 +1,5 @@
 #include "platform/MessageBox.h"
+#include "platform/MessageBoxWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,6 +51,28 @@ TEST(MessageBox, ScriptRecordsAndAnswers)
     // The outer script is back in charge.
     EXPECT_EQ(pf::MessageBox("again", "c", pf::MbRetryCancel), Answer::Retry);
     EXPECT_EQ(outer.boxes().size(), 1u);
+}
+
+TEST(MessageBox, PresenterShowsWhatNoResponderAnswers)
+{
+    std::vector<std::string> shown;
+    auto previous = pf::setMessagePresenter(
+        [&](const pf::MessageRecord &box, QWidget *) -> std::optional<Answer> {
+            shown.push_back(box.text);
+            if (box.text == "kein Bildschirm")
+                return std::nullopt;
+            return Answer::Retry;
+        });
+    EXPECT_EQ(pf::MessageBox("zeigen", "x", pf::MbRetryCancel), Answer::Retry);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pf::MessageBox("kein Bildschirm", "x", pf::MbYesNo | pf::MbDefault2), Answer::No);
+    testing::internal::GetCapturedStderr();
+    {
+        pf::MessageScript script({Answer::Cancel});
+        EXPECT_EQ(pf::MessageBox("Skript", "x", pf::MbRetryCancel), Answer::Cancel);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"zeigen", "kein Bildschirm"}));
+    pf::setMessagePresenter(std::move(previous));
 }
 
 TEST(MessageBox, WithoutResponderOffscreenAnswersAtOnce)

@@ -6,8 +6,6 @@
 #include "platform/System.h"
 #include "platform/TextFile.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <atomic>
 #include <cstdlib>
 #include <list>
@@ -19,14 +17,7 @@ using namespace listetest;
 
 namespace {
 
-template <class Cond> bool Warte(Cond cond, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return cond();
-}
+using pmtest::waitFor;
 
 // Sends an answer as grado1 does, from another thread, while this one runs the event loop.
 bool Sende(const std::string &token, const std::string &text)
@@ -37,7 +28,7 @@ bool Sende(const std::string &token, const std::string &text)
         ok = pf::sendToChannel(CSiebuebergabe::kTitel, token, text, 2000);
         fertig = true;
     });
-    Warte([&] { return fertig.load(); });
+    waitFor([&] { return fertig.load(); });
     t.join();
     return ok;
 }
@@ -86,7 +77,7 @@ protected:
         m_frame->OnBefehl(9211);
         if (!m_lauf->m_bKornsummenlinieAktiv)
             return {};
-        EXPECT_TRUE(Warte([&] { return fs::exists(Bin("token")); }));
+        EXPECT_TRUE(waitFor([&] { return fs::exists(Bin("token")); }));
         return pmtest::readBytes(Bin("token"));
     }
     // Ends the stand-in and waits until the main program has heard of it.
@@ -96,7 +87,7 @@ protected:
         if (!u.LaeuftNoch())
             return;
         pmtest::writeBytes(Bin("ende"), "");
-        EXPECT_TRUE(Warte([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }));
+        EXPECT_TRUE(waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }));
     }
     // A file as grado1 writes it back: fields 0 to 30 of the record with some lines replaced.
     void SchreibeZurueck(const CVersuch &v, const std::map<int, std::string> &zeilen,
@@ -250,28 +241,6 @@ TEST_F(SiebTest, FailuresOfTheFileAndTheStart)
 
 namespace {
 
-class Umgebung
-{
-public:
-    Umgebung(const char *name, const std::string &wert) : m_name(name)
-    {
-        if (const char *alt = std::getenv(name))
-            m_alt = alt;
-        setenv(name, wert.c_str(), 1);
-    }
-    ~Umgebung()
-    {
-        if (m_alt)
-            setenv(m_name, m_alt->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_alt;
-};
-
 // The real grado1 (the scripted user) in the program folder; both programs find the channel
 // through the same runtime folder.
 class Grado1Test : public SiebTest
@@ -296,7 +265,7 @@ protected:
     void TearDown() override
     {
         const CSiebuebergabe &u = m_lauf->m_siebuebergabe;
-        Warte([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }, 30000);
+        waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }, 30000);
         SiebTest::TearDown();
         m_umgebung.clear();
     }
@@ -308,10 +277,10 @@ protected:
         ASSERT_TRUE(m_lauf->m_bKornsummenlinieAktiv);
         EXPECT_EQ(Titel(), "pramo (inactive)");
         const CSiebuebergabe &u = m_lauf->m_siebuebergabe;
-        EXPECT_TRUE(Warte([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }, 30000));
+        EXPECT_TRUE(waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }, 30000));
     }
 
-    std::list<Umgebung> m_umgebung;
+    std::list<pmtest::ScopedEnv> m_umgebung;
 };
 
 } // namespace

@@ -17,11 +17,11 @@ namespace reporttest {
 // it: left 17 mm, top 8 mm, 192 mm wide, 284 mm high.
 inline const pf::Rect kDruck{1700, -800, 20900, -29200};
 
-// The records of tests/data/report/data.db, read as the store reads its lines.
-inline std::vector<CVersuch> LadeFixture()
+// The records of a file in tests/data/report, read as the store reads its lines.
+inline std::vector<CVersuch> LadeFixture(const char *datei = "data.db")
 {
     const std::string text =
-        pf::cp1252ToUtf8(pmtest::readBytes(pmtest::dataDir() / "report" / "data.db"));
+        pf::cp1252ToUtf8(pmtest::readBytes(pmtest::dataDir() / "report" / datei));
     std::vector<CVersuch> versuche;
     std::size_t pos = 0;
     int feld = 0;
@@ -53,6 +53,23 @@ inline CVersuch FixtureVersuch(Fixture f)
     return LadeFixture().at(static_cast<std::size_t>(f));
 }
 
+// The records of tests/data/report/seiten.db, one per kind of page.
+enum SeitenFixture {
+    Petrographie = 0,
+    Weitere = 1, // crushed particles (weighted), composition, sand equivalent, > 100 mm
+    Gemisch = 2, // aggregate mixture with ten composition rows, older crushed-particle table
+    Alkali = 3,
+    WbsGroesse = 4, // armourstone size distribution
+    WbsMasse = 5,   // armourstone mass distribution
+    GsNeu = 6,      // new railway ballast
+    GsAufbereitet = 7
+};
+
+inline CVersuch SeitenVersuch(SeitenFixture f)
+{
+    return LadeFixture("seiten.db").at(static_cast<std::size_t>(f));
+}
+
 // A page of the record, laid out on kDruck and ready for its drawing routines.
 inline std::unique_ptr<CDruckSeite> Seite(const CVersuch &v, int nummer = 1)
 {
@@ -61,6 +78,14 @@ inline std::unique_ptr<CDruckSeite> Seite(const CVersuch &v, int nummer = 1)
     seite->m_rcDruck = kDruck;
     seite->BerechneLayout();
     return seite;
+}
+
+// The record's page with this letter, laid out on kDruck.
+inline std::unique_ptr<CDruckSeite> SeiteMit(const CVersuch &v, char buchstabe)
+{
+    const std::string folge = GetSeitenFolge(v);
+    const std::size_t i = folge.find(buchstabe);
+    return Seite(v, i == std::string::npos ? 0 : static_cast<int>(i) + 1);
 }
 
 inline std::unique_ptr<pf::RecorderDc> Recorder()

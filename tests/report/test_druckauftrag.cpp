@@ -248,3 +248,98 @@ TEST(DruckAuftrag, RailwayBallastAndArmourstoneTablesInPdf)
                           "Die Körnung ist bedingungsgemäß.", "Anforderung", "Ri [M.-%]", "44.6"})
         EXPECT_NE(text->find(t), std::string::npos) << t;
 }
+
+TEST(DruckAuftrag, EveryPageKindPrintedToPdf)
+{
+    // pdftotext breaks lines where the page does; the checks read the text with its white space
+    // folded to single blanks.
+    const auto gefaltet = [](const std::string &text) {
+        std::string out;
+        for (char c : text) {
+            const bool leer = c == ' ' || c == '\n' || c == '\r' || c == '\f';
+            if (leer && (out.empty() || out.back() == ' '))
+                continue;
+            out += leer ? ' ' : c;
+        }
+        return out;
+    };
+    struct Fall
+    {
+        SeitenFixture fixture;
+        const char *datei;
+        std::vector<std::string> texte;
+        std::vector<std::string> fehlt;
+    };
+    const std::vector<Fall> faelle = {
+        {Petrographie,
+         "seite_b.pdf",
+         {"Petrographie", "Summe unbedenkliche Bestandteile", "1850.0", "92.92", "porös, grau",
+          "Deckschichten", "erfüllt", "NICHT", "ERFÜLLT", "01-05-24/101"},
+         {"Seite 1 von"}},
+        {Weitere,
+         "seite_c.pdf",
+         {"Bruchflächigkeit", "Gewichtete", "16/32", "Stoffliche Zusammensetzung", "Rc (Beton)",
+          "2000.0", "Sandäquivalent SE", "Eignungsprüfung [%]", "Ja",
+          "Bestimmung der Körner mit einer Länge > 100 mm", "Anforderung erfüllt: Ja"},
+         {}},
+        {Gemisch,
+         "seite_c_gemisch.pdf",
+         {"vollrundflächig", "22.4/31.5", "Altschotter", "Kunststoff", "5000.0", "Nein"},
+         {}},
+        {Alkali,
+         "seite_d.pdf",
+         {"Einstufung von Gesteinskörnung in Alkaliempfindlichkeitsklassen",
+          "Korngrößenverteilung (Abschnitte A.4.2 und A.4.3)", "2450.0", "Flintrohdichte", "2550",
+          "Die Korngruppe/Lieferkörnung", "E I-O - E II-OF", "einzustufen.", "Bemerkungen:"},
+         {}},
+        {WbsGroesse,
+         "seite_ef_groesse.pdf",
+         {"WASSERBAUSTEINE", "Kategorie:", "Siebtabelle", "Anforderungen an den Siebdurchgang",
+          "Anz. gültige", "Tabelle der Steinform", "230", "Seite 2 von 2"},
+         {}},
+        {WbsMasse,
+         "seite_ef_masse.pdf",
+         {"Massenverteilung gemäß Kategorie:", "Leicht", "Bereich", "0.0 - 2.50 kg", "2.5 -",
+          "Steinform [cm]", "Masse gesamte Probe [kg]:", "220", "Schlecht geformt in kg"},
+         {}},
+        {GsNeu,
+         "seite_xy_neu.pdf",
+         {"Baustellenüberw. / eingeb.Zust.", "Zusammenfassende Bewertung /",
+          "Bestimmung der Körnung:", "Kenntnis- und Stellungnahme des Betriebsleiters",
+          "Mängel wurden festgestellt/abgestellt am:",
+          "** Der Unterkorn (GS) Anteil ist >= 0,5 M.-%. Die Probe ist zusätzlich abzuschlämmen "
+          "und nach Abschnitt 5.1.4 der DBS 918 061 zu bewerten.",
+          "Reinheit/Gesteinsbeschaffenheit", "Die Kornformkennzahl ist bedingungsgemäß.",
+          "Die Wasseraufnahme ist bedingungsgemäß.",
+          "Der Kristallisationsversuch ist "
+          "bedingungsgemäß.",
+          "FL = D/C*100 = 375.0/4500.0 = 8.3 M.-%"},
+         {"Umweltverträglichkeit", "nicht bearbeitet"}},
+        {GsAufbereitet,
+         "seite_xy_aufbereitet.pdf",
+         {"nicht bearbeitet", "Mängel:", "Ursachen:", "Umweltverträglichkeit", "keine",
+          "Die Umweltverträglichkeit ist bedingungsgemäß.",
+          "Die Kornformkennzahl ist "
+          "nicht bedingungsgemäß."},
+         {"Baustellenüberw.", "Die Wasseraufnahme ist", "Kristallisationsversuch", "Unterkorn"}},
+    };
+    pmtest::TempDir dir;
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        Auswahl auswahl;
+        auswahl.versuche = {SeitenVersuch(fall.fixture)};
+        CAppEinstellungen einstellungen;
+        CDruckAuftrag auftrag(auswahl.liste(), einstellungen);
+        const auto pdf = dir / fall.datei;
+        ASSERT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
+        behalte(pdf);
+        const auto text = pdfText(pdf);
+        if (!text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        const std::string t = gefaltet(*text);
+        for (const std::string &s : fall.texte)
+            EXPECT_NE(t.find(s), std::string::npos) << s;
+        for (const std::string &s : fall.fehlt)
+            EXPECT_EQ(t.find(s), std::string::npos) << s;
+    }
+}

@@ -466,15 +466,20 @@ TEST(DruckSeite, LaterPagesAndRailwayBallastPages)
     EXPECT_TRUE(dc->findText("3.6.66"));
     EXPECT_TRUE(dc->findText("Seite 2 von 2"));
 
-    // Railway ballast page X: logo and title, no frame, signature box or remark, no footer.
+    // Railway ballast page X: logo and title, no frame or signature box of the first page, no
+    // common footer; its remark block and product line are its own.
     dc = Recorder();
     Seite(FixtureVersuch(Gleisschotter), 1)->Zeichnen(*dc, kDruck);
     EXPECT_TRUE(dc->findText("KORNSUMMENLINIE"));
     EXPECT_TRUE(dc->findText("31,5/63 Gleisschotter (neu) - Trockensiebung"));
-    EXPECT_FALSE(dc->findText("Bemerkung:"));
     EXPECT_FALSE(dc->findText("Datum / Unterschrift"));
-    for (const DcRecord *r : dc->texts())
-        EXPECT_NE(r->text.rfind("pramo", 0), 0u) << "no footer after page X";
+    ASSERT_TRUE(dc->findText("Bemerkung:"));
+    EXPECT_EQ(dc->findText("Bemerkung:")->points[0].y, kDruck.bottom + 3910 + 1890);
+    for (const DcRecord *r : dc->texts()) {
+        if (r->text.rfind("pramo", 0) == 0) {
+            EXPECT_NE(r->points[0].y, kDruck.bottom + 2850) << "no common footer after page X";
+        }
+    }
 
     // A page number beyond the record's pages draws nothing.
     dc = Recorder();

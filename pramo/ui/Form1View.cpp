@@ -91,6 +91,7 @@ CForm1View::CForm1View(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidg
     QObject::connect(m_liste, &QWidget::customContextMenuRequested, this,
                      [this](const QPoint &pos) { OnRechtsklick(pos); });
     qApp->installEventFilter(this);
+    ErzeugeSchaltflaechen();
 }
 
 CForm1View::~CForm1View()
@@ -323,7 +324,11 @@ void CForm1View::onTimer(int id)
     } else if (id == kStatusSortTimer) {
         stopTimer(kStatusSortTimer);
         OnStatusSortierung();
+    } else if (id == kEinklappTimer) {
+        stopTimer(kEinklappTimer);
+        OnEinklappTimer();
     }
+    AktualisiereTestmethoden();
     m_liste->setFocus();
 }
 
@@ -369,6 +374,7 @@ void CForm1View::OnAuswahlTimer()
 
 void CForm1View::AktualisiereSchaltflaechen(int anzahl)
 {
+    AktualisiereGeplant(anzahl);
     if (anzahl == 1) {
         enableControl(1034, true);
         enableControl(1035, true);
@@ -462,6 +468,7 @@ bool CForm1View::PreTranslateMessage(QKeyEvent *taste)
 
 bool CForm1View::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    BeobachteAlt(objekt, ereignis);
     if (ereignis->type() == QEvent::KeyPress) {
         auto *empfaenger = qobject_cast<QWidget *>(objekt);
         if (empfaenger && (empfaenger == this || isAncestorOf(empfaenger)) &&
@@ -534,6 +541,8 @@ void CForm1View::onCommand(int id, pf::Notify code)
         OnNeuePruefnummer();
         return;
     }
+    if (OnSchaltflaeche(id, code))
+        return;
     pf::FormView::onCommand(id, code);
 }
 
@@ -610,7 +619,7 @@ bool CForm1View::OnBefehl(int id)
         StarteSiebprogramm();
         return true;
     default:
-        return false;
+        return OnBefehlTestmethode(id);
     }
 }
 
@@ -635,7 +644,7 @@ bool CForm1View::OnUpdateBefehl(int id, CBefehlStatus &status) const
         status.bAktiv = !GetAusgewaehlteZeilen().empty();
         return true;
     default:
-        return false;
+        return OnUpdateBefehlTestmethode(id, status);
     }
 }
 

@@ -9,6 +9,7 @@
 
 class CAnzeigeBermerkungDlg;
 class CAppEinstellungen;
+class CButtonListbox;
 class CExListCtrl;
 class CHilfeDlg;
 class CPramoLauf;
@@ -132,4 +133,38 @@ public:
 private:
     // Makes the row the only selected one and the focused one.
     void WaehleZeile(int zeile);
+
+public:
+    // The test-method buttons (control 1268) and the commands beside the list.
+    static constexpr int kSchaltflaechen = 1268;
+    static constexpr int kEinklappTimer = 1031;
+
+    CButtonListbox &GetSchaltflaechen() const { return *m_schaltflaechen; }
+    CPramoLauf &GetLauf() const { return m_lauf; }
+    // A click on button i of the list.
+    void OnTestmethode(int i);
+    // The handler of a test-method key; a key without one runs nothing.
+    void FuehreTestmethodeAus(const std::string &key);
+    void AktualisiereTestmethoden();
+    // "VA_GRUND", also the double click on a row.
+    void OnGrunddatenTestmethode();
+    // "VA_SIEBL": the hand-over to the sieve-analysis program.
+    void StarteSiebprogramm();
+    void OnLoeschen();
+    void OnEinklappen();
+    void OnMaterialSuchen();
+    void OnMaterialdefinitionen();
+    void OnStatistikverwaltung();
+    void OnMaterialdefinitionExtrahieren();
+
+private:
+    void ErzeugeSchaltflaechen();
+    void AktualisiereGeplant(int anzahl);
+    bool OnSchaltflaeche(int id, pf::Notify code);
+    bool OnBefehlTestmethode(int id);
+    bool OnUpdateBefehlTestmethode(int id, CBefehlStatus &status) const;
+    void BeobachteAlt(QObject *objekt, QEvent *ereignis);
+    void OnEinklappTimer();
+
+    CButtonListbox *m_schaltflaechen = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "PramoLauf.h"
 #include "PramoWinApp.h"
 #include "StringTool.h"
+#include "ui/ButtonListbox.h"
 #include "platform/PainterDc.h"
 
 #include <QCloseEvent>
@@ -516,6 +517,11 @@ void CMainFrame::SprachUmschaltung(const std::string &code)
     profil.WriteProfileString("General", "LangCode", g_strSprachCode);
     profil.WriteProfileString("General", "PrintGerman", g_bDruckDeutsch ? "1" : "");
     ErzeugeMenue();
+    if (m_pAnsicht) {
+        CButtonListbox &knoepfe = m_pAnsicht->GetSchaltflaechen();
+        knoepfe.ErzeugeListen();
+        knoepfe.FuelleListe();
+    }
     AktualisiereBefehle();
 }
 

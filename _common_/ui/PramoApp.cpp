@@ -2,6 +2,7 @@
 
 #include "LangFile.h"
 #include "platform/Controls.h"
+#include "platform/MessageBoxWidget.h"
 #include "platform/UserStore.h"
 
 #include <QLabel>
@@ -15,6 +16,7 @@ constexpr const char *kProdukt = "pramo";
 
 CPramoApp::CPramoApp(int &argc, char **argv) : QApplication(argc, argv)
 {
+    pf::installMessageBoxWidget();
     pf::setTranslateHook(UebersetzeFenster);
     SetAppEinstellungen(&m_einstellungen);
 }

@@ -1,0 +1,8 @@
+#include "Bitmap140.h"
+
+#include "Markenbild.h"
+
+QPixmap LadeBitmap140()
+{
+    return ErzeugeMarkenbild(QColor(255, 0, 0), QColor(128, 0, 0));
+}

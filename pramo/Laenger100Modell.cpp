@@ -1,0 +1,36 @@
+#include "Laenger100Modell.h"
+
+#include "Anforderung.h"
+#include "Pruefmethoden.h"
+#include "Zahlen.h"
+
+void CLaenger100Modell::Lade(const std::string &daten, const std::string &anforderung)
+{
+    m_strAnforderung = ErsetzeDurchR(anforderung);
+    m_strSollAnzeige = AnforderungsAnzeige(m_strAnforderung, 1);
+    m_strMasse = TeileFeld(daten, 11)[10];
+}
+
+void CLaenger100Modell::Berechne()
+{
+    m_strMasse = GetNormierteZahl(m_strMasse, 1);
+    m_strAnteil.clear();
+    // A missing, unreadable or zero mass after sieving gives no share rather than a division
+    // by zero.
+    const double gesamt = LeseZahl(m_strGesamtmasse);
+    if (!m_strMasse.empty() && gesamt > 0)
+        m_strAnteil = FormatFixed(LeseZahl(m_strMasse) * 100.0 / gesamt, 1);
+    m_strStatus = "0";
+    if (m_strAnteil.empty())
+        return;
+    if (m_strAnforderung.empty())
+        m_strStatus = "1";
+    else
+        m_strStatus = IstAnforderungErfuellt(m_strAnforderung, m_strAnteil) ? "8" : "9";
+}
+
+std::string CLaenger100Modell::GetDaten() const
+{
+    return VerbindeTeile({m_strAnteil, m_strAnforderung, FormatAnforderung(m_strAnforderung, 1),
+                          UrteilAusStatus(m_strStatus), "", "", "", "", "", "", m_strMasse});
+}

@@ -1,0 +1,76 @@
+#include "WasseraufnahmeModell.h"
+
+#include "Anforderung.h"
+#include "Pruefmethoden.h"
+#include "StringTool.h"
+#include "Zahlen.h"
+
+void CWasseraufnahmeModell::Lade(const std::string &daten, const std::string &anforderung)
+{
+    m_strAnforderung = anforderung;
+    m_strSollAnzeige = AnforderungsAnzeige(anforderung, 1);
+    const std::vector<std::string> t = TeileFeld(daten, 10 + kSteine);
+    for (int s = 0; s < kSteine; ++s) {
+        const CStringTool teil(t[static_cast<std::size_t>(10 + s)]);
+        Stein &st = m_aStein[s];
+        st.nummer = teil.GetField('@', 0);
+        st.trocken = teil.GetField('@', 1);
+        st.feucht = teil.GetField('@', 2);
+        st.bemerkung = teil.GetField('@', 6);
+    }
+}
+
+void CWasseraufnahmeModell::Berechne()
+{
+    bool erfuellt = false;
+    bool verfehlt = false;
+    double summe = 0;
+    int anzahl = 0;
+    for (Stein &st : m_aStein) {
+        const double trocken = NormiereZahl(st.trocken, 2);
+        const double feucht = NormiereZahl(st.feucht, 2);
+        st.zustand = 0;
+        st.wasserG.clear();
+        st.wasserP.clear();
+        if (trocken == 0 || feucht == 0)
+            continue;
+        st.wasserG = FormatFixed(feucht - trocken, 2);
+        st.wasserP = FormatFixed(LeseZahl(st.wasserG) * 100.0 / trocken, 2);
+        summe += LeseZahl(st.wasserP);
+        ++anzahl;
+        if (!m_strAnforderung.empty()) {
+            st.zustand = IstAnforderungErfuellt(m_strAnforderung, st.wasserP) ? 1 : 2;
+            (st.zustand == 1 ? erfuellt : verfehlt) = true;
+        }
+    }
+    m_strStatus = anzahl == 0 ? "0" : verfehlt ? "9" : erfuellt ? "8" : "1";
+    m_strMittelwert.clear();
+    m_nMittelZustand = 0;
+    if (anzahl == 0)
+        return;
+    m_strMittelwert = FormatFixed(summe / anzahl, 2);
+    if (!m_strAnforderung.empty())
+        m_nMittelZustand = IstAnforderungErfuellt(m_strAnforderung, m_strMittelwert) ? 1 : 2;
+}
+
+std::string CWasseraufnahmeModell::GetDaten() const
+{
+    std::vector<std::string> t = {"",
+                                  m_strAnforderung,
+                                  m_strSollAnzeige,
+                                  m_strStatus == "9" ? "1" : "",
+                                  m_strMittelwert,
+                                  std::to_string(m_nMittelZustand),
+                                  "",
+                                  "",
+                                  "",
+                                  ""};
+    for (const Stein &st : m_aStein) {
+        std::string teil;
+        for (const std::string *s : {&st.nummer, &st.trocken, &st.feucht, &st.wasserG, &st.wasserP})
+            teil += BereinigeFreitext(*s, '@') + "@";
+        teil += std::to_string(st.zustand) + "@" + BereinigeFreitext(st.bemerkung, '@');
+        t.push_back(teil);
+    }
+    return VerbindeTeile(t);
+}

@@ -1,0 +1,37 @@
+#include "WassergehaltModell.h"
+
+#include "Anforderung.h"
+#include "StringTool.h"
+#include "Zahlen.h"
+
+void CWassergehaltModell::Lade()
+{
+    if (m_strNasseProbe.empty() && m_strTrockeneProbe.empty() && !m_strWassergehalt.empty()) {
+        // Dry 100 keeps the stored content; dry = 100 - w would change it on the next OK.
+        m_strNasseProbe = FormatFixed(100.0 + LeseZahl(m_strWassergehalt), 1);
+        m_strTrockeneProbe = "100.0";
+    }
+}
+
+void CWassergehaltModell::Berechne()
+{
+    const double nass = NormiereZahl(m_strNasseProbe, 1);
+    const double trocken = NormiereZahl(m_strTrockeneProbe, 1);
+    m_strWassergehalt.clear();
+    if (trocken > 0 && !m_strNasseProbe.empty() && !m_strTrockeneProbe.empty()) {
+        const double w = (nass - trocken) / trocken * 100.0;
+        if (w > 0)
+            m_strWassergehalt = FormatFixed(w, 1);
+    }
+    m_nZustand = 0;
+    // Nothing computed is not judged: no red patch for an empty result.
+    if (!m_strAnforderung.empty() && !m_strWassergehalt.empty())
+        m_nZustand = IstAnforderungErfuellt(m_strAnforderung, m_strWassergehalt) ? 1 : 2;
+}
+
+std::string CWassergehaltModell::GetStatus() const
+{
+    if (Trim(m_strWassergehalt).empty())
+        return "0";
+    return m_nZustand == 1 ? "8" : m_nZustand == 2 ? "9" : "1";
+}

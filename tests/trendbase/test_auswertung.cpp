@@ -1,0 +1,191 @@
+#include "MaterialAnforderungen.h"
+#include "StaFixture.h"
+#include "StatAuswertung.h"
+#include "StatistikDruckEinstellungen.h"
+#include "StringTool.h"
+
+#include <gtest/gtest.h>
+
+using namespace tbtest;
+
+namespace {
+
+StatQuantil Werte(int von, int bis)
+{
+    StatQuantil q;
+    for (int i = bis; i >= von; --i)
+        q.push_back(i);
+    q.Sortiere();
+    return q;
+}
+
+struct Auswertung
+{
+    CTrendbaseDoc doc;
+    CMaterialAnforderungen anforderungen;
+    StatTabelle tabelle;
+    std::vector<std::string> zeilen;
+
+    explicit Auswertung(const std::vector<std::string> &keys, CStatistikDruckEinstellungen e = {})
+    {
+        Lade(doc, keys);
+        CStatistik &s = doc.m_Statistik;
+        if (s.TypEnthaelt("M"))
+            anforderungen.SetDaten(s.Wert("ANFORDERUNGS_STRING"), s.Wert("LITHSPEC_STRING"));
+        s.BaueTabelle(tabelle, 0, StatRaender{});
+        zeilen = BaueAnzeigeZeilen(s, e, anforderungen, tabelle);
+    }
+    std::string Wert(const char *key) const { return doc.m_Statistik.Wert(key); }
+    std::vector<std::string> MitPrefix(const std::string &p) const
+    {
+        std::vector<std::string> r;
+        for (const std::string &z : zeilen)
+            if (z.rfind(p, 0) == 0)
+                r.push_back(z);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(Quantil, InverseEmpiricalDistributionWithAveraging)
+{
+    struct Fall
+    {
+        int n;
+        const char *q05;
+        const char *q10;
+    } faelle[] = {{9, "", ""},        {10, "", "1.5"},    {19, "", "2.0"},
+                  {20, "1.5", "2.5"}, {21, "2.0", "3.0"}, {40, "2.5", "4.5"}};
+    for (const Fall &f : faelle) {
+        const StatQuantil q = Werte(1, f.n);
+        EXPECT_EQ(q.GetQuantil(5), f.q05) << f.n;
+        EXPECT_EQ(q.GetQuantil(10), f.q10) << f.n;
+    }
+    StatQuantil halb;
+    halb.push_back(33.5);
+    halb.push_back(33.0);
+    for (int i = 0; i < 18; ++i)
+        halb.push_back(40);
+    halb.Sortiere();
+    EXPECT_EQ(halb.GetQuantil(5), "33.3") << "33.25 rounds half away from zero";
+}
+
+TEST(Konformitaet, CountsMarksAndEmptyGroups)
+{
+    const std::vector<std::string> v = {
+        "{1;d;s;;;1;}{10.0;20.0}{5.0;3.0_*;;;;}",
+        "{2;d;s;;;0;}{10.0_*;}{5.0_#;;;;;}",
+        "{3;d;s;;;1;}{;}{;;;;;}",
+        "{4;d;s;;;1x;}{;30.0}{;1.0;;;;}",
+    };
+    Konformitaetszaehler k0{0, 5}, k1{1, 0}, k2{2, 0}, k3{2, 1}, k4{2, 2};
+    for (const std::string &x : v) {
+        k0.ZaehleKennzeichen(x);
+        k1.ZaehleGruppe(x);
+        k2.ZaehleWert(x);
+        k3.ZaehleWert(x);
+        k4.ZaehleWert(x);
+    }
+    EXPECT_EQ(k0.m_nGesamt, 4);
+    EXPECT_EQ(k0.m_nOk, 3) << "'1' begins the flag";
+    EXPECT_EQ(k1.m_nGesamt, 3) << "a test with only empty sieve values is not counted";
+    EXPECT_EQ(k1.m_nOk, 2);
+    EXPECT_EQ(k2.m_nGesamt, 2);
+    EXPECT_EQ(k2.m_nOk, 1) << "\"_#\" counts but is not ok";
+    EXPECT_EQ(k3.GetAnzahl(), "2");
+    EXPECT_EQ(k3.GetAnzahlOk(), "1");
+    EXPECT_EQ(k3.GetProzentOk(), "50");
+    EXPECT_EQ(k4.GetAnzahl(), "") << "no values: empty texts";
+    EXPECT_EQ(k4.GetProzentOk(), "");
+    Konformitaetszaehler acht{2, 0};
+    for (int i = 0; i < 8; ++i)
+        acht.ZaehleWert(i == 0 ? "{}{}{1.0;}" : "{}{}{1.0_*;}");
+    EXPECT_EQ(acht.GetProzentOk(), "13") << "12.5 rounds half away from zero";
+}
+
+TEST(Anzeige, HeadingsRepeatEvery25TestsAndRowsFollowTheSettings)
+{
+    std::vector<std::string> keys = {"TYP=MeKsonderK", "SIEBTURM=1;2"};
+    for (int i = 0; i < 51; ++i)
+        keys.push_back(Versuch(std::to_string(i + 1) + ";01.03.2024;T;;;1;", "1.0;2.0"));
+    CStatistikDruckEinstellungen e;
+    e.m_bStatistikDruck = true;
+    e.m_aDrucken[2] = false;
+    const Auswertung a(keys, e);
+    std::vector<std::size_t> vor;
+    for (std::size_t i = 0; i < a.zeilen.size(); ++i)
+        if (a.zeilen[i].rfind("SPKO1:", 0) == 0)
+            vor.push_back(i);
+    ASSERT_EQ(vor.size(), 3u);
+    for (std::size_t g = 0; g < 3; ++g) {
+        const std::string &test = a.zeilen[vor[g] + 3];
+        EXPECT_EQ(test.rfind("{" + std::to_string(g * 25 + 1) + ";", 0), 0u) << test;
+    }
+    const std::vector<std::string> stat = a.MitPrefix("STATISTIK:");
+    ASSERT_EQ(stat.size(), 10u) << "rows 8 and 9 are off by default, row 2 switched off";
+    EXPECT_EQ(stat[0].substr(0, 22), "STATISTIK:Mittelwert:|");
+    EXPECT_EQ(stat.back(), "STATISTIK:anforderungsgerechte Prüfungen [%]:|{X100;100}{;;;;;;}");
+    EXPECT_EQ(a.zeilen.back(), "HORIZ_LINIE:");
+    EXPECT_EQ(a.MitPrefix("TEXT:").size(), 1u);
+    EXPECT_EQ(a.MitPrefix("INFO:").size(), 7u);
+}
+
+TEST(Anzeige, QuantilesOfTenSievesAndFiveSecondaryColumns)
+{
+    std::vector<std::string> keys = {"TYP=MeK", Siebturm(12)};
+    for (int i = 1; i <= 20; ++i) {
+        std::string g1;
+        for (int s = 0; s < 12; ++s)
+            g1 += (s ? ";" : "") + std::to_string(i) + ".0";
+        const std::string kf = i == 1 ? "<1" : std::to_string(i) + ",0";
+        keys.push_back(Versuch(
+            "x;d;T;;;1;", g1, {kf, "-" + std::to_string(i) + ",5", "", "", "", std::to_string(i)}));
+    }
+    const Auswertung a(keys);
+    EXPECT_EQ(a.Wert("S_QUANTIL05"), "{1.5;1.5;1.5;1.5;1.5;1.5;1.5;1.5;1.5;1.5;}"
+                                     "{;-20.0;;;;}")
+        << "ten sieves at most; '<1' is left out (19 values); a decimal comma is read";
+    EXPECT_EQ(a.Wert("S_QUANTIL10"), "{2.5;2.5;2.5;2.5;2.5;2.5;2.5;2.5;2.5;2.5;}"
+                                     "{3.0;-19.0;;;;}");
+    EXPECT_EQ(a.Wert("S_PRUEFN"), "{X20;20}{20;20;;;;20;}");
+    EXPECT_EQ(a.Wert("S_PRUEFPZOK"), "{X100;100}{100;100;;;;100;}");
+}
+
+TEST(Anzeige, PeriodStatisticsComputeRowsButShowNone)
+{
+    const Auswertung a({"TYP=Tsonder", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-05", "SIEBTURM=1",
+                        Versuch("1;d;T;V;M;0;", "5.0_*")});
+    EXPECT_TRUE(a.MitPrefix("STATISTIK:").empty());
+    EXPECT_EQ(a.Wert("S_PRUEFNOK"), "{X0;0}{;;;;;;}");
+    EXPECT_EQ(a.Wert("S_PRUEFN"), "{X1;1}{;;;;;;}");
+    EXPECT_EQ(a.Wert("S_QUANTIL05"), "{;}{;;;;;}");
+}
+
+TEST(Anzeige, PlantTypicalGradingAndTargetValues)
+{
+    const std::string lithspec =
+        "{0}{ID|Splitt|t|16 100@11.2 92.5@8.0 40|c|m}{1|0|16}{a|b|c|0|}"
+        "{16|100_EQ|D|0|0|1|||0@11.2|90-99|d|0|0|1|||0@8|20-70|x|0|0|1||4|0@2|5_LE|y|0|0|1|||0}"
+        "{[VA_KORNF|][VA_PLATT|15_LE][VA_BRUCH|90_GE|10_LE][VA_WASSERG|2.0_LE]}{}";
+    const Auswertung a({"TYP=MeK", "SIEBTURM=2.0;8;11.2;16;32", "LITHSPEC_STRING=" + lithspec,
+                        Versuch("1;d;T;;;1;", "1;2;3;4;5")});
+    EXPECT_EQ(a.Wert("S_WTS"), "{;;92.5;100;;}{}") << "sizes match as text: 8 is not 8.0";
+    EXPECT_EQ(a.Wert("S_SOLL"), "{<= 5;;90-99;= 100;;}{;<= 15;;>= 90;<= 10;<= 2;}")
+        << "8 has a second sieve; 2.0 falls back to 2; an empty shape limit stays empty";
+    CMaterialAnforderungen kornform;
+    kornform.SetDaten("", "{0}{}{}{}{}{[VA_KORNF|40.05][VA_PLATT|40.0_LE]}{}");
+    EXPECT_EQ(BaueSollwerteNebenpruefungen(a.doc.m_Statistik, kornform), "<=40.05;<= 40;;;;;")
+        << "\".0\" goes only where it ends a number";
+}
+
+TEST(Anzeige, RailwayBallastTargetsAndNoPlantTypicalRow)
+{
+    const std::string lithspec = "{0}{ID|S|t|63 100|c|m}{1|0|16}{a|b|c|0|}{}"
+                                 "{[VA_GS_KORNFORM|20_LE][VA_GS_WASSER|1.5_LE]}{}";
+    const Auswertung a({"TYP=MsonderGD", "SIEBTURM=63", "LITHSPEC_STRING=" + lithspec,
+                        Versuch("1;d;T;;;1;", "100.0")});
+    EXPECT_EQ(a.Wert("S_SOLL"), "{;}{<= 20;;<= 1.5;;;;;}");
+    for (const std::string &z : a.MitPrefix("STATISTIK:"))
+        EXPECT_EQ(z.find("Werktyp"), std::string::npos);
+}

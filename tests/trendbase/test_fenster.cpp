@@ -1,0 +1,310 @@
+#include "AppEinstellungen.h"
+#include "BrowserDlg.h"
+#include "MainFrame.h"
+#include "StaFixture.h"
+#include "TestSupport.h"
+#include "TrendbaseApp.h"
+#include "TrendbaseView.h"
+#include "platform/Clipboard.h"
+#include "platform/Codec.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QMdiArea>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace tbtest;
+using trendbase::CMainFrame;
+
+namespace {
+
+const char *const kDateien[] = {"M20240402-091500.sta", "T20240521-140500.sta",
+                                "M20240614-074000.sta"};
+
+// A data folder with the three shipped statistics files in stat and an empty archive.
+class Fenster : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(stat());
+        fs::create_directories(archiv());
+        for (const char *name : kDateien)
+            fs::copy_file(StatDatei(name), stat() / name);
+        m_einstellungen.m_strDatenOrdner = daten().string();
+        m_einstellungen.m_strArchivOrdner = archiv().string();
+        SetAppEinstellungen(&m_einstellungen);
+        GetProfil().SetIniDatei(daten() / "pramo.ini");
+        CBrowserDlg::s_bAbsteigend = false;
+    }
+    void TearDown() override
+    {
+        GetProfil().SetIniDatei({});
+        SetAppEinstellungen(nullptr);
+    }
+    fs::path daten() const { return m_tmp / "data"; }
+    fs::path stat() const { return daten() / "stat"; }
+    fs::path archiv() const { return daten() / "archiv"; }
+
+    static void Waehle(CBrowserDlg &dlg, std::initializer_list<int> zeilen)
+    {
+        auto *liste = dlg.controlAs<QTreeWidget>(CBrowserDlg::IDC_LISTE);
+        liste->clearSelection();
+        for (int z : zeilen)
+            liste->topLevelItem(z)->setSelected(true);
+    }
+    static int Zeile(CBrowserDlg &dlg, const std::string &name)
+    {
+        for (int i = 0; i < dlg.AnzZeilen(); ++i)
+            if (fs::path(dlg.Eintrag(i).pfad).filename() == name)
+                return i;
+        return -1;
+    }
+
+    pmtest::TempDir m_tmp;
+    CAppEinstellungen m_einstellungen;
+};
+
+} // namespace
+
+TEST_F(Fenster, BrowserListsNewestFirstAndOpensTheChosenFiles)
+{
+    pmtest::writeBytes(stat() / "ohne.sta", "x\r\nTYP=M\r\n");
+    std::vector<std::string> spalten;
+    pf::MessageScript boxen;
+    std::vector<std::string> gewaehlt;
+    pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {
+        auto &dlg = w.as<CBrowserDlg>();
+        ASSERT_EQ(dlg.AnzZeilen(), 3);
+        for (int i = 0; i < 3; ++i)
+            spalten.push_back(dlg.cell(CBrowserDlg::IDC_LISTE, i, 6));
+        EXPECT_EQ(dlg.cell(CBrowserDlg::IDC_LISTE, 2, 3), "04.03.2024 - 10.03.2024 (10. KW)");
+        EXPECT_EQ(dlg.cell(CBrowserDlg::IDC_LISTE, 1, 1), "Tag/Zeitraum");
+        EXPECT_EQ(dlg.cell(CBrowserDlg::IDC_LISTE, 1, 5), "");
+        EXPECT_EQ(dlg.cell(CBrowserDlg::IDC_LISTE, 0, 5), "Gleisschotter");
+        dlg.press(pf::IdOk);
+        EXPECT_FALSE(dlg.hasEnded()) << "nothing chosen: the browser stays";
+        Waehle(dlg, {0, 2});
+        dlg.press(pf::IdOk);
+        gewaehlt = dlg.m_aDateien;
+    });
+    CBrowserDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), pf::IdOk);
+    EXPECT_EQ(spalten, (std::vector<std::string>{"14.06.2024 07:40", "21.05.2024 14:05",
+                                                 "02.04.2024 09:15"}));
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Es muss mindestens eine Statistik ausgewählt sein!");
+    EXPECT_EQ(boxen.boxes()[0].caption, "Statistik");
+    ASSERT_EQ(gewaehlt.size(), 2u);
+    EXPECT_EQ(fs::path(gewaehlt[0]).filename(), "M20240614-074000.sta");
+    EXPECT_EQ(fs::path(gewaehlt[1]).filename(), "M20240402-091500.sta");
+}
+
+TEST_F(Fenster, BrowserKeepsColumnWidthsAndItsRectangle)
+{
+    GetProfil().WriteProfileString("LayoutStatistikBrowser", "Spaltenbreiten", "0;50;");
+    std::vector<int> breiten;
+    pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {
+        auto *liste = w.as<CBrowserDlg>().controlAs<QTreeWidget>(CBrowserDlg::IDC_LISTE);
+        for (int i = 0; i < 11; ++i)
+            breiten.push_back(liste->header()->sectionSize(i));
+        w.setGeometry(100, 80, 900, 400);
+    });
+    CBrowserDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(breiten[0], 4) << "a width below 3 becomes 4";
+    EXPECT_EQ(breiten[1], 50);
+    EXPECT_GE(breiten[3], 120) << "columns after the stored ones get their defaults";
+    EXPECT_EQ(breiten[10], 0);
+    CProfil &p = GetProfil();
+    EXPECT_EQ(p.GetProfileString("LayoutStatistikBrowser", "Spaltenbreiten").substr(0, 5), "4;50;");
+    EXPECT_EQ(p.GetProfileInt("LayoutStatistikBrowser", "rect_left", -1), 100);
+    EXPECT_EQ(p.GetProfileInt("LayoutStatistikBrowser", "rect_bottom", -1), 480);
+
+    // The next browser shows "Datei" 4 pixels wide; the dearchive browser sits 60 pixels
+    // further and stores nothing.
+    QRect lage;
+    int datei = -1;
+    pf::ModalDriverScope zweiter([&](pf::ModalDialog &w) {
+        auto &b = w.as<CBrowserDlg>();
+        if (!b.m_bDearchivieren) {
+            datei = b.controlAs<QTreeWidget>(CBrowserDlg::IDC_LISTE)->header()->sectionSize(10);
+            b.press(CBrowserDlg::IDC_DEARCHIVIEREN);
+            return;
+        }
+        lage = b.geometry();
+        EXPECT_EQ(b.caption(), "Statistiken Dearchivieren");
+        EXPECT_FALSE(b.controlEnabled(pf::IdOk));
+        EXPECT_FALSE(b.controlEnabled(CBrowserDlg::IDC_ARCHIVIEREN));
+        b.setGeometry(0, 0, 500, 300);
+    });
+    CBrowserDlg naechster;
+    naechster.DoModal();
+    EXPECT_EQ(datei, 4);
+    EXPECT_EQ(lage, QRect(160, 140, 900, 400));
+    EXPECT_EQ(p.GetProfileInt("LayoutStatistikBrowser", "rect_left", -1), 100);
+}
+
+TEST_F(Fenster, DeletingAsksFirstAndTakesOnlyTheChosenFiles)
+{
+    pf::MessageScript boxen({pf::Answer::Ok, pf::Answer::No, pf::Answer::Cancel, pf::Answer::Yes});
+    pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {
+        auto &dlg = w.as<CBrowserDlg>();
+        dlg.press(CBrowserDlg::IDC_LOESCHEN);
+        Waehle(dlg, {Zeile(dlg, "T20240521-140500.sta")});
+        dlg.press(CBrowserDlg::IDC_LOESCHEN);
+        dlg.press(CBrowserDlg::IDC_LOESCHEN);
+        EXPECT_EQ(dlg.AnzZeilen(), 3);
+        dlg.press(CBrowserDlg::IDC_LOESCHEN);
+        EXPECT_EQ(dlg.AnzZeilen(), 2);
+        EXPECT_EQ(Zeile(dlg, "T20240521-140500.sta"), -1);
+    });
+    CBrowserDlg dlg;
+    dlg.DoModal();
+    ASSERT_EQ(boxen.boxes().size(), 4u);
+    EXPECT_EQ(boxen.boxes()[0].caption, "Statistik") << "nothing chosen: a warning";
+    EXPECT_EQ(boxen.boxes()[1].text, "Sollen die markierten Statistiken wirklich gelöscht werden?");
+    EXPECT_EQ(boxen.boxes()[1].caption, "Statistiken löschen");
+    EXPECT_FALSE(fs::exists(stat() / "T20240521-140500.sta"));
+    EXPECT_TRUE(fs::exists(stat() / "M20240402-091500.sta"));
+}
+
+TEST_F(Fenster, ArchivingNeverReplacesAFileAndReportsIt)
+{
+    pmtest::writeBytes(archiv() / "M20240402-091500.sta", "schon da");
+    pf::MessageScript boxen;
+    pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {
+        auto &dlg = w.as<CBrowserDlg>();
+        Waehle(dlg, {Zeile(dlg, "M20240402-091500.sta"), Zeile(dlg, "T20240521-140500.sta")});
+        dlg.press(CBrowserDlg::IDC_ARCHIVIEREN);
+        EXPECT_EQ(dlg.AnzZeilen(), 2);
+        EXPECT_EQ(Zeile(dlg, "T20240521-140500.sta"), -1);
+    });
+    CBrowserDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(fs::exists(archiv() / "T20240521-140500.sta"));
+    EXPECT_FALSE(fs::exists(stat() / "T20240521-140500.sta"));
+    EXPECT_EQ(pmtest::readBytes(archiv() / "M20240402-091500.sta"), "schon da");
+    EXPECT_TRUE(fs::exists(stat() / "M20240402-091500.sta"));
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "FEHLER:\nFolgende Datei konnte nicht verschoben werden:\n" +
+                                         (stat() / "M20240402-091500.sta").string() + "\n" +
+                                         (archiv() / "M20240402-091500.sta").string());
+
+    // Moving back from the archive.
+    pf::ModalDriverScope zurueck([&](pf::ModalDialog &w) {
+        auto &b = w.as<CBrowserDlg>();
+        if (!b.m_bDearchivieren) {
+            b.press(CBrowserDlg::IDC_DEARCHIVIEREN);
+            EXPECT_NE(Zeile(b, "T20240521-140500.sta"), -1) << "the list is filled again";
+            return;
+        }
+        Waehle(b, {Zeile(b, "T20240521-140500.sta")});
+        b.press(CBrowserDlg::IDC_DEARCHIVIEREN);
+    });
+    CBrowserDlg normal;
+    normal.DoModal();
+    EXPECT_TRUE(fs::exists(stat() / "T20240521-140500.sta"));
+}
+
+TEST_F(Fenster, HeaderClicksFlipOneDirectionForAllBrowsers)
+{
+    pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {
+        auto &dlg = w.as<CBrowserDlg>();
+        dlg.OnSpaltenklick(4);
+        EXPECT_EQ(dlg.cell(CBrowserDlg::IDC_LISTE, 0, 4), "Gleisschotter 31,5/63")
+            << "the first click sorts descending";
+        dlg.OnSpaltenklick(4);
+        EXPECT_EQ(dlg.cell(CBrowserDlg::IDC_LISTE, 0, 4), "");
+        dlg.OnSpaltenklick(11);
+        EXPECT_FALSE(CBrowserDlg::s_bAbsteigend) << "column 11 is ignored";
+    });
+    CBrowserDlg dlg;
+    dlg.DoModal();
+}
+
+TEST_F(Fenster, ViewTabsLinesCopyAndExport)
+{
+    CMainFrame frame;
+    pf::MessageScript boxen;
+    ASSERT_TRUE(frame.OeffneDokument((stat() / "M20240402-091500.sta").string()));
+    ASSERT_TRUE(frame.OeffneDokument((stat() / "T20240521-140500.sta").string()));
+    EXPECT_EQ(frame.GetMenueId(), 129);
+    const std::vector<CTrendbaseView *> ansichten = frame.GetAnsichten();
+    ASSERT_EQ(ansichten.size(), 2u);
+    CTrendbaseView &m = *ansichten[0];
+    CTrendbaseView &t = *ansichten[1];
+    EXPECT_EQ(m.controlAs<QTabBar>(CTrendbaseView::IDC_REGISTER)->count(), 2);
+    EXPECT_EQ(t.controlAs<QTabBar>(CTrendbaseView::IDC_REGISTER)->count(), 1)
+        << "period statistics have no chart tab";
+    EXPECT_EQ(frame.OeffneDokument((stat() / "M20240402-091500.sta").string()), true);
+    EXPECT_EQ(frame.GetAnsichten().size(), 2u) << "an open file is activated, not opened again";
+
+    m.SetRegister(1);
+    EXPECT_FALSE(m.controlShown(CTrendbaseView::IDC_LISTE));
+    m.SetRegister(0);
+    EXPECT_TRUE(m.controlShown(CTrendbaseView::IDC_LISTE));
+
+    const std::string ex = t.BaueExportText();
+    EXPECT_EQ(ex.rfind("pramo Statistik Verwaltung - T20240521-140500.sta\r\n", 0), 0u);
+    EXPECT_EQ(ex.find("Mittelwert"), std::string::npos);
+    EXPECT_NE(ex.find("Entnahmezeitraum:\t 13.05.2024 - 19.05.2024 (20. KW)\t"), std::string::npos);
+    t.OnDatenKopieren();
+    EXPECT_EQ(pf::clipboardText(), ex);
+
+    // Export: ';' only for ".csv", the path offered again, failures named.
+    std::vector<std::string> angeboten;
+    std::vector<fs::path> antworten = {m_tmp / "a.csv", m_tmp / "b.CSV", m_tmp / "c",
+                                       m_tmp / "fehlt" / "d.txt"};
+    std::size_t n = 0;
+    pf::FileDriver alt = pf::setFileDriver([&](const pf::FileRequest &r) {
+        angeboten.push_back(r.name);
+        EXPECT_TRUE(r.save);
+        EXPECT_EQ(r.defaultExt, "");
+        return std::vector<fs::path>{antworten[n++]};
+    });
+    for (int i = 0; i < 4; ++i)
+        m.OnDatenExportieren();
+    pf::setFileDriver(alt);
+    EXPECT_EQ(angeboten,
+              (std::vector<std::string>{"", (m_tmp / "a.csv").string(), (m_tmp / "b.CSV").string(),
+                                        (m_tmp / "c").string()}));
+    const std::string csv = pf::cp1252ToUtf8(pmtest::readBytes(m_tmp / "a.csv"));
+    EXPECT_EQ(csv.find('\t'), std::string::npos);
+    EXPECT_NE(csv.find("Mittelwert:;;;"), std::string::npos);
+    EXPECT_NE(csv.find("Prüf-Nr."), std::string::npos);
+    EXPECT_EQ(pmtest::readBytes(m_tmp / "b.CSV"), pf::utf8ToCp1252(m.BaueExportText()));
+    EXPECT_EQ(pmtest::readBytes(m_tmp / "c"), pf::utf8ToCp1252(m.BaueExportText()));
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text,
+              "Datei kann nicht geschrieben werden: " + (m_tmp / "fehlt" / "d.txt").string());
+
+    // A second window on the same document; closing the last goes back to menu 128.
+    frame.GetMdiArea()->setActiveSubWindow(frame.GetMdiArea()->subWindowList()[0]);
+    CTrendbaseView *zweite = frame.NeuesFenster();
+    ASSERT_NE(zweite, nullptr);
+    EXPECT_EQ(&zweite->GetDocument(), &m.GetDocument());
+    for (int i = 0; i < 3; ++i)
+        frame.OnBefehl(57602);
+    EXPECT_EQ(frame.GetMenueId(), 128);
+}
+
+TEST_F(Fenster, UnreadableStartPathIsNamedAndQuotesAreRemoved)
+{
+    EXPECT_EQ(trendbase::PfadArgument({"\"C:/daten/stat/M1.sta\""}), "C:/daten/stat/M1.sta");
+    EXPECT_EQ(trendbase::PfadArgument({"-platform", "/x/M1.sta"}), "/x/M1.sta");
+    EXPECT_EQ(trendbase::PfadArgument({}), "");
+    pf::MessageScript boxen;
+    trendbase::CMainFrame frame;
+    EXPECT_FALSE(frame.OeffneDokument((stat() / "fehlt.sta").string()));
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_NE(boxen.boxes()[0].text.find("fehlt.sta"), std::string::npos);
+    EXPECT_EQ(frame.GetMenueId(), 128);
+}

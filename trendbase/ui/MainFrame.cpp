@@ -1,0 +1,327 @@
+#include "MainFrame.h"
+
+#include "AboutDlg.h"
+#include "AppEinstellungen.h"
+#include "BrowserDlg.h"
+#include "EinstellungenStatistikenDlg.h"
+#include "LangFile.h"
+#include "MenuBau.h"
+#include "TrendbaseDoc.h"
+#include "TrendbaseView.h"
+#include "platform/MessageBox.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <filesystem>
+
+namespace trendbase {
+
+bool CMainFrame::s_bErsteAktivierung = true;
+
+namespace {
+
+constexpr const char *kLayout = "LayoutStatistikverwaltung";
+
+std::vector<MenuEintrag> Menue(int id)
+{
+    if (id == 128)
+        return {MenuPopup("&Datei", {MenuBefehl("Ö&ffnen...\tStrg+O", 57601), MenuTrenner(),
+                                     MenuBefehl("&Beenden", 57665)}),
+                MenuPopup("&Einstellungen", {MenuBefehl("Einstellungen für S&tatistiken", 9007)}),
+                MenuPopup("&?", {MenuBefehl("Inf&o", 57664)})};
+    return {MenuPopup("&Datei",
+                      {MenuBefehl("Ö&ffnen...\tStrg+O", 57601), MenuBefehl("&Schließen", 57602),
+                       MenuTrenner(), MenuBefehl("&Drucken...\tStrg+P", 57607),
+                       MenuBefehl("Sei&tenansicht", 57609), MenuTrenner(),
+                       MenuBefehl("&Beenden", 57665)}),
+            MenuPopup("&Bearbeiten", {MenuBefehl("Daten &Kopieren", 4002),
+                                      MenuBefehl("Daten &Exportieren", 4003)}),
+            MenuPopup("&Fenster",
+                      {MenuBefehl("Neues &Fenster", 57648), MenuBefehl("Über&lappend", 57650),
+                       MenuBefehl("&Nebeneinander", 57651)}),
+            MenuPopup("&?", {MenuBefehl("Inf&o", 57664)})};
+}
+
+std::string Normiert(const std::string &pfad)
+{
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::weakly_canonical(pfad, ec);
+    return ec ? pfad : p.string();
+}
+
+} // namespace
+
+CChildFrame::CChildFrame(CTrendbaseView *view, QWidget *parent) : QMdiSubWindow(parent)
+{
+    setWidget(view);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromStdString(view->GetTitel()));
+}
+
+CTrendbaseView *CChildFrame::GetView() const
+{
+    return dynamic_cast<CTrendbaseView *>(widget());
+}
+
+CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
+{
+    m_mdi = new QMdiArea(this);
+    m_mdi->setViewMode(QMdiArea::SubWindowView);
+    setCentralWidget(m_mdi);
+    statusBar()->showMessage(QStringLiteral("Bereit"));
+    resize(1000, 700);
+    QObject::connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
+        ZeigeMenue(m_mdi->subWindowList().isEmpty() ? 128 : 129);
+        AktualisiereTitel();
+    });
+    ZeigeMenue(128);
+    AktualisiereTitel();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::FuelleMenue(QMenu *menue, const std::vector<MenuEintrag> &eintraege)
+{
+    for (const MenuEintrag &e : eintraege) {
+        if (e.separator) {
+            menue->addSeparator();
+        } else if (e.popup) {
+            FuelleMenue(menue->addMenu(QString::fromStdString(e.text)), e.eintraege);
+        } else {
+            const QString text = QString::fromStdString(e.text);
+            QAction *a = menue->addAction(text.section('\t', 0, 0));
+            if (text.contains('\t'))
+                a->setShortcut(QKeySequence(text.section('\t', 1).replace("Strg", "Ctrl")));
+            const int id = e.id;
+            QObject::connect(a, &QAction::triggered, this, [this, id] { OnBefehl(id); });
+            m_aktionen[id] = a;
+        }
+    }
+}
+
+void CMainFrame::ZeigeMenue(int id)
+{
+    if (m_nMenue == id)
+        return;
+    m_nMenue = id;
+    m_aktionen.clear();
+    menuBar()->clear();
+    std::vector<MenuEintrag> menue = Menue(id);
+    Z3ZLangFile::UebersetzeMenue(menue, id);
+    for (const MenuEintrag &e : menue)
+        FuelleMenue(menuBar()->addMenu(QString::fromStdString(e.text)), e.eintraege);
+}
+
+QAction *CMainFrame::GetAktion(int id) const
+{
+    const auto it = m_aktionen.find(id);
+    return it == m_aktionen.end() ? nullptr : it->second;
+}
+
+CTrendbaseView *CMainFrame::GetAktiveAnsicht() const
+{
+    QMdiSubWindow *aktiv = m_mdi->activeSubWindow();
+    if (!aktiv && !m_mdi->subWindowList().isEmpty())
+        aktiv = m_mdi->subWindowList().back();
+    auto *kind = dynamic_cast<CChildFrame *>(aktiv);
+    return kind ? kind->GetView() : nullptr;
+}
+
+std::vector<CTrendbaseView *> CMainFrame::GetAnsichten() const
+{
+    std::vector<CTrendbaseView *> ansichten;
+    for (QMdiSubWindow *w : m_mdi->subWindowList())
+        if (auto *kind = dynamic_cast<CChildFrame *>(w))
+            ansichten.push_back(kind->GetView());
+    return ansichten;
+}
+
+void CMainFrame::AktualisiereTitel()
+{
+    std::string titel = kTitel;
+    if (CTrendbaseView *v = GetAktiveAnsicht())
+        titel += " - " + v->GetTitel();
+    setWindowTitle(QString::fromStdString(titel));
+}
+
+CTrendbaseView *CMainFrame::ZeigeAnsicht(std::shared_ptr<CTrendbaseDoc> doc)
+{
+    auto *view = new CTrendbaseView(std::move(doc));
+    auto *kind = new CChildFrame(view);
+    m_mdi->addSubWindow(kind);
+    kind->showMaximized();
+    view->initialUpdate();
+    m_mdi->setActiveSubWindow(kind);
+    ZeigeMenue(129);
+    AktualisiereTitel();
+    return view;
+}
+
+bool CMainFrame::OeffneDokument(const std::string &pfad)
+{
+    const std::string normiert = Normiert(pfad);
+    for (QMdiSubWindow *w : m_mdi->subWindowList())
+        if (auto *kind = dynamic_cast<CChildFrame *>(w))
+            if (Normiert(kind->GetView()->GetDocument().GetPfad().string()) == normiert) {
+                m_mdi->setActiveSubWindow(kind);
+                return true;
+            }
+    auto doc = std::make_shared<CTrendbaseDoc>();
+    std::string fehler;
+    if (!doc->Oeffne(pfad, &fehler)) {
+        pf::MessageBox(fehler, {}, pf::MbOk | pf::MbIconWarning, this);
+        return false;
+    }
+    ZeigeAnsicht(std::move(doc));
+    return true;
+}
+
+CTrendbaseView *CMainFrame::NeuesFenster()
+{
+    CTrendbaseView *aktiv = GetAktiveAnsicht();
+    return aktiv ? ZeigeAnsicht(aktiv->GetDocumentPtr()) : nullptr;
+}
+
+bool CMainFrame::OnBefehl(int id)
+{
+    CTrendbaseView *view = GetAktiveAnsicht();
+    switch (id) {
+    case 57601:
+        OnFileOpen();
+        return true;
+    case 57665:
+        close();
+        return true;
+    case 9007:
+        OnEinstellungenStatistiken();
+        return true;
+    case 57664:
+        OnAppAbout();
+        return true;
+    case 57650:
+        m_mdi->cascadeSubWindows();
+        return true;
+    case 57651:
+        m_mdi->tileSubWindows();
+        return true;
+    default:
+        break;
+    }
+    if (!view)
+        return false;
+    switch (id) {
+    case 57602:
+        if (QMdiSubWindow *w = m_mdi->activeSubWindow())
+            w->close();
+        else if (!m_mdi->subWindowList().isEmpty())
+            m_mdi->subWindowList().back()->close();
+        if (m_mdi->subWindowList().isEmpty())
+            ZeigeMenue(128);
+        AktualisiereTitel();
+        return true;
+    case 57607:
+        view->OnDrucken();
+        return true;
+    case 57609:
+        view->OnSeitenansicht();
+        return true;
+    case CTrendbaseView::ID_DATEN_KOPIEREN:
+        view->OnDatenKopieren();
+        return true;
+    case CTrendbaseView::ID_DATEN_EXPORTIEREN:
+        view->OnDatenExportieren();
+        return true;
+    case 57648:
+        NeuesFenster();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::OnFileOpen()
+{
+    CBrowserDlg browser(this);
+    if (browser.DoModal() != pf::IdOk)
+        return;
+    for (const std::string &pfad : browser.m_aDateien)
+        OeffneDokument(pfad);
+}
+
+void CMainFrame::OnEinstellungenStatistiken()
+{
+    CEinstellungenStatistikenDlg dlg(this);
+    dlg.m_einstellungen.Laden();
+    if (dlg.DoModal() == pf::IdOk)
+        dlg.m_einstellungen.Speichern();
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg dlg(this);
+    dlg.DoModal();
+}
+
+void CMainFrame::setVisible(bool visible)
+{
+    if (visible && s_bErsteAktivierung) {
+        s_bErsteAktivierung = false;
+        StellePlatzierungWiederHer();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void CMainFrame::closeEvent(QCloseEvent *ereignis)
+{
+    SpeicherePlatzierung();
+    QMainWindow::closeEvent(ereignis);
+}
+
+void CMainFrame::StellePlatzierungWiederHer()
+{
+    CProfil &profil = GetProfil();
+    int werte[6];
+    const char *schluessel[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
+    for (int i = 0; i < 6; ++i) {
+        werte[i] = profil.GetProfileInt(kLayout, schluessel[i], -1);
+        if (werte[i] == -1)
+            return;
+    }
+    const QScreen *bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const int symbol = style()->pixelMetric(QStyle::PM_LargeIconSize);
+    const QRect ganz = bildschirm->geometry();
+    const int x2 = std::min(werte[4], ganz.width() - symbol);
+    const int y2 = std::min(werte[5], ganz.height() - symbol);
+    if (x2 <= werte[2] || y2 <= werte[3])
+        return;
+    setGeometry(werte[2], werte[3], x2 - werte[2], y2 - werte[3]);
+    if (werte[1] == 3)
+        setWindowState(Qt::WindowMaximized);
+}
+
+void CMainFrame::SpeicherePlatzierung()
+{
+    QRect normal = normalGeometry();
+    if (normal.isEmpty())
+        normal = geometry();
+    const Qt::WindowStates zustand = windowState();
+    const int zeigen = zustand.testFlag(Qt::WindowMinimized)   ? 2
+                       : zustand.testFlag(Qt::WindowMaximized) ? 3
+                                                               : 1;
+    CProfil &profil = GetProfil();
+    profil.WriteProfileInt(kLayout, "flags", 0);
+    profil.WriteProfileInt(kLayout, "showCmd", zeigen);
+    profil.WriteProfileInt(kLayout, "x1", normal.left());
+    profil.WriteProfileInt(kLayout, "y1", normal.top());
+    profil.WriteProfileInt(kLayout, "x2", normal.left() + normal.width());
+    profil.WriteProfileInt(kLayout, "y2", normal.top() + normal.height());
+}
+
+} // namespace trendbase
