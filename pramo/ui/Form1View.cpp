@@ -9,8 +9,8 @@
 #include "Kunden.h"
 #include "KundenVerwaltungDlg.h"
 #include "LangFile.h"
-#include "PramoLauf.h"
 #include "MainFrame.h"
+#include "PramoLauf.h"
 #include "ResTokenizer.h"
 #include "Siebuebergabe.h"
 #include "Splash.h"
@@ -614,9 +614,6 @@ bool CForm1View::OnBefehl(int id)
     case 57607:
     case 57609:
         OnDrucken(id == 57609);
-        return true;
-    case 9211:
-        StarteSiebprogramm();
         return true;
     default:
         return OnBefehlTestmethode(id);

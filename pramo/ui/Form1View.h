@@ -74,10 +74,6 @@ public:
     void OnDrucken(bool vorschau);
     void OnRohdatensatz();
     void OnRechtsklick(const QPoint &pos);
-    // The hand-over of the selected record to the sieve-analysis program, and the read-back
-    // after its answer "GESPEICHERT".
-    void StarteSiebprogramm();
-    void LeseSiebTmp();
 
     // Commands of the menu and the toolbar: true when the view handles the id.
     bool OnBefehl(int id);
@@ -148,8 +144,10 @@ public:
     void AktualisiereTestmethoden();
     // "VA_GRUND", also the double click on a row.
     void OnGrunddatenTestmethode();
-    // "VA_SIEBL": the hand-over to the sieve-analysis program.
+    // "VA_SIEBL": the hand-over to the sieve-analysis program; the read-back of its record
+    // after the answer "GESPEICHERT".
     void StarteSiebprogramm();
+    void LeseSiebTmp();
     void OnLoeschen();
     void OnEinklappen();
     void OnMaterialSuchen();
