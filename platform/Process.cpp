@@ -1,5 +1,7 @@
 #include "Process.h"
 
+#include "System.h"
+
 #include <algorithm>
 
 #include <QDeadlineTimer>
@@ -76,6 +78,73 @@ bool startDetached(const std::string &program, const std::vector<std::string> &a
         return false;
     return QProcess::startDetached(QString::fromStdString(program), toQt(args),
                                    QString::fromStdString(workingDir));
+}
+
+struct ChildProcess::Impl
+{
+    QProcess *proc = nullptr; // owned; see the destructor
+    Ended ended;
+};
+
+ChildProcess::ChildProcess() : d(std::make_unique<Impl>()) {}
+
+ChildProcess::~ChildProcess()
+{
+    if (!d->proc)
+        return;
+    QObject::disconnect(d->proc, nullptr, nullptr, nullptr);
+    if (d->proc->state() == QProcess::NotRunning) {
+        delete d->proc;
+        return;
+    }
+    // Deleting a running QProcess kills it; a child with unsaved work must outlive its owner.
+    // The object goes when the child ends.
+    QObject::connect(d->proc, &QProcess::finished, d->proc, &QObject::deleteLater);
+}
+
+bool ChildProcess::start(const std::string &program, const std::vector<std::string> &args,
+                         const std::vector<std::pair<std::string, std::string>> &env, Ended ended)
+{
+    if (program.empty() || isRunning())
+        return false;
+    std::filesystem::path path(program);
+    if (path.is_relative())
+        path = programFolder() / path;
+    delete d->proc;
+    d->proc = new QProcess;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : env)
+        e.insert(QString::fromStdString(name), QString::fromStdString(value));
+    d->proc->setProcessEnvironment(e);
+    d->proc->setProcessChannelMode(QProcess::ForwardedChannels);
+    d->proc->setStandardInputFile(QProcess::nullDevice());
+    d->proc->setProgram(QString::fromStdString(path.string()));
+    d->proc->setArguments(toQt(args));
+    d->ended = std::move(ended);
+    QObject::connect(d->proc, &QProcess::finished, d->proc,
+                     [this](int code, QProcess::ExitStatus status) {
+                         if (d->ended)
+                             d->ended(code, status != QProcess::NormalExit);
+                     });
+    d->proc->start();
+    if (!d->proc->waitForStarted(10000)) {
+        QObject::disconnect(d->proc, nullptr, nullptr, nullptr);
+        d->proc->kill();
+        d->proc->waitForFinished(1000);
+        d->ended = {};
+        return false;
+    }
+    return true;
+}
+
+bool ChildProcess::isRunning() const
+{
+    return d->proc && d->proc->state() != QProcess::NotRunning;
+}
+
+long long ChildProcess::processId() const
+{
+    return d->proc ? d->proc->processId() : 0;
 }
 
 } // namespace pf

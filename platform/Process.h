@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,5 +37,30 @@ ProcessResult runProcess(const ProcessRun &run);
 // Starts the program without waiting for it; false when it could not be started.
 bool startDetached(const std::string &program, const std::vector<std::string> &args,
                    const std::string &workingDir = {});
+
+// A child program whose end its owner hears of, in the event loop. A relative program name
+// is taken from the program folder, never from the search path. The arguments and the extra
+// environment go to it as they are; its output goes where the owner's goes.
+class ChildProcess
+{
+public:
+    using Ended = std::function<void(int exitCode, bool crashed)>;
+
+    ChildProcess();
+    // A child still running is left to run on.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess &) = delete;
+    ChildProcess &operator=(const ChildProcess &) = delete;
+
+    // False when it could not be started (or one still runs); ended is not called then.
+    bool start(const std::string &program, const std::vector<std::string> &args,
+               const std::vector<std::pair<std::string, std::string>> &env, Ended ended);
+    bool isRunning() const;
+    long long processId() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
 
 } // namespace pf

@@ -34,19 +34,38 @@ int StartFehler(const fs::path &programm)
 
 } // namespace
 
+namespace {
+
+bool MeldeStartfehler(int fehler)
+{
+    pf::MessageBox(Uebersetzt(5149, "Externes Programm konnte nicht gestartet werden.\n"
+                                    "Fehler-Nummer:") +
+                       " " + std::to_string(fehler ? fehler : ENOEXEC),
+                   {}, pf::MbOk);
+    return false;
+}
+
+} // namespace
+
 bool StarteProgramm(const std::string &datei, const std::vector<std::string> &argumente)
 {
     const fs::path programm = ImProgrammordner(datei);
-    int fehler = StartFehler(programm);
+    const int fehler = StartFehler(programm);
     if (fehler == 0 && pf::startDetached(programm.string(), argumente))
         return true;
-    if (fehler == 0)
-        fehler = ENOEXEC;
-    pf::MessageBox(Uebersetzt(5149, "Externes Programm konnte nicht gestartet werden.\n"
-                                    "Fehler-Nummer:") +
-                       " " + std::to_string(fehler),
-                   {}, pf::MbOk);
-    return false;
+    return MeldeStartfehler(fehler);
+}
+
+bool StarteKindprozess(pf::ChildProcess &kind, const std::string &datei,
+                       const std::vector<std::string> &argumente,
+                       const std::vector<std::pair<std::string, std::string>> &umgebung,
+                       std::function<void(int, bool)> ende)
+{
+    const fs::path programm = ImProgrammordner(datei);
+    const int fehler = StartFehler(programm);
+    if (fehler == 0 && kind.start(programm.string(), argumente, umgebung, std::move(ende)))
+        return true;
+    return MeldeStartfehler(fehler);
 }
 
 bool StarteProzess(const std::string &programm, const std::vector<std::string> &argumente)

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace pf {
+class ChildProcess;
+}
 
 // Small services of the main program that many commands use.
 
@@ -9,6 +15,12 @@
 // search path) with its arguments, without a shell and without waiting. On failure shows text
 // 5149 with the error number and returns false.
 bool StarteProgramm(const std::string &datei, const std::vector<std::string> &argumente = {});
+// Starts a program of the program folder as a child whose end is reported to ende; extra
+// environment goes only to it. On failure shows text 5149 like StarteProgramm.
+bool StarteKindprozess(pf::ChildProcess &kind, const std::string &datei,
+                       const std::vector<std::string> &argumente,
+                       const std::vector<std::pair<std::string, std::string>> &umgebung,
+                       std::function<void(int exitCode, bool abgestuerzt)> ende);
 // The same without any message.
 bool StarteProzess(const std::string &programm, const std::vector<std::string> &argumente = {});
 

@@ -9,14 +9,17 @@
 #include "Kunden.h"
 #include "KundenVerwaltungDlg.h"
 #include "LangFile.h"
+#include "MainFrame.h"
 #include "PramoLauf.h"
 #include "ResTokenizer.h"
+#include "Siebuebergabe.h"
 #include "Splash.h"
 #include "StatusSortierungDlg.h"
 #include "Versuch.h"
 #include "VersuchListModel.h"
 #include "VersuchListe.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 #include "platform/PainterDc.h"
 
 #include <QApplication>
@@ -753,4 +756,59 @@ void CForm1View::OnRechtsklick(const QPoint &pos)
         QObject::connect(aktion, &QAction::triggered, this, [this, id = e.id] { OnBefehl(id); });
     }
     menue.exec(m_liste->viewport()->mapToGlobal(pos));
+}
+
+void CForm1View::StarteSiebprogramm()
+{
+    int zeile = -1;
+    CVersuch *v = GetAuswahl(zeile);
+    if (!v)
+        return;
+    m_lauf.m_pSiebVersuch = v;
+    const std::string datei =
+        (std::filesystem::path(m_einstellungen.m_strDatenOrdner) / "sieb.tmp").string();
+    if (!SchreibeSiebTmp(datei, *v)) {
+        m_lauf.m_pSiebVersuch = nullptr;
+        pf::MessageBox(SiebTmpSchreibFehlertext(datei), {}, pf::MbOk | pf::MbIconError);
+        return;
+    }
+    CPramoLauf &lauf = m_lauf;
+    const bool gestartet =
+        m_lauf.m_siebuebergabe.Starte("grado1", {datei}, [&lauf](const std::string &antwort) {
+            if (lauf.m_beiSiebAntwort) {
+                lauf.m_beiSiebAntwort(antwort);
+            } else {
+                lauf.m_bKornsummenlinieAktiv = false;
+                lauf.m_pSiebVersuch = nullptr;
+            }
+        });
+    if (!gestartet) {
+        m_lauf.m_pSiebVersuch = nullptr;
+        return;
+    }
+    m_lauf.m_bKornsummenlinieAktiv = true;
+    if (auto *frame = dynamic_cast<CMainFrame *>(window()))
+        frame->SetzeTitel();
+}
+
+void CForm1View::LeseSiebTmp()
+{
+    CVersuch *v = m_lauf.m_pSiebVersuch;
+    std::vector<int> zeilen;
+    for (int z = 0; v && z < m_pModell->GetAnz(); ++z)
+        if (m_pModell->GetVersuch(z) == v)
+            zeilen.push_back(z);
+    // A record no longer listed is gone; nothing may be written through its pointer.
+    if (zeilen.empty())
+        return;
+    const std::string datei =
+        (std::filesystem::path(m_einstellungen.m_strDatenOrdner) / "sieb.tmp").string();
+    const SiebTmpLesen ergebnis = ::LeseSiebTmp(datei, *v);
+    if (ergebnis != SiebTmpLesen::Ok) {
+        pf::MessageBox(SiebTmpFehlertext(ergebnis, datei), {}, pf::MbOk | pf::MbIconError);
+        return;
+    }
+    for (int z : zeilen)
+        AktualisiereZeile(z);
+    m_liste->viewport()->update();
 }

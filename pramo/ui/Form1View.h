@@ -147,8 +147,10 @@ public:
     void AktualisiereTestmethoden();
     // "VA_GRUND", also the double click on a row.
     void OnGrunddatenTestmethode();
-    // "VA_SIEBL": the hand-over to the sieve-analysis program.
+    // "VA_SIEBL": the hand-over to the sieve-analysis program; the read-back of its record
+    // after the answer "GESPEICHERT".
     void StarteSiebprogramm();
+    void LeseSiebTmp();
     void OnLoeschen();
     void OnEinklappen();
     void OnMaterialSuchen();

@@ -336,6 +336,7 @@ CMainFrame::CMainFrame(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidg
 
 CMainFrame::~CMainFrame()
 {
+    m_lauf.m_beiSiebAntwort = {};
     // The please-wait window is a child of this window and goes with it.
     m_lauf.m_dlgMomentBitte.reset();
     SpeicherePlatzierung();
@@ -369,6 +370,16 @@ void CMainFrame::OnCreate()
     }
 
     m_lauf.ErzeugeMomentBitte(this);
+    m_lauf.m_beiSiebAntwort = [this](const std::string &antwort) { OnCopyData(antwort); };
+    SetzeTitel();
+}
+
+void CMainFrame::OnCopyData(const std::string &antwort)
+{
+    if (antwort == CSiebuebergabe::kGespeichert && m_pAnsicht)
+        m_pAnsicht->LeseSiebTmp();
+    m_lauf.m_bKornsummenlinieAktiv = false;
+    m_lauf.m_pSiebVersuch = nullptr;
     SetzeTitel();
 }
 
@@ -476,6 +487,11 @@ std::string CMainFrame::GetMessageString(int id) const
 
 void CMainFrame::SetzeTitel()
 {
+    // The sieve-analysis program finds this window by exactly this title.
+    if (m_lauf.m_bKornsummenlinieAktiv) {
+        setWindowTitle(QString::fromUtf8(CSiebuebergabe::kTitel));
+        return;
+    }
     std::string titel = Uebersetzt(5260, "pramo");
     titel.append(" ")
         .append(GetSuiteVersion())

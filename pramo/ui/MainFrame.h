@@ -24,6 +24,9 @@ public:
     static constexpr int kMenue = 128;
 
     void SetzeTitel();
+    // The sieve-analysis program's answer: reads the record back on "GESPEICHERT"; any answer
+    // ends the inactive state.
+    void OnCopyData(const std::string &antwort);
     // The status-bar prompt of a command, in the current language.
     std::string GetMessageString(int id) const;
     // Writes the language code and shows the menu in that language.

@@ -2,7 +2,9 @@
 
 #include "Lock.h"
 #include "PramoDoc.h"
+#include "Siebuebergabe.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +56,9 @@ public:
     std::string m_strWerkName;
     bool m_bKornsummenlinieAktiv = false;
     CVersuch *m_pSiebVersuch = nullptr;
+    CSiebuebergabe m_siebuebergabe;
+    // The main frame takes the sieve-analysis program's answer.
+    std::function<void(const std::string &antwort)> m_beiSiebAntwort;
     CSchluesselMenge m_mapPruefnummern;
     CSchluesselMenge m_mapVersuchIds;
     std::map<std::string, std::string> m_mapKunden;

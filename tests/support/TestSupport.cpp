@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -47,6 +50,33 @@ void writeBytes(const std::filesystem::path &file, const std::string &bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::filesystem::path dataDir() { return PM_TEST_DATA_DIR; }
+std::filesystem::path dataDir()
+{
+    return PM_TEST_DATA_DIR;
+}
+
+ScopedEnv::ScopedEnv(const char *name, const std::string &value) : m_name(name)
+{
+    if (const char *previous = std::getenv(name))
+        m_previous = previous;
+    setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (m_previous)
+        setenv(m_name, m_previous->c_str(), 1);
+    else
+        unsetenv(m_name);
+}
+
+bool waitFor(const std::function<bool()> &condition, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
+}
 
 } // namespace pmtest

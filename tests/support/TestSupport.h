@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace pmtest {
@@ -23,6 +25,24 @@ private:
 
 std::string readBytes(const std::filesystem::path &file);
 void writeBytes(const std::filesystem::path &file, const std::string &bytes);
+
+// Sets an environment variable for the object's lifetime (also for the programs a test starts)
+// and puts the previous value back.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const std::string &value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *m_name;
+    std::optional<std::string> m_previous;
+};
+
+// Runs the event loop until the condition holds or the time is up; whether it holds.
+bool waitFor(const std::function<bool()> &condition, int milliseconds = 5000);
 
 // Folder of the small fixture files in tests/data.
 std::filesystem::path dataDir();

@@ -1,0 +1,122 @@
+#include "Austausch.h"
+
+#include "LangFile.h"
+#include "Versuch.h"
+#include "platform/Codec.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace grado1 {
+
+namespace {
+
+constexpr int kFelderZurueck = 31;
+// A record is a few kilobytes; anything far larger is no exchange file.
+constexpr std::size_t kMaxGroesse = 64u * 1024 * 1024;
+
+} // namespace
+
+std::string AustauschPfad(std::string_view argument)
+{
+    std::string pfad(argument);
+    pfad.erase(std::remove(pfad.begin(), pfad.end(), '"'), pfad.end());
+    return pfad;
+}
+
+LeseErgebnis LeseAustauschDaten(std::string_view bytes, CVersuch &versuch, bool &nurLesen)
+{
+    const std::vector<std::string> zeilen = pf::splitLines(bytes);
+    for (int i = 0; i < kFelderZurueck; ++i) {
+        if (static_cast<std::size_t>(i) >= zeilen.size())
+            return LeseErgebnis::ZuKurz;
+        const std::string &z = zeilen[static_cast<std::size_t>(i)];
+        versuch.SetFeldBeimLaden(i, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
+    }
+    // Fields 31 and 32 are passed over; the mode line follows them.
+    nurLesen = zeilen.size() > 33 && zeilen[33] == "35~R";
+    return LeseErgebnis::Ok;
+}
+
+LeseErgebnis LeseAustauschDatei(const std::string &pfad, CVersuch &versuch, bool &nurLesen)
+{
+    std::string bytes;
+    if (pfad.empty() || !pf::readBytes(pfad, bytes, kMaxGroesse))
+        return LeseErgebnis::NichtGeoeffnet;
+    return LeseAustauschDaten(bytes, versuch, nurLesen);
+}
+
+std::string LeseFehlertext(LeseErgebnis ergebnis, const std::string &pfad)
+{
+    if (ergebnis == LeseErgebnis::ZuKurz)
+        return "ERROR 7072\n\n [" + pfad + "] " +
+               Uebersetzt(7204, "Inhalt von  konnte nicht gelesen werden.");
+    return "ERROR 7071\n\n[" + pfad + "] " +
+           Uebersetzt(7203, "konnte nicht geöffnet werden.\nSiebprogramm wird beendet.");
+}
+
+std::string AustauschDaten(const CVersuch &versuch)
+{
+    std::string daten;
+    char nummer[8];
+    for (int i = 0; i < kFelderZurueck; ++i) {
+        std::snprintf(nummer, sizeof nummer, "%02d~", i);
+        daten += nummer + pf::utf8ToCp1252(versuch.GetFeld(i)) + "\r\n";
+    }
+    return daten;
+}
+
+bool SchreibeAustauschDatei(const std::string &pfad, const CVersuch &versuch)
+{
+    return !pfad.empty() && pf::SaveFile(pfad, AustauschDaten(versuch));
+}
+
+std::string SchreibFehlertext(const std::string &pfad)
+{
+    return "ERROR 8118\n\n[" + pfad + "] " +
+           Uebersetzt(7243, "konnte nicht zum Schreiben geöffnet werden.");
+}
+
+CLaufFlags LeiteFlagsAb(const CVersuch &versuch)
+{
+    CLaufFlags f;
+    f.m_bGleisschotter = versuch.IsGleisschotter();
+    if (f.m_bGleisschotter)
+        f.m_bNachEN13450 = versuch.IsNachEN13450();
+    f.m_bTrocken = versuch.GetFeldTeil(7, 2) == "1";
+    f.m_bStetig = !f.m_bGleisschotter;
+    const std::string stetig = versuch.GetFeldTeil(7, 3);
+    if (stetig == "0")
+        f.m_bStetig = false;
+    else if (stetig == "1")
+        f.m_bStetig = true;
+    f.m_bKumulativ = versuch.GetFeldTeil(7, 4) == "1";
+    return f;
+}
+
+Schliessen Schliessregel(
+    const CSchliessZustand &zustand,
+    const std::function<pf::Answer(const std::string &, const std::string &, unsigned)> &frage,
+    const std::function<bool()> &speichern)
+{
+    if (!zustand.m_bGeaendert)
+        return zustand.m_bGespeichert ? Schliessen::Gespeichert : Schliessen::NichtGespeichert;
+    const std::string titel = Uebersetzt(7231, "Beenden");
+    if (zustand.m_bNurLesen) {
+        const pf::Answer a = frage(Uebersetzt(7454, "Änderungen werden nicht gespeichert"), titel,
+                                   pf::MbIconQuestion | pf::MbOkCancel);
+        return a == pf::Answer::Ok ? Schliessen::NichtGespeichert : Schliessen::Bleibt;
+    }
+    switch (frage(Uebersetzt(7230, "Änderungen speichern?"), titel,
+                  pf::MbIconQuestion | pf::MbYesNoCancel)) {
+    case pf::Answer::Yes:
+        return speichern() ? Schliessen::Gespeichert : Schliessen::Bleibt;
+    case pf::Answer::No:
+        return Schliessen::NichtGespeichert;
+    default:
+        return Schliessen::Bleibt;
+    }
+}
+
+} // namespace grado1

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class CVersuch;
+
+namespace grado1 {
+
+// The exchange file sieb.tmp as this program reads and writes it: code page 1252, CR LF.
+// In: lines 1 to 31 are fields 0 to 30 (the text behind the first three characters), then the
+// lines of fields 31 and 32, then the mode line, of which exactly "35~R" means read only.
+// Out: fields 0 to 30 and nothing else.
+
+enum class LeseErgebnis { Ok, NichtGeoeffnet, ZuKurz };
+
+// The path as given on the command line, every double quote removed.
+std::string AustauschPfad(std::string_view argument);
+
+LeseErgebnis LeseAustauschDaten(std::string_view bytes, CVersuch &versuch, bool &nurLesen);
+LeseErgebnis LeseAustauschDatei(const std::string &pfad, CVersuch &versuch, bool &nurLesen);
+// The message of a failed read ("ERROR 7071 ..." or "ERROR 7072 ...").
+std::string LeseFehlertext(LeseErgebnis ergebnis, const std::string &pfad);
+
+std::string AustauschDaten(const CVersuch &versuch);
+// Through the safe save, so that a failed write never leaves a half file; false after a fault.
+bool SchreibeAustauschDatei(const std::string &pfad, const CVersuch &versuch);
+std::string SchreibFehlertext(const std::string &pfad);
+
+// What the record says about the run.
+struct CLaufFlags
+{
+    bool m_bGleisschotter = false;
+    bool m_bNachEN13450 = false;
+    bool m_bTrocken = false;
+    bool m_bStetig = false;
+    bool m_bKumulativ = false;
+};
+CLaufFlags LeiteFlagsAb(const CVersuch &versuch);
+
+inline constexpr const char *kGespeichert = "GESPEICHERT";
+inline constexpr const char *kNichtGespeichert = "NICHT GESPEICHERT";
+// The title the answer goes to, and the environment variable that carries the one-time token
+// of the main program's hand-over.
+inline constexpr const char *kPramoInaktiv = "pramo (inactive)";
+inline constexpr const char *kTokenVariable = "PRAMO_SIEB_TOKEN";
+
+// The state of the pages that decides the close.
+struct CSchliessZustand
+{
+    bool m_bGeaendert = false;
+    bool m_bGespeichert = false;
+    bool m_bNurLesen = false;
+};
+
+enum class Schliessen { Bleibt, Gespeichert, NichtGespeichert };
+
+// The close rule of the main window: asks through frage (text, caption, style) when something
+// changed, saves through speichern on Yes; Bleibt keeps the window open without an answer.
+Schliessen Schliessregel(
+    const CSchliessZustand &zustand,
+    const std::function<pf::Answer(const std::string &, const std::string &, unsigned)> &frage,
+    const std::function<bool()> &speichern);
+
+} // namespace grado1

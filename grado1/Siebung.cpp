@@ -1,0 +1,281 @@
+#include "Siebung.h"
+
+#include "StringTool.h"
+#include "Zahlen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grado1 {
+
+namespace {
+
+double Zahl(const std::string &text)
+{
+    return ParseLeadingDouble(text);
+}
+
+std::string Liste(const std::array<std::string, CSiebung::kMaxZeilen> &texte, int anzahl)
+{
+    std::string liste;
+    for (int i = 0; i < anzahl; ++i)
+        liste += (i ? ";" : "") + texte[static_cast<std::size_t>(i)];
+    return liste;
+}
+
+std::string PunktStattKomma(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+} // namespace
+
+void CSiebung::Init(int zeilen, int nachkommaMasse, int nachkommaRueckstand, int nachkommaDurchgang)
+{
+    m_nAnzahl = std::clamp(zeilen, 0, kMaxZeilen);
+    m_nNachkommaMasse = nachkommaMasse;
+    m_nNachkommaRueckstand = nachkommaRueckstand;
+    m_nNachkommaDurchgang = nachkommaDurchgang;
+    m_strMassen.clear();
+    m_strSumme.clear();
+    for (int i = 0; i < kMaxZeilen; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        m_astrMasse[n].clear();
+        m_astrRueckstand[n].clear();
+        m_astrDurchgang[n].clear();
+    }
+}
+
+void CSiebung::SetNachkommaDurchgang(int n)
+{
+    m_nNachkommaDurchgang = n;
+}
+
+std::string CSiebung::Masse(double v) const
+{
+    return FormatFixed(v, m_nNachkommaMasse);
+}
+
+std::string CSiebung::Rueckstand(double v) const
+{
+    return FormatFixed(v, m_nNachkommaRueckstand);
+}
+
+void CSiebung::TeileSiebe(const std::string &siebe)
+{
+    // Rows beyond the new list keep their sizes; more than 20 sizes are not stored.
+    const CStringTool liste(siebe);
+    for (int i = 0; i < kMaxZeilen; ++i) {
+        const std::string sieb = liste.GetField(';', i);
+        if (sieb.empty())
+            break;
+        m_astrSieb[static_cast<std::size_t>(i)] = sieb;
+    }
+}
+
+double CSiebung::TeileMassen()
+{
+    const CStringTool liste(m_strMassen);
+    double summe = 0;
+    m_nAnzahlWerte = 0;
+    for (int i = 0; i < m_nAnzahl; ++i) {
+        std::string &masse = m_astrMasse[static_cast<std::size_t>(i)];
+        masse = liste.GetField(';', i);
+        if (masse.empty())
+            continue;
+        // A text with '-' stays as typed: it stops the computation below.
+        if (masse.find('-') == std::string::npos)
+            masse = Masse(Zahl(masse));
+        ++m_nAnzahlWerte;
+        summe += Zahl(masse);
+    }
+    return summe;
+}
+
+void CSiebung::LeereErgebnisse()
+{
+    for (int i = 0; i < kMaxZeilen; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        m_astrRueckstand[n].clear();
+        m_astrDurchgang[n].clear();
+        m_astrRueckstand2[n].clear();
+        m_adDurchgang[n] = 0;
+    }
+}
+
+std::string CSiebung::Durchgangstext(int zeile, double wert) const
+{
+    // Fines sieves always show one decimal.
+    const bool fein = Zahl(m_astrSieb[static_cast<std::size_t>(zeile)]) < 0.09;
+    return FormatFixed(wert, fein ? 1 : m_nNachkommaDurchgang);
+}
+
+void CSiebung::RechneTrocken(const std::string &siebe, const std::string &massen,
+                             const std::string &anfangsmasse)
+{
+    m_strSiebe = siebe;
+    m_strMassen = PunktStattKomma(massen);
+    m_strAnfangsmasse = anfangsmasse;
+    TeileSiebe(siebe);
+    BerechneTrocken();
+}
+
+void CSiebung::BerechneTrocken()
+{
+    const double summe = TeileMassen();
+    m_strSumme = Masse(summe);
+    m_strVerlust = "0.0";
+    if (Zahl(m_strAnfangsmasse) >= summe)
+        m_strVerlust = FormatiereZahl(Zahl(m_strAnfangsmasse) - summe, 1);
+    const double verlust = Zahl(m_strVerlust);
+    const double gesamt = summe + verlust;
+    m_strGesamt = Masse(gesamt);
+    const int letzte = m_nAnzahl - 1;
+    m_strSchale = letzte >= 0 ? m_astrMasse[static_cast<std::size_t>(letzte)] : std::string();
+    m_strSummeSiebe = Masse(summe - Zahl(m_strSchale));
+    LeereErgebnisse();
+    if (letzte < 0 || m_strSchale.find('-') != std::string::npos || summe < 1)
+        return;
+
+    for (int i = 0; i < m_nAnzahl; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (m_astrMasse[n].empty())
+            continue;
+        const double masse = Zahl(m_astrMasse[n]) + (i == letzte ? verlust : 0);
+        const double anteil = 100 / gesamt * masse;
+        m_astrRueckstand[n] = Rueckstand(anteil);
+        m_astrRueckstand2[n] = FormatFixed(anteil, 2);
+    }
+
+    // The rounding remainder goes to the largest retained value, the upper row on ties.
+    double summeTexte = 0;
+    int groesste = 0;
+    double groessterWert = 0;
+    for (int i = 0; i < m_nAnzahl; ++i) {
+        const double w = Zahl(m_astrRueckstand[static_cast<std::size_t>(i)]);
+        summeTexte += w;
+        if (w > groessterWert) {
+            groessterWert = w;
+            groesste = i;
+        }
+    }
+    std::string &text = m_astrRueckstand[static_cast<std::size_t>(groesste)];
+    text = Rueckstand(Zahl(text) + (100 - summeTexte));
+
+    double summeRueckstand = 0;
+    for (int i = 0; i < m_nAnzahl; ++i)
+        summeRueckstand += Zahl(m_astrRueckstand[static_cast<std::size_t>(i)]);
+    m_strSummeRueckstand = Rueckstand(summeRueckstand);
+
+    double laufend = 100;
+    for (int i = 0; i < m_nAnzahl; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        laufend -= Zahl(m_astrRueckstand[n]) - 0.00001;
+        const double durchgang = std::fabs(laufend);
+        m_adDurchgang[n] = durchgang;
+        if (!m_astrMasse[n].empty())
+            m_astrDurchgang[n] = Durchgangstext(i, durchgang);
+    }
+}
+
+void CSiebung::RechneNass(const std::string &siebe, const std::string &massen,
+                          const std::string &m1, const std::string &verlust,
+                          const std::string &feinanteil)
+{
+    m_strSiebe = siebe;
+    m_strMassen = PunktStattKomma(massen);
+    m_strSumme = PunktStattKomma(m1);
+    m_strVerlust = verlust;
+    m_strFeinanteil = feinanteil;
+    TeileSiebe(siebe);
+    BerechneNass();
+}
+
+void CSiebung::BerechneNass()
+{
+    m_strSummeNass = Masse(TeileMassen());
+    const double m1 = Zahl(m_strSumme);
+    const int letzte = m_nAnzahl - 1;
+    m_strSchale = letzte >= 0 ? m_astrMasse[static_cast<std::size_t>(letzte)] : std::string();
+    m_strSummeSiebe = Masse(m1 - Zahl(m_strSchale));
+    LeereErgebnisse();
+    if (letzte < 0 || m_strSchale.find('-') != std::string::npos || m1 < 1)
+        return;
+
+    std::array<double, kMaxZeilen> anteile{};
+    double summe = 0;
+    for (int i = 0; i < m_nAnzahl; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (i == letzte && !m_strFeinanteil.empty()) {
+            m_astrRueckstand[n] = m_strFeinanteil;
+            m_astrRueckstand2[n] = m_strFeinanteil;
+            anteile[n] = Zahl(m_strFeinanteil);
+            summe += anteile[n];
+        } else if (m_astrMasse[n].empty()) {
+            anteile[n] = 0;
+        } else {
+            anteile[n] = Zahl(m_astrMasse[n]) * (100 / m1);
+            m_astrRueckstand[n] = Rueckstand(anteile[n]);
+            m_astrRueckstand2[n] = FormatFixed(anteile[n], 2);
+            summe += std::trunc(anteile[n] * 100 + 0.5) / 100;
+        }
+    }
+    m_strSummeRueckstand = Rueckstand(summe);
+
+    double laufend = 0;
+    for (int i = letzte; i >= 0; --i) {
+        const auto n = static_cast<std::size_t>(i);
+        std::string &text = m_astrDurchgang[n];
+        text = m_astrMasse[n].empty() ? std::string() : Durchgangstext(i, std::fabs(laufend));
+        m_adDurchgang[n] = text.empty() ? 0 : Zahl(text);
+        if (Zahl(text) > 100)
+            text.clear();
+        laufend = std::min(100.0, laufend + anteile[n]);
+    }
+}
+
+void CSiebung::GetSiebListen(std::string &massen, std::string &rueckstaende,
+                             std::string &durchgaenge, std::string &summe,
+                             std::string &summeRueckstand, std::string &gesamt,
+                             std::string &massenMitVerlust)
+{
+    massenMitVerlust.clear();
+    m_strMassen = Liste(m_astrMasse, m_nAnzahl);
+    massen = m_strMassen;
+    rueckstaende = Liste(m_astrRueckstand, m_nAnzahl);
+    std::array<std::string, kMaxZeilen> d;
+    for (int i = 0; i < m_nAnzahl; ++i)
+        d[static_cast<std::size_t>(i)] = FormatFixed(m_adDurchgang[static_cast<std::size_t>(i)], 1);
+    durchgaenge = Liste(d, m_nAnzahl);
+    m_strDurchgangListe = Liste(m_astrDurchgang, m_nAnzahl);
+    m_strRueckstand2Liste = Liste(m_astrRueckstand2, m_nAnzahl);
+    summe = m_strSumme;
+    summeRueckstand = m_strSummeRueckstand;
+    gesamt = m_strGesamt;
+    std::array<std::string, kMaxZeilen> mitVerlust = m_astrMasse;
+    if (!m_strVerlust.empty() && m_nAnzahl > 0) {
+        std::string &letzte = mitVerlust[static_cast<std::size_t>(m_nAnzahl - 1)];
+        letzte = Masse(Zahl(letzte) + Zahl(m_strVerlust));
+    }
+    massenMitVerlust = Liste(mitVerlust, m_nAnzahl);
+}
+
+std::string CSiebung::GetWert(int art, int zeile) const
+{
+    if (zeile < 0 || zeile >= kMaxZeilen)
+        return {};
+    const auto n = static_cast<std::size_t>(zeile);
+    switch (art) {
+    case 0:
+        return m_astrMasse[n];
+    case 1:
+        return m_astrRueckstand[n];
+    case 2:
+        return m_astrDurchgang[n];
+    default:
+        return {};
+    }
+}
+
+} // namespace grado1

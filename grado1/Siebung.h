@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace grado1 {
+
+// One sieving as texts: the masses retained per row become retained and passing percentages,
+// sums and the sieve loss. Rows run from the coarsest sieve down; the last row is the pan (dry)
+// or the fines below the smallest sieve (wet). Texts use '.' as the decimal point.
+class CSiebung
+{
+public:
+    static constexpr int kMaxZeilen = 20;
+
+    void Init(int zeilen, int nachkommaMasse, int nachkommaRueckstand, int nachkommaDurchgang);
+    void SetNachkommaDurchgang(int n);
+    void RechneTrocken(const std::string &siebe, const std::string &massen,
+                       const std::string &anfangsmasse);
+    void RechneNass(const std::string &siebe, const std::string &massen, const std::string &m1,
+                    const std::string &verlust, const std::string &feinanteil);
+    // Masses, retained percentages, passings ("%.1f"), sum, sum of retained, total, and the
+    // masses with the loss added to the last row.
+    void GetSiebListen(std::string &massen, std::string &rueckstaende, std::string &durchgaenge,
+                       std::string &summe, std::string &summeRueckstand, std::string &gesamt,
+                       std::string &massenMitVerlust);
+    // art 0 masses, 1 retained, 2 passing.
+    std::string GetWert(int art, int zeile) const;
+    const std::string &GetSummeSiebe() const { return m_strSummeSiebe; }
+    const std::string &GetSchale() const { return m_strSchale; }
+    bool HatGenugWerte() const { return m_nAnzahlWerte > 3; }
+
+    std::string m_strDurchgangListe;
+    std::string m_strSummeNass;
+    std::string m_strFeinanteil;
+    std::string m_strRueckstand2Liste;
+    int m_nNachkommaMasse = 1;
+    int m_nNachkommaRueckstand = 1;
+    int m_nNachkommaDurchgang = 0;
+    std::string m_strSumme;
+    std::string m_strVerlust;
+    std::string m_strGesamt;
+    std::string m_strAnfangsmasse;
+    std::string m_strSchale;
+    std::string m_strSummeSiebe;
+    std::string m_strSummeRueckstand;
+    std::array<std::string, kMaxZeilen> m_astrMasse;
+    std::array<std::string, kMaxZeilen> m_astrRueckstand;
+    std::array<std::string, kMaxZeilen> m_astrDurchgang;
+    std::array<std::string, kMaxZeilen> m_astrRueckstand2;
+    std::array<double, kMaxZeilen> m_adDurchgang{};
+    std::array<std::string, kMaxZeilen> m_astrSieb;
+    std::string m_strSiebe;
+    std::string m_strMassen;
+    int m_nAnzahl = 0;
+    int m_nAnzahlWerte = 0;
+
+private:
+    void BerechneTrocken();
+    void BerechneNass();
+    void TeileSiebe(const std::string &siebe);
+    // Splits m_strMassen into the rows and rewrites each non-empty mass; the sum of all rows.
+    double TeileMassen();
+    void LeereErgebnisse();
+    std::string Durchgangstext(int zeile, double wert) const;
+    std::string Masse(double v) const;
+    std::string Rueckstand(double v) const;
+};
+
+} // namespace grado1

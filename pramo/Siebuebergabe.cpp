@@ -1,0 +1,129 @@
+#include "Siebuebergabe.h"
+
+#include "LangFile.h"
+#include "PramoDienste.h"
+#include "Versuch.h"
+#include "platform/Codec.h"
+#include "platform/TextFile.h"
+
+#include <array>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int kFelderZurueck = 31;
+constexpr std::size_t kMaxGroesse = 64u * 1024 * 1024;
+
+} // namespace
+
+std::string SiebTmpDaten(const CVersuch &versuch)
+{
+    std::string daten;
+    char nummer[8];
+    for (int i = 0; i < CVersuch::kAnzFelder; ++i) {
+        std::snprintf(nummer, sizeof nummer, "%02d~", i);
+        daten += nummer + pf::utf8ToCp1252(versuch.GetFeld(i)) + "\r\n";
+    }
+    return daten + "35~W\r\n";
+}
+
+bool SchreibeSiebTmp(const std::filesystem::path &datei, const CVersuch &versuch)
+{
+    return pf::SaveFile(datei, SiebTmpDaten(versuch));
+}
+
+SiebTmpLesen LeseSiebTmpDaten(std::string_view bytes, CVersuch &versuch)
+{
+    const std::vector<std::string> zeilen = pf::splitLines(bytes);
+    if (zeilen.size() < static_cast<std::size_t>(kFelderZurueck))
+        return SiebTmpLesen::ZuKurz;
+    CVersuch kopie = versuch;
+    for (int k = 0; k < kFelderZurueck; ++k) {
+        const std::string &z = zeilen[static_cast<std::size_t>(k)];
+        kopie.SetFeldBeimLaden(k, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
+    }
+    kopie.SetFeldTeil(1, 6, GetHeuteDatum());
+    versuch = std::move(kopie);
+    return SiebTmpLesen::Ok;
+}
+
+SiebTmpLesen LeseSiebTmp(const std::filesystem::path &datei, CVersuch &versuch)
+{
+    std::string bytes;
+    if (!pf::readBytes(datei, bytes, kMaxGroesse))
+        return SiebTmpLesen::NichtGeoeffnet;
+    return LeseSiebTmpDaten(bytes, versuch);
+}
+
+std::string SiebTmpFehlertext(SiebTmpLesen fehler, const std::string &pfad)
+{
+    if (fehler == SiebTmpLesen::ZuKurz)
+        return "ERROR 4545\n\n[" + pfad + "] " +
+               Uebersetzt(5189, "Inhalt konnte nicht gelesen werden.");
+    return "ERROR 9812\n\n[" + pfad + "] " + Uebersetzt(5188, "konnte nicht geöffnet werden.");
+}
+
+std::string SiebTmpSchreibFehlertext(const std::string &pfad)
+{
+    return "Error 3621\n\n[" + pfad + "] " +
+           Uebersetzt(5172, "konnte nicht zum Schreiben geöffnet werden.");
+}
+
+std::string CSiebuebergabe::NeuesToken()
+{
+    std::random_device zufall;
+    std::string token;
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int i = 0; i < 8; ++i) {
+        const unsigned wert = zufall();
+        for (int n = 0; n < 4; ++n)
+            token += kHex[(wert >> (n * 4)) & 0xf];
+    }
+    return token;
+}
+
+bool CSiebuebergabe::Starte(const std::string &programm, const std::vector<std::string> &argumente,
+                            Ende ende)
+{
+    if (IsAktiv())
+        return false;
+    const std::string token = NeuesToken();
+    // The answer may come before the start returns: listen first.
+    m_kanal.listen(kTitel,
+                   [this](const std::string &t, const std::string &text) { NimmAntwort(t, text); });
+    m_strToken = token;
+    m_ende = std::move(ende);
+    m_programm = std::make_unique<pf::ChildProcess>();
+    const bool gestartet = StarteKindprozess(*m_programm, programm, argumente,
+                                             {{kTokenVariable, token}}, [this, token](int, bool) {
+                                                 // Ended without an accepted answer: a crash, or a
+                                                 // second instance that refused.
+                                                 if (m_strToken == token)
+                                                     Beende(kNichtGespeichert);
+                                             });
+    if (!gestartet) {
+        m_kanal.close();
+        m_strToken.clear();
+        m_ende = {};
+    }
+    return gestartet;
+}
+
+bool CSiebuebergabe::NimmAntwort(const std::string &token, const std::string &text)
+{
+    if (m_strToken.empty() || token != m_strToken)
+        return false;
+    Beende(text);
+    return true;
+}
+
+void CSiebuebergabe::Beende(const std::string &antwort)
+{
+    m_strToken.clear();
+    m_kanal.close();
+    Ende ende = std::move(m_ende);
+    m_ende = {};
+    if (ende)
+        ende(antwort);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Channel.h"
+#include "platform/Process.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CVersuch;
+
+// The hand-over of one record to the sieve-analysis program: the exchange file sieb.tmp
+// (code page 1252, CR LF), the one-time token and the wait for the answer.
+//
+// Flow: write sieb.tmp -> start grado1 with the path as its argument and the token in its
+// environment -> listen on the channel of "pramo (inactive)" -> the first answer with the token
+// (or the end of grado1) spends the token -> the caller reads sieb.tmp back on "GESPEICHERT".
+
+// 33 field lines and the mode line "35~W".
+std::string SiebTmpDaten(const CVersuch &versuch);
+// False when the file cannot be written whole (the safe save leaves no half file).
+bool SchreibeSiebTmp(const std::filesystem::path &datei, const CVersuch &versuch);
+
+enum class SiebTmpLesen { Ok, NichtGeoeffnet, ZuKurz };
+
+// Fields 0 to 30 of the file into a copy of the record; only a complete read replaces them in
+// the record, at once, with (1,6) stamped today. On failure the record is unchanged.
+SiebTmpLesen LeseSiebTmp(const std::filesystem::path &datei, CVersuch &versuch);
+SiebTmpLesen LeseSiebTmpDaten(std::string_view bytes, CVersuch &versuch);
+// "ERROR 9812 ..." or "ERROR 4545 ..." with the path.
+std::string SiebTmpFehlertext(SiebTmpLesen fehler, const std::string &pfad);
+std::string SiebTmpSchreibFehlertext(const std::string &pfad);
+
+class CSiebuebergabe
+{
+public:
+    static constexpr const char *kTitel = "pramo (inactive)";
+    static constexpr const char *kTokenVariable = "PRAMO_SIEB_TOKEN";
+    static constexpr const char *kGespeichert = "GESPEICHERT";
+    static constexpr const char *kNichtGespeichert = "NICHT GESPEICHERT";
+
+    // The accepted answer's text; "NICHT GESPEICHERT" when the program ended without one.
+    using Ende = std::function<void(const std::string &antwort)>;
+
+    // Starts the program with the arguments and a fresh token; on failure shows text 5149 and
+    // returns false. ende runs once, from the event loop.
+    bool Starte(const std::string &programm, const std::vector<std::string> &argumente, Ende ende);
+    bool IsAktiv() const { return !m_strToken.empty(); }
+    // The program of the last start still runs (it may outlive its answer a moment).
+    bool LaeuftNoch() const { return m_programm && m_programm->isRunning(); }
+    // An answer as it arrives on the channel; true when it was accepted.
+    bool NimmAntwort(const std::string &token, const std::string &text);
+
+    // A token of 32 hex digits from the system's random source.
+    static std::string NeuesToken();
+
+private:
+    void Beende(const std::string &antwort);
+
+    std::string m_strToken;
+    Ende m_ende;
+    pf::ChannelServer m_kanal;
+    // A new one per start: a program that has answered may still be ending.
+    std::unique_ptr<pf::ChildProcess> m_programm;
+};

@@ -1,3 +1,0 @@
-#include "Form1View.h"
-
-void CForm1View::StarteSiebprogramm() {}

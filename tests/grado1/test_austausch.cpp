@@ -1,0 +1,157 @@
+#include "Austausch.h"
+#include "TestSupport.h"
+#include "Versuch.h"
+#include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace grado1;
+
+namespace {
+
+// A file as the main program writes it: 33 field lines and the mode line.
+std::string Datei(const std::string &modus, int felder = 33)
+{
+    std::string s;
+    for (int i = 0; i < felder; ++i)
+        s += (i < 10 ? "0" : "") + std::to_string(i) + "~f" + std::to_string(i) + "\r\n";
+    return modus.empty() ? s : s + modus + "\r\n";
+}
+
+} // namespace
+
+TEST(Austausch, ReadsFields0To30AndTheModeLine)
+{
+    struct Fall
+    {
+        std::string bytes;
+        LeseErgebnis ergebnis;
+        bool nurLesen;
+    };
+    const Fall faelle[] = {
+        {Datei("35~W"), LeseErgebnis::Ok, false},     {Datei("35~R"), LeseErgebnis::Ok, true},
+        {Datei("35~R "), LeseErgebnis::Ok, false},    {Datei("", 31), LeseErgebnis::Ok, false},
+        {Datei("", 30), LeseErgebnis::ZuKurz, false},
+    };
+    for (const Fall &f : faelle) {
+        CVersuch v;
+        bool nurLesen = false;
+        EXPECT_EQ(LeseAustauschDaten(f.bytes, v, nurLesen), f.ergebnis);
+        EXPECT_EQ(nurLesen, f.nurLesen);
+    }
+    // The digits are ignored, a short line gives an empty field, fields 31/32 stay empty,
+    // code page 1252 becomes UTF-8.
+    std::string bytes = Datei("35~W");
+    bytes.replace(bytes.find("04~f4"), 5, "99~f4");
+    bytes.replace(bytes.find("05~f5"), 5, "05");
+    bytes.replace(bytes.find("06~f6"), 5, "06~K\xf6rnung~a|b");
+    CVersuch v;
+    bool nurLesen = true;
+    ASSERT_EQ(LeseAustauschDaten(bytes, v, nurLesen), LeseErgebnis::Ok);
+    EXPECT_EQ(v.GetFeld(4), "f4");
+    EXPECT_EQ(v.GetFeld(5), "");
+    EXPECT_EQ(v.GetFeld(6), "Körnung~a|b");
+    EXPECT_EQ(v.GetFeld(30), "f30");
+    EXPECT_EQ(v.GetFeld(31), "");
+}
+
+TEST(Austausch, FileErrorsAndTheWrittenFile)
+{
+    pmtest::TempDir tmp;
+    const std::string pfad = (tmp / "sieb.tmp").string();
+    CVersuch v;
+    bool nurLesen = false;
+    EXPECT_EQ(LeseAustauschDatei(AustauschPfad(""), v, nurLesen), LeseErgebnis::NichtGeoeffnet);
+    EXPECT_EQ(LeseFehlertext(LeseErgebnis::NichtGeoeffnet, ""),
+              "ERROR 7071\n\n[] konnte nicht geöffnet werden.\nSiebprogramm wird beendet.");
+    pmtest::writeBytes(pfad, Datei("", 20));
+    EXPECT_EQ(LeseAustauschDatei(AustauschPfad("\"" + pfad + "\""), v, nurLesen),
+              LeseErgebnis::ZuKurz);
+    EXPECT_EQ(LeseFehlertext(LeseErgebnis::ZuKurz, pfad),
+              "ERROR 7072\n\n [" + pfad + "] Inhalt von  konnte nicht gelesen werden.");
+
+    pmtest::writeBytes(pfad, Datei("35~W"));
+    ASSERT_EQ(LeseAustauschDatei(pfad, v, nurLesen), LeseErgebnis::Ok);
+    v.SetFeld(3, "Sieb ä");
+    ASSERT_TRUE(SchreibeAustauschDatei(pfad, v));
+    const std::string zurueck = pmtest::readBytes(pfad);
+    EXPECT_EQ(pf::splitLines(zurueck).size(), 31u);
+    EXPECT_EQ(zurueck.substr(0, 20), "00~f0\r\n01~f1\r\n02~f2\r");
+    EXPECT_NE(zurueck.find("03~Sieb \xe4\r\n"), std::string::npos);
+    EXPECT_EQ(zurueck.substr(zurueck.size() - 8), "30~f30\r\n");
+
+    pf::setSaveFault(pf::SaveFault::Write);
+    v.SetFeld(3, "neu");
+    EXPECT_FALSE(SchreibeAustauschDatei(pfad, v));
+    pf::setSaveFault(pf::SaveFault::None);
+    EXPECT_NE(pmtest::readBytes(pfad).find("03~Sieb \xe4\r\n"), std::string::npos);
+    EXPECT_EQ(SchreibFehlertext(pfad),
+              "ERROR 8118\n\n[" + pfad + "] konnte nicht zum Schreiben geöffnet werden.");
+}
+
+TEST(Austausch, FlagsFromTheRecord)
+{
+    CVersuch v;
+    v.SetFeld(5, ";;;;;;;;[SDM-DBDBDB-GS-0001]");
+    v.SetFeldTeil(18, 1, "DIN EN 13450 / DBS 918061");
+    v.SetFeldTeil(7, 2, "1");
+    v.SetFeldTeil(7, 3, "x");
+    v.SetFeldTeil(7, 4, "1");
+    CLaufFlags f = LeiteFlagsAb(v);
+    EXPECT_TRUE(f.m_bGleisschotter && f.m_bNachEN13450 && f.m_bTrocken && f.m_bKumulativ);
+    EXPECT_FALSE(f.m_bStetig); // ballast draws a polygon unless (7,3) says otherwise
+    v.SetFeldTeil(7, 3, "1");
+    EXPECT_TRUE(LeiteFlagsAb(v).m_bStetig);
+    CVersuch kies;
+    kies.SetFeldTeil(7, 3, "x");
+    f = LeiteFlagsAb(kies);
+    EXPECT_TRUE(f.m_bStetig);
+    EXPECT_FALSE(f.m_bGleisschotter || f.m_bTrocken || f.m_bKumulativ);
+}
+
+TEST(Austausch, CloseRule)
+{
+    using pf::Answer;
+    struct Fall
+    {
+        CSchliessZustand zustand;
+        Answer antwort;
+        bool speichernGelingt;
+        Schliessen ergebnis;
+        int fragen;
+        int gespeichert;
+    };
+    const Fall faelle[] = {
+        {{false, false, false}, Answer::Ok, true, Schliessen::NichtGespeichert, 0, 0},
+        {{false, true, false}, Answer::Ok, true, Schliessen::Gespeichert, 0, 0},
+        {{true, false, false}, Answer::Yes, true, Schliessen::Gespeichert, 1, 1},
+        {{true, true, false}, Answer::Yes, false, Schliessen::Bleibt, 1, 1},
+        {{true, true, false}, Answer::No, true, Schliessen::NichtGespeichert, 1, 0},
+        {{true, false, false}, Answer::Cancel, true, Schliessen::Bleibt, 1, 0},
+        {{true, true, true}, Answer::Ok, true, Schliessen::NichtGespeichert, 1, 0},
+        {{true, true, true}, Answer::Cancel, true, Schliessen::Bleibt, 1, 0},
+    };
+    for (const Fall &f : faelle) {
+        int fragen = 0, gespeichert = 0;
+        unsigned stil = 0;
+        const Schliessen s = Schliessregel(
+            f.zustand,
+            [&](const std::string &, const std::string &titel, unsigned st) {
+                ++fragen;
+                stil = st;
+                EXPECT_EQ(titel, "Beenden");
+                return f.antwort;
+            },
+            [&] {
+                ++gespeichert;
+                return f.speichernGelingt;
+            });
+        EXPECT_EQ(s, f.ergebnis);
+        EXPECT_EQ(fragen, f.fragen);
+        EXPECT_EQ(gespeichert, f.gespeichert);
+        if (fragen) {
+            EXPECT_EQ(stil & 0xf, f.zustand.m_bNurLesen ? pf::MbOkCancel : pf::MbYesNoCancel);
+        }
+    }
+}

@@ -1,0 +1,310 @@
+#include "test_liste.h"
+
+#include "Siebuebergabe.h"
+#include "platform/Channel.h"
+#include "platform/MessageBox.h"
+#include "platform/System.h"
+#include "platform/TextFile.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <list>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace listetest;
+
+namespace {
+
+using pmtest::waitFor;
+
+// Sends an answer as grado1 does, from another thread, while this one runs the event loop.
+bool Sende(const std::string &token, const std::string &text)
+{
+    std::atomic<bool> fertig{false};
+    bool ok = false;
+    std::thread t([&] {
+        ok = pf::sendToChannel(CSiebuebergabe::kTitel, token, text, 2000);
+        fertig = true;
+    });
+    waitFor([&] { return fertig.load(); });
+    t.join();
+    return ok;
+}
+
+// A stand-in grado1 in the program folder: notes its token and arguments and runs until told.
+class SiebTest : public ListeTest
+{
+protected:
+    void SetUp() override
+    {
+        ListeTest::SetUp();
+        pf::setChannelFolder(m_tmp / "kanal");
+        fs::create_directories(m_tmp / "bin");
+        pf::setProgramFolder(m_tmp / "bin");
+        const std::string d = (m_tmp / "bin").string();
+        pmtest::writeBytes(m_tmp / "bin" / "grado1",
+                           "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + d +
+                               "/args'\nprintf '%s' \"$PRAMO_SIEB_TOKEN\" > '" + d +
+                               "/token.tmp' && mv '" + d + "/token.tmp' '" + d +
+                               "/token'\nwhile [ ! -e '" + d +
+                               "/ende' ]; do sleep 0.01; done\nrm -f '" + d + "/ende'\n");
+        fs::permissions(m_tmp / "bin" / "grado1", fs::perms::owner_all);
+        LegeAn({"0001", "0002"});
+        m_frame = std::make_unique<CMainFrame>(*m_lauf, m_einst);
+        m_titel = m_frame->windowTitle().toStdString();
+        Waehle(Ansicht(), {1}, 1);
+    }
+    void TearDown() override
+    {
+        Beende();
+        m_frame.reset();
+        pf::setProgramFolder({});
+        pf::setChannelFolder({});
+        ListeTest::TearDown();
+    }
+
+    CForm1View &Ansicht() { return *m_frame->GetAktiveAnsicht(); }
+    std::string Titel() const { return m_frame->windowTitle().toStdString(); }
+    fs::path Bin(const std::string &name) const { return m_tmp / "bin" / name; }
+    fs::path SiebTmp() const { return daten() / "sieb.tmp"; }
+
+    // Hands the selected record over and waits for the stand-in's token.
+    std::string Uebergib()
+    {
+        fs::remove(Bin("token"));
+        m_frame->OnBefehl(9211);
+        if (!m_lauf->m_bKornsummenlinieAktiv)
+            return {};
+        EXPECT_TRUE(waitFor([&] { return fs::exists(Bin("token")); }));
+        return pmtest::readBytes(Bin("token"));
+    }
+    // Ends the stand-in and waits until the main program has heard of it.
+    void Beende()
+    {
+        const CSiebuebergabe &u = m_lauf->m_siebuebergabe;
+        if (!u.LaeuftNoch())
+            return;
+        pmtest::writeBytes(Bin("ende"), "");
+        EXPECT_TRUE(waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }));
+    }
+    // A file as grado1 writes it back: fields 0 to 30 of the record with some lines replaced.
+    void SchreibeZurueck(const CVersuch &v, const std::map<int, std::string> &zeilen,
+                         int anzahl = 31)
+    {
+        std::string s;
+        for (int i = 0; i < anzahl; ++i) {
+            const auto it = zeilen.find(i);
+            s += (i < 10 ? "0" : "") + std::to_string(i) + "~" +
+                 (it != zeilen.end() ? it->second : v.GetFeld(i)) + "\r\n";
+        }
+        pmtest::writeBytes(SiebTmp(), s);
+    }
+
+    std::unique_ptr<CMainFrame> m_frame;
+    std::string m_titel;
+};
+
+} // namespace
+
+TEST(SiebTmp, AllEmptyRecordIsWrittenAs33FieldLinesAndTheModeLine)
+{
+    std::string erwartet;
+    for (int i = 0; i <= 32; ++i)
+        erwartet += (i < 10 ? "0" : "") + std::to_string(i) + "~\r\n";
+    EXPECT_EQ(SiebTmpDaten(CVersuch()), erwartet + "35~W\r\n");
+    EXPECT_EQ(CSiebuebergabe::NeuesToken().size(), 32u);
+    EXPECT_NE(CSiebuebergabe::NeuesToken(), CSiebuebergabe::NeuesToken());
+}
+
+TEST_F(SiebTest, HandOverWritesTheFileStartsOnceAndGoesInactive)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    v.SetFeld(31, "sandeq");
+    v.SetFeldTeil(3, 0, "Körnung");
+    pf::MessageScript boxen;
+    const std::string token = Uebergib();
+    ASSERT_TRUE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_EQ(m_lauf->m_pSiebVersuch, &v);
+    EXPECT_EQ(Titel(), "pramo (inactive)");
+    EXPECT_EQ(pmtest::readBytes(SiebTmp()), SiebTmpDaten(v));
+    EXPECT_NE(pmtest::readBytes(SiebTmp()).find("03~K\xf6rnung\r\n"), std::string::npos);
+    EXPECT_EQ(token.size(), 32u);
+    // One argument, the path; the token never on the command line.
+    EXPECT_EQ(pmtest::readBytes(Bin("args")), "1|" + SiebTmp().string() + "|");
+
+    m_frame->OnBefehl(9211);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!");
+    EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconExclamation);
+}
+
+TEST_F(SiebTest, SavedAnswerTakesTheRecordBackWithoutSaving)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    v.SetFeld(31, "f31");
+    v.SetFeld(32, "f32");
+    const CVersuch vorher = v;
+    const std::string token = Uebergib();
+    ASSERT_FALSE(token.empty());
+    SchreibeZurueck(v, {{3, "a~b"}, {1, "7-12-0002|x|||||19990101"}});
+
+    // A wrong token, none, or a sender without the token change nothing.
+    for (const std::string &falsch : {std::string("0123"), std::string(), token + "x"}) {
+        Sende(falsch, "GESPEICHERT");
+        EXPECT_TRUE(m_lauf->m_bKornsummenlinieAktiv);
+        EXPECT_EQ(v.GetFeld(3), vorher.GetFeld(3));
+    }
+    EXPECT_TRUE(Sende(token, "GESPEICHERT"));
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_EQ(m_lauf->m_pSiebVersuch, nullptr);
+    EXPECT_EQ(Titel(), m_titel);
+    EXPECT_EQ(v.GetFeld(3), "a~b");
+    EXPECT_EQ(v.GetFeldTeil(1, 1), "x");
+    EXPECT_EQ(v.GetFeldTeil(1, 6), GetHeuteDatum());
+    EXPECT_EQ(v.GetFeld(31), "f31");
+    EXPECT_EQ(v.GetFeld(32), "f32");
+    EXPECT_FALSE(fs::exists(daten() / "data.db"));
+
+    // The token is spent: a second answer while idle changes nothing.
+    SchreibeZurueck(v, {{3, "neu"}});
+    Sende(token, "GESPEICHERT");
+    EXPECT_EQ(v.GetFeld(3), "a~b");
+}
+
+TEST_F(SiebTest, AnyOtherAnswerOrTheEndOfTheProgramLeavesTheRecordAlone)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    const std::string vorher = v.GetFeld(3) + v.GetFeld(1);
+    for (const std::string &antwort :
+         {std::string("NICHT GESPEICHERT"), std::string("gespeichert"), std::string("")}) {
+        SCOPED_TRACE(antwort);
+        const std::string token = Uebergib();
+        SchreibeZurueck(v, {{3, "a~b"}});
+        EXPECT_TRUE(Sende(token, antwort));
+        EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+        EXPECT_EQ(Titel(), m_titel);
+        EXPECT_EQ(v.GetFeld(3) + v.GetFeld(1), vorher);
+        Beende();
+    }
+    // grado1 ends (killed, or refused as a second instance) without an answer.
+    Uebergib();
+    SchreibeZurueck(v, {{3, "a~b"}});
+    Beende();
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_EQ(m_lauf->m_pSiebVersuch, nullptr);
+    EXPECT_EQ(Titel(), m_titel);
+    EXPECT_EQ(v.GetFeld(3) + v.GetFeld(1), vorher);
+}
+
+TEST_F(SiebTest, FailuresOfTheFileAndTheStart)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    const std::string vorher = v.GetFeld(3) + v.GetFeld(1);
+    pf::MessageScript boxen;
+
+    // The read-back finds a short file: the record stays as it was.
+    const std::string token = Uebergib();
+    SchreibeZurueck(v, {{3, "a~b"}}, 20);
+    EXPECT_TRUE(Sende(token, "GESPEICHERT"));
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text,
+              "ERROR 4545\n\n[" + SiebTmp().string() + "] Inhalt konnte nicht gelesen werden.");
+    EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
+    EXPECT_EQ(v.GetFeld(3) + v.GetFeld(1), vorher);
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    Beende();
+
+    // sieb.tmp cannot be written: nothing starts.
+    boxen.clear();
+    pf::setSaveFault(pf::SaveFault::Write, "sieb.tmp");
+    m_frame->OnBefehl(9211);
+    pf::setSaveFault(pf::SaveFault::None);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text, "Error 3621\n\n[" + SiebTmp().string() +
+                                         "] konnte nicht zum Schreiben geöffnet werden.");
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_FALSE(m_lauf->m_siebuebergabe.IsAktiv());
+
+    // grado1 missing: only the start message.
+    boxen.clear();
+    fs::remove(Bin("grado1"));
+    m_frame->OnBefehl(9211);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text,
+              "Externes Programm konnte nicht gestartet werden.\nFehler-Nummer: 2");
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_EQ(m_lauf->m_pSiebVersuch, nullptr);
+    EXPECT_EQ(Titel(), m_titel);
+}
+
+namespace {
+
+// The real grado1 (the scripted user) in the program folder; both programs find the channel
+// through the same runtime folder.
+class Grado1Test : public SiebTest
+{
+protected:
+    void SetUp() override
+    {
+        SiebTest::SetUp();
+        pf::setChannelFolder({});
+        fs::create_directories(m_tmp / "rt");
+        ::chmod((m_tmp / "rt").c_str(), 0700);
+        m_umgebung.emplace_back("XDG_RUNTIME_DIR", (m_tmp / "rt").string());
+        m_umgebung.emplace_back("XDG_CONFIG_HOME", (m_tmp / "cfg").string());
+        m_umgebung.emplace_back("GRADO1_SKRIPT", (m_tmp / "skript").string());
+        fs::remove(Bin("grado1"));
+        std::error_code ec;
+        fs::create_hard_link(PM_GRADO1_SKRIPT, Bin("grado1"), ec);
+        if (ec)
+            fs::copy_file(PM_GRADO1_SKRIPT, Bin("grado1"));
+        pmtest::writeBytes(Bin("datapfad.dat"), daten().string() + "\n");
+    }
+    void TearDown() override
+    {
+        const CSiebuebergabe &u = m_lauf->m_siebuebergabe;
+        waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }, 30000);
+        SiebTest::TearDown();
+        m_umgebung.clear();
+    }
+    // Hands the selected record to grado1 running the script and waits for its end.
+    void Lauf(const std::string &skript)
+    {
+        pmtest::writeBytes(m_tmp / "skript", skript);
+        m_frame->OnBefehl(9211);
+        ASSERT_TRUE(m_lauf->m_bKornsummenlinieAktiv);
+        EXPECT_EQ(Titel(), "pramo (inactive)");
+        const CSiebuebergabe &u = m_lauf->m_siebuebergabe;
+        EXPECT_TRUE(waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }, 30000));
+    }
+
+    std::list<pmtest::ScopedEnv> m_umgebung;
+};
+
+} // namespace
+
+TEST_F(Grado1Test, ClosedByTheUserItAnswersAndPramoIsIdle)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    const CVersuch vorher = v;
+    Lauf("schliessen\n");
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_EQ(m_lauf->m_pSiebVersuch, nullptr);
+    EXPECT_EQ(Titel(), m_titel);
+    for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+        EXPECT_EQ(v.GetFeld(i), vorher.GetFeld(i)) << i;
+}
+
+TEST_F(Grado1Test, SavedByGrado1TheRecordIsTakenOver)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    v.SetFeld(31, "f31");
+    Lauf("feld 3 a~b\nbefehl 32773\nschliessen\n");
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_EQ(v.GetFeld(3), "a~b");
+    EXPECT_EQ(v.GetFeld(31), "f31");
+    EXPECT_EQ(v.GetFeldTeil(1, 6), GetHeuteDatum());
+    EXPECT_EQ(pf::splitLines(pmtest::readBytes(SiebTmp())).size(), 31u);
+}
