@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
@@ -236,16 +235,7 @@ CLeseErgebnis LeseMischungsText(std::string_view bytes, CMischung &mischung)
     neu.m_strDateipfad = mischung.m_strDateipfad;
     bool formatGefunden = false;
 
-    const std::string text = pf::cp1252ToUtf8(bytes);
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t ende = text.find('\n', pos);
-        if (ende == std::string::npos)
-            ende = text.size();
-        std::string zeile = text.substr(pos, ende - pos);
-        pos = ende + 1;
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
+    for (std::string &zeile : pf::splitLines(pf::cp1252ToUtf8(bytes))) {
         formatGefunden |= IstFormatZeile(zeile);
 
         if (HatSchluessel(zeile, "MATERIAL")) {
@@ -312,13 +302,8 @@ CLeseErgebnis LeseMischungsdatei(const std::filesystem::path &pfad, CMischung &m
         ergebnis.status = ec ? ELeseStatus::NichtLesbar : ELeseStatus::Ungueltig;
         return ergebnis;
     }
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) {
-        ergebnis.status = ELeseStatus::NichtLesbar;
-        return ergebnis;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-    if (datei.bad()) {
+    std::string bytes;
+    if (!pf::readBytes(pfad, bytes, kMaxDateiGroesse)) {
         ergebnis.status = ELeseStatus::NichtLesbar;
         return ergebnis;
     }
