@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kAnzeige[CWBSGroessenverteilung::kZeilen] = {10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-bool ImBereich(double wert, const std::string &bereich, bool offen)
-{
-    const CStringTool b(bereich);
-    const double unten = LeseZahl(b.GetField('-', 0)) - 0.0001;
-    const double oben = LeseZahl(b.GetField('-', 1)) + 0.0001;
-    return offen ? unten < wert && wert < oben : unten <= wert && wert <= oben;
-}
-
 std::string OhneNullen(double wert)
 {
     std::string s = FormatFixed(wert, 1);
@@ -44,9 +36,7 @@ int CWBSGroessenverteilung::GetPruefZeilen() const
 void CWBSGroessenverteilung::Lade(const std::string &daten)
 {
     const CStringTool d(daten);
-    const CStringTool massen(d.GetField('|', 1));
-    for (int r = 0; r < kZeilen; ++r)
-        m_strMasse[r] = massen.GetField('@', r);
+    WBSLeseListe(d.GetField('|', 1), m_strMasse, kZeilen);
     m_strKategorie = "CP 45/125";
     for (const char *name : {"CP 45/125", "CP 63/180", "CP 90/250", "CP 45/180", "CP 90/180"})
         if (d.GetField('|', 2) == name)
@@ -107,8 +97,8 @@ void CWBSGroessenverteilung::Berechne()
             z[1] = it->second;
         z[2] = m_kategorie.GetBereich(i);
         if (!z[1].empty())
-            z[3] = ImBereich(LeseZahl(z[1]), z[2], false) ? Uebersetzt(6000, "ja")
-                                                          : Uebersetzt(6001, "nein");
+            z[3] = WBSImBereich(LeseZahl(z[1]), z[2], false) ? Uebersetzt(6000, "ja")
+                                                             : Uebersetzt(6001, "nein");
     }
 
     m_strUnten.clear();
@@ -190,12 +180,9 @@ void CWBSGroessenverteilung::Speichere(std::string &daten)
 void CWBSSteinform::Lade(const std::string &daten)
 {
     const CStringTool d(daten);
-    const CStringTool laengen(d.GetField('|', 5)), dicken(d.GetField('|', 6)),
-        teil3(d.GetField('|', 3));
-    for (int k = 0; k < kSteine; ++k) {
-        m_strLaenge[k] = laengen.GetField('@', k);
-        m_strDicke[k] = dicken.GetField('@', k);
-    }
+    const CStringTool teil3(d.GetField('|', 3));
+    WBSLeseListe(d.GetField('|', 5), m_strLaenge, kSteine);
+    WBSLeseListe(d.GetField('|', 6), m_strDicke, kSteine);
     m_strAnforderung = GetNormierteZahl(teil3.GetField('@', 0), 0);
     m_nLT = teil3.empty() ? 0 : ParseLeadingInt(teil3.GetField('@', 1));
     if (m_nLT < 0 || m_nLT > 2)

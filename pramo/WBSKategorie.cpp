@@ -102,3 +102,18 @@ int CWBSMassenKategorie::GetKlasse(double masse) const
             return i;
     return 4;
 }
+
+void WBSLeseListe(const std::string &liste, std::string *ziel, int n)
+{
+    const CStringTool l(liste);
+    for (int k = 0; k < n; ++k)
+        ziel[k] = l.GetField('@', k);
+}
+
+bool WBSImBereich(double wert, const std::string &bereich, bool offen)
+{
+    const CStringTool b(bereich);
+    const double unten = LeseZahl(b.GetField('-', 0)) - 0.0001;
+    const double oben = LeseZahl(b.GetField('-', 1)) + 0.0001;
+    return offen ? unten < wert && wert < oben : unten <= wert && wert <= oben;
+}

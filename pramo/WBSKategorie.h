@@ -33,3 +33,9 @@ public:
     double m_dGrenze[4] = {};
     std::string m_strBereich[4];
 };
+
+// Entries 0..n-1 of an '@'-list into the array; missing entries come out empty.
+void WBSLeseListe(const std::string &liste, std::string *ziel, int n);
+// Whether a value lies in a range "low-high", allowing 0.0001 at either end; `offen` excludes
+// the ends themselves.
+bool WBSImBereich(double wert, const std::string &bereich, bool offen);

@@ -44,13 +44,9 @@ const char *const kZeilenende = "\r\n";
 void CWBSMassenverteilung::Lade(const std::string &daten)
 {
     const CStringTool d(daten);
-    const CStringTool massen(d.GetField('|', 1)), laengen(d.GetField('|', 5)),
-        dicken(d.GetField('|', 6));
-    for (int k = 0; k < kSteine; ++k) {
-        m_strMasse[k] = massen.GetField('@', k);
-        m_strLaenge[k] = laengen.GetField('@', k);
-        m_strDicke[k] = dicken.GetField('@', k);
-    }
+    WBSLeseListe(d.GetField('|', 1), m_strMasse, kSteine);
+    WBSLeseListe(d.GetField('|', 5), m_strLaenge, kSteine);
+    WBSLeseListe(d.GetField('|', 6), m_strDicke, kSteine);
     const std::string klasse = d.GetField('|', 3);
     m_nGewichtsklasse = klasse.empty() ? kKeine : ParseLeadingInt(klasse);
     if (m_nGewichtsklasse < -1 || m_nGewichtsklasse > kSchwer)
@@ -123,11 +119,8 @@ void CWBSMassenverteilung::Berechne()
     if (m_dGesamt > 0.001) {
         for (int i = 0; i < 5; ++i)
             m_dD[i] = m_dC[i] * 100 / m_dGesamt;
-        for (int i = 0; i < 4; ++i) {
-            const CStringTool b(m_kategorie.GetBereich(i));
-            const double unten = LeseZahl(b.GetField('-', 0)), oben = LeseZahl(b.GetField('-', 1));
-            m_bBereich[i] = unten - 0.0001 < m_dD[i] && m_dD[i] < oben + 0.0001;
-        }
+        for (int i = 0; i < 4; ++i)
+            m_bBereich[i] = WBSImBereich(m_dD[i], m_kategorie.GetBereich(i), true);
     }
 
     const auto zeile = [this](const std::string &z) { m_strErgebnis += z + kZeilenende; };
