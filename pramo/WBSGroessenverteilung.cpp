@@ -1,0 +1,256 @@
+#include "WBSGroessenverteilung.h"
+
+#include "LangFile.h"
+#include "StringTool.h"
+#include "Zahlen.h"
+
+#include <cmath>
+#include <map>
+
+const double CWBSGroessenverteilung::kSieb[9] = {360, 250, 180, 125, 90, 63, 45, 31.5, 22.4};
+const char *const CWBSGroessenverteilung::kSiebText[9] = {"360", "250", "180",  "125", "90",
+                                                          "63",  "45",  "31.5", "22.4"};
+const char *const CWBSSteinform::kLTText[3] = {"LT A", "LT NR", "LT angegeben"};
+
+namespace {
+
+constexpr int kAnzeige[CWBSGroessenverteilung::kZeilen] = {10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+std::string OhneNullen(double wert)
+{
+    std::string s = FormatFixed(wert, 1);
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
+    if (!s.empty() && s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
+} // namespace
+
+int CWBSGroessenverteilung::GetPruefZeilen() const
+{
+    return m_kategorie.GetName() == "CP 90/180" ? 4 : 5;
+}
+
+void CWBSGroessenverteilung::Lade(const std::string &daten)
+{
+    const CStringTool d(daten);
+    WBSLeseListe(d.GetField('|', 1), m_strMasse, kZeilen);
+    m_strKategorie = "CP 45/125";
+    for (const char *name : {"CP 45/125", "CP 63/180", "CP 90/250", "CP 45/180", "CP 90/180"})
+        if (d.GetField('|', 2) == name)
+            m_strKategorie = name;
+    Berechne();
+}
+
+void CWBSGroessenverteilung::Berechne()
+{
+    m_kategorie.SetKategorie(m_strKategorie);
+    m_strGesamt.clear();
+    double gesamt = 0;
+    for (int r = 0; r < kZeilen; ++r) {
+        m_strRi[r].clear();
+        m_strSummeRi[r].clear();
+        m_strPi[r].clear();
+        gesamt += NormiereZahl(m_strMasse[r], 1);
+        m_strBereich[r] = m_kategorie.GetBereichZuGroesse(r < 9 ? kSieb[r] : 0);
+    }
+
+    std::map<std::string, std::string> piZuSieb;
+    if (gesamt > 1) {
+        m_strGesamt = FormatFixed(gesamt, 1);
+        double summe = 0, groesster = 0;
+        int groessteZeile = -1;
+        for (int r : kAnzeige) {
+            if (m_strMasse[r].empty())
+                continue;
+            const double anteil = LeseZahl(m_strMasse[r]) * 100 / gesamt;
+            m_strRi[r] = FormatFixed(anteil, 1);
+            summe += anteil;
+            m_strSummeRi[r] = FormatFixed(summe, 1);
+            m_strPi[r] = FormatFixed(std::fabs(100 - summe), 0);
+            if (groessteZeile < 0 || anteil > groesster) {
+                groesster = anteil;
+                groessteZeile = r;
+            }
+            if (r < 9)
+                piZuSieb[kSiebText[r]] = m_strPi[r];
+        }
+        // The written ri must add up to 100.0: the largest share takes the rounding rest.
+        if (groessteZeile >= 0) {
+            int zehntel = 0;
+            for (int r = 0; r < kZeilen; ++r)
+                if (r != groessteZeile)
+                    zehntel += static_cast<int>((LeseZahl(m_strRi[r]) + 0.00001) * 10);
+            m_strRi[groessteZeile] = FormatFixed((1000 - zehntel) / 10.0, 1);
+        }
+    }
+
+    for (auto &zeile : m_strPruefung)
+        for (auto &spalte : zeile)
+            spalte.clear();
+    for (int i = 0; i < GetPruefZeilen(); ++i) {
+        std::string *z = m_strPruefung[i];
+        z[0] = OhneNullen(m_kategorie.GetGroesse(i));
+        if (const auto it = piZuSieb.find(z[0]); it != piZuSieb.end())
+            z[1] = it->second;
+        z[2] = m_kategorie.GetBereich(i);
+        if (!z[1].empty())
+            z[3] = WBSImBereich(LeseZahl(z[1]), z[2], false) ? Uebersetzt(6000, "ja")
+                                                             : Uebersetzt(6001, "nein");
+    }
+
+    m_strUnten.clear();
+    for (int r = 1; r <= 8; ++r)
+        if (!m_strMasse[r].empty())
+            m_strUnten = std::string("< ") + kSiebText[r];
+    m_strOben.clear();
+    for (int r = 0; r <= 8; ++r) {
+        m_bAktiv[r] = m_kategorie.m_dGroessteGroesse >= kSieb[r];
+        if (m_bAktiv[r] && !m_strMasse[r].empty()) {
+            m_strOben = std::string("> ") + kSiebText[r];
+            break;
+        }
+    }
+}
+
+void CWBSGroessenverteilung::Speichere(std::string &daten)
+{
+    Berechne();
+    bool geleert = false;
+    for (int r = 0; r <= 8; ++r)
+        if (kSieb[r] > m_kategorie.m_dGroessteGroesse && !m_strMasse[r].empty()) {
+            m_strMasse[r].clear();
+            geleert = true;
+        }
+    // A mass the category cannot hold is not stored, so it must not count in the shares either.
+    if (geleert)
+        Berechne();
+
+    CStringTool d(daten);
+    const auto liste = [](const std::string *werte, bool letztesTrenner) {
+        std::string s;
+        for (int i = 0; i < kZeilen; ++i) {
+            s += werte[kAnzeige[i]];
+            if (letztesTrenner || i + 1 < kZeilen)
+                s += '@';
+        }
+        return s;
+    };
+    std::string massen;
+    for (const auto &m : m_strMasse)
+        massen += m + '@';
+    std::string labels[kZeilen];
+    for (int r = 0; r < 9; ++r)
+        labels[r] = kSiebText[r];
+    labels[9] = m_strUnten;
+    labels[10] = m_strOben;
+
+    d.SetField('|', 0, "1");
+    d.SetField('|', 1, massen);
+    d.SetField('|', 2, m_kategorie.GetName());
+    d.SetField('|', 4, "");
+    d.SetField('|', 8, "");
+    d.SetField('|', 9, liste(m_strBereich, true));
+    d.SetField('|', 10, liste(labels, false));
+    d.SetField('|', 11, liste(m_strMasse, false));
+    d.SetField('|', 12, liste(m_strRi, false));
+    d.SetField('|', 13, liste(m_strPi, false));
+    d.SetField('|', 14, m_strGesamt);
+    bool vollstaendig = !m_strGesamt.empty();
+    for (int spalte = 0; spalte < 4; ++spalte) {
+        std::string s;
+        for (int i = 0; i < GetPruefZeilen(); ++i) {
+            s += m_strPruefung[i][spalte] + ' ';
+            if (spalte == 1 && m_strPruefung[i][1].empty())
+                vollstaendig = false;
+        }
+        d.SetField('|', 15 + spalte, s);
+    }
+    if (!vollstaendig)
+        m_strStatus = "0";
+    else if (CStringTool(d.GetField('|', 18)).Find(Uebersetzt(6001, "nein")) >= 0)
+        m_strStatus = "9";
+    else
+        m_strStatus = "8";
+    daten = d;
+}
+
+void CWBSSteinform::Lade(const std::string &daten)
+{
+    const CStringTool d(daten);
+    const CStringTool teil3(d.GetField('|', 3));
+    WBSLeseListe(d.GetField('|', 5), m_strLaenge, kSteine);
+    WBSLeseListe(d.GetField('|', 6), m_strDicke, kSteine);
+    m_strAnforderung = GetNormierteZahl(teil3.GetField('@', 0), 0);
+    m_nLT = teil3.empty() ? 0 : ParseLeadingInt(teil3.GetField('@', 1));
+    if (m_nLT < 0 || m_nLT > 2)
+        m_nLT = 0;
+    Berechne();
+}
+
+void CWBSSteinform::Berechne()
+{
+    if (m_nLT == 0)
+        m_strAnforderung = "20";
+    else if (m_nLT == 1)
+        m_strAnforderung.clear();
+    else if (NormiereZahl(m_strAnforderung, 0) > 100)
+        m_strAnforderung = "100";
+
+    m_nGueltig = m_nSchlecht = 0;
+    for (int k = 0; k < kSteine; ++k) {
+        m_strLD[k].clear();
+        m_strSchlecht[k].clear();
+        const double l = LeseZahl(m_strLaenge[k]), dicke = LeseZahl(m_strDicke[k]);
+        if (l > 0 && dicke > 0) {
+            ++m_nGueltig;
+            m_strLD[k] = FormatFixed(l / dicke, 1);
+            if (l / dicke > 3) {
+                ++m_nSchlecht;
+                m_strSchlecht[k] = Uebersetzt(6000, "ja");
+            } else {
+                m_strSchlecht[k] = Uebersetzt(6001, "nein");
+            }
+        }
+    }
+    // No valid stone leaves the share and the verdict open instead of dividing by zero.
+    m_strProzent.clear();
+    m_strErfuellt.clear();
+    if (m_nGueltig == 0)
+        return;
+    const double prozent = m_nSchlecht * 100.0 / m_nGueltig;
+    m_strProzent = FormatFixed(prozent, 1);
+    if (!m_strAnforderung.empty())
+        m_strErfuellt = LeseZahl(m_strAnforderung) >= LeseZahl(m_strProzent)
+                            ? Uebersetzt(6000, "ja")
+                            : Uebersetzt(6001, "nein");
+}
+
+void CWBSSteinform::Speichere(std::string &daten)
+{
+    Berechne();
+    CStringTool d(daten);
+    std::string l, dicke, ld, schlecht;
+    for (int k = 0; k < kSteine; ++k) {
+        l += m_strLaenge[k] + '@';
+        dicke += m_strDicke[k] + '@';
+        ld += m_strLD[k] + '@';
+        schlecht += m_strSchlecht[k] + '@';
+    }
+    const std::string lt = kLTText[m_nLT];
+    d.SetField('|', 3, m_strAnforderung + '@' + std::to_string(m_nLT) + '@' + lt + '@');
+    d.SetField('|', 5, l);
+    d.SetField('|', 6, dicke);
+    std::string summe = lt + '@' + std::to_string(m_nGueltig) + '@' + std::to_string(m_nSchlecht) +
+                        '@' + m_strProzent + '@' + m_strAnforderung + '@';
+    if (m_strErfuellt.empty())
+        summe += '@';
+    else
+        summe += m_strErfuellt == Uebersetzt(6000, "ja") ? "1@" : "0@";
+    d.SetField('|', 7, summe);
+    d.SetField('|', 19, ld);
+    d.SetField('|', 20, schlecht);
+    daten = d;
+}
