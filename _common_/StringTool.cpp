@@ -49,6 +49,19 @@ int CStringTool::CountChar(char c) const
 
 int CStringTool::GetFieldCount(char sep) const { return CountChar(sep) + 1; }
 
+std::vector<std::string> CStringTool::GetFieldsUntilEmpty(char sep) const
+{
+    std::vector<std::string> felder;
+    const int anzahl = GetFieldCount(sep);
+    for (int i = 0; i < anzahl; ++i) {
+        std::string f = GetField(sep, i);
+        if (f.empty())
+            break;
+        felder.push_back(std::move(f));
+    }
+    return felder;
+}
+
 int CStringTool::GetFieldCount(std::string_view sep) const
 {
     if (sep.empty())

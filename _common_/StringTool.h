@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A string with the field and search operations that take stored tuples apart and put them
 // together. It adds no members, so any std::string converts to it and back without loss.
@@ -19,6 +20,8 @@ public:
     std::string GetField(std::string_view sep, int n) const;
     int GetFieldCount(char sep) const;
     int GetFieldCount(std::string_view sep) const;
+    // The fields up to the first empty one.
+    std::vector<std::string> GetFieldsUntilEmpty(char sep) const;
     int CountChar(char c) const;
     std::string GetFields(char sep, int first, int last) const;
     std::string GetDelimitedField(std::string_view open, std::string_view close, int n) const;

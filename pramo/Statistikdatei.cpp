@@ -39,20 +39,6 @@ std::string EineStelle(double wert)
 }
 
 // The ';'-fields from the first up to the first empty one.
-std::vector<std::string> FelderBisLeer(const std::string &text)
-{
-    std::vector<std::string> felder;
-    const CStringTool t(text);
-    const int anzahl = t.GetFieldCount(';');
-    for (int i = 0; i < anzahl; ++i) {
-        std::string f = t.GetField(';', i);
-        if (f.empty())
-            break;
-        felder.push_back(std::move(f));
-    }
-    return felder;
-}
-
 std::string ErsetzeAlle(std::string text, std::string_view alt, std::string_view neu)
 {
     CStringTool t(std::move(text));
@@ -286,7 +272,7 @@ std::string GetNichtErfuellteSiebe(const CVersuch &v)
     const std::string werte = v.GetFeldTeil(10, 0);
     if (siebe.empty() || werte.empty())
         return {};
-    const std::vector<std::string> groessen = FelderBisLeer(siebe);
+    const std::vector<std::string> groessen = CStringTool(siebe).GetFieldsUntilEmpty(';');
     const std::set<std::string> vorhanden(groessen.begin(), groessen.end());
     const CStringTool anforderungen(v.GetFeld(4));
     std::string liste;
@@ -325,10 +311,10 @@ std::string ProjiziereSiebwerte(const std::string &siebturm, const std::string &
                                 const std::string &durchgaenge, const std::string &nichtErfuellt)
 {
     const std::string liste = ErsetzeAlle(";" + nichtErfuellt + ";", ".0;", ";");
-    const std::vector<std::string> eigene = FelderBisLeer(eigeneSiebe);
+    const std::vector<std::string> eigene = CStringTool(eigeneSiebe).GetFieldsUntilEmpty(';');
     const CStringTool werte(durchgaenge);
     std::string text;
-    for (std::string s : FelderBisLeer(siebturm)) {
+    for (std::string s : CStringTool(siebturm).GetFieldsUntilEmpty(';')) {
         std::string wert;
         const auto it = std::find(eigene.begin(), eigene.end(), s);
         if (it != eigene.end()) {
@@ -372,7 +358,7 @@ std::string VereinigeSiebtuerme(const std::vector<std::string> &tuerme)
 {
     std::set<std::string> alle;
     for (const std::string &t : tuerme)
-        for (std::string &f : FelderBisLeer(t))
+        for (std::string &f : CStringTool(t).GetFieldsUntilEmpty(';'))
             alle.insert(std::move(f));
     std::vector<std::pair<double, std::string>> sortiert;
     sortiert.reserve(alle.size());

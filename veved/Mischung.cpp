@@ -43,20 +43,6 @@ std::string AeussererWert(const std::string &zeile)
     return zeile.substr(auf + 1, zu - auf - 1);
 }
 
-std::vector<std::string> ListeBisLeer(const std::string &text)
-{
-    std::vector<std::string> liste;
-    const CStringTool t(text);
-    const int n = t.GetFieldCount(';');
-    for (int i = 0; i < n; ++i) {
-        std::string f = t.GetField(';', i);
-        if (f.empty())
-            break;
-        liste.push_back(std::move(f));
-    }
-    return liste;
-}
-
 std::string Mitte(const std::string &s, std::size_t pos, std::size_t n)
 {
     return pos < s.size() ? s.substr(pos, n) : std::string();
@@ -173,8 +159,8 @@ void CMaterial::LeseAusText(const std::string &gruppe1, const std::string &grupp
     m_strGrundpreis = g3.GetField('|', 0);
     m_strGrundpreisDatum = FormatDatumDeutsch(g3.GetField('|', 1));
 
-    m_aSiebe = ListeBisLeer(m_strSiebe);
-    m_aDurchgaenge = ListeBisLeer(m_strDurchgaenge);
+    m_aSiebe = CStringTool(m_strSiebe).GetFieldsUntilEmpty(';');
+    m_aDurchgaenge = CStringTool(m_strDurchgaenge).GetFieldsUntilEmpty(';');
     if (m_aDurchgaenge.size() > m_aSiebe.size())
         m_aDurchgaenge.pop_back();
 }

@@ -74,3 +74,11 @@ TEST(StringTool, SearchAndEdit)
     d.Replace(0, 2, "Z");
     EXPECT_EQ(d, "Zcd  x");
 }
+
+TEST(StringTool, FieldsUntilTheFirstEmptyOne)
+{
+    EXPECT_EQ(CStringTool("63;31.5;;16").GetFieldsUntilEmpty(';'),
+              (std::vector<std::string>{"63", "31.5"}));
+    EXPECT_EQ(CStringTool("8;4;").GetFieldsUntilEmpty(';'), (std::vector<std::string>{"8", "4"}));
+    EXPECT_TRUE(CStringTool("").GetFieldsUntilEmpty(';').empty());
+}
