@@ -6,7 +6,7 @@
 class CKornformGemischModell
 {
 public:
-    // The requirement of kind 20 of the specification line (field 5) and the masses of field 12.
+    // The requirement of kind 20 of the material line (field 5) and the masses of field 12.
     void Lade(const std::string &daten, const std::string &spezifikation,
               const std::string &materialDatensatz);
     void Berechne();

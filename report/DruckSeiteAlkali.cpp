@@ -20,9 +20,9 @@ const char *const kWert = "a_C s_0  f_mono";
 void zelle(std::string &layout, int c, int r, const char *attribute, const std::string &text,
            int hoehe = 1)
 {
-    char spec[32];
-    std::snprintf(spec, sizeof spec, "%d %d %d %d", c, r, c + 1, r + hoehe);
-    layout.append("{").append(spec).append("|").append(attribute).append("|").append(text).append(
+    char zelle[32];
+    std::snprintf(zelle, sizeof zelle, "%d %d %d %d", c, r, c + 1, r + hoehe);
+    layout.append("{").append(zelle).append("|").append(attribute).append("|").append(text).append(
         "}");
 }
 

@@ -15,8 +15,8 @@ namespace lithspec {
 class CMainFrame;
 
 // Everything lithspec holds for one run apart from the Qt application object: the start-up
-// after the shared one, the definitions file, the specification lists and the clock. The
-// application object adds it to itself; tests build it alone.
+// after the shared one, the definitions file, the lists of material kinds, regulations and test
+// kinds, and the clock. The application object adds it to itself; tests build it alone.
 class CLithspecLauf
 {
 public:
@@ -25,7 +25,7 @@ public:
     CLithspecLauf(const CLithspecLauf &) = delete;
     CLithspecLauf &operator=(const CLithspecLauf &) = delete;
 
-    // Single instance, definitions, specification lists, main window; false ends the program
+    // Single instance, definitions, kind and regulation lists, main window; false ends the program
     // (each failure has shown its message).
     bool StarteLithspec();
     // Reads the record lines into m_aZeilen; a failure shows its message.

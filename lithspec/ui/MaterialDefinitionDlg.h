@@ -79,7 +79,8 @@ private:
     std::map<std::string, std::string> m_details;
 };
 
-// The drop-down list of one specification list: an empty first entry, then the values.
+// The drop-down list of material kinds, regulations or test kinds: an empty first entry, then
+// the values.
 void SpezFuelleListe(pf::ControlHost &fenster, int id, const std::vector<std::string> &werte);
 // Selects the first entry beginning with the value; a value not in the list is added.
 void SpezWaehleWert(pf::ControlHost &fenster, int id, const std::string &wert);
