@@ -1,6 +1,8 @@
 #include "platform/ControlsLayout.h"
 #include "platform/DialogSheet.h"
 
+#include "Aussehen.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -61,69 +63,26 @@ public:
     }
 };
 
-// Every control that shows lies inside its parent and has at least the room it asks for.
-void expectRoomy(const pf::ControlHost &host)
-{
-    for (int id : host.controlIds()) {
-        QWidget *w = host.control(id);
-        if (!w->isVisibleTo(host.widget()))
-            continue;
-        SCOPED_TRACE(id);
-        const QSize need = w->minimumSizeHint();
-        EXPECT_GE(w->width(), need.width());
-        EXPECT_GE(w->height(), need.height());
-        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
-        if (auto *list = qobject_cast<QTreeWidget *>(w)) {
-            for (int c = 0; c < list->columnCount(); ++c)
-                EXPECT_GE(list->columnWidth(c), list->header()->sectionSizeHint(c));
-        }
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            EXPECT_GE(label->contentsRect().width(),
-                      label->fontMetrics().horizontalAdvance(label->text()));
-        }
-        auto *button = qobject_cast<QAbstractButton *>(w);
-        if (button && !button->text().contains('\n')) {
-            // The '&' of a mnemonic is not drawn.
-            const QString shown = QString(button->text()).remove('&');
-            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(shown));
-        }
-    }
-}
-
 // Shows the window offscreen at its natural size and saves a picture for a look by eye.
 void showAndGrab(QWidget &window, const std::string &name)
 {
     window.adjustSize();
     window.show();
     QApplication::processEvents();
-    const QPixmap picture = window.grab();
-    EXPECT_FALSE(picture.isNull());
-    picture.save(QString::fromStdString(
-        (std::filesystem::temp_directory_path() / ("pf_" + name + ".png")).string()));
+    pmtest::SpeichereBild(window, "pf_" + name);
 }
 
 // The desktop's font size is set before any window is built, as on a user's machine.
 class DialogLook : public ::testing::TestWithParam<int>
 {
-protected:
-    void SetUp() override
-    {
-        m_font = QApplication::font();
-        QFont font = m_font;
-        font.setPointSize(GetParam());
-        QApplication::setFont(font);
-    }
-    void TearDown() override { QApplication::setFont(m_font); }
-
-private:
-    QFont m_font;
+    pmtest::Schriftgroesse m_font{GetParam()};
 };
 
 TEST_P(DialogLook, DialogIsNotCrampedAtThisFontSize)
 {
     NewTestSettingsDlg dlg;
     showAndGrab(dlg, "dialog_" + std::to_string(GetParam()));
-    expectRoomy(dlg);
+    pmtest::ErwarteNichtsAbgeschnitten(dlg);
     dlg.hide();
 }
 
@@ -136,8 +95,8 @@ TEST_P(DialogLook, PropertySheetIsNotCrampedAtThisFontSize)
     pf::ModalDriverScope scope([&](pf::ModalDialog &) {
         first.setModified(true);
         showAndGrab(sheet, "sheet_" + std::to_string(GetParam()));
-        expectRoomy(sheet);
-        expectRoomy(first);
+        pmtest::ErwarteNichtsAbgeschnitten(sheet);
+        pmtest::ErwarteNichtsAbgeschnitten(first);
         sheet.press(pf::IdCancel);
         sheet.hide();
     });

@@ -1,3 +1,4 @@
+#include "Aussehen.h"
 #include "Label.h"
 #include "StringTool.h"
 #include "Versuch.h"
@@ -625,23 +626,7 @@ TEST_F(Pruefdialoge, Reinheit)
 // Every dialog at the desktop font sizes 9 and 16: nothing clipped, a picture to look at.
 class PruefdialogeAussehen : public Pruefdialoge, public ::testing::WithParamInterface<int>
 {
-protected:
-    void SetUp() override
-    {
-        Pruefdialoge::SetUp();
-        m_font = QApplication::font();
-        QFont font = m_font;
-        font.setPointSize(GetParam());
-        QApplication::setFont(font);
-    }
-    void TearDown() override
-    {
-        QApplication::setFont(m_font);
-        Pruefdialoge::TearDown();
-    }
-
-private:
-    QFont m_font;
+    pmtest::Schriftgroesse m_font{GetParam()};
 };
 
 TEST_P(PruefdialogeAussehen, NothingIsClipped)
@@ -654,26 +639,9 @@ TEST_P(PruefdialogeAussehen, NothingIsClipped)
             d.adjustSize();
             d.show();
             QApplication::processEvents();
-            const QPixmap bild = d.grab();
-            bild.save(QString::fromStdString(
-                (std::filesystem::temp_directory_path() /
-                 ("pd_" + std::string(o.name) + "_" + std::to_string(GetParam()) + ".png"))
-                    .string()));
-            for (int id : d.controlIds()) {
-                QWidget *w = d.control(id);
-                if (!w->isVisibleTo(&d))
-                    continue;
-                SCOPED_TRACE(id);
-                const QSize noetig = w->minimumSizeHint();
-                EXPECT_GE(w->width(), noetig.width());
-                EXPECT_GE(w->height(), noetig.height());
-                if (auto *label = qobject_cast<QLabel *>(w);
-                    label && label->pixmap().isNull() && !label->wordWrap()) {
-                    for (const QString &zeile : label->text().split('\n'))
-                        EXPECT_GE(label->contentsRect().width(),
-                                  label->fontMetrics().horizontalAdvance(zeile));
-                }
-            }
+            pmtest::SpeichereBild(d,
+                                  "pd_" + std::string(o.name) + "_" + std::to_string(GetParam()));
+            pmtest::ErwarteNichtsAbgeschnitten(d);
             d.press(pf::IdCancel);
             d.hide();
         });

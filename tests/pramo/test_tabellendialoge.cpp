@@ -1,3 +1,4 @@
+#include "Aussehen.h"
 #include "test_liste.h"
 
 #include "AppEinstellungen.h"
@@ -1083,18 +1084,7 @@ TEST(Tabellendialoge, ZusammensetzungKorngemisch)
 // Every dialog at the desktop font sizes 9 and 16: nothing clipped, a picture to look at.
 class TabellendialogeAussehen : public ::testing::TestWithParam<int>
 {
-protected:
-    void SetUp() override
-    {
-        m_font = QApplication::font();
-        QFont font = m_font;
-        font.setPointSize(GetParam());
-        QApplication::setFont(font);
-    }
-    void TearDown() override { QApplication::setFont(m_font); }
-
-private:
-    QFont m_font;
+    pmtest::Schriftgroesse m_font{GetParam()};
 };
 
 TEST_P(TabellendialogeAussehen, NothingIsClipped)
@@ -1108,25 +1098,10 @@ TEST_P(TabellendialogeAussehen, NothingIsClipped)
             d.adjustSize();
             d.show();
             QApplication::processEvents();
-            const QPixmap bild = d.grab();
-            bild.save(QString::fromStdString(
-                (std::filesystem::temp_directory_path() /
-                 ("td_" + std::string(o.name) + "_" + std::to_string(GetParam()) + ".png"))
-                    .string()));
-            for (int id : d.controlIds()) {
-                QWidget *w = d.control(id);
-                if (!w->isVisibleTo(&d) || id == CPetrographieDlg::IDC_HINWEIS)
-                    continue;
-                SCOPED_TRACE(id);
-                const QSize noetig = w->minimumSizeHint();
-                EXPECT_GE(w->width(), noetig.width());
-                EXPECT_GE(w->height(), noetig.height());
-                if (auto *label = qobject_cast<QLabel *>(w);
-                    label && label->pixmap().isNull() && !label->wordWrap())
-                    for (const QString &zeile : label->text().split('\n'))
-                        EXPECT_GE(label->contentsRect().width(),
-                                  label->fontMetrics().horizontalAdvance(zeile));
-            }
+            pmtest::SpeichereBild(d,
+                                  "td_" + std::string(o.name) + "_" + std::to_string(GetParam()));
+            pmtest::ErwarteNichtsAbgeschnitten(
+                d, [](int id) { return id == CPetrographieDlg::IDC_HINWEIS; });
             d.press(pf::IdCancel);
             d.hide();
         });
