@@ -12,7 +12,8 @@ namespace {
 constexpr const char *kSchluessel[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
 }
 
-void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion)
+void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion,
+                                       EPlatzierungsGrenze grenze)
 {
     CProfil &profil = GetProfil();
     int werte[6];
@@ -26,11 +27,23 @@ void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektio
         return;
     const int symbol = fenster.style()->pixelMetric(QStyle::PM_LargeIconSize);
     const QRect ganz = bildschirm->geometry();
-    const int x1 = std::min(werte[2], ganz.width() - symbol);
-    const int y1 = std::min(werte[3], ganz.height() - symbol);
-    fenster.setGeometry(x1, y1, werte[4] - x1, werte[5] - y1);
-    if (werte[1] == 3)
+    int x1 = werte[2], y1 = werte[3], x2 = werte[4], y2 = werte[5];
+    if (grenze == EPlatzierungsGrenze::LinksOben) {
+        x1 = std::min(x1, ganz.width() - symbol);
+        y1 = std::min(y1, ganz.height() - symbol);
+    } else {
+        x2 = std::min(x2, ganz.width() - symbol);
+        y2 = std::min(y2, ganz.height() - symbol);
+        if (x2 <= x1 || y2 <= y1)
+            return;
+    }
+    fenster.setGeometry(x1, y1, x2 - x1, y2 - y1);
+    const int zeigen = werte[1];
+    if (zeigen == 3)
         fenster.setWindowState(Qt::WindowMaximized);
+    else if (zeigen == 2 || zeigen == 6 || zeigen == 7)
+        fenster.setWindowState(werte[0] & 2 ? Qt::WindowMinimized | Qt::WindowMaximized
+                                            : Qt::WindowMinimized);
 }
 
 void SpeichereFensterPlatzierung(const QWidget &fenster, std::string_view sektion)

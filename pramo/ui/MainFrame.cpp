@@ -1,4 +1,5 @@
 #include "MainFrame.h"
+#include "_common_/ui/FensterPlatzierung.h"
 
 #include "AppEinstellungen.h"
 #include "DialogBefehle.h"
@@ -9,9 +10,9 @@
 #include "PramoWinApp.h"
 #include "StringTool.h"
 #include "Version.h"
-#include "ui/ButtonListbox.h"
 #include "platform/PainterDc.h"
 #include "platform/QtTexts.h"
+#include "ui/ButtonListbox.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
@@ -22,7 +23,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <functional>
 #include <optional>
@@ -624,49 +624,10 @@ void CMainFrame::setVisible(bool visible)
 
 void CMainFrame::StellePlatzierungWiederHer()
 {
-    CProfil &profil = GetProfil();
-    int werte[6];
-    const char *schluessel[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
-    for (int i = 0; i < 6; ++i) {
-        werte[i] = profil.GetProfileInt("Layout", schluessel[i], -1);
-        if (werte[i] == -1)
-            return;
-    }
-    const QScreen *bildschirm = QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    const int symbol = style()->pixelMetric(QStyle::PM_LargeIconSize);
-    const QRect ganz = bildschirm->geometry();
-    int x1 = werte[2];
-    int y1 = werte[3];
-    // At least an icon's width of the window stays on the screen.
-    if (x1 >= ganz.width() - symbol)
-        x1 = ganz.width() - symbol;
-    if (y1 >= ganz.height() - symbol)
-        y1 = ganz.height() - symbol;
-    setGeometry(x1, y1, werte[4] - x1, werte[5] - y1);
-    const int zeigen = werte[1];
-    if (zeigen == 3)
-        setWindowState(Qt::WindowMaximized);
-    else if (zeigen == 2 || zeigen == 6 || zeigen == 7)
-        setWindowState(werte[0] & 2 ? Qt::WindowMinimized | Qt::WindowMaximized
-                                    : Qt::WindowMinimized);
+    StelleFensterPlatzierungWiederHer(*this, "Layout");
 }
 
 void CMainFrame::SpeicherePlatzierung()
 {
-    QRect normal = normalGeometry();
-    if (normal.isEmpty())
-        normal = geometry();
-    const Qt::WindowStates zustand = windowState();
-    const bool minimiert = zustand.testFlag(Qt::WindowMinimized);
-    const bool maximiert = zustand.testFlag(Qt::WindowMaximized);
-    const int zeigen = minimiert ? 2 : maximiert ? 3 : 1;
-    CProfil &profil = GetProfil();
-    profil.WriteProfileInt("Layout", "flags", minimiert && maximiert ? 2 : 0);
-    profil.WriteProfileInt("Layout", "showCmd", zeigen);
-    profil.WriteProfileInt("Layout", "x1", normal.left());
-    profil.WriteProfileInt("Layout", "y1", normal.top());
-    profil.WriteProfileInt("Layout", "x2", normal.left() + normal.width());
-    profil.WriteProfileInt("Layout", "y2", normal.top() + normal.height());
+    SpeichereFensterPlatzierung(*this, "Layout");
 }

@@ -1,4 +1,5 @@
 #include "MainFrame.h"
+#include "_common_/ui/FensterPlatzierung.h"
 
 #include "AboutDlg.h"
 #include "AppEinstellungen.h"
@@ -11,12 +12,9 @@
 #include "platform/MessageBox.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <filesystem>
 
 namespace trendbase {
@@ -284,44 +282,12 @@ void CMainFrame::closeEvent(QCloseEvent *ereignis)
 
 void CMainFrame::StellePlatzierungWiederHer()
 {
-    CProfil &profil = GetProfil();
-    int werte[6];
-    const char *schluessel[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
-    for (int i = 0; i < 6; ++i) {
-        werte[i] = profil.GetProfileInt(kLayout, schluessel[i], -1);
-        if (werte[i] == -1)
-            return;
-    }
-    const QScreen *bildschirm = QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    const int symbol = style()->pixelMetric(QStyle::PM_LargeIconSize);
-    const QRect ganz = bildschirm->geometry();
-    const int x2 = std::min(werte[4], ganz.width() - symbol);
-    const int y2 = std::min(werte[5], ganz.height() - symbol);
-    if (x2 <= werte[2] || y2 <= werte[3])
-        return;
-    setGeometry(werte[2], werte[3], x2 - werte[2], y2 - werte[3]);
-    if (werte[1] == 3)
-        setWindowState(Qt::WindowMaximized);
+    StelleFensterPlatzierungWiederHer(*this, kLayout, EPlatzierungsGrenze::RechtsUnten);
 }
 
 void CMainFrame::SpeicherePlatzierung()
 {
-    QRect normal = normalGeometry();
-    if (normal.isEmpty())
-        normal = geometry();
-    const Qt::WindowStates zustand = windowState();
-    const int zeigen = zustand.testFlag(Qt::WindowMinimized)   ? 2
-                       : zustand.testFlag(Qt::WindowMaximized) ? 3
-                                                               : 1;
-    CProfil &profil = GetProfil();
-    profil.WriteProfileInt(kLayout, "flags", 0);
-    profil.WriteProfileInt(kLayout, "showCmd", zeigen);
-    profil.WriteProfileInt(kLayout, "x1", normal.left());
-    profil.WriteProfileInt(kLayout, "y1", normal.top());
-    profil.WriteProfileInt(kLayout, "x2", normal.left() + normal.width());
-    profil.WriteProfileInt(kLayout, "y2", normal.top() + normal.height());
+    SpeichereFensterPlatzierung(*this, kLayout);
 }
 
 } // namespace trendbase
