@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,6 +38,47 @@ CPmGridCtrl::CPmGridCtrl(QWidget *parent) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    connect(this, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem *zelle) { ZelleGeaendert(zelle); });
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
+        if (m_nProgramm == 0)
+            Melde(EigeneId(), pf::Notify::SelChanged);
+    });
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this] { Melde(EigeneId(), pf::Notify::KillFocus); });
+}
+
+void CPmGridCtrl::ZelleGeaendert(QTableWidgetItem *zelle)
+{
+    if (m_nProgramm != 0 || !zelle)
+        return;
+    m_geaendert.insert({zelle->row(), zelle->column()});
+    Melde(IDC_GEAENDERT, pf::Notify::Clicked);
+}
+
+int CPmGridCtrl::EigeneId() const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *host = dynamic_cast<pf::ControlHost *>(w)) {
+            for (int id : host->controlIds())
+                if (host->control(id) == this)
+                    return id;
+            return 0;
+        }
+    return 0;
+}
+
+void CPmGridCtrl::Melde(int id, pf::Notify code)
+{
+    if (id == 0)
+        return;
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *host = dynamic_cast<pf::ControlHost *>(w)) {
+            host->command(id, code);
+            return;
+        }
 }
 
 void CPmGridCtrl::InitGitter(int zeilen, int spalten, int festeSpalten)
@@ -45,6 +87,8 @@ void CPmGridCtrl::InitGitter(int zeilen, int spalten, int festeSpalten)
     p.setColor(QPalette::Base, Farbe(kFarbeHintergrund));
     setPalette(p);
 
+    ++m_nProgramm;
+    m_geaendert.clear();
     clear();
     setRowCount(std::max(0, zeilen));
     setColumnCount(std::max(0, spalten));
@@ -63,6 +107,55 @@ void CPmGridCtrl::InitGitter(int zeilen, int spalten, int festeSpalten)
             }
             setItem(r, c, zelle);
         }
+    --m_nProgramm;
+}
+
+void CPmGridCtrl::SetZeile(std::span<const int> spaltenBreiten, std::span<const int> kopfTextIds)
+{
+    ++m_nProgramm;
+    const int kopf = std::min(int(kopfTextIds.size()), rowCount());
+    const QColor fest = QApplication::palette().color(QPalette::Button);
+    for (int r = m_nFesteZeilen; r < kopf; ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem *zelle = Zelle(r, c)) {
+                zelle->setFlags(Qt::ItemIsEnabled);
+                zelle->setBackground(fest);
+            }
+    m_nFesteZeilen = std::max(m_nFesteZeilen, kopf);
+    for (int r = 0; r < kopf; ++r) {
+        CResTokenizer texte(kopfTextIds[std::size_t(r)], '\t');
+        for (int c = 0; c < columnCount(); ++c)
+            SetZellText(r, c, texte.NaechstesFeld());
+    }
+    for (int c = 0; c < std::min(int(spaltenBreiten.size()), columnCount()); ++c)
+        setColumnWidth(c, pf::scaleTextPixels(spaltenBreiten[std::size_t(c)], font()));
+    --m_nProgramm;
+}
+
+void CPmGridCtrl::SetSpalteNurLesen(int spalte, bool nurLesen)
+{
+    for (int r = m_nFesteZeilen; r < rowCount(); ++r)
+        if (!IstFest(r, spalte))
+            SetZelleGesperrt(r, spalte, nurLesen);
+}
+
+void CPmGridCtrl::SetSpaltenAusrichtung(int spalte, Qt::Alignment ausrichtung)
+{
+    ++m_nProgramm;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem *zelle = Zelle(r, spalte))
+            zelle->setTextAlignment(ausrichtung | Qt::AlignVCenter);
+    --m_nProgramm;
+}
+
+bool CPmGridCtrl::IstGeaendert(int zeile, int spalte) const
+{
+    return m_geaendert.contains({zeile, spalte});
+}
+
+void CPmGridCtrl::SetUnveraendert()
+{
+    m_geaendert.clear();
 }
 
 bool CPmGridCtrl::IstFest(int zeile, int spalte) const
@@ -83,8 +176,11 @@ bool CPmGridCtrl::SetZellText(int zeile, int spalte, std::string_view text)
     if (!zelle)
         return false;
     const QString neu = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    if (zelle->text() != neu)
+    if (zelle->text() != neu) {
+        ++m_nProgramm;
         zelle->setText(neu);
+        --m_nProgramm;
+    }
     return true;
 }
 
@@ -110,6 +206,7 @@ void CPmGridCtrl::SetZelleGesperrt(int zeile, int spalte, bool gesperrt,
     QTableWidgetItem *zelle = Zelle(zeile, spalte);
     if (!zelle)
         return;
+    ++m_nProgramm;
     if (gesperrt) {
         zelle->setFlags(zelle->flags() & ~Qt::ItemIsEditable);
         zelle->setBackground(Farbe(kFarbeStandard));
@@ -117,6 +214,7 @@ void CPmGridCtrl::SetZelleGesperrt(int zeile, int spalte, bool gesperrt,
         zelle->setFlags(zelle->flags() | Qt::ItemIsEditable);
         zelle->setBackground(Farbe(kFarbeEditierbar));
     }
+    --m_nProgramm;
     if (text)
         SetZellText(zeile, spalte, *text);
 }

@@ -1,20 +1,29 @@
 #pragma once
 
 #include <QTableWidget>
+#include <set>
+#include <utility>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-// The program's grid: one fixed row and some fixed columns (grey, never edited) around cells
-// that the user edits in place unless they are locked. Rows and columns count from the fixed
-// ones. Ctrl+U sends the command 800 to the window that holds the grid. Calls on a cell that
-// does not exist do nothing.
+// The program's grid: fixed rows (one unless header rows are set) and some fixed columns (grey,
+// never edited) around cells that the user edits in place unless they are locked. Rows and
+// columns count from the fixed ones. Calls on a cell that does not exist do nothing.
+// To the window that holds it the grid sends: Ctrl+U as command 800; a cell the user changed
+// as command IDC_GEAENDERT; under its own id SelChanged when the current cell changes and
+// KillFocus when an edit in a cell has ended.
+namespace pf {
+enum class Notify;
+}
+
 class CPmGridCtrl : public QTableWidget
 {
 public:
     static constexpr int IDC_STRG_U = 800;
+    static constexpr int IDC_GEAENDERT = 0x0400 + 1;
     // 0x00BBGGRR
     static constexpr std::uint32_t kFarbeEditierbar = 0xBEDCDC;  // RGB(220,220,190)
     static constexpr std::uint32_t kFarbeStandard = 0xE0FFFF;    // RGB(255,255,224)
@@ -39,6 +48,18 @@ public:
     void FuelleSpalten(std::span<const int> zeilenHoehen, int idSpalte0, int idSpalte1 = 0,
                        int idSpalte2 = 0);
 
+    // Header rows from the tab-separated string-table texts, one row per id, which become the
+    // fixed rows; the column widths (in the original system font's pixels) as listed.
+    void SetZeile(std::span<const int> spaltenBreiten, std::span<const int> kopfTextIds);
+    // Cells of a read-only column keep their text from the user.
+    void SetSpalteNurLesen(int spalte, bool nurLesen = true);
+    // Alignment of a column's cells; texts stay on one line and end in "..." when cut.
+    void SetSpaltenAusrichtung(int spalte, Qt::Alignment ausrichtung);
+
+    // Cells the user changed since the last call of SetUnveraendert.
+    bool IstGeaendert(int zeile, int spalte) const;
+    void SetUnveraendert();
+
     int GetFesteZeilen() const { return m_nFesteZeilen; }
     int GetFesteSpalten() const { return m_nFesteSpalten; }
 
@@ -48,7 +69,14 @@ protected:
 private:
     QTableWidgetItem *Zelle(int zeile, int spalte) const;
     bool IstFest(int zeile, int spalte) const;
+    void Melde(int id, pf::Notify code);
+    int EigeneId() const;
+    void ZelleGeaendert(QTableWidgetItem *zelle);
+
+    // Set while the program itself changes cells: no change of the user's.
+    int m_nProgramm = 0;
 
     int m_nFesteZeilen = 0;
     int m_nFesteSpalten = 0;
+    std::set<std::pair<int, int>> m_geaendert;
 };
