@@ -45,6 +45,7 @@ CWBSKatListCtrl::CWBSKatListCtrl(QWidget *parent)
     delegate->setParent(this);
     setItemDelegate(delegate);
     setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

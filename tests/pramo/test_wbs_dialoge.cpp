@@ -1,0 +1,516 @@
+#include "Aussehen.h"
+#include "PmGridCtrl.h"
+#include "StringTool.h"
+#include "Versuch.h"
+#include "WBSDlg01.h"
+#include "WBSDlg02.h"
+#include "WBSKatListCtrl.h"
+#include "WBSVerzweigungDlg.h"
+#include "pmDialog.h"
+#include "test_liste.h"
+
+#include <QApplication>
+#include <QImage>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace listetest;
+
+namespace {
+
+CVersuch Fixture(const std::string &feld26)
+{
+    CVersuch v;
+    v.SetFeldTeil(0, 0, "7-12-240101120000123");
+    v.SetFeldTeil(1, 0, "7-12-123");
+    v.SetFeldTeil(1, 6, "20240101");
+    v.SetFeld(5, "WB;;Wasserbausteine 60/300");
+    v.SetFeld(25, "{0}{ID|Wasserbausteine||||}{||}{||||}{}{[VA_WBS|]}{}");
+    v.SetFeld(29, "[VA_WBS:0]");
+    v.SetFeld(26, feld26);
+    return v;
+}
+
+// A field 26 that already carries a particle density.
+std::string MitDichte(const std::string &daten)
+{
+    CStringTool d(daten);
+    d.SetField('|', 21, "2.470");
+    for (int i = 23; i <= 27; ++i)
+        d.SetField('|', i, std::to_string(i * 10));
+    return d;
+}
+
+std::array<std::string, 33> Felder(const CVersuch &v)
+{
+    std::array<std::string, 33> f;
+    for (int i = 0; i < 33; ++i)
+        f[static_cast<std::size_t>(i)] = v.GetFeld(i);
+    return f;
+}
+
+std::string Eintrag(const CVersuch &v, int teil, char sep, int i)
+{
+    return CStringTool(v.GetFeldTeil(26, teil)).GetField(sep, i);
+}
+
+struct Benutzer
+{
+    std::function<void(CWBSVerzweigungDlg &)> wahl = {};
+    std::function<void(CWBSDlg01 &)> groesse = {};
+    std::function<void(CWBSDlg02 &)> masse = {};
+};
+
+// Types into a cell of the stone grid as the user does: the cell changes, the edit ends.
+void TippeZelle(CWBS1PropPageSt &seite, int stein, int spalte, const std::string &text)
+{
+    auto *gitter = seite.controlAs<CPmGridCtrl>(CWBS1PropPageSt::IDC_GITTER);
+    ASSERT_NE(gitter, nullptr);
+    gitter->item(stein + 2, spalte)->setText(QString::fromStdString(text));
+    seite.command(CWBS1PropPageSt::IDC_GITTER, pf::Notify::KillFocus);
+}
+
+std::string Zelle(CWBS1PropPageSt &seite, int stein, int spalte)
+{
+    return seite.controlAs<CPmGridCtrl>(CWBS1PropPageSt::IDC_GITTER)
+        ->GetZellText(stein + 2, spalte);
+}
+
+// The sheets opened as the user opens them: the record in the test list, selected, and the
+// "VA_WBS" handler of the main view run.
+class WBSDialoge : public ListeTest
+{
+protected:
+    // What was opened, in order: "wahl", "groesse", "masse".
+    std::vector<std::string> Oeffne(CVersuch &v, const Benutzer &b)
+    {
+        std::filesystem::remove(daten() / "data.db");
+        m_lauf->m_mapPruefnummern.clear();
+        m_lauf->m_mapVersuchIds.clear();
+        LegeAn(std::make_unique<CVersuch>(v));
+        auto ansicht = Ansicht();
+        Waehle(*ansicht, {0}, 0);
+        ansicht->fireTimer(CForm1View::kAuswahlTimer);
+        std::vector<std::string> geoeffnet;
+        {
+            pf::ModalDriverScope scope([&](pf::ModalDialog &w) {
+                if (auto *d = dynamic_cast<CWBSVerzweigungDlg *>(&w)) {
+                    geoeffnet.push_back("wahl");
+                    if (b.wahl)
+                        b.wahl(*d);
+                } else if (auto *g = dynamic_cast<CWBSDlg01 *>(&w)) {
+                    geoeffnet.push_back("groesse");
+                    if (b.groesse)
+                        b.groesse(*g);
+                } else if (auto *m = dynamic_cast<CWBSDlg02 *>(&w)) {
+                    geoeffnet.push_back("masse");
+                    if (b.masse)
+                        b.masse(*m);
+                }
+            });
+            ansicht->FuehreTestmethodeAus("VA_WBS");
+        }
+        v = Zeile(*ansicht, 0);
+        return geoeffnet;
+    }
+
+    bool DataDbGeschrieben() const { return std::filesystem::exists(daten() / "data.db"); }
+};
+
+using Liste = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(WBSDialoge, ChooserOpensTheSheetOfTheKind)
+{
+    CVersuch v = Fixture("");
+    const auto vorher = Felder(v);
+    // Cancel: no sheet, nothing changed.
+    EXPECT_EQ(Oeffne(v, {[](CWBSVerzweigungDlg &d) {
+                             EXPECT_EQ(d.caption(), "Wasserbausteine");
+                             EXPECT_EQ(d.text(3000), "Geprüft werden soll auf ...");
+                             d.press(pf::IdCancel);
+                         }}),
+              Liste{"wahl"});
+    EXPECT_EQ(Felder(v), vorher);
+
+    for (const auto &[knopf, art] : {std::pair{1439, "groesse"}, std::pair{1438, "masse"}}) {
+        SCOPED_TRACE(art);
+        EXPECT_EQ(Oeffne(v, {[knopf](CWBSVerzweigungDlg &d) { d.press(knopf); }}),
+                  (Liste{"wahl", art}));
+        EXPECT_EQ(Felder(v), vorher);
+    }
+
+    // The kind in part 0 skips the chooser; anything but "1" is the mass distribution.
+    const std::pair<const char *, const char *> arten[] = {{"1", "groesse"}, {"2", "masse"},
+                                                           {"x", "masse"}};
+    for (const auto &[teil0, art] : arten) {
+        SCOPED_TRACE(teil0);
+        CVersuch w = Fixture(std::string(teil0) + "|");
+        EXPECT_EQ(Oeffne(w, {}), Liste{art});
+    }
+
+    // Chosen and confirmed, the sheet writes the kind.
+    EXPECT_EQ(Oeffne(v, {[](CWBSVerzweigungDlg &d) { d.press(1438); }, {},
+                         [](CWBSDlg02 &s) { s.press(pf::IdOk); }}),
+              (Liste{"wahl", "masse"}));
+    EXPECT_EQ(v.GetFeldTeil(26, 0), "2");
+    EXPECT_TRUE(v.GetFeld(29).find("[VA_WBS:0]") != std::string::npos) << v.GetFeld(29);
+}
+
+TEST_F(WBSDialoge, SizeDistribution)
+{
+    CVersuch v = Fixture(MitDichte("1||CP 63/180|"));
+    Oeffne(v, {{}, [](CWBSDlg01 &s) {
+                   EXPECT_EQ(s.caption(),
+                             "Größenverteilung von Wasserbausteinen  Prüf-Nr.: 7-12-123");
+                   auto &p = s.m_page1;
+                   EXPECT_EQ(p.text(CWBS1PropPage1::IDC_KATEGORIE), "CP 63/180");
+                   for (int r : {1, 2, 3})
+                       EXPECT_TRUE(p.type(CWBS1PropPage1::kIdMasse[r], "10"));
+                   EXPECT_EQ(p.text(CWBS1PropPage1::IDC_GESAMT), "30.0");
+                   const char *ri[] = {"33.4", "33.3", "33.3"};
+                   const char *summe[] = {"33.3", "66.7", "100.0"};
+                   const char *pi[] = {"67", "33", "0"};
+                   for (int i = 0; i < 3; ++i) {
+                       EXPECT_EQ(p.text(CWBS1PropPage1::kIdMasse[i + 1]), "10.0");
+                       EXPECT_EQ(p.text(CWBS1PropPage1::kIdRi[i + 1]), ri[i]);
+                       EXPECT_EQ(p.text(CWBS1PropPage1::kIdSummeRi[i + 1]), summe[i]);
+                       EXPECT_EQ(p.text(CWBS1PropPage1::kIdPi[i + 1]), pi[i]);
+                   }
+                   EXPECT_EQ(p.text(CWBS1PropPage1::kIdLabel[10]), "> 250");
+                   EXPECT_EQ(p.text(CWBS1PropPage1::kIdLabel[9]), "< 125");
+                   EXPECT_EQ(p.text(CWBS1PropPage1::kIdBereich[1]), "98-100");
+                   EXPECT_EQ(p.text(CWBS1PropPage1::kIdBereich[0]), "");
+                   // 360 lies above the category's largest size.
+                   EXPECT_FALSE(p.controlEnabled(CWBS1PropPage1::kIdMasse[0]));
+                   EXPECT_TRUE(s.press(pf::IdOk));
+               }});
+    EXPECT_EQ(v.GetFeldTeil(26, 0), "1");
+    EXPECT_EQ(v.GetFeldTeil(26, 2), "CP 63/180");
+    EXPECT_EQ(v.GetFeldTeil(26, 14), "30.0");
+    EXPECT_EQ(v.GetFeldTeil(26, 12), "@@33.4@33.3@33.3@@@@@@");
+    EXPECT_EQ(v.GetFeldTeil(26, 9), "@@98-100@90-100@@0-50@0-15@@0-5@@@");
+    EXPECT_EQ(v.GetFeldTeil(26, 10), "> 250@360@250@180@125@90@63@45@31.5@22.4@< 125");
+    EXPECT_TRUE(v.GetFeld(29).find("[VA_WBS:0]") != std::string::npos) << v.GetFeld(29);
+    EXPECT_EQ(v.GetFeldTeil(26, 21), "2.470");
+    EXPECT_EQ(v.GetFeldTeil(26, 27), "270");
+    EXPECT_TRUE(DataDbGeschrieben());
+
+    // Zero on every smaller sieve: all five sizes checked.
+    Oeffne(v, {{}, [](CWBSDlg01 &s) {
+                   for (int r = 4; r <= 8; ++r)
+                       s.m_page1.type(CWBS1PropPage1::kIdMasse[r], "0");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(v.GetFeldTeil(26, 15), "31.5 63 90 180 250 ");
+    EXPECT_EQ(v.GetFeldTeil(26, 16), "0 0 0 33 67 ");
+    EXPECT_EQ(v.GetFeldTeil(26, 18), "ja ja ja nein nein ");
+    EXPECT_TRUE(v.GetFeld(29).find("[VA_WBS:9]") != std::string::npos) << v.GetFeld(29);
+
+    // A mass on 360 under "CP 45/125" is disabled and not stored.
+    CVersuch w = Fixture("1|5@@@10@@@@@@@@|CP 45/125|");
+    Oeffne(w, {{}, [](CWBSDlg01 &s) {
+                   EXPECT_FALSE(s.m_page1.controlEnabled(CWBS1PropPage1::kIdMasse[0]));
+                   EXPECT_EQ(s.m_page1.text(CWBS1PropPage1::IDC_GESAMT), "15.0");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(Eintrag(w, 1, '@', 0), "");
+    EXPECT_EQ(w.GetFeldTeil(26, 14), "10.0");
+}
+
+TEST_F(WBSDialoge, StoneShape)
+{
+    CVersuch v = Fixture(MitDichte("1||CP 63/180|"));
+    Oeffne(v, {{}, [](CWBSDlg01 &s) {
+                   ASSERT_TRUE(s.setActivePage(1));
+                   auto &st = s.m_pageSt;
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_KATEGORIE), "LT A");
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_ANFORDERUNG), "20");
+                   EXPECT_FALSE(st.controlEnabled(CWBS1PropPageSt::IDC_ANFORDERUNG));
+                   auto *g = st.controlAs<CPmGridCtrl>(CWBS1PropPageSt::IDC_GITTER);
+                   EXPECT_EQ(g->GetZellText(0, 0), "Stein-Nr.");
+                   EXPECT_EQ(g->GetZellText(1, 3), "Dicke");
+                   EXPECT_EQ(g->GetZellText(221, 0), "220");
+                   EXPECT_TRUE(g->IstZelleGesperrt(2, 3));
+                   EXPECT_FALSE(g->IstZelleGesperrt(2, 1));
+                   // 60/15 is badly shaped, 60/20 is not (not above 3).
+                   TippeZelle(st, 0, 1, "60");
+                   TippeZelle(st, 0, 2, "15");
+                   EXPECT_EQ(Zelle(st, 0, 3), "4.0");
+                   EXPECT_EQ(Zelle(st, 0, 4), "ja");
+                   TippeZelle(st, 1, 1, "60");
+                   TippeZelle(st, 1, 2, "20");
+                   EXPECT_EQ(Zelle(st, 1, 1), "60.0");
+                   EXPECT_EQ(Zelle(st, 1, 3), "3.0");
+                   EXPECT_EQ(Zelle(st, 1, 4), "nein");
+                   EXPECT_TRUE(s.controlEnabled(pf::IdApply));
+                   for (int k = 2; k < 8; ++k) {
+                       TippeZelle(st, k, 1, "30");
+                       TippeZelle(st, k, 2, "20");
+                   }
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_GUELTIG), "8");
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_SCHLECHT), "1");
+                   TippeZelle(st, 1, 2, "10");
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_PROZENT), "25.0");
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_SOLL), "20");
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_ERFUELLT), "nein");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(v.GetFeldTeil(26, 7), "LT A@8@2@25.0@20@0@");
+    EXPECT_EQ(v.GetFeldTeil(26, 3), "20@0@LT A@");
+    EXPECT_EQ(Eintrag(v, 5, '@', 0), "60.0");
+    EXPECT_EQ(Eintrag(v, 19, '@', 1), "6.0");
+    EXPECT_EQ(v.GetFeldTeil(26, 21), "2.470");
+
+    // Opened again the grid shows the stones; without a requirement nothing is judged, and
+    // without a valid stone the share stays open.
+    Oeffne(v, {{}, [](CWBSDlg01 &s) {
+                   ASSERT_TRUE(s.setActivePage(1));
+                   auto &st = s.m_pageSt;
+                   EXPECT_EQ(Zelle(st, 0, 1), "60.0");
+                   EXPECT_EQ(Zelle(st, 0, 4), "ja");
+                   st.choose(CWBS1PropPageSt::IDC_KATEGORIE, 1);
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_ERFUELLT), "");
+                   for (int k = 0; k < 8; ++k)
+                       TippeZelle(st, k, 2, "");
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_GUELTIG), "0");
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_PROZENT), "");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(v.GetFeldTeil(26, 7), "LT NR@0@0@@@@");
+}
+
+TEST_F(WBSDialoge, MassDistribution)
+{
+    CVersuch v = Fixture(MitDichte("2|"));
+    Oeffne(v, {{}, {}, [](CWBSDlg02 &s) {
+                   EXPECT_EQ(s.caption(), "Massenverteilung von Wasserbausteinen       "
+                                          "Prüf-Nr.: 7-12-123");
+                   auto &p = s.m_page1;
+                   // An empty record: no category, no weight class chosen yet ("keine").
+                   EXPECT_EQ(p.currentIndex(CWBS2PropPage1::IDC_KATEGORIE), -1);
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IDC_GEWICHTSKLASSE), "keine");
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IDC_STAUB), "0.00");
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IdNummer(19)), "20");
+                   EXPECT_FALSE(p.controlEnabled(CWBS2PropPage1::IDC_RAUF));
+                   p.choose(CWBS2PropPage1::IDC_KATEGORIE, 4);
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IDC_KATEGORIE), "LMA 15/300");
+                   const char *massen[] = {"2", "10", "100", "400"};
+                   for (int i = 0; i < 4; ++i)
+                       EXPECT_TRUE(p.type(CWBS2PropPage1::IdMasse(i), massen[i]));
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IdMasse(0)), "2.00");
+                   auto *liste = p.controlAs<CWBSKatListCtrl>(CWBS2PropPage1::IDC_LISTE);
+                   EXPECT_EQ(liste->GetItemText(2, 0), "0 - 300");
+                   EXPECT_EQ(liste->GetItemText(2, 2), "21.9");
+                   EXPECT_EQ(liste->GetItemText(2, 4), "nein");
+                   EXPECT_EQ(liste->GetItemText(3, 4), "ja");
+                   EXPECT_EQ(p.line(CWBS2PropPage1::IDC_ERGEBNIS, 0),
+                             "    0.00     |3.00     |15.00    |300.00   |       >=| Schlecht|");
+                   EXPECT_EQ(p.line(CWBS2PropPage1::IDC_ERGEBNIS, 4),
+                             "  1:     2.00|         |         |         |         |         |");
+                   EXPECT_NE(p.text(CWBS2PropPage1::IDC_ERGEBNIS).find("|\r\n  2:"),
+                             std::string::npos);
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(v.GetFeldTeil(26, 0), "2");
+    EXPECT_EQ(v.GetFeldTeil(26, 10).substr(0, 37), "2.00_0 10.00_1 100.00_2 400.00_3 _ _ ");
+    EXPECT_EQ(v.GetFeldTeil(26, 11), "2.00 10.00 100.00 400.00 0.00");
+    EXPECT_EQ(v.GetFeldTeil(26, 13), "512.00");
+    EXPECT_EQ(v.GetFeldTeil(26, 16), "0.4 2.3 21.9 100.0 0.00 0.00 ");
+    EXPECT_EQ(v.GetFeldTeil(26, 17), "0-2 0-10 70-100 97-100 . . ");
+    EXPECT_EQ(v.GetFeldTeil(26, 18), "ja ja nein ja . . ");
+    EXPECT_TRUE(v.GetFeld(29).find("[VA_WBS:9]") != std::string::npos) << v.GetFeld(29);
+    EXPECT_EQ(v.GetFeldTeil(26, 21), "2.470");
+    for (int i = 23; i <= 27; ++i)
+        EXPECT_EQ(v.GetFeldTeil(26, i), std::to_string(i * 10)) << i;
+
+    // Scrolling: stone 21 is the first row of the second twenty; the ends stay.
+    Oeffne(v, {{}, {}, [](CWBSDlg02 &s) {
+                   auto &p = s.m_page1;
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IDC_KATEGORIE), "LMA 15/300");
+                   EXPECT_TRUE(p.press(CWBS2PropPage1::IDC_RUNTER));
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IdNummer(0)), "21");
+                   EXPECT_TRUE(p.type(CWBS2PropPage1::IdMasse(0), "15"));
+                   EXPECT_TRUE(p.type(CWBS2PropPage1::IdLaenge(0), "40"));
+                   EXPECT_TRUE(p.type(CWBS2PropPage1::IdDicke(0), "10"));
+                   for (int i = 0; i < 9; ++i)
+                       p.press(CWBS2PropPage1::IDC_RUNTER);
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IdNummer(0)), "201");
+                   EXPECT_FALSE(p.press(CWBS2PropPage1::IDC_RUNTER));
+                   for (int i = 0; i < 10; ++i)
+                       p.press(CWBS2PropPage1::IDC_RAUF);
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IdNummer(0)), "1");
+                   EXPECT_FALSE(p.press(CWBS2PropPage1::IDC_RAUF));
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IdMasse(0)), "2.00");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(Eintrag(v, 1, '@', 20), "15.00");
+    EXPECT_EQ(Eintrag(v, 5, '@', 20), "40.0");
+    EXPECT_EQ(Eintrag(v, 7, '@', 20), "15.00");
+    EXPECT_EQ(v.GetFeldTeil(26, 13), "527.00");
+}
+
+TEST_F(WBSDialoge, OkTakesInTheEntryConfirmedWithEnter)
+{
+    CVersuch v = Fixture("2||LMA 15/300|");
+    Oeffne(v, {{}, {}, [](CWBSDlg02 &s) {
+                   s.m_page1.focusControl(CWBS2PropPage1::IdMasse(0));
+                   s.m_page1.setText(CWBS2PropPage1::IdMasse(0), "5,5");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(Eintrag(v, 1, '@', 0), "5.50");
+    EXPECT_EQ(v.GetFeldTeil(26, 13), "5.50");
+
+    CVersuch w = Fixture("1||CP 63/180|");
+    Oeffne(w, {{}, [](CWBSDlg01 &s) {
+                   s.m_page1.focusControl(CWBS1PropPage1::kIdMasse[1]);
+                   s.m_page1.setText(CWBS1PropPage1::kIdMasse[1], "12,25");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(Eintrag(w, 1, '@', 1), "12.3");
+    EXPECT_EQ(w.GetFeldTeil(26, 14), "12.3");
+}
+
+// Only what the user confirmed reaches the record: OK, or Apply before a Cancel.
+TEST_F(WBSDialoge, CancelApplyAndViewOnly)
+{
+    struct Fall
+    {
+        const char *name;
+        std::string feld26;
+        int seiten;
+        std::function<void(pf::PropertySheet &, const std::string &)> tippe;
+    };
+    const Fall faelle[] = {
+        {"groesse", MitDichte("1|@10@@@@@@@@@@|CP 63/180|"), 3,
+         [](pf::PropertySheet &s, const std::string &wert) {
+             auto &p = s.as<CWBSDlg01>().m_page1;
+             EXPECT_TRUE(p.type(CWBS1PropPage1::kIdMasse[2], wert));
+         }},
+        {"masse", MitDichte("2|3@|LMA 15/300|"), 2,
+         [](pf::PropertySheet &s, const std::string &wert) {
+             auto &p = s.as<CWBSDlg02>().m_page1;
+             EXPECT_TRUE(p.type(CWBS2PropPage1::IdMasse(1), wert));
+         }},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto sheet = [&](std::function<void(pf::PropertySheet &)> tun) {
+            Benutzer b;
+            b.groesse = [tun](CWBSDlg01 &s) { tun(s); };
+            b.masse = [tun](CWBSDlg02 &s) { tun(s); };
+            return b;
+        };
+        CVersuch v = Fixture(f.feld26);
+        const auto vorher = Felder(v);
+        // Cancel after an edit and a walk over every page.
+        Oeffne(v, sheet([&](pf::PropertySheet &s) {
+                   f.tippe(s, "20");
+                   for (int i = 1; i < f.seiten; ++i)
+                       EXPECT_TRUE(s.setActivePage(i));
+                   EXPECT_TRUE(s.setActivePage(0));
+                   s.press(pf::IdCancel);
+               }));
+        EXPECT_EQ(Felder(v), vorher);
+        EXPECT_FALSE(DataDbGeschrieben());
+
+        // Viewing only: OK cannot be pressed, a page switch saves nothing.
+        SetBearbeitenErlaubt(false);
+        Oeffne(v, sheet([&](pf::PropertySheet &s) {
+                   EXPECT_FALSE(s.controlEnabled(pf::IdOk));
+                   f.tippe(s, "20");
+                   EXPECT_TRUE(s.setActivePage(1));
+                   EXPECT_FALSE(s.press(pf::IdOk));
+                   EXPECT_FALSE(s.press(pf::IdApply));
+                   s.command(pf::IdOk, pf::Notify::Clicked);
+                   if (!s.hasEnded())
+                       s.press(pf::IdCancel);
+               }));
+        SetBearbeitenErlaubt(true);
+        EXPECT_EQ(Felder(v), vorher);
+        EXPECT_FALSE(DataDbGeschrieben());
+
+        // Apply, a further edit, Cancel: what Apply committed is stored.
+        Oeffne(v, sheet([&](pf::PropertySheet &s) {
+                   f.tippe(s, "20");
+                   EXPECT_TRUE(s.press(pf::IdApply));
+                   f.tippe(s, "30");
+                   EXPECT_TRUE(s.setActivePage(1));
+                   s.press(pf::IdCancel);
+               }));
+        const std::string erwartet = f.name == std::string("groesse") ? "20.0" : "20.00";
+        const int teil = f.name == std::string("groesse") ? 2 : 1;
+        EXPECT_EQ(Eintrag(v, 1, '@', teil), erwartet);
+        EXPECT_EQ(v.GetFeldTeil(26, 21), "2.470");
+        EXPECT_TRUE(DataDbGeschrieben());
+    }
+}
+
+TEST(WBSKatListCtrl, RowColourFollowsColumnFour)
+{
+    QWidget fenster;
+    CWBSKatListCtrl liste(&fenster);
+    for (int c = 0; c < 5; ++c)
+        liste.InsertColumn("Spalte", 60);
+    liste.SetZeilenAnzahl(3);
+    const char *urteile[] = {"ja", "nein", ""};
+    for (int z = 0; z < 3; ++z) {
+        liste.SetItemText(z, 0, "x");
+        liste.SetItemText(z, 4, urteile[z]);
+    }
+    liste.resize(liste.sizeHint());
+    fenster.show();
+    QApplication::processEvents();
+    const QImage bild = liste.viewport()->grab().toImage();
+    const QColor erwartet[] = {QColor(128, 255, 128), QColor(255, 128, 128),
+                               QApplication::palette().color(QPalette::Button)};
+    for (int z = 0; z < 3; ++z) {
+        SCOPED_TRACE(z);
+        const QRect r = liste.visualRect(liste.model()->index(z, 2));
+        EXPECT_EQ(bild.pixelColor(r.center()).name().toStdString(), erwartet[z].name().toStdString());
+    }
+}
+
+// Every window at the desktop font sizes 9 and 16: nothing clipped, a picture to look at.
+class WBSAussehen : public WBSDialoge, public ::testing::WithParamInterface<int>
+{
+    pmtest::Schriftgroesse m_font{GetParam()};
+};
+
+TEST_P(WBSAussehen, NothingIsClipped)
+{
+    const std::string punkte = std::to_string(GetParam());
+    const auto zeige = [&](pf::PropertySheet &s, const std::string &name) {
+        for (int i = 0; i < s.pageCount(); ++i) {
+            SCOPED_TRACE(name + std::to_string(i));
+            ASSERT_TRUE(s.setActivePage(i));
+            s.adjustSize();
+            s.show();
+            QApplication::processEvents();
+            pmtest::SpeichereBild(s, "wbs_" + name + std::to_string(i) + "_" + punkte);
+            pmtest::ErwarteNichtsAbgeschnitten(*s.page(i));
+            pmtest::ErwarteNichtsAbgeschnitten(s);
+        }
+        s.press(pf::IdCancel);
+        s.hide();
+    };
+    CVersuch v = Fixture("");
+    Oeffne(v, {[&](CWBSVerzweigungDlg &d) {
+                   d.adjustSize();
+                   d.show();
+                   QApplication::processEvents();
+                   pmtest::SpeichereBild(d, "wbs_wahl_" + punkte);
+                   pmtest::ErwarteNichtsAbgeschnitten(d);
+                   d.hide();
+                   d.press(pf::IdCancel);
+               }});
+    CVersuch g = Fixture("1|@10@10@10@0@0@@@@@@|CP 63/180||||60@60@30@|15@20@20@|");
+    Oeffne(g, {{}, [&](CWBSDlg01 &s) { zeige(s, "groesse"); }});
+    CVersuch m = Fixture("2|2@10@100@400@|LMA 15/300|1||40@10@@@|10@10@@@|");
+    Oeffne(m, {{}, {}, [&](CWBSDlg02 &s) { zeige(s, "masse"); }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Schriftgroessen, WBSAussehen, ::testing::Values(9, 16));
