@@ -65,6 +65,7 @@ CWBS1PropPage1::CWBS1PropPage1(QWidget *pParent) : CpmPropertyPage(IDD, "Daten",
     QComboBox *kategorie = addCombo(IDC_KATEGORIE);
     m_liste = addCustom(IDC_LISTE, new CWBSKatListCtrl(this));
     setLayout(pf::hbox({pf::vbox({raster, pf::stretch()}),
+                        pf::LayoutItem::gap(fontMetrics().averageCharWidth() * 2),
                         pf::vbox({pf::hbox({addStatic(3010, "Kategorie:"), kategorie,
                                             pf::stretch()}),
                                   m_liste, pf::stretch()})}));
@@ -184,7 +185,8 @@ CWBS1PropPageSt::CWBS1PropPageSt(CWBS1PropPage1 &seite1, QWidget *pParent)
         wert->setMinimumWidth(fontMetrics().averageCharWidth() * 6);
         werte->addWidget(wert, 1, c);
     }
-    setLayout(pf::vbox({pf::form({{addStatic(3110, "Kategorie Steinform:"), kategorie},
+    setLayout(pf::vbox({pf::form({{addStatic(3110, "Kategorie Steinform:"),
+                                   pf::hbox({kategorie, pf::stretch()})},
                                   {addStatic(3111, "Anforderung schlecht geform <= [%] "),
                                    pf::hbox({anforderung, pf::stretch()})}}),
                         pf::hbox({m_gitter, pf::vbox({werte, pf::stretch()})})}));

@@ -32,6 +32,7 @@ public:
                   const QModelIndex &index) const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
     QStandardItemModel *m_modell;

@@ -507,7 +507,7 @@ TEST_P(WBSAussehen, NothingIsClipped)
                    d.hide();
                    d.press(pf::IdCancel);
                }});
-    CVersuch g = Fixture("1|@10@10@10@0@0@@@@@@|CP 63/180||||60@60@30@|15@20@20@|");
+    CVersuch g = Fixture("1|@10@10@10@0@0@@@@@@|CP 63/180|||60@60@30@|15@20@20@|");
     Oeffne(g, {{}, [&](CWBSDlg01 &s) { zeige(s, "groesse"); }});
     CVersuch m = Fixture("2|2@10@100@400@|LMA 15/300|1||40@10@@@|10@10@@@|");
     Oeffne(m, {{}, {}, [&](CWBSDlg02 &s) { zeige(s, "masse"); }});
