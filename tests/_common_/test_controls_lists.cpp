@@ -61,9 +61,14 @@ public:
     }
     CPmGridCtrl *m_pGitter;
     std::vector<int> m_aBefehle;
+    std::vector<std::pair<int, pf::Notify>> m_aMeldungen;
 
 protected:
-    void onCommand(int id, pf::Notify) override { m_aBefehle.push_back(id); }
+    void onCommand(int id, pf::Notify code) override
+    {
+        m_aBefehle.push_back(id);
+        m_aMeldungen.emplace_back(id, code);
+    }
 };
 
 } // namespace
@@ -249,6 +254,58 @@ TEST(PmGridCtrl, CtrlUSendsCommand800ToItsDialog)
     EXPECT_TRUE(dlg.m_aBefehle.empty());
     DrueckeTaste(dlg.m_pGitter, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(dlg.m_aBefehle, (std::vector<int>{CPmGridCtrl::IDC_STRG_U}));
+}
+
+TEST(PmGridCtrl, HeaderRowsReadOnlyColumnsAndAlignment)
+{
+    SetResString(64003, "Stein\tLänge\tSchlecht");
+    SetResString(64004, "\t[cm]\tgeformt");
+    CPmGridCtrl gitter;
+    gitter.InitGitter(5, 3, 0);
+    const int breiten[] = {50, 70, 85};
+    const int koepfe[] = {64003, 64004};
+    gitter.SetZeile(breiten, koepfe);
+    EXPECT_EQ(gitter.GetFesteZeilen(), 2);
+    EXPECT_EQ(gitter.GetZellText(0, 1), "Länge");
+    EXPECT_EQ(gitter.GetZellText(1, 2), "geformt");
+    EXPECT_TRUE(gitter.IstZelleGesperrt(1, 0));
+    EXPECT_FALSE(gitter.IstZelleGesperrt(2, 0));
+    EXPECT_EQ(gitter.columnWidth(2), pf::scaleTextPixels(85, gitter.font()));
+
+    gitter.SetSpalteNurLesen(2);
+    for (int r : {2, 4})
+        EXPECT_TRUE(gitter.IstZelleGesperrt(r, 2)) << r;
+    EXPECT_FALSE(gitter.IstZelleGesperrt(2, 1));
+    EXPECT_EQ(gitter.GetZellText(1, 2), "geformt");
+
+    gitter.SetSpaltenAusrichtung(2, Qt::AlignHCenter);
+    EXPECT_TRUE(gitter.item(3, 2)->textAlignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(gitter.wordWrap());
+    EXPECT_EQ(gitter.textElideMode(), Qt::ElideRight);
+}
+
+TEST(PmGridCtrl, UserChangesAndEditsAreReportedToTheDialog)
+{
+    GitterDlg dlg;
+    CPmGridCtrl &g = *dlg.m_pGitter;
+    // What the program writes is no change of the user's.
+    g.SetZellText(1, 1, "5");
+    g.GetZellWert(1, 1, 2);
+    g.SetZelleGesperrt(2, 1, true, "x");
+    EXPECT_TRUE(dlg.m_aMeldungen.empty());
+    EXPECT_FALSE(g.IstGeaendert(1, 1));
+
+    g.item(1, 2)->setText("7");
+    EXPECT_TRUE(g.IstGeaendert(1, 2));
+    emit g.itemDelegate()->closeEditor(nullptr);
+    g.setCurrentCell(3, 1);
+    using N = pf::Notify;
+    EXPECT_EQ(dlg.m_aMeldungen, (std::vector<std::pair<int, N>>{
+                                    {CPmGridCtrl::IDC_GEAENDERT, N::Clicked},
+                                    {1010, N::KillFocus},
+                                    {1010, N::SelChanged}}));
+    g.SetUnveraendert();
+    EXPECT_FALSE(g.IstGeaendert(1, 2));
 }
 
 TEST_F(ProfilTest, AutoResizeAnchorsControlsOfADialogWithoutLayout)
