@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QTableWidget>
-#include <set>
-#include <utility>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The program's grid: fixed rows (one unless header rows are set) and some fixed columns (grey,
 // never edited) around cells that the user edits in place unless they are locked. Rows and

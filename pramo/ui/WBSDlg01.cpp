@@ -12,8 +12,7 @@
 
 namespace {
 
-const char *const kKategorien[] = {"CP 45/125", "CP 63/180", "CP 90/250", "CP 45/180",
-                                   "CP 90/180"};
+const char *const kKategorien[] = {"CP 45/125", "CP 63/180", "CP 90/250", "CP 45/180", "CP 90/180"};
 
 constexpr int kIdKopfStein = 106, kIdKopfEinheit = 107;
 const char *const kKopfStein = "Stein-Nr.\tLänge\tDicke\tLänge /\tSchlecht";
@@ -42,8 +41,8 @@ CWBS1PropPage1::CWBS1PropPage1(QWidget *pParent) : CpmPropertyPage(IDD, "Daten",
     const int anzeige[kZeilen] = {10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int z = 0; z < kZeilen; ++z) {
         const int r = anzeige[z];
-        const std::string label = r < 9 ? CWBSGroessenverteilung::kSiebText[r]
-                                        : (r == 10 ? "> 360" : "< yy.y");
+        const std::string label =
+            r < 9 ? CWBSGroessenverteilung::kSiebText[r] : (r == 10 ? "> 360" : "< yy.y");
         QLabel *l = addStatic(kIdLabel[r], label);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(fontMetrics().horizontalAdvance("> 31.5") +
@@ -64,11 +63,11 @@ CWBS1PropPage1::CWBS1PropPage1(QWidget *pParent) : CpmPropertyPage(IDD, "Daten",
 
     QComboBox *kategorie = addCombo(IDC_KATEGORIE);
     m_liste = addCustom(IDC_LISTE, new CWBSKatListCtrl(this));
-    setLayout(pf::hbox({pf::vbox({raster, pf::stretch()}),
-                        pf::LayoutItem::gap(fontMetrics().averageCharWidth() * 2),
-                        pf::vbox({pf::hbox({addStatic(3010, "Kategorie:"), kategorie,
-                                            pf::stretch()}),
-                                  m_liste, pf::stretch()})}));
+    setLayout(
+        pf::hbox({pf::vbox({raster, pf::stretch()}),
+                  pf::LayoutItem::gap(fontMetrics().averageCharWidth() * 2),
+                  pf::vbox({pf::hbox({addStatic(3010, "Kategorie:"), kategorie, pf::stretch()}),
+                            m_liste, pf::stretch()})}));
 }
 
 bool CWBS1PropPage1::OnInitDialog()
@@ -185,11 +184,11 @@ CWBS1PropPageSt::CWBS1PropPageSt(CWBS1PropPage1 &seite1, QWidget *pParent)
         wert->setMinimumWidth(fontMetrics().averageCharWidth() * 6);
         werte->addWidget(wert, 1, c);
     }
-    setLayout(pf::vbox({pf::form({{addStatic(3110, "Kategorie Steinform:"),
-                                   pf::hbox({kategorie, pf::stretch()})},
-                                  {addStatic(3111, "Anforderung schlecht geform <= [%] "),
-                                   pf::hbox({anforderung, pf::stretch()})}}),
-                        pf::hbox({m_gitter, pf::vbox({werte, pf::stretch()})})}));
+    setLayout(pf::vbox(
+        {pf::form({{addStatic(3110, "Kategorie Steinform:"), pf::hbox({kategorie, pf::stretch()})},
+                   {addStatic(3111, "Anforderung schlecht geform <= [%] "),
+                    pf::hbox({anforderung, pf::stretch()})}}),
+         pf::hbox({m_gitter, pf::vbox({werte, pf::stretch()})})}));
 }
 
 bool CWBS1PropPageSt::OnInitDialog()

@@ -11,10 +11,10 @@
 namespace {
 
 const char *const kKategorien[] = {
-    "LMA 5/40",      "LMA 10/60",      "LMA 40/200",      "LMA 60/300",     "LMA 15/300",
-    "LMB 5/40",      "LMB 10/60",      "LMB 40/200",      "LMB 60/300",     "LMB 15/300",
-    "HMA 300/1000",  "HMA 1000/3000",  "HMA 3000/6000",   "HMA 6000/10000", "HMA 10000/15000",
-    "HMB 300/1000",  "HMB 1000/3000",  "HMB 3000/6000",   "HMB 6000/10000", "HMB 10000/15000"};
+    "LMA 5/40",     "LMA 10/60",     "LMA 40/200",    "LMA 60/300",     "LMA 15/300",
+    "LMB 5/40",     "LMB 10/60",     "LMB 40/200",    "LMB 60/300",     "LMB 15/300",
+    "HMA 300/1000", "HMA 1000/3000", "HMA 3000/6000", "HMA 6000/10000", "HMA 10000/15000",
+    "HMB 300/1000", "HMB 1000/3000", "HMB 3000/6000", "HMB 6000/10000", "HMB 10000/15000"};
 
 } // namespace
 
@@ -53,8 +53,7 @@ CWBS2PropPage1::CWBS2PropPage1(QWidget *pParent) : CpmPropertyPage(IDD, "Daten",
     static_cast<QPlainTextEdit *>(ergebnis)->setLineWrapMode(QPlainTextEdit::NoWrap);
     {
         const QFontMetrics fm(*m_fontCourier);
-        ergebnis->setMinimumSize(fm.horizontalAdvance(QString(70, 'X')),
-                                 fm.lineSpacing() * 14);
+        ergebnis->setMinimumSize(fm.horizontalAdvance(QString(70, 'X')), fm.lineSpacing() * 14);
     }
 
     auto *kopf = pf::form({{addStatic(3010, "Kategorie:"), kategorie},

@@ -14,7 +14,8 @@ namespace {
 class KatDelegate : public QStyledItemDelegate
 {
 public:
-    explicit KatDelegate(const CWBSKatListCtrl &liste) : QStyledItemDelegate(nullptr), m_liste(liste)
+    explicit KatDelegate(const CWBSKatListCtrl &liste)
+        : QStyledItemDelegate(nullptr), m_liste(liste)
     {
     }
 

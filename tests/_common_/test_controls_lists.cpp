@@ -1,12 +1,12 @@
 #include "TestSupport.h"
 #include "_common_/AppEinstellungen.h"
+#include "_common_/ResTokenizer.h"
 #include "_common_/ui/EditRecentListDlg.h"
 #include "_common_/ui/JAutoResize.h"
 #include "_common_/ui/JListCtrl.h"
 #include "_common_/ui/PersListCtrl.h"
 #include "_common_/ui/PmGridCtrl.h"
 #include "_common_/ui/RecentComboBox.h"
-#include "_common_/ResTokenizer.h"
 #include "_common_/ui/pmDialog.h"
 #include "platform/ControlsLayout.h"
 #include "platform/Fonts.h"
@@ -300,10 +300,10 @@ TEST(PmGridCtrl, UserChangesAndEditsAreReportedToTheDialog)
     emit g.itemDelegate()->closeEditor(nullptr);
     g.setCurrentCell(3, 1);
     using N = pf::Notify;
-    EXPECT_EQ(dlg.m_aMeldungen, (std::vector<std::pair<int, N>>{
-                                    {CPmGridCtrl::IDC_GEAENDERT, N::Clicked},
-                                    {1010, N::KillFocus},
-                                    {1010, N::SelChanged}}));
+    EXPECT_EQ(dlg.m_aMeldungen,
+              (std::vector<std::pair<int, N>>{{CPmGridCtrl::IDC_GEAENDERT, N::Clicked},
+                                              {1010, N::KillFocus},
+                                              {1010, N::SelChanged}}));
     g.SetUnveraendert();
     EXPECT_FALSE(g.IstGeaendert(1, 2));
 }

@@ -129,10 +129,10 @@ TEST_F(WBSDialoge, ChooserOpensTheSheetOfTheKind)
     const auto vorher = Felder(v);
     // Cancel: no sheet, nothing changed.
     EXPECT_EQ(Oeffne(v, {[](CWBSVerzweigungDlg &d) {
-                             EXPECT_EQ(d.caption(), "Wasserbausteine");
-                             EXPECT_EQ(d.text(3000), "Geprüft werden soll auf ...");
-                             d.press(pf::IdCancel);
-                         }}),
+                         EXPECT_EQ(d.caption(), "Wasserbausteine");
+                         EXPECT_EQ(d.text(3000), "Geprüft werden soll auf ...");
+                         d.press(pf::IdCancel);
+                     }}),
               Liste{"wahl"});
     EXPECT_EQ(Felder(v), vorher);
 
@@ -144,8 +144,8 @@ TEST_F(WBSDialoge, ChooserOpensTheSheetOfTheKind)
     }
 
     // The kind in part 0 skips the chooser; anything but "1" is the mass distribution.
-    const std::pair<const char *, const char *> arten[] = {{"1", "groesse"}, {"2", "masse"},
-                                                           {"x", "masse"}};
+    const std::pair<const char *, const char *> arten[] = {
+        {"1", "groesse"}, {"2", "masse"}, {"x", "masse"}};
     for (const auto &[teil0, art] : arten) {
         SCOPED_TRACE(teil0);
         CVersuch w = Fixture(std::string(teil0) + "|");
@@ -153,7 +153,8 @@ TEST_F(WBSDialoge, ChooserOpensTheSheetOfTheKind)
     }
 
     // Chosen and confirmed, the sheet writes the kind.
-    EXPECT_EQ(Oeffne(v, {[](CWBSVerzweigungDlg &d) { d.press(1438); }, {},
+    EXPECT_EQ(Oeffne(v, {[](CWBSVerzweigungDlg &d) { d.press(1438); },
+                         {},
                          [](CWBSDlg02 &s) { s.press(pf::IdOk); }}),
               (Liste{"wahl", "masse"}));
     EXPECT_EQ(v.GetFeldTeil(26, 0), "2");
@@ -470,7 +471,8 @@ TEST(WBSKatListCtrl, RowColourFollowsColumnFour)
     for (int z = 0; z < 3; ++z) {
         SCOPED_TRACE(z);
         const QRect r = liste.visualRect(liste.model()->index(z, 2));
-        EXPECT_EQ(bild.pixelColor(r.center()).name().toStdString(), erwartet[z].name().toStdString());
+        EXPECT_EQ(bild.pixelColor(r.center()).name().toStdString(),
+                  erwartet[z].name().toStdString());
     }
 }
 
@@ -499,14 +501,14 @@ TEST_P(WBSAussehen, NothingIsClipped)
     };
     CVersuch v = Fixture("");
     Oeffne(v, {[&](CWBSVerzweigungDlg &d) {
-                   d.adjustSize();
-                   d.show();
-                   QApplication::processEvents();
-                   pmtest::SpeichereBild(d, "wbs_wahl_" + punkte);
-                   pmtest::ErwarteNichtsAbgeschnitten(d);
-                   d.hide();
-                   d.press(pf::IdCancel);
-               }});
+               d.adjustSize();
+               d.show();
+               QApplication::processEvents();
+               pmtest::SpeichereBild(d, "wbs_wahl_" + punkte);
+               pmtest::ErwarteNichtsAbgeschnitten(d);
+               d.hide();
+               d.press(pf::IdCancel);
+           }});
     CVersuch g = Fixture("1|@10@10@10@0@0@@@@@@|CP 63/180|||60@60@30@|15@20@20@|");
     Oeffne(g, {{}, [&](CWBSDlg01 &s) { zeige(s, "groesse"); }});
     CVersuch m = Fixture("2|2@10@100@400@|LMA 15/300|1||40@10@@@|10@10@@@|");
