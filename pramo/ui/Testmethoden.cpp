@@ -89,24 +89,12 @@ using DlgRohdichte = CRohdichte;
 #else
 using DlgRohdichte = KeinDialog;
 #endif
-#if __has_include("WBSVerzweigungDlg.h")
+#include "WBSDlg01.h"
+#include "WBSDlg02.h"
 #include "WBSVerzweigungDlg.h"
 using DlgWBSVerzweigung = CWBSVerzweigungDlg;
-#else
-using DlgWBSVerzweigung = KeinDialog;
-#endif
-#if __has_include("WBSDlg01.h")
-#include "WBSDlg01.h"
 using DlgWBS01 = CWBSDlg01;
-#else
-using DlgWBS01 = KeinDialog;
-#endif
-#if __has_include("WBSDlg02.h")
-#include "WBSDlg02.h"
 using DlgWBS02 = CWBSDlg02;
-#else
-using DlgWBS02 = KeinDialog;
-#endif
 #if __has_include("Laenger100Dlg.h")
 #include "Laenger100Dlg.h"
 using DlgLaenger100 = CLaenger100Dlg;

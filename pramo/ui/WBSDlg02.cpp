@@ -82,9 +82,8 @@ bool CWBS2PropPage1::OnInitDialog()
     m_liste->SetZeilenAnzahl(6);
 
     m_modell.Lade(m_strDaten);
-    m_modell.NormiereStaub();
     ZeigeZeilen();
-    Berechne();
+    UebernimmStaub();
     return true;
 }
 
@@ -162,6 +161,17 @@ void CWBS2PropPage1::UebernimmZeilen()
     Berechne();
 }
 
+void CWBS2PropPage1::UebernimmStaub()
+{
+    exchange(true);
+    m_modell.NormiereStaub();
+    {
+        Quiet still(*this);
+        exchange(false);
+    }
+    Berechne();
+}
+
 void CWBS2PropPage1::onCommand(int id, pf::Notify code)
 {
     if ((id == IDC_KATEGORIE || id == IDC_GEWICHTSKLASSE) && code == pf::Notify::SelChanged) {
@@ -172,9 +182,7 @@ void CWBS2PropPage1::onCommand(int id, pf::Notify code)
     } else if (IstZeilenFeld(id) && code == pf::Notify::KillFocus) {
         UebernimmZeilen();
     } else if (id == IDC_STAUB && code == pf::Notify::KillFocus) {
-        exchange(true);
-        m_modell.NormiereStaub();
-        Berechne();
+        UebernimmStaub();
     } else if ((id == IDC_RAUF || id == IDC_RUNTER) && code == pf::Notify::Clicked) {
         if (id == IDC_RAUF)
             m_modell.Rauf();
@@ -192,10 +200,8 @@ void CWBS2PropPage1::Speichere()
     const int fokus = focusedControl();
     if (IstZeilenFeld(fokus))
         UebernimmZeilen();
-    else if (fokus == IDC_STAUB) {
-        exchange(true);
-        m_modell.NormiereStaub();
-    }
+    else if (fokus == IDC_STAUB)
+        UebernimmStaub();
     Berechne();
     m_modell.Speichere(m_strDaten);
     m_strStatus = m_modell.m_strStatus;

@@ -41,6 +41,7 @@ private:
     void Berechne();
     void ZeigeZeilen();
     void UebernimmZeilen();
+    void UebernimmStaub();
     void Speichere();
 
     CWBSMassenverteilung m_modell;

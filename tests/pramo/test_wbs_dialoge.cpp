@@ -273,7 +273,13 @@ TEST_F(WBSDialoge, StoneShape)
                    auto &st = s.m_pageSt;
                    EXPECT_EQ(Zelle(st, 0, 1), "60.0");
                    EXPECT_EQ(Zelle(st, 0, 4), "ja");
+                   // A requirement of its own is at most 100.
+                   st.choose(CWBS1PropPageSt::IDC_KATEGORIE, 2);
+                   EXPECT_TRUE(st.type(CWBS1PropPageSt::IDC_ANFORDERUNG, "150"));
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_ANFORDERUNG), "100");
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_ERFUELLT), "ja");
                    st.choose(CWBS1PropPageSt::IDC_KATEGORIE, 1);
+                   EXPECT_FALSE(st.controlEnabled(CWBS1PropPageSt::IDC_ANFORDERUNG));
                    EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_ERFUELLT), "");
                    for (int k = 0; k < 8; ++k)
                        TippeZelle(st, k, 2, "");
@@ -352,6 +358,24 @@ TEST_F(WBSDialoge, MassDistribution)
     EXPECT_EQ(Eintrag(v, 5, '@', 20), "40.0");
     EXPECT_EQ(Eintrag(v, 7, '@', 20), "15.00");
     EXPECT_EQ(v.GetFeldTeil(26, 13), "527.00");
+
+    // Dust goes into the lightest class; a heavy weight class judges the share by count.
+    Oeffne(v, {{}, {}, [](CWBSDlg02 &s) {
+                   auto &p = s.m_page1;
+                   EXPECT_TRUE(p.type(CWBS2PropPage1::IDC_STAUB, "1,5"));
+                   EXPECT_EQ(p.text(CWBS2PropPage1::IDC_STAUB), "1.50");
+                   EXPECT_TRUE(p.choose(CWBS2PropPage1::IDC_GEWICHTSKLASSE, 2));
+                   auto *liste = p.controlAs<CWBSKatListCtrl>(CWBS2PropPage1::IDC_LISTE);
+                   EXPECT_EQ(liste->GetItemText(5, 3), "<= 5");
+                   EXPECT_EQ(liste->GetItemText(5, 4), "nein");
+                   EXPECT_EQ(liste->GetItemText(4, 4), "");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(v.GetFeldTeil(26, 4), "1.50");
+    EXPECT_EQ(v.GetFeldTeil(26, 3), "2");
+    EXPECT_EQ(v.GetFeldTeil(26, 13), "528.50");
+    EXPECT_EQ(v.GetFeldTeil(26, 12).substr(0, 5), "3.50 ");
+    EXPECT_EQ(v.GetFeldTeil(26, 17), "0-2 0-10 70-100 97-100 . <=5 ");
 }
 
 TEST_F(WBSDialoge, OkTakesInTheEntryConfirmedWithEnter)
