@@ -51,7 +51,6 @@ CSchieberPPage::CSchieberPPage(CVevedView &view, int seite, QWidget *pParent)
             });
         farbe->setFixedSize(zeichen * 3, fontMetrics().height());
         QPushButton *knopf = addButton(IDC_FARBKNOPF + r, "..");
-        knopf->setMaximumWidth(knopf->sizeHint().height() * 2);
         QComboBox *breite = addCombo(BreitenCombo(r));
         QComboBox *stil = addCombo(StilCombo(r));
         const int zeile = r + 1;

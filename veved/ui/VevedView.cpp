@@ -204,7 +204,7 @@ void CVevedView::ZeichneDiagramm(pf::Dc &dc, const pf::Rect &flaeche)
     const int breite = flaeche.right - flaeche.left;
     const int hoehe = flaeche.top - flaeche.bottom;
     // The axis titles and labels lie left of and below the plot.
-    const pf::Rect plot{flaeche.left + 1400, flaeche.top - 400, flaeche.left + breite - 6000,
+    const pf::Rect plot{flaeche.left + 1400, flaeche.top - 400, flaeche.left + breite - 6600,
                         flaeche.top - hoehe + 1100};
     if (plot.right - plot.left < 1000 || plot.top - plot.bottom < 1000)
         return;
