@@ -175,6 +175,8 @@ void CMischDruck::Kopf(pf::Dc &dc, const pf::Rect &r)
                   {7133, "Angelegt am:", "ANGELEGT_AM"},
                   {7134, "Material:", "MATERIAL"},
                   {7135, "Vorschrift:", "VORSCHRIFT"}};
+    // The rows in the labels' font: the header's size would run the labels into the values.
+    dc.setFont(kSerif);
     int y = T - 700;
     for (const auto &z : zeilen) {
         Text(dc, L + 200, y, Uebersetzt(z.id, z.text, true));
