@@ -140,7 +140,7 @@ std::vector<CAnforderungsEintrag> ErzeugeAnforderungsliste(
 
 std::string ErzeugeMaterialAnforderungszeile(const std::string &bezeichnung, const std::string &id)
 {
-    CStringTool zeile(std::string("SDM;;") + kMaterialZeile);
+    CStringTool zeile(std::string("SDM") + kMaterialZeile);
     zeile.FindReplace("%s", ersetze(bezeichnung, ';', ','), false);
     zeile.FindReplace("%s", ersetze(id, ';', ','), false);
     return zeile;
