@@ -52,6 +52,12 @@ void CSiebturmAuswahlDlg::FuelleListe(int auswahl)
         setCell(IDC_LISTE, z, 1, t.strSiebe);
     }
     setCurrentIndex(IDC_LISTE, auswahl);
+    // Long towers widen the sizes column rather than being cut.
+    auto *liste = controlAs<pf::ListView>(IDC_LISTE);
+    const int breite = liste->columnWidth(1);
+    liste->resizeColumnToContents(1);
+    if (liste->columnWidth(1) < breite)
+        liste->setColumnWidth(1, breite);
     AktualisiereKnoepfe();
 }
 
