@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <functional>
@@ -155,4 +156,33 @@ CKennwerteListBox::CKennwerteListBox(QWidget *parent) : CGrayListBox(parent)
 CSmilieListBox::CSmilieListBox(QWidget *parent) : CGrayListBox(parent)
 {
     setItemDelegate(new Delegat(*this, ZeichneBewertung));
+}
+
+namespace {
+
+// The width the columns take from the right edge plus the widest left text of the items.
+QSize Mindestgroesse(const QListWidget &liste, int rechts, int linksFeld, char trenner)
+{
+    const double s = Massstab(liste.font());
+    int links = 0;
+    for (int i = 0; i < liste.count(); ++i) {
+        const QString text = liste.item(i)->text();
+        const QString feld = trenner == '|' ? text.section('|', 0, 0)
+                                            : text.section(':', 1).section('@', linksFeld, linksFeld);
+        links = std::max(links, liste.fontMetrics().horizontalAdvance(feld));
+    }
+    const int rand = 2 * liste.frameWidth() + liste.verticalScrollBar()->sizeHint().width();
+    return {int(rechts * s) + links + rand + 4, liste.fontMetrics().lineSpacing() * 4};
+}
+
+} // namespace
+
+QSize CKennwerteListBox::minimumSizeHint() const
+{
+    return Mindestgroesse(*this, 150, 0, '|');
+}
+
+QSize CSmilieListBox::minimumSizeHint() const
+{
+    return Mindestgroesse(*this, 240, 0, '@');
 }

@@ -15,6 +15,8 @@ class CKennwerteListBox : public CGrayListBox
 {
 public:
     explicit CKennwerteListBox(QWidget *parent = nullptr);
+    // Room for the labels left of the value column.
+    QSize minimumSizeHint() const override;
 };
 
 // The requirement evaluation: items "flag:designation@sieve@actual@target@status" as
@@ -24,4 +26,6 @@ class CSmilieListBox : public CGrayListBox
 {
 public:
     explicit CSmilieListBox(QWidget *parent = nullptr);
+    // Room for the designations left of the sieve column.
+    QSize minimumSizeHint() const override;
 };
