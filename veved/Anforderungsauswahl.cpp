@@ -187,6 +187,37 @@ int FindeAnforderungseintrag(const std::vector<CAnforderungsEintrag> &liste,
     return -1;
 }
 
+std::string GetVorschrift(const std::string &anfordString, const std::string &sdm)
+{
+    if (!sdm.empty()) {
+        CMaterialDef def;
+        def.SetDatensatz(sdm);
+        return def.GetWert("SPEZ_2");
+    }
+    const CStringTool zeile(anfordString);
+    std::string code = zeile.GetField(';', kFeldRegelwerk);
+    if (code == "DB")
+        code += zeile.GetField(';', 1);
+    struct Name
+    {
+        const char *code;
+        const char *name;
+    };
+    static constexpr Name kNamen[] = {
+        {"RGMIN", "RG Min"},
+        {"DIN", "DIN 4226"},
+        {"DBBK", "DB - Korngemisch"},
+        {"DBRK", "DB - Korngemisch"},
+        {"DBRC", "DB - Korngemisch"},
+        {"DBGS", "DB - Gleisschotter"},
+        {"DBGSRC", "DB - Gleisschotter"},
+    };
+    for (const Name &n : kNamen)
+        if (code == n.code)
+            return n.name;
+    return {};
+}
+
 std::string GetEingebauteSollkurven(const std::string &feld8)
 {
     for (const EingebauteKurven &k : kEingebaut) {

@@ -73,6 +73,10 @@ CAnforderungsWahl WaehleAnforderung(const CAnforderungsEintrag &eintrag,
 int FindeAnforderungseintrag(const std::vector<CAnforderungsEintrag> &liste,
                              const std::string &anfordString);
 
+// The regulation of the chosen requirement for the printout: a material definition's SPEZ_2,
+// else the name of the line's regulation code ("DB" extended by field 1); empty without one.
+std::string GetVorschrift(const std::string &anfordString, const std::string &sdm);
+
 // The target curves of a requirement line: by its key of field 92 from the target-curve file,
 // or for a shorter key the built-in pair chosen by field 8. An unknown key gives an empty text
 // and the key in fehlenderSchluessel.

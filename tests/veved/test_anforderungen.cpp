@@ -274,6 +274,24 @@ TEST(Anforderungsauswahl, WahlSetztAnforderungUndSollkurven)
     EXPECT_EQ(a.GetAnzSiebAnforderungen(), 0);
 }
 
+TEST(Anforderungsauswahl, Vorschrift)
+{
+    CMaterialDef def;
+    def.SetWert("ID", "SDM-1");
+    def.SetWert("SPEZ_2", "TL Gestein");
+    EXPECT_EQ(GetVorschrift("SDM;;x", def.GetDatensatz()), "TL Gestein");
+    const std::pair<std::pair<const char *, const char *>, const char *> faelle[] = {
+        {{"RGMIN", "KTS"}, "RG Min"},          {{"DIN", ""}, "DIN 4226"},
+        {{"DBRC", ""}, "DB - Korngemisch"},    {{"DB", "BK"}, "DB - Korngemisch"},
+        {{"DB", "GSRC"}, "DB - Gleisschotter"}, {{"DBGS", ""}, "DB - Gleisschotter"},
+        {{"DB", "XY"}, ""},                     {{"ZTV", ""}, ""},
+    };
+    for (const auto &[felder, name] : faelle)
+        EXPECT_EQ(GetVorschrift(Zeile({{0, felder.first}, {1, felder.second}}), ""), name)
+            << felder.first << felder.second;
+    EXPECT_EQ(GetVorschrift("", ""), "");
+}
+
 TEST(Anforderungsauswahl, GespeicherteAnforderungWiederfinden)
 {
     const std::string satz = Datensatz("SDM-20240101120000", "Kies", "");
