@@ -23,10 +23,10 @@ bool istText(std::string_view text)
     return true;
 }
 
-// The entries between "{{{" and "}}}" up to the first empty one, comments included; false for an entry without its
-// end. The next entry is searched behind the end of the one before: searching on inside an
-// entry would take every "{{{" of a hostile file as the start of one more entry, each holding
-// the rest of the file.
+// The entries between "{{{" and "}}}" up to the first empty one, comments included; false for an
+// entry without its end. The next entry is searched behind the end of the one before: searching on
+// inside an entry would take every "{{{" of a hostile file as the start of one more entry, each
+// holding the rest of the file.
 bool zerlegeEintraege(std::string_view text, std::vector<std::string> &eintraege)
 {
     constexpr std::string_view auf = "{{{";

@@ -77,9 +77,8 @@ struct Mischpult
         daten.m_pKurve = &kurve;
         kennwerte.clear();
         daten.ErzeugeKennwertTabelle(kennwerte, 1);
-        const CAnforderungsAuswertung a =
-            PruefeAnforderungen(anforderung, true, e.liste,
-                                LeseAusKurve(&kurve, daten.m_xAchse, daten.m_yAchse));
+        const CAnforderungsAuswertung a = PruefeAnforderungen(
+            anforderung, true, e.liste, LeseAusKurve(&kurve, daten.m_xAchse, daten.m_yAchse));
         return a.nErfuellt;
     }
 };

@@ -13,7 +13,7 @@ struct Regelwerk
 };
 
 constexpr Regelwerk kRegelwerke[] = {
-    {"RGMIN", "RG Min"}, {"DIN", "DIN 4226"}, {"DBBK", "DB-KG"},  {"DBRK", "DB-KG"},
+    {"RGMIN", "RG Min"}, {"DIN", "DIN 4226"}, {"DBBK", "DB-KG"},   {"DBRK", "DB-KG"},
     {"DBRC", "DB-KG"},   {"DBGS", "DB-GS"},   {"DBGSRC", "DB-GS"},
 };
 

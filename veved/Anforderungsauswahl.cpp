@@ -1,5 +1,6 @@
 #include "Anforderungsauswahl.h"
 
+#include "Anforderung.h"
 #include "AnforderungsDaten.h"
 #include "AppEinstellungen.h"
 #include "DiaAchse.h"
@@ -10,7 +11,6 @@
 #include "SollkurvenDaten.h"
 #include "StringTool.h"
 #include "Zahlen.h"
-#include "Anforderung.h"
 #include "kurve/Kurve.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
@@ -113,9 +113,9 @@ bool IstMaterialfilterAktiv()
     return GetProfil().GetProfileInt("Materialfilter", "aktiv", 0) != 0;
 }
 
-std::vector<CAnforderungsEintrag> ErzeugeAnforderungsliste(
-    const std::vector<std::string> &materialDefinitionen, const CAnforderungsDaten &katalog,
-    const CMaterialFilter *filter)
+std::vector<CAnforderungsEintrag>
+ErzeugeAnforderungsliste(const std::vector<std::string> &materialDefinitionen,
+                         const CAnforderungsDaten &katalog, const CMaterialFilter *filter)
 {
     std::vector<CAnforderungsEintrag> liste;
     liste.push_back({"<keine Auswahl>", {}});
@@ -177,8 +177,7 @@ CAnforderungsWahl WaehleAnforderung(const CAnforderungsEintrag &eintrag,
 int FindeAnforderungseintrag(const std::vector<CAnforderungsEintrag> &liste,
                              const std::string &anfordString)
 {
-    std::string schluessel =
-        CStringTool(anfordString).GetField(';', kFeldAnforderungsschluessel);
+    std::string schluessel = CStringTool(anfordString).GetField(';', kFeldAnforderungsschluessel);
     if (schluessel.starts_with("[SDM-"))
         schluessel = schluessel.substr(1, schluessel.size() - 2);
     for (std::size_t i = 0; i < liste.size(); ++i)
@@ -271,8 +270,7 @@ std::string FormatiereAnforderungsOperator(const std::string &anforderung)
     return op + anforderung.substr(0, anforderung.find('_'));
 }
 
-KurvenDurchgang LeseAusKurve(const CKurve *kurve, const CDiaAchse &xAchse,
-                             const CDiaAchse &yAchse)
+KurvenDurchgang LeseAusKurve(const CKurve *kurve, const CDiaAchse &xAchse, const CDiaAchse &yAchse)
 {
     return [kurve, &xAchse, &yAchse](double sieb) -> std::optional<double> {
         double y = 0;
@@ -329,9 +327,9 @@ CAnforderungsAuswertung PruefeAnforderungen(CMaterialAnforderungen &anforderung,
         if (!bezeichnung.empty())
             bezeichnungSpalte = bezeichnung + ": ";
         const std::string siebSpalte = sieb2.empty() ? sieb : sieb + "-" + sieb2;
-        a.aZeilen.insert(a.aZeilen.begin(), "{" + bezeichnungSpalte + "@" + siebSpalte + "@" +
-                                                ist + "@" + FormatiereAnforderungsOperator(wert) +
-                                                "@" + std::to_string(status) + "}");
+        a.aZeilen.insert(a.aZeilen.begin(), "{" + bezeichnungSpalte + "@" + siebSpalte + "@" + ist +
+                                                "@" + FormatiereAnforderungsOperator(wert) + "@" +
+                                                std::to_string(status) + "}");
     }
     return a;
 }
@@ -342,9 +340,8 @@ std::vector<std::string> ErzeugeAuswertungsliste(const std::vector<std::string> 
     std::vector<std::string> liste;
     if (zeilen.empty())
         return liste;
-    liste.push_back(materialDefinition
-                        ? Uebersetzt(7167, "1:@Sieb [mm]@Ist [%]@Soll [%]@erfüllt")
-                        : Uebersetzt(7166, "1:@@Ist [%]@Soll [%]@erfüllt"));
+    liste.push_back(materialDefinition ? Uebersetzt(7167, "1:@Sieb [mm]@Ist [%]@Soll [%]@erfüllt")
+                                       : Uebersetzt(7166, "1:@@Ist [%]@Soll [%]@erfüllt"));
     std::string vorher;
     for (const std::string &zeile : zeilen) {
         CStringTool innen(CStringTool(zeile).GetDelimitedField("{", "}", 0));

@@ -22,7 +22,10 @@ class CMaterialFilter
 public:
     // False (and an empty set) when the file cannot be read.
     bool Lese(const std::filesystem::path &pfad);
-    bool Enthaelt(const std::string &schluessel) const { return m_setSchluessel.count(schluessel) > 0; }
+    bool Enthaelt(const std::string &schluessel) const
+    {
+        return m_setSchluessel.count(schluessel) > 0;
+    }
 
     std::set<std::string> m_setSchluessel;
 };
@@ -41,9 +44,9 @@ struct CAnforderungsEintrag
 // "<keine Auswahl>", then the materials of the definition list (lines as LeseMaterialDefinitionen
 // gives them; headings are passed over), then the catalogue lines. With a filter only the
 // catalogue lines whose key it holds are listed.
-std::vector<CAnforderungsEintrag> ErzeugeAnforderungsliste(
-    const std::vector<std::string> &materialDefinitionen, const CAnforderungsDaten &katalog,
-    const CMaterialFilter *filter);
+std::vector<CAnforderungsEintrag>
+ErzeugeAnforderungsliste(const std::vector<std::string> &materialDefinitionen,
+                         const CAnforderungsDaten &katalog, const CMaterialFilter *filter);
 
 // The requirement line of a material definition ("SDM", its name, "[" ID "]" ... 100 fields).
 // A ';' in the name becomes ',' so that the fields stay where they are.
@@ -95,8 +98,7 @@ std::string FormatiereAnforderungsOperator(const std::string &anforderung);
 // The passing (%) of the drawn mix curve at a size; nothing where the curve has no value.
 using KurvenDurchgang = std::function<std::optional<double>(double sieb)>;
 // Reads it from a curve in axis units of the two axes.
-KurvenDurchgang LeseAusKurve(const CKurve *kurve, const CDiaAchse &xAchse,
-                             const CDiaAchse &yAchse);
+KurvenDurchgang LeseAusKurve(const CKurve *kurve, const CDiaAchse &xAchse, const CDiaAchse &yAchse);
 
 // Evaluation rows "{designation@sieve@actual@target@status}" (status 2 met, 1 not met), last
 // requirement first, and the counts.

@@ -23,7 +23,8 @@ std::string OhneTrenner(std::string text)
 
 std::vector<CMischturm> GetStandardMischtuerme()
 {
-    return {{"Brechkornturm", "90.0 63.0 56.0 45.0 31.5 22.4 16.0 11.2 8.0 5.0 2.0 0.25 0.125 0.063 0.02"},
+    return {{"Brechkornturm",
+             "90.0 63.0 56.0 45.0 31.5 22.4 16.0 11.2 8.0 5.0 2.0 0.25 0.125 0.063 0.02"},
             {"Rundkornturm", "90.0 63.0 31.5 16.0 8.0 4.0 2.0 1.0 0.5 0.25 0.125 0.063 0.02"}};
 }
 

@@ -83,15 +83,19 @@ TEST(AnforderungsDaten, TitelUndSchluessel)
         const char *titel;
     };
     const Fall faelle[] = {
-        {"RGMIN", "RG Min   K   Titel   F6   F7   (F5)"}, {"DIN", "DIN 4226   K   Titel   F6   F7   (F5)"},
-        {"DBBK", "DB-KG   K   Titel   F6   F7   (F5)"},   {"DBRK", "DB-KG   K   Titel   F6   F7   (F5)"},
-        {"DBRC", "DB-KG   K   Titel   F6   F7   (F5)"},   {"DBGS", "DB-GS   K   Titel   F6   F7   (F5)"},
-        {"DBGSRC", "DB-GS   K   Titel   F6   F7   (F5)"}, {"DB", "   K   Titel   F6   F7   (F5)"},
+        {"RGMIN", "RG Min   K   Titel   F6   F7   (F5)"},
+        {"DIN", "DIN 4226   K   Titel   F6   F7   (F5)"},
+        {"DBBK", "DB-KG   K   Titel   F6   F7   (F5)"},
+        {"DBRK", "DB-KG   K   Titel   F6   F7   (F5)"},
+        {"DBRC", "DB-KG   K   Titel   F6   F7   (F5)"},
+        {"DBGS", "DB-GS   K   Titel   F6   F7   (F5)"},
+        {"DBGSRC", "DB-GS   K   Titel   F6   F7   (F5)"},
+        {"DB", "   K   Titel   F6   F7   (F5)"},
     };
     for (const Fall &f : faelle) {
         CAnforderungsDaten k;
-        k.m_aZeilen.push_back(Zeile({{0, f.code}, {1, "K"}, {2, "Titel"}, {5, "F5"}, {6, "F6"},
-                                     {7, "F7"}, {8, "[X-1]"}}));
+        k.m_aZeilen.push_back(Zeile(
+            {{0, f.code}, {1, "K"}, {2, "Titel"}, {5, "F5"}, {6, "F6"}, {7, "F7"}, {8, "[X-1]"}}));
         EXPECT_EQ(k.GetTitel(0), f.titel) << f.code;
         EXPECT_EQ(k.GetSchluessel(0), "[X-1]");
     }
@@ -127,9 +131,9 @@ TEST(AnforderungsDaten, MitgelieferteDateienPassenZueinander)
 TEST(Anforderungsauswahl, Operatortext)
 {
     const std::pair<const char *, const char *> faelle[] = {
-        {"5_LE", "<= 5"},     {"1.5_LT", "< 1.5"},  {"90_GE", ">= 90"}, {"85_GT", "> 85"},
-        {"20-40", "20-40"},   {"100_EQ", "100"},    {"", ""},           {"3_LE_R", "<= 3"},
-        {"7_LT_LE", "< 7"},   {"10_GE_Z", ">= 10"},
+        {"5_LE", "<= 5"},   {"1.5_LT", "< 1.5"},  {"90_GE", ">= 90"}, {"85_GT", "> 85"},
+        {"20-40", "20-40"}, {"100_EQ", "100"},    {"", ""},           {"3_LE_R", "<= 3"},
+        {"7_LT_LE", "< 7"}, {"10_GE_Z", ">= 10"},
     };
     for (const auto &[wert, text] : faelle)
         EXPECT_EQ(FormatiereAnforderungsOperator(wert), text) << wert;
@@ -209,9 +213,8 @@ TEST(Anforderungsauswahl, Materialfilter)
 TEST(Anforderungsauswahl, ListeAusMaterialienUndKatalog)
 {
     const std::string selbst = Datensatz("SDM-20240101120000", "Kies 0/32", "");
-    const std::string db = Datensatz("X-DBDBDB-7", "Splitt 2/5", "");
-    const std::vector<std::string> defs = {" Gruppe", selbst, " ", db,
-                                           Datensatz("SDM-2", "", "")};
+    const std::string db = Datensatz("SDM-DBDBDB-BK-7", "Splitt 2/5", "");
+    const std::vector<std::string> defs = {" Gruppe", selbst, " ", db, Datensatz("SDM-2", "", "")};
     CAnforderungsDaten k;
     k.m_aZeilen = {Zeile({{0, "DIN"}, {8, "[A-1]"}}), Zeile({{0, "DBGS"}, {8, "[B-2]"}})};
 
@@ -281,10 +284,14 @@ TEST(Anforderungsauswahl, Vorschrift)
     def.SetWert("SPEZ_2", "TL Gestein");
     EXPECT_EQ(GetVorschrift("SDM;;x", def.GetDatensatz()), "TL Gestein");
     const std::pair<std::pair<const char *, const char *>, const char *> faelle[] = {
-        {{"RGMIN", "KTS"}, "RG Min"},          {{"DIN", ""}, "DIN 4226"},
-        {{"DBRC", ""}, "DB - Korngemisch"},    {{"DB", "BK"}, "DB - Korngemisch"},
-        {{"DB", "GSRC"}, "DB - Gleisschotter"}, {{"DBGS", ""}, "DB - Gleisschotter"},
-        {{"DB", "XY"}, ""},                     {{"ZTV", ""}, ""},
+        {{"RGMIN", "KTS"}, "RG Min"},
+        {{"DIN", ""}, "DIN 4226"},
+        {{"DBRC", ""}, "DB - Korngemisch"},
+        {{"DB", "BK"}, "DB - Korngemisch"},
+        {{"DB", "GSRC"}, "DB - Gleisschotter"},
+        {{"DBGS", ""}, "DB - Gleisschotter"},
+        {{"DB", "XY"}, ""},
+        {{"ZTV", ""}, ""},
     };
     for (const auto &[felder, name] : faelle)
         EXPECT_EQ(GetVorschrift(Zeile({{0, felder.first}, {1, felder.second}}), ""), name)
@@ -309,14 +316,14 @@ TEST(Anforderungsauswahl, GespeicherteAnforderungWiederfinden)
 // Mix: 31.5 100, 16 80, 8 60, 2 30, 0.063 5. Requirements in order; the rows come out reversed.
 TEST(Anforderungsauswahl, PruefungEinzelnerUndZweierSiebe)
 {
-    const std::string anf = "0.063|5_LE|Feinanteil|1|0|1||@"       // exact sieve: 5.0 met
-                            "1|20_LE||1|0|1||@"                     // interpolated, 1 mm
-                            "45|90_GE|Überkorn|1|0|1||@"            // above the mix: 100
-                            "45|0_LE||1|1|1||@"                     // residue above: 0, met
-                            "0.02|3_LE|Unterkorn|1|0|1||@"          // below, small: not met
-                            "8|50_LE|Unterkorn|1|1|1||@"            // residue at 8: 40
-                            "2|20-40|Bereich|1|1|1||8@"              // two sieves: 60 - 30
-                            "16|5_LE|Nicht bewertet|1|0|0||";       // not evaluated
+    const std::string anf = "0.063|5_LE|Feinanteil|1|0|1||@"  // exact sieve: 5.0 met
+                            "1|20_LE||1|0|1||@"               // interpolated, 1 mm
+                            "45|90_GE|Überkorn|1|0|1||@"      // above the mix: 100
+                            "45|0_LE||1|1|1||@"               // residue above: 0, met
+                            "0.02|3_LE|Unterkorn|1|0|1||@"    // below, small: not met
+                            "8|50_LE|Unterkorn|1|1|1||@"      // residue at 8: 40
+                            "2|20-40|Bereich|1|1|1||8@"       // two sieves: 60 - 30
+                            "16|5_LE|Nicht bewertet|1|0|0||"; // not evaluated
     CMaterialAnforderungen a;
     a.SetDaten("", Datensatz("SDM-1", "M", anf));
     CSiebPktListe mix = Mischung({{31.5, 100}, {16, 80}, {8, 60}, {2, 30}, {0.063, 5}});
@@ -331,12 +338,9 @@ TEST(Anforderungsauswahl, PruefungEinzelnerUndZweierSiebe)
     const CAnforderungsAuswertung e = PruefeAnforderungen(a, true, mix, kurve);
     // 1 mm lies at log(1/0.063)/log(2/0.063) = 0.79955 of the way from 5 to 30 %.
     const std::vector<std::string> erwartet = {
-        "{Bereich: @2-8@30.0@20-40@2}",
-        "{Unterkorn: @8@40.0@<= 50@2}",
-        "{Unterkorn: @0.02@@<= 3@1}",
-        "{Überkorn: @45@0.0@<= 0@2}",
-        "{Überkorn: @45@100.0@>= 90@2}",
-        "{Feinanteil: @1@25.0@<= 20@1}",
+        "{Bereich: @2-8@30.0@20-40@2}",    "{Unterkorn: @8@40.0@<= 50@2}",
+        "{Unterkorn: @0.02@@<= 3@1}",      "{Überkorn: @45@0.0@<= 0@2}",
+        "{Überkorn: @45@100.0@>= 90@2}",   "{Feinanteil: @1@25.0@<= 20@1}",
         "{Feinanteil: @0.063@5.0@<= 5@2}",
     };
     EXPECT_EQ(e.aZeilen, erwartet);
@@ -373,11 +377,11 @@ TEST(Anforderungsauswahl, OhneMischpunkteUndOhneKurve)
 
 TEST(Anforderungsauswahl, Auswertungsliste)
 {
-    const std::vector<std::string> zeilen = {
-        "{A: @1@2.0@<= 3@2}", "{A: @2@5.0@<= 3@1}", "{B: @4@9.0@>= 8@2}", "{A: @8@9.0@>= 8@2}"};
-    const std::vector<std::string> erwartet = {
-        "1:@Sieb [mm]@Ist [%]@Soll [%]@erfüllt", "0:A: @1@2.0@<= 3@2", "0:@2@5.0@<= 3@1",
-        "0:B: @4@9.0@>= 8@2", "0:A: @8@9.0@>= 8@2"};
+    const std::vector<std::string> zeilen = {"{A: @1@2.0@<= 3@2}", "{A: @2@5.0@<= 3@1}",
+                                             "{B: @4@9.0@>= 8@2}", "{A: @8@9.0@>= 8@2}"};
+    const std::vector<std::string> erwartet = {"1:@Sieb [mm]@Ist [%]@Soll [%]@erfüllt",
+                                               "0:A: @1@2.0@<= 3@2", "0:@2@5.0@<= 3@1",
+                                               "0:B: @4@9.0@>= 8@2", "0:A: @8@9.0@>= 8@2"};
     EXPECT_EQ(ErzeugeAuswertungsliste(zeilen, true), erwartet);
     EXPECT_EQ(ErzeugeAuswertungsliste(zeilen, false).front(), "1:@@Ist [%]@Soll [%]@erfüllt");
     EXPECT_TRUE(ErzeugeAuswertungsliste({}, true).empty());
@@ -391,8 +395,8 @@ TEST(Anforderungsauswahl, LesenAusDerKurve)
     y.Init(10000, 0, 100, CDiaAchse::kLinear);
     CPolygonMonoton kurve;
     CPunktArray punkte;
-    for (const auto &[sieb, d] : std::vector<std::pair<double, double>>{
-             {0.063, 5}, {2, 30}, {8, 60}, {31.5, 100}})
+    for (const auto &[sieb, d] :
+         std::vector<std::pair<double, double>>{{0.063, 5}, {2, 30}, {8, 60}, {31.5, 100}})
         punkte.emplace_back(x.Skaliere(sieb), y.Skaliere(d));
     ASSERT_TRUE(kurve.Erzeugen(0, punkte));
     const KurvenDurchgang lesen = LeseAusKurve(&kurve, x, y);

@@ -38,10 +38,10 @@ TEST_P(AuswertungslistenAussehen, ZeilenUndGesichter)
     layout->addWidget(bewertung);
     for (const char *z : {"d10 [mm]|0.080", "d60 [mm]|4.512", "U [-]|56.4", "k [m/s]|3.200e-04"})
         werte->addItem(QString::fromUtf8(z));
-    const std::vector<std::string> zeilen = ErzeugeAuswertungsliste(
-        {"{Feinanteil: @0.063@5.0@<= 5@2}", "{Feinanteil: @1@25.0@<= 20@1}",
-         "{Überkorn: @45@100.0@>= 90@2}", "{Überkorn: @2-8@@20-40@1}"},
-        true);
+    const std::vector<std::string> zeilen =
+        ErzeugeAuswertungsliste({"{Feinanteil: @0.063@5.0@<= 5@2}", "{Feinanteil: @1@25.0@<= 20@1}",
+                                 "{Überkorn: @45@100.0@>= 90@2}", "{Überkorn: @2-8@@20-40@1}"},
+                                true);
     for (const std::string &z : zeilen)
         bewertung->addItem(QString::fromStdString(z));
     EXPECT_GE(bewertung->minimumSizeHint().width(),
@@ -51,7 +51,8 @@ TEST_P(AuswertungslistenAussehen, ZeilenUndGesichter)
     QApplication::processEvents();
     pmtest::SpeichereBild(seite, "veved_auswertung_" + std::to_string(GetParam()));
 
-    for (QListWidget *l : {static_cast<QListWidget *>(werte), static_cast<QListWidget *>(bewertung)})
+    for (QListWidget *l :
+         {static_cast<QListWidget *>(werte), static_cast<QListWidget *>(bewertung)})
         EXPECT_GE(l->width(), l->minimumSizeHint().width());
     EXPECT_EQ(Statusfarbe(*bewertung, 1), QColor(0, 255, 0));
     EXPECT_EQ(Statusfarbe(*bewertung, 2), QColor(255, 0, 0));

@@ -1,7 +1,7 @@
 #include "Mischtuerme.h"
 #include "TestSupport.h"
-#include "ui/SiebturmAuswahlDlg.h"
 #include "_common_/ui/SiebturmEditorDlg.h"
+#include "ui/SiebturmAuswahlDlg.h"
 
 #include "Aussehen.h"
 #include "platform/MessageBox.h"
@@ -42,9 +42,11 @@ TEST(Mischtuerme, LesenNachDenMarken)
         {"geschrieben", kStandardBytes, {"Brechkornturm", "Rundkornturm"}},
         {"ohne Start", "~A$~1 2$\r\n", {"Brechkornturm", "Rundkornturm"}},
         {"leer", "", {"Brechkornturm", "Rundkornturm"}},
-        {"nichts zwischen den Marken", "DATA_START\r\nDATA_STOP\r\n",
+        {"nichts zwischen den Marken",
+         "DATA_START\r\nDATA_STOP\r\n",
          {"Brechkornturm", "Rundkornturm"}},
-        {"LF, Leerzeile, ohne Stopp", "VERSION=001\nDATA_START\n~A$~8 4$\n\n~B\xe4$~2$",
+        {"LF, Leerzeile, ohne Stopp",
+         "VERSION=001\nDATA_START\n~A$~8 4$\n\n~B\xe4$~2$",
          {"A", "Bä"}},
         {"nach dem Stopp", "DATA_START_X\r\n~A$~8$\r\nDATA_STOP\r\n~B$~2$\r\n", {"A"}},
     };
@@ -59,8 +61,9 @@ TEST(Mischtuerme, SchreibenInCodepage1252MitCrLf)
     EXPECT_EQ(GetMischtuermeText(GetStandardMischtuerme()), kStandardBytes);
     // '~' and '$' would end a record's fields; they become '#'.
     const std::vector<CMischturm> t = {{"Kör~nung$ 1", "8.0 4.0"}, {"B", "2$~1"}};
-    EXPECT_EQ(GetMischtuermeText(t),
-              "VERSION=001\r\nDATA_START\r\n~K\xf6r#nung# 1$~8.0 4.0$\r\n~B$~2##1$\r\nDATA_STOP\r\n");
+    EXPECT_EQ(
+        GetMischtuermeText(t),
+        "VERSION=001\r\nDATA_START\r\n~K\xf6r#nung# 1$~8.0 4.0$\r\n~B$~2##1$\r\nDATA_STOP\r\n");
     const std::vector<CMischturm> zurueck = LeseMischtuermeText(GetMischtuermeText(t));
     EXPECT_EQ(Namen(zurueck), (std::vector<std::string>{"Kör#nung# 1", "B"}));
 
@@ -80,8 +83,8 @@ TEST(SiebturmAuswahlDlg, OkNimmtTurmUndSchreibtListe)
         EXPECT_EQ(w.rowCount(D::IDC_LISTE), 2);
         EXPECT_EQ(w.cell(D::IDC_LISTE, 1, 0), "Rundkornturm");
         // Nothing chosen: OK and the row buttons wait for a row; nothing to take over yet.
-        for (int id : {pf::IdOk, D::IDC_LOESCHEN, D::IDC_BEARBEITEN, D::IDC_DUPLIZIEREN,
-                       D::IDC_UEBERNEHMEN})
+        for (int id :
+             {pf::IdOk, D::IDC_LOESCHEN, D::IDC_BEARBEITEN, D::IDC_DUPLIZIEREN, D::IDC_UEBERNEHMEN})
             EXPECT_FALSE(w.controlEnabled(id)) << id;
         EXPECT_TRUE(w.choose(D::IDC_LISTE, 1));
         EXPECT_TRUE(w.controlEnabled(pf::IdOk));
@@ -104,9 +107,9 @@ TEST(SiebturmAuswahlDlg, DuplizierenLoeschenUebernehmen)
         EXPECT_EQ(w.cell(D::IDC_LISTE, 2, 0), "Rundkornturm");
         EXPECT_TRUE(w.press(D::IDC_UEBERNEHMEN));
         EXPECT_FALSE(w.controlEnabled(D::IDC_UEBERNEHMEN));
-        EXPECT_EQ(Namen(LeseMischtuerme(dir / "mischtuerme.dat")),
-                  (std::vector<std::string>{"Brechkornturm", "[Kopie] Brechkornturm",
-                                            "Rundkornturm"}));
+        EXPECT_EQ(
+            Namen(LeseMischtuerme(dir / "mischtuerme.dat")),
+            (std::vector<std::string>{"Brechkornturm", "[Kopie] Brechkornturm", "Rundkornturm"}));
         // Deleting down to one tower; the last one stays.
         for (int i = 0; i < 3; ++i) {
             w.choose(D::IDC_LISTE, 0);
@@ -164,9 +167,9 @@ TEST(SiebturmAuswahlDlg, SchreibfehlerMeldetUndNimmtTrotzdem)
     ASSERT_EQ(dlg.DoModal(), pf::IdOk);
     EXPECT_TRUE(dlg.m_strTurm.starts_with("90.0;63.0;56.0"));
     ASSERT_EQ(boxen.boxes().size(), 1u);
-    EXPECT_EQ(boxen.boxes()[0].text,
-              "ERROR 6664\n\n[" + (dir / "kein_ordner" / "mischtuerme.dat").string() +
-                  "] konnte nicht zum Schreiben geöffnet werden.");
+    EXPECT_EQ(boxen.boxes()[0].text, "ERROR 6664\n\n[" +
+                                         (dir / "kein_ordner" / "mischtuerme.dat").string() +
+                                         "] konnte nicht zum Schreiben geöffnet werden.");
     EXPECT_EQ(boxen.boxes()[0].style & pf::MbIconError, unsigned(pf::MbIconError));
 }
 

@@ -20,7 +20,7 @@ double Massstab(const QFont &font)
 
 // Draws one item: its rectangle, the scale of the offsets, the button-face colour, its text.
 using Zeichner = std::function<void(pf::Dc &dc, const pf::Rect &r, double s, pf::Color flaeche,
-                                   const std::string &text)>;
+                                    const std::string &text)>;
 
 // Draws each item transparently through Zeichner; the selection only shows as a frame, so the
 // colours of the faces keep their meaning.
@@ -45,9 +45,10 @@ public:
         const QRect q = option.rect;
         const pf::Rect r{q.left(), q.top(), q.right() + 1, q.bottom() + 1};
         const QColor f = option.palette.color(QPalette::Button);
-        m_zeichner(dc, r, Massstab(option.font), pf::Color{std::uint8_t(f.red()),
-                   std::uint8_t(f.green()), std::uint8_t(f.blue())},
-                   index.data().toString().toStdString());
+        m_zeichner(
+            dc, r, Massstab(option.font),
+            pf::Color{std::uint8_t(f.red()), std::uint8_t(f.green()), std::uint8_t(f.blue())},
+            index.data().toString().toStdString());
         if (option.state.testFlag(QStyle::State_Selected)) {
             dc.setPen(pf::Pen{pf::PenStyle::Dot, 1, {0, 0, 0}});
             dc.setBrush(pf::Brush::null());
@@ -84,8 +85,7 @@ int Links(const pf::Rect &r, double s, int abstand)
     return r.right - int(abstand * s);
 }
 
-void ZeichneKennwert(pf::Dc &dc, const pf::Rect &r, double s, pf::Color,
-                     const std::string &text)
+void ZeichneKennwert(pf::Dc &dc, const pf::Rect &r, double s, pf::Color, const std::string &text)
 {
     const CStringTool t(text);
     TextRechts(dc, r, Links(r, s, 150), t.GetField('|', 0));
@@ -136,7 +136,9 @@ void ZeichneBewertung(pf::Dc &dc, const pf::Rect &r, double s, pf::Color flaeche
     }
     const int hoehe = int(14 * s);
     ZeichneGesicht(dc, Links(r, s, 30), r.top + (r.bottom - r.top - hoehe) / 2, s, flaeche,
-                   status == "1" ? 1 : status == "2" ? 2 : 0);
+                   status == "1"   ? 1
+                   : status == "2" ? 2
+                                   : 0);
 }
 
 } // namespace
@@ -167,8 +169,9 @@ QSize Mindestgroesse(const QListWidget &liste, int rechts, int linksFeld, char t
     int links = 0;
     for (int i = 0; i < liste.count(); ++i) {
         const QString text = liste.item(i)->text();
-        const QString feld = trenner == '|' ? text.section('|', 0, 0)
-                                            : text.section(':', 1).section('@', linksFeld, linksFeld);
+        const QString feld = trenner == '|'
+                                 ? text.section('|', 0, 0)
+                                 : text.section(':', 1).section('@', linksFeld, linksFeld);
         links = std::max(links, liste.fontMetrics().horizontalAdvance(feld));
     }
     const int rand = 2 * liste.frameWidth() + liste.verticalScrollBar()->sizeHint().width();
