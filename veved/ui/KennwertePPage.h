@@ -21,10 +21,6 @@ public:
     explicit CKennwertePPage(CVevedView &view, QWidget *pParent = nullptr);
 
     void Aktualisiere();
-    // The evaluation list's items: header, then each row's inner text with a repeated
-    // designation emptied ("1:" header, "0:" rows).
-    static std::vector<std::string> AuswertungsEintraege(const std::vector<std::string> &zeilen,
-                                                         bool mitSieb);
 
 private:
     CVevedView &m_view;

@@ -1,8 +1,8 @@
 #include "MischDruck.h"
 
 #include "AppEinstellungen.h"
+#include "Anforderungsauswahl.h"
 #include "LangFile.h"
-#include "MaterialDef.h"
 #include "MischDiagramm.h"
 #include "StringTool.h"
 #include "Version.h"
@@ -59,29 +59,6 @@ int CMischDruck::Verschiebung(int siebe, int komponenten)
     return komponenten - 10 < siebe - 18 ? 320 * (siebe - 18) : 380 * (komponenten - 10);
 }
 
-std::string CMischDruck::Vorschrift(const std::string &anfordString, const std::string &sdm)
-{
-    if (anfordString.empty())
-        return {};
-    if (!sdm.empty()) {
-        CMaterialDef def;
-        return def.SetDatensatz(sdm) ? def.GetWert("SPEZ_2") : std::string();
-    }
-    const CStringTool zeile(anfordString);
-    std::string code = zeile.GetField(';', 0);
-    if (code == "DB")
-        code += zeile.GetField(';', 1);
-    if (code == "RGMIN")
-        return "RG Min";
-    if (code == "DIN")
-        return "DIN 4226";
-    if (code == "DBBK" || code == "DBRK" || code == "DBRC")
-        return "DB - Korngemisch";
-    if (code == "DBGS" || code == "DBGSRC")
-        return "DB - Gleisschotter";
-    return {};
-}
-
 void CMischDruck::beginPrinting(pf::Dc &)
 {
     const CMischung &m = m_view.m_mischung;
@@ -92,7 +69,7 @@ void CMischDruck::beginPrinting(pf::Dc &)
                         {"KOPFTEXT_RECHTS", m.m_strKopftextRechts},
                         {"MATERIAL", m_view.GetAnforderungsTitel()},
                         {"VORSCHRIFT", m_view.m_bAnforderungGewaehlt
-                                           ? Vorschrift(m.m_strAnfordString, m.m_strSDM)
+                                           ? GetVorschrift(m.m_strAnfordString, m.m_strSDM)
                                            : std::string()}};
 }
 

@@ -24,8 +24,6 @@ public:
     // How far the values and the component table move down for long towers or many
     // components.
     static int Verschiebung(int siebe, int komponenten);
-    // The regulation's name of a requirement line (field 0, "DB" extended by field 1).
-    static std::string Vorschrift(const std::string &anfordString, const std::string &sdm);
 
     std::map<std::string, std::string> m_mapPlatzhalter;
 

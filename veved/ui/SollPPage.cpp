@@ -29,6 +29,24 @@ void CSollPPage::ZeigeFilterAktiv()
     }
 }
 
+void CSollPPage::FuelleListe(const std::vector<CAnforderungsEintrag> &eintraege)
+{
+    Quiet still(*this);
+    clearItems(IDC_LISTE);
+    for (std::size_t i = 0; i < eintraege.size(); ++i)
+        addItem(IDC_LISTE, eintraege[i].strText, std::int64_t(i));
+}
+
+void CSollPPage::Selektiere(int zeile)
+{
+    {
+        Quiet still(*this);
+        setCurrentIndex(IDC_LISTE, zeile);
+    }
+    if (auto *liste = controlAs<QListWidget>(IDC_LISTE))
+        liste->scrollToItem(liste->item(zeile), QAbstractItemView::PositionAtTop);
+}
+
 void CSollPPage::onCommand(int id, pf::Notify code)
 {
     if (id == IDC_LISTE && code == pf::Notify::SelChanged)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Anforderungsauswahl.h"
 #include "pmFormView.h"
+
+#include <vector>
 
 namespace veved {
 
@@ -19,6 +22,9 @@ public:
 
     // Shows the label "Materialauswahl ist aktiv".
     void ZeigeFilterAktiv();
+    // The entries with their index as item data; choosing one by program is no user's choice.
+    void FuelleListe(const std::vector<CAnforderungsEintrag> &eintraege);
+    void Selektiere(int zeile);
 
 protected:
     void onCommand(int id, pf::Notify code) override;

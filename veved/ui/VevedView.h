@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnforderungsDaten.h"
+#include "Anforderungsauswahl.h"
 #include "MaterialAnforderungen.h"
 #include "MischDiagramm.h"
 #include "Mischung.h"
@@ -96,6 +98,8 @@ public:
     bool m_bGeaendert = false;
     bool m_bAnforderungGewaehlt = false;
     bool m_bKurvenNeu = true;
+    CAnforderungsDaten m_katalog;
+    std::vector<CAnforderungsEintrag> m_aEintraege; // the entries of list 101
     std::vector<std::string> m_aAnforderungsZeilen;
     int m_nErfuellt = 0;
     int m_nNichtErfuellt = 0;
