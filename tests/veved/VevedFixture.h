@@ -28,8 +28,10 @@ struct Komponente
 inline std::string MischDatei(const std::string &name, const std::vector<Komponente> &komponenten,
                               const std::string &extra = {})
 {
-    std::string t = "BEZEICHNUNG=[" + name + "]\r\nZIELTURM=[]\r\nANGELEGT_AM=[240315101530]\r\n"
-                    "KOPFTEXT_LINKS=[Werk Nord]\r\nKOPFTEXT_RECHTS=[Labor]\r\n" + extra;
+    std::string t = "BEZEICHNUNG=[" + name +
+                    "]\r\nZIELTURM=[]\r\nANGELEGT_AM=[240315101530]\r\n"
+                    "KOPFTEXT_LINKS=[Werk Nord]\r\nKOPFTEXT_RECHTS=[Labor]\r\n" +
+                    extra;
     for (const Komponente &k : komponenten)
         t += "MATERIAL=[" + k.name + "|" + k.siebe + "|" + k.durchgaenge + "][" +
              std::to_string(k.anteil) + "|" + (k.aktiv ? "1" : "0") + "|" + (k.fix ? "1" : "0") +
@@ -76,10 +78,10 @@ protected:
 // Three gravel and sand components of a 0/32 mix.
 inline std::vector<Komponente> DreiKomponenten()
 {
-    return {{"4711 Sand 0/2", "4;2;1;0.5;0.25;0.063", "100;95;70;45;20;3", 300, true, false,
-             "10.00"},
-            {"4712 Kies 2/8 (Brechkorn)", "11.2;8;4;2;1", "100;92;30;4;1", 400, true, false, ""},
-            {"4713 Kies 8/32", "45;31.5;16;8;4", "100;93;40;6;1", 300, true, false, "8.50"}};
+    return {
+        {"4711 Sand 0/2", "4;2;1;0.5;0.25;0.063", "100;95;70;45;20;3", 300, true, false, "10.00"},
+        {"4712 Kies 2/8 (Brechkorn)", "11.2;8;4;2;1", "100;92;30;4;1", 400, true, false, ""},
+        {"4713 Kies 8/32", "45;31.5;16;8;4", "100;93;40;6;1", 300, true, false, "8.50"}};
 }
 
 } // namespace vevedtest

@@ -91,17 +91,17 @@ TEST_F(Druck, PdfCarriesHeaderSievesValuesAndVersion)
     const CMischErgebnis &e = view->m_auswertung.m_ergebnis;
     ASSERT_EQ(e.aDurchgangText.size(), 15u);
     for (const std::string &t :
-         {std::string("Bezeichnung:"), std::string("Drei"), std::string("Angelegt am:"),
-          std::string("15.03.2024"), std::string("Material:"), std::string("Vorschrift:"),
-          std::string("Werk Nord"), std::string("Labor"), std::string("Siebgröße"),
-          std::string("Rückstand"), std::string("Durchgang"), std::string("< 0.02"),
-          std::string("31.5"), std::string("0.063"), std::string("3.6.66"),
-          std::string("Prüfnummer"), std::string("4712"), std::string("Kies 8/32"),
-          std::string("Datum"), std::string("Unterschrift"), std::string("Bemerkung:"),
-          std::string("Datei:"), e.aDurchgangText[9], e.aRueckstandText[10]})
+         {std::string("Bezeichnung:"), std::string("Drei"),         std::string("Angelegt am:"),
+          std::string("15.03.2024"),   std::string("Material:"),    std::string("Vorschrift:"),
+          std::string("Werk Nord"),    std::string("Labor"),        std::string("Siebgröße"),
+          std::string("Rückstand"),    std::string("Durchgang"),    std::string("< 0.02"),
+          std::string("31.5"),         std::string("0.063"),        std::string("3.6.66"),
+          std::string("Prüfnummer"),   std::string("4712"),         std::string("Kies 8/32"),
+          std::string("Datum"),        std::string("Unterschrift"), std::string("Bemerkung:"),
+          std::string("Datei:"),       e.aDurchgangText[9],         e.aRueckstandText[10]})
         EXPECT_NE(text->find(t), std::string::npos) << t;
     // A sieve row reads size, retained and passing.
-    EXPECT_NE(text->find("8 " ), std::string::npos);
+    EXPECT_NE(text->find("8 "), std::string::npos);
 }
 
 TEST_F(Druck, SieveTableHoldsTheMixTextsOnEveryWindowSize)
@@ -147,8 +147,8 @@ TEST_F(Druck, LongTowersAndManyComponentsMoveValuesAndTableDown)
 
     std::vector<Komponente> zwoelf;
     for (int i = 0; i < 12; ++i)
-        zwoelf.push_back({"70" + std::to_string(10 + i) + " Kies", "16;8;4", "100;50;0",
-                          i < 4 ? 84 : 83});
+        zwoelf.push_back(
+            {"70" + std::to_string(10 + i) + " Kies", "16;8;4", "100;50;0", i < 4 ? 84 : 83});
     auto viele = Oeffne(zwoelf);
     auto vieleSeite = Seite(*viele);
     EXPECT_EQ(Y(*vieleSeite, "U [-]:"), kennwert - 760);
@@ -157,8 +157,8 @@ TEST_F(Druck, LongTowersAndManyComponentsMoveValuesAndTableDown)
     const struct
     {
         int siebe, komponenten, verschiebung;
-    } faelle[] = {{18, 10, 0}, {19, 10, 320}, {20, 3, 640}, {14, 12, 760}, {20, 12, 760},
-                  {22, 11, 1280}, {14, 11, 380}};
+    } faelle[] = {{18, 10, 0},   {19, 10, 320},  {20, 3, 640}, {14, 12, 760},
+                  {20, 12, 760}, {22, 11, 1280}, {14, 11, 380}};
     for (const auto &f : faelle)
         EXPECT_EQ(CMischDruck::Verschiebung(f.siebe, f.komponenten), f.verschiebung)
             << f.siebe << "/" << f.komponenten;
@@ -174,8 +174,8 @@ TEST_F(Druck, RequirementRowsWithVerdictsAndOperatorSymbols)
     view->m_aAnforderungsZeilen = {"{Kies: @31.5@93.0@>= 90@2}", "{Kies: @16@40.0@<= 30@1}",
                                    "{@4@12.0@< 20@2}", "{Sand: @0.063@3.0@0-5@1a}"};
     auto seite = Seite(*view);
-    for (const char *t : {"Ist [%]", "Soll [%]", "erfüllt", "ja", "nein", "nein !", "0-5", "90",
-                          "30", "<"})
+    for (const char *t :
+         {"Ist [%]", "Soll [%]", "erfüllt", "ja", "nein", "nein !", "0-5", "90", "30", "<"})
         EXPECT_NE(seite->findText(t), nullptr) << t;
     std::vector<const pf::DcRecord *> kies;
     for (const pf::DcRecord *r : seite->texts())

@@ -5,12 +5,12 @@
 #include "SchieberPPage.h"
 #include "SollPPage.h"
 #include "SonstigesPPage.h"
+#include "StringTool.h"
 #include "VevedApp.h"
 #include "VevedFixture.h"
 #include "VevedView.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
-#include "StringTool.h"
 
 #include <numeric>
 
@@ -99,7 +99,8 @@ TEST(VevedStart, FirstArgumentWithoutQuotesAndTemporaryByName)
 TEST_F(Fenster, FilesThatCannotBeReadAreReportedAndUnbalancedOnesCorrected)
 {
     const std::filesystem::path fehlt = daten() / "veved" / "fehlt.pmm";
-    const std::filesystem::path kaputt = Schreibe("kaputt.pmm", std::string("BEZEICHNUNG=[a\0]", 16));
+    const std::filesystem::path kaputt =
+        Schreibe("kaputt.pmm", std::string("BEZEICHNUNG=[a\0]", 16));
     const std::filesystem::path fremd = Schreibe("fremd.pmm", "irgendein Text\r\n");
     std::vector<Komponente> k = DreiKomponenten();
     k[0].anteil = 600;
@@ -112,10 +113,13 @@ TEST_F(Fenster, FilesThatCannotBeReadAreReportedAndUnbalancedOnesCorrected)
         ELeseStatus status;
         std::string box;
     } faelle[] = {
-        {fehlt, ELeseStatus::NichtLesbar, GetLesefehlerMeldung(fehlt.string(), ELeseStatus::NichtLesbar)},
+        {fehlt, ELeseStatus::NichtLesbar,
+         GetLesefehlerMeldung(fehlt.string(), ELeseStatus::NichtLesbar)},
         {"", ELeseStatus::NichtLesbar, "ERROR 8777\n\n[] konnte nicht zum Lesen geöffnet werden."},
-        {kaputt, ELeseStatus::Ungueltig, "ERROR 8777\n\n[" + kaputt.string() + "] ist keine gültige Mischungsdatei."},
-        {fremd, ELeseStatus::Ungueltig, GetLesefehlerMeldung(fremd.string(), ELeseStatus::Ungueltig)},
+        {kaputt, ELeseStatus::Ungueltig,
+         "ERROR 8777\n\n[" + kaputt.string() + "] ist keine gültige Mischungsdatei."},
+        {fremd, ELeseStatus::Ungueltig,
+         GetLesefehlerMeldung(fremd.string(), ELeseStatus::Ungueltig)},
         {schief, ELeseStatus::Ok, kAnteileKorrigiertText},
     };
     for (const auto &f : faelle) {
@@ -199,8 +203,11 @@ TEST_F(Fenster, BasePricesAreReadAsNumbersAndShownWithTwoDecimals)
         const char *eingabe;
         const char *gezeigt;
         const char *gesamt;
-    } faelle[] = {{"12,5", "12.50", "3.75"}, {" 7.125 ", "7.13", "2.14"}, {"0", "", ""},
-                  {"abc", "", ""},           {"0.001", "", ""}};
+    } faelle[] = {{"12,5", "12.50", "3.75"},
+                  {" 7.125 ", "7.13", "2.14"},
+                  {"0", "", ""},
+                  {"abc", "", ""},
+                  {"0.001", "", ""}};
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.eingabe);
         view->m_bGeaendert = false;
@@ -275,7 +282,8 @@ TEST_F(Fenster, ExitQuestionAsksSavesOrKeepsTheProgramOpen)
         auto view = Oeffne(pfad, f.temporaer);
         view->m_bGeaendert = f.geaendert;
         pf::MessageScript boxen({f.antwort});
-        pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) { w.as<CNeuesGemischDlg>().press(f.dialog); });
+        pf::ModalDriverScope fahrer(
+            [&](pf::ModalDialog &w) { w.as<CNeuesGemischDlg>().press(f.dialog); });
         EXPECT_EQ(view->FrageSpeichern(), f.ende);
         ASSERT_EQ(static_cast<int>(boxen.boxes().size()), f.boxen);
         if (f.boxen) {
@@ -305,7 +313,8 @@ TEST_F(Fenster, FailedWriteIsReportedAndKeepsTheProgramOpen)
 
 TEST_F(Fenster, FrameAsksOnCloseBoxAndKeepsItsPlacement)
 {
-    auto *view = new CVevedView(Schreibe("b.pmm", MischDatei("B", DreiKomponenten())).string(), false);
+    auto *view =
+        new CVevedView(Schreibe("b.pmm", MischDatei("B", DreiKomponenten())).string(), false);
     veved::CMainFrame frame(view);
     view->initialUpdate();
     frame.show();

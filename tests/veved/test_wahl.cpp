@@ -2,8 +2,8 @@
 #include "MaterialDef.h"
 #include "SiebturmAuswahlDlg.h"
 #include "SollPPage.h"
-#include "StringTool.h"
 #include "SonstigesPPage.h"
+#include "StringTool.h"
 #include "VevedFixture.h"
 #include "VevedView.h"
 #include "platform/Dialog.h"
@@ -106,8 +106,9 @@ TEST_F(Wahl, ChosenMaterialIsJudgedShownStoredAndFoundAgain)
         proc.start(exe, {QString::fromStdString(pdf.string()), "-"});
         ASSERT_TRUE(proc.waitForFinished(20000));
         const std::string text = proc.readAllStandardOutput().toStdString();
-        for (const std::string &t : {std::string("ja"), std::string("nein"), std::string("TL Gestein"),
-                                     std::string("Überkorn:"), std::string("82.0"), Trim(titel)})
+        for (const std::string &t :
+             {std::string("ja"), std::string("nein"), std::string("TL Gestein"),
+              std::string("Überkorn:"), std::string("82.0"), Trim(titel)})
             EXPECT_NE(text.find(t), std::string::npos) << t;
     }
 

@@ -75,9 +75,8 @@ double CMischAuswertung::GetKurvenDurchgang(double mm) const
 
 pf::Pen KomponentenStift(const CKurvenStil &stil)
 {
-    static const pf::PenStyle arten[] = {pf::PenStyle::Solid, pf::PenStyle::Dash,
-                                         pf::PenStyle::Dot, pf::PenStyle::DashDot,
-                                         pf::PenStyle::DashDotDot};
+    static const pf::PenStyle arten[] = {pf::PenStyle::Solid, pf::PenStyle::Dash, pf::PenStyle::Dot,
+                                         pf::PenStyle::DashDot, pf::PenStyle::DashDotDot};
     const pf::Color farbe = pf::colorFromValue(stil.farbe);
     if (stil.breite <= 1)
         return pf::Pen{arten[std::clamp(stil.stil, 0, 4)], 0, farbe};
@@ -104,9 +103,8 @@ void ZeichneMischDiagramm(pf::Dc &dc, const pf::Rect &r, const CMischung &mischu
     {
         double x;
         const char *text;
-    } werte[] = {{0.06, "0.06"}, {0.1, "0.1"}, {0.2, "0.2"}, {0.6, "0.6"},
-                 {1, "1"},       {2, "2"},     {6, "6"},     {10, "10"},
-                 {20, "20"},     {60, "60"},   {90, "90"}};
+    } werte[] = {{0.06, "0.06"}, {0.1, "0.1"}, {0.2, "0.2"}, {0.6, "0.6"}, {1, "1"},  {2, "2"},
+                 {6, "6"},       {10, "10"},   {20, "20"},   {60, "60"},   {90, "90"}};
     for (const auto &w : werte)
         dia.SetXAchsenWert(w.x, w.text, "Arial", 150, 150, 2, 1);
     if (mischung.m_bGraf360) {
@@ -197,9 +195,8 @@ void ZeichneKennwertBox(pf::Dc &dc, int left, int top, const std::vector<std::st
     if (nichtErfuellt > 0) {
         dc.setFontColor(pf::rgb(255, 0, 0));
         dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
-        dc.textAt({left + 140, y - 166},
-                  Uebersetzt(7126, "Anz. nicht erfüllter Anforder.:") + " " +
-                      std::to_string(nichtErfuellt));
+        dc.textAt({left + 140, y - 166}, Uebersetzt(7126, "Anz. nicht erfüllter Anforder.:") + " " +
+                                             std::to_string(nichtErfuellt));
     }
     zustand.Wiederherstellen();
 }

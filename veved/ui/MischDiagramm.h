@@ -37,7 +37,7 @@ struct CMischDiagrammInhalt
 {
     std::string strYTitel;
     std::string strXTitel;
-    bool bKomponenten = true; // the components' curves
+    bool bKomponenten = true;                       // the components' curves
     CMaterialAnforderungen *pAnforderung = nullptr; // the chosen requirement, else null
     std::vector<CSiebPunkt> aAnforderungsPunkte;    // white circles
 };

@@ -1,7 +1,7 @@
 #include "MischDruck.h"
 
-#include "AppEinstellungen.h"
 #include "Anforderungsauswahl.h"
+#include "AppEinstellungen.h"
 #include "LangFile.h"
 #include "MischDiagramm.h"
 #include "StringTool.h"
@@ -83,9 +83,8 @@ void CMischDruck::drawPage(pf::Dc &dc, int)
     r.right = std::min(r.right, r.left + 18300);
     r.bottom = std::max(r.bottom, r.top - 27500);
     const int L = r.left, T = r.top;
-    const int verschiebung =
-        Verschiebung(static_cast<int>(m_view.m_auswertung.m_aTurm.size()),
-                     static_cast<int>(m_view.m_mischung.m_aMaterial.size()));
+    const int verschiebung = Verschiebung(static_cast<int>(m_view.m_auswertung.m_aTurm.size()),
+                                          static_cast<int>(m_view.m_mischung.m_aMaterial.size()));
     dc.setBackground(pf::Background::Transparent);
     dc.setPen(kLinie);
     dc.setBrush(pf::Brush::null());
@@ -134,9 +133,8 @@ void CMischDruck::Kopf(pf::Dc &dc, const pf::Rect &r)
         std::vector<std::uint8_t> rgba;
         if (e.m_dibLogo.ToRgba(rgba)) {
             const int w = 9000;
-            const int h = e.m_dibLogo.Width() > 0
-                              ? w * e.m_dibLogo.Height() / e.m_dibLogo.Width()
-                              : 310 * w / 1498;
+            const int h = e.m_dibLogo.Width() > 0 ? w * e.m_dibLogo.Height() / e.m_dibLogo.Width()
+                                                  : 310 * w / 1498;
             dc.drawImage({r.right - w - 50, T - 50, r.right - 50, T - 50 - h},
                          {e.m_dibLogo.Width(), e.m_dibLogo.Height(), rgba.data()});
         }
@@ -204,9 +202,10 @@ void CMischDruck::Anforderungstabelle(pf::Dc &dc, int x, int top)
     const std::vector<std::string> &zeilen = m_view.m_aAnforderungsZeilen;
     if (zeilen.empty())
         return;
-    const CStringTool kopf(m_view.m_mischung.m_strSDM.empty()
-                               ? Uebersetzt(7136, "@@Ist [%]@Soll [%]@erfüllt", true)
-                               : Uebersetzt(7137, "@Siebgröße [mm]@Ist [%]@Soll [%]@erfüllt", true));
+    const CStringTool kopf(
+        m_view.m_mischung.m_strSDM.empty()
+            ? Uebersetzt(7136, "@@Ist [%]@Soll [%]@erfüllt", true)
+            : Uebersetzt(7137, "@Siebgröße [mm]@Ist [%]@Soll [%]@erfüllt", true));
     const int spalten[] = {0, 1500, 3100, 4400, 5600};
     dc.setFont(kSerif);
     Text(dc, x + spalten[0], top, kopf.GetField('@', 0), pf::HAlign::Right);
@@ -311,8 +310,7 @@ void CMischDruck::Komponenten(pf::Dc &dc, int left, int top, int right)
         Text(dc, x, y, c.GetPruefnummer());
         Text(dc, left + 4100, y, c.GetMaterialname());
         dc.setFont(kMono);
-        Text(dc, right - 1600, y,
-             FormatFixed(m_view.m_verwaltung.GetAnteil(k) / 10.0, 1));
+        Text(dc, right - 1600, y, FormatFixed(m_view.m_verwaltung.GetAnteil(k) / 10.0, 1));
         y -= abstand;
     }
     dc.setPen(kLinie);

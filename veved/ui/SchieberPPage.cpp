@@ -4,9 +4,9 @@
 #include "StringTool.h"
 #include "VevedView.h"
 #include "Zahlen.h"
-#include "pmDialog.h"
 #include "platform/CommonDialogs.h"
 #include "platform/ControlsLayout.h"
+#include "pmDialog.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -21,8 +21,8 @@ CSchieberPPage::CSchieberPPage(CVevedView &view, int seite, QWidget *pParent)
     auto *raster = new QGridLayout;
     raster->setHorizontalSpacing(6);
     raster->setVerticalSpacing(2);
-    static const char *const kKopf[] = {"Material",    "Anteil", "", "fix",  "Grundpreis [€/t]",
-                                        "Kosten [€/t]", "",      "", "Linie", ""};
+    static const char *const kKopf[] = {"Material",     "Anteil", "", "fix",   "Grundpreis [€/t]",
+                                        "Kosten [€/t]", "",       "", "Linie", ""};
     for (int s = 0; s < 10; ++s)
         if (*kKopf[s])
             raster->addWidget(addStatic(1400 + s, kKopf[s]), 0, s);
@@ -46,7 +46,8 @@ CSchieberPPage::CSchieberPPage(CVevedView &view, int seite, QWidget *pParent)
         const int position = 10 * seite + r;
         pf::PaintArea *farbe =
             addPaintArea(IDC_FARBE + r, [this, position](QPainter &p, const QRect &rect) {
-                const pf::Color c = pf::colorFromValue(m_view.m_mischung.m_aKurvenStil[position].farbe);
+                const pf::Color c =
+                    pf::colorFromValue(m_view.m_mischung.m_aKurvenStil[position].farbe);
                 p.fillRect(rect, QColor(c.r, c.g, c.b));
             });
         farbe->setFixedSize(zeichen * 3, fontMetrics().height());
@@ -81,9 +82,10 @@ CSchieberPPage::CSchieberPPage(CVevedView &view, int seite, QWidget *pParent)
     QLabel *gesamtText = addStatic(1112, "Grundpreis gesamt [€ / Tonne]");
     QWidget *gesamt = addEdit(IDC_GESAMT, pf::EditReadOnly);
     setWidthChars(IDC_GESAMT, 9);
-    setLayout(pf::vbox({raster, pf::hbox({graf360, ohneMi, nkText, nk, pf::LayoutItem::stretch(),
-                                          gesamtText, gesamt}),
-                        pf::LayoutItem::stretch()}));
+    setLayout(pf::vbox(
+        {raster,
+         pf::hbox({graf360, ohneMi, nkText, nk, pf::LayoutItem::stretch(), gesamtText, gesamt}),
+         pf::LayoutItem::stretch()}));
 }
 
 QSlider *CSchieberPPage::GetSchieber(int r) const
@@ -173,7 +175,8 @@ void CSchieberPPage::OptionenGeaendert()
     for (int r = 0; r < kZeilen; ++r) {
         CKurvenStil &stil = m.m_aKurvenStil[std::size_t(10 * m_nSeite + r)];
         if (currentIndex(BreitenCombo(r)) >= 0)
-            stil.breite = static_cast<int>(itemData(BreitenCombo(r), currentIndex(BreitenCombo(r))));
+            stil.breite =
+                static_cast<int>(itemData(BreitenCombo(r), currentIndex(BreitenCombo(r))));
         if (currentIndex(StilCombo(r)) >= 0)
             stil.stil = static_cast<int>(itemData(StilCombo(r), currentIndex(StilCombo(r))));
     }

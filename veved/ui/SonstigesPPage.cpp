@@ -63,14 +63,14 @@ CSonstigesPPage::CSonstigesPPage(CVevedView &view, QWidget *pParent)
     auto *melder = new CFokusMelder(this, view.m_bGeaendert);
     for (QWidget *w : {name, bemerkung, links, rechts})
         w->installEventFilter(melder);
-    setLayout(pf::vbox({pf::form({{turmText, pf::hbox({turm, aendern})},
-                                  {nameText, name},
-                                  {bemText, bemerkung},
-                                  {linksText, links},
-                                  {rechtsText, pf::hbox({rechts, rechtsHinweis})}}),
-                        pf::hbox({pf::vbox({alle, tabelle}), pf::vbox({pfad, logo}),
-                                  pf::LayoutItem::stretch()}),
-                        pf::LayoutItem::stretch()}));
+    setLayout(pf::vbox(
+        {pf::form({{turmText, pf::hbox({turm, aendern})},
+                   {nameText, name},
+                   {bemText, bemerkung},
+                   {linksText, links},
+                   {rechtsText, pf::hbox({rechts, rechtsHinweis})}}),
+         pf::hbox({pf::vbox({alle, tabelle}), pf::vbox({pfad, logo}), pf::LayoutItem::stretch()}),
+         pf::LayoutItem::stretch()}));
 }
 
 std::string CSonstigesPPage::TurmText(const std::string &zielturm)
@@ -85,9 +85,8 @@ std::string CSonstigesPPage::BemerkungAusText(const std::string &text)
     std::size_t start = 0;
     while (zeilen.size() < 3) {
         const std::size_t ende = einheitlich.find('\n', start);
-        const std::string zeile = einheitlich.substr(start, ende == std::string::npos
-                                                                ? std::string::npos
-                                                                : ende - start);
+        const std::string zeile =
+            einheitlich.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
         zeilen.push_back(Trim(zeile.substr(0, 250)));
         if (ende == std::string::npos)
             break;
@@ -157,8 +156,8 @@ void CSonstigesPPage::onCommand(int id, pf::Notify code)
             m.m_strBemerkung = BereinigeFeldtext(BemerkungAusText(text(IDC_BEMERKUNG)));
             Quiet still(*this);
             std::string gezeigt = Ersetze(m.m_strBemerkung, "{{{CRLF}}}", "\r\n");
-            while (!gezeigt.empty() && (gezeigt.back() == '\n' || gezeigt.back() == '\r' ||
-                                        gezeigt.back() == ' '))
+            while (!gezeigt.empty() &&
+                   (gezeigt.back() == '\n' || gezeigt.back() == '\r' || gezeigt.back() == ' '))
                 gezeigt.pop_back();
             setText(IDC_BEMERKUNG, gezeigt);
             m_view.m_bGeaendert = true;

@@ -76,8 +76,8 @@ void CVevedView::WaehleAnforderung()
     const std::int64_t i = m_seiteSoll->itemData(CSollPPage::IDC_LISTE, zeile);
     if (i < 0 || std::size_t(i) >= m_aEintraege.size())
         return;
-    const CAnforderungsWahl w =
-        ::WaehleAnforderung(m_aEintraege[std::size_t(i)], m_mischung.m_strSollkurven, m_anforderung);
+    const CAnforderungsWahl w = ::WaehleAnforderung(m_aEintraege[std::size_t(i)],
+                                                    m_mischung.m_strSollkurven, m_anforderung);
     MeldeFehlendeSollkurven(w.strFehlenderSchluessel, this);
     m_bAnforderungGewaehlt = w.bGewaehlt;
     m_mischung.m_strAnfordString = w.strAnfordString;

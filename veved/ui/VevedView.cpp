@@ -41,9 +41,9 @@ CVevedView::CVevedView(const std::string &strVevedDatei, bool bTemporaer, QWidge
     m_seiteSoll = new CSollPPage(*this);
     m_seiteSonstiges = new CSonstigesPPage(*this);
     m_seiteKennwerte = new CKennwertePPage(*this);
-    for (QWidget *s : std::initializer_list<QWidget *>{m_seiteSchieber[0], m_seiteSchieber[1],
-                                                       m_seiteSoll, m_seiteSonstiges,
-                                                       m_seiteKennwerte})
+    for (QWidget *s :
+         std::initializer_list<QWidget *>{m_seiteSchieber[0], m_seiteSchieber[1], m_seiteSoll,
+                                          m_seiteSonstiges, m_seiteKennwerte})
         m_seiten->addWidget(s);
     QLabel *summeText = addStatic(IDC_SUMME_TEXT, "Summe:");
     addEdit(IDC_SUMME, pf::EditReadOnly);
@@ -58,9 +58,9 @@ CVevedView::CVevedView(const std::string &strVevedDatei, bool bTemporaer, QWidge
     diagramm->setMinimumHeight(300);
     diagramm->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumWidth(800);
-    setLayout(pf::vbox({m_tab, m_seiten, pf::hbox({summeText, control(IDC_SUMME),
-                                                   pf::LayoutItem::stretch()}),
-                        diagramm}));
+    setLayout(
+        pf::vbox({m_tab, m_seiten,
+                  pf::hbox({summeText, control(IDC_SUMME), pf::LayoutItem::stretch()}), diagramm}));
     QObject::connect(m_tab, &QTabBar::currentChanged, this, [this](int i) {
         if (i >= 0)
             ZeigeSeite(i);
@@ -93,24 +93,24 @@ void CVevedView::LeseVevedDatei()
 void CVevedView::OnInitialUpdate()
 {
     CpmFormView::OnInitialUpdate();
-    for (CpmFormView *seite : std::initializer_list<CpmFormView *>{
-             m_seiteSchieber[0], m_seiteSchieber[1], m_seiteSoll, m_seiteSonstiges,
-             m_seiteKennwerte})
+    for (CpmFormView *seite :
+         std::initializer_list<CpmFormView *>{m_seiteSchieber[0], m_seiteSchieber[1], m_seiteSoll,
+                                              m_seiteSonstiges, m_seiteKennwerte})
         seite->initialUpdate();
     FuelleAnforderungsliste();
 
     const int anz = static_cast<int>(m_mischung.m_aMaterial.size());
     m_mischung.FuelleVerwaltung(m_verwaltung);
     for (int k = 0; k < anz && k < kMaxKomponenten; ++k)
-        m_aZeile[std::size_t(k)].strGrundpreis = m_mischung.m_aMaterial[std::size_t(k)].m_strGrundpreis;
+        m_aZeile[std::size_t(k)].strGrundpreis =
+            m_mischung.m_aMaterial[std::size_t(k)].m_strGrundpreis;
 
     {
         const QSignalBlocker still(m_tab);
         m_tab->addTab(QStringLiteral("      1-10      "));
         m_tab->addTab(QStringLiteral("      11-20      "));
         m_tab->addTab(QString::fromStdString("      " + Uebersetzt(7121, "Sollangaben      ")));
-        m_tab->addTab(
-            QString::fromStdString("   " + Uebersetzt(7122, "weitere Einstellungen   ")));
+        m_tab->addTab(QString::fromStdString("   " + Uebersetzt(7122, "weitere Einstellungen   ")));
         m_tab->addTab(QString::fromStdString(
             "   " + Uebersetzt(7123, "Kennwerte und Anforderungsauswertung   ")));
     }
@@ -214,8 +214,7 @@ void CVevedView::ZeichneDiagramm(pf::Dc &dc, const pf::Rect &flaeche)
     inhalt.pAnforderung = m_bAnforderungGewaehlt ? &m_anforderung : nullptr;
     inhalt.aAnforderungsPunkte = m_auswertung.m_ergebnis.liste.m_listeAnforderungsPunkte;
     ZeichneMischDiagramm(dc, plot, m_mischung, m_auswertung, inhalt);
-    ZeichneKennwertBox(dc, plot.right + 200, plot.top, m_auswertung.m_aKennwerte,
-                       m_nNichtErfuellt);
+    ZeichneKennwertBox(dc, plot.right + 200, plot.top, m_auswertung.m_aKennwerte, m_nNichtErfuellt);
 }
 
 std::string CVevedView::GetAnforderungsTitel() const
@@ -251,8 +250,7 @@ bool CVevedView::SchreibeVevedDatei()
     m_mischung.UebernimmAnteile(m_verwaltung);
     for (std::size_t k = 0; k < m_mischung.m_aMaterial.size() && k < m_aZeile.size(); ++k)
         m_mischung.m_aMaterial[k].m_strGrundpreis = m_aZeile[k].strGrundpreis;
-    if (pfad.empty() ||
-        !SchreibeMischungsdatei(pfad, m_mischung, GetAnforderungsTitel())) {
+    if (pfad.empty() || !SchreibeMischungsdatei(pfad, m_mischung, GetAnforderungsTitel())) {
         pf::MessageBox(GetSchreibfehlerMeldung(pfad.string()), {}, pf::MbOk | pf::MbIconError);
         return false;
     }
@@ -283,7 +281,8 @@ bool CVevedView::FrageSpeichern()
         if (!m_bGeaendert)
             return true;
         switch (pf::MessageBox(Uebersetzt(7129, "Änderungen speichern?"),
-                               Uebersetzt(7128, "Speichern"), pf::MbYesNoCancel | pf::MbIconQuestion)) {
+                               Uebersetzt(7128, "Speichern"),
+                               pf::MbYesNoCancel | pf::MbIconQuestion)) {
         case pf::Answer::Yes:
             return SchreibeVevedDatei();
         case pf::Answer::No:
