@@ -148,7 +148,7 @@ TEST_F(Druck, LongTowersAndManyComponentsMoveValuesAndTableDown)
     std::vector<Komponente> zwoelf;
     for (int i = 0; i < 12; ++i)
         zwoelf.push_back(
-            {"70" + std::to_string(10 + i) + " Kies", "16;8;4", "100;50;0", i < 4 ? 84 : 83});
+            {"70" + std::to_string(10 + i) + " Kies", "16;8;4", "100;50;0", i < 4 ? 84 : 83, true, false, ""});
     auto viele = Oeffne(zwoelf);
     auto vieleSeite = Seite(*viele);
     EXPECT_EQ(Y(*vieleSeite, "U [-]:"), kennwert - 760);

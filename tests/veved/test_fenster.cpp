@@ -176,7 +176,7 @@ TEST_F(Fenster, SecondPageBelongsToPositionsTenAndUp)
 {
     std::vector<Komponente> k;
     for (int i = 0; i < 12; ++i)
-        k.push_back({"50" + std::to_string(i) + " Kies", "16;8;4", "100;50;0", i < 2 ? 0 : 100});
+        k.push_back({"50" + std::to_string(i) + " Kies", "16;8;4", "100;50;0", i < 2 ? 0 : 100, true, false, ""});
     auto view = Oeffne(Schreibe("zwoelf.pmm", MischDatei("Zwoelf", k)));
     CSchieberPPage &zwei = view->GetSchieberSeite(1);
     EXPECT_TRUE(zwei.controlShown(CSchieberPPage::IDC_SCHIEBER + 1));
