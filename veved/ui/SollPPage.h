@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pmFormView.h"
+
+namespace veved {
+
+class CVevedView;
+
+// Form 577 "Sollangaben": the list of requirements to choose from.
+class CSollPPage : public CpmFormView
+{
+public:
+    static constexpr int IDD = 577;
+    static constexpr int IDC_LISTE = 101;
+    static constexpr int IDC_VERSTECKT = 1015;
+    static constexpr int IDC_FILTER = 1020;
+
+    explicit CSollPPage(CVevedView &view, QWidget *pParent = nullptr);
+
+    // Shows the label "Materialauswahl ist aktiv".
+    void ZeigeFilterAktiv();
+
+protected:
+    void onCommand(int id, pf::Notify code) override;
+
+private:
+    CVevedView &m_view;
+};
+
+} // namespace veved
