@@ -138,6 +138,21 @@ ErzeugeAnforderungsliste(const std::vector<std::string> &materialDefinitionen,
     return liste;
 }
 
+std::vector<CAnforderungsEintrag> LeseAnforderungsliste(const std::filesystem::path &datenOrdner,
+                                                        const CAnforderungsDaten &katalog,
+                                                        bool filterAktiv)
+{
+    std::vector<std::string> definitionen;
+    std::string fehler;
+    // A file cut short would list only part of the definitions: none then.
+    if (!LeseMaterialDefinitionen(datenOrdner, definitionen, fehler, true))
+        definitionen.clear();
+    CMaterialFilter filter;
+    if (filterAktiv)
+        filter.Lese(datenOrdner / "material_filter.dat");
+    return ErzeugeAnforderungsliste(definitionen, katalog, filterAktiv ? &filter : nullptr);
+}
+
 std::string ErzeugeMaterialAnforderungszeile(const std::string &bezeichnung, const std::string &id)
 {
     CStringTool zeile(std::string("SDM") + kMaterialZeile);

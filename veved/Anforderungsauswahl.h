@@ -48,6 +48,13 @@ std::vector<CAnforderungsEintrag>
 ErzeugeAnforderungsliste(const std::vector<std::string> &materialDefinitionen,
                          const CAnforderungsDaten &katalog, const CMaterialFilter *filter);
 
+// The list as the view fills it: the definitions of the data folder with the built-in catalogue
+// and its older groups (none when the definitions file cannot be read), then the catalogue, with
+// the data folder's filter file when the filter is active.
+std::vector<CAnforderungsEintrag> LeseAnforderungsliste(const std::filesystem::path &datenOrdner,
+                                                        const CAnforderungsDaten &katalog,
+                                                        bool filterAktiv);
+
 // The requirement line of a material definition ("SDM", its name, "[" ID "]" ... 100 fields).
 // A ';' in the name becomes ',' so that the fields stay where they are.
 std::string ErzeugeMaterialAnforderungszeile(const std::string &bezeichnung, const std::string &id);

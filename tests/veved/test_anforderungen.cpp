@@ -238,6 +238,35 @@ TEST(Anforderungsauswahl, ListeAusMaterialienUndKatalog)
     EXPECT_EQ(ErzeugeAnforderungsliste({}, k, &ohneSchluessel).size(), 1u);
 }
 
+// From the data folder: definitions with the built-in catalogue, or none when they cannot be
+// read; an active filter without its file lists no catalogue line.
+TEST(Anforderungsauswahl, ListeAusDemDatenordner)
+{
+    pmtest::TempDir dir;
+    CAnforderungsDaten k;
+    k.m_aZeilen = {Zeile({{0, "DIN"}, {8, "[A-1]"}}), Zeile({{0, "DBGS"}, {8, "[B-2]"}})};
+
+    const auto ohneDatei = LeseAnforderungsliste(dir.path(), k, false);
+    ASSERT_EQ(ohneDatei.size(), 3u);
+    EXPECT_EQ(ohneDatei[1].strDaten, k.m_aZeilen[0]);
+    EXPECT_EQ(LeseAnforderungsliste(dir.path(), k, true).size(), 1u);
+
+    std::filesystem::create_directories(dir / "lithspec");
+    const std::string satz = Datensatz("SDM-20240101120000", "Eigener Kies", "");
+    pmtest::writeBytes(dir / "lithspec" / "material_def.dat", "DATA_START\r\n" + satz + "\r\n");
+    EXPECT_EQ(LeseAnforderungsliste(dir.path(), k, false).size(), 3u); // no stop mark
+
+    pmtest::writeBytes(dir / "lithspec" / "material_def.dat",
+                       "DATA_START\r\n" + satz + "\r\nDATA_STOP\r\n");
+    pmtest::writeBytes(dir / "material_filter.dat", "DATA_START\r\n~[B-2]$\r\nDATA_STOP\r\n");
+    const auto mitDatei = LeseAnforderungsliste(dir.path(), k, true);
+    ASSERT_GT(mitDatei.size(), 3u);
+    EXPECT_EQ(mitDatei[1].strText, "Selbstdef. Material:      Eigener Kies");
+    EXPECT_TRUE(mitDatei[2].strText.starts_with("Datenbank Material:    "));
+    EXPECT_EQ(mitDatei.back().strDaten, k.m_aZeilen[1]);
+    EXPECT_NE(mitDatei[mitDatei.size() - 2].strDaten, k.m_aZeilen[0]);
+}
+
 TEST(Anforderungsauswahl, WahlSetztAnforderungUndSollkurven)
 {
     const std::string anf = "0.063|5_LE|Fein|1|0|1||";

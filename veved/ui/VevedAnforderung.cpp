@@ -1,5 +1,4 @@
 #include "AppEinstellungen.h"
-#include "MaterialDef.h"
 #include "SiebturmAuswahlDlg.h"
 #include "SollPPage.h"
 #include "SonstigesPPage.h"
@@ -39,17 +38,10 @@ void CVevedView::LeseAnforderung()
 void CVevedView::FuelleAnforderungsliste()
 {
     m_katalog.Laden();
-    std::vector<std::string> definitionen;
-    std::string fehler;
-    if (!LeseMaterialDefinitionen(DatenOrdner(), definitionen, fehler, true))
-        definitionen.clear();
-    CMaterialFilter filter;
     const bool aktiv = IstMaterialfilterAktiv();
-    if (aktiv) {
-        filter.Lese(DatenOrdner() / "material_filter.dat");
+    if (aktiv)
         m_seiteSoll->ZeigeFilterAktiv();
-    }
-    m_aEintraege = ErzeugeAnforderungsliste(definitionen, m_katalog, aktiv ? &filter : nullptr);
+    m_aEintraege = LeseAnforderungsliste(DatenOrdner(), m_katalog, aktiv);
     m_seiteSoll->FuelleListe(m_aEintraege);
 }
 
