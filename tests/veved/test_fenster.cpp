@@ -9,11 +9,14 @@
 #include "VevedApp.h"
 #include "VevedFixture.h"
 #include "VevedView.h"
+#include "platform/CommonDialogs.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 
 #include <numeric>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QSlider>
 #include <QTabBar>
 #include <cmath>
@@ -176,7 +179,8 @@ TEST_F(Fenster, SecondPageBelongsToPositionsTenAndUp)
 {
     std::vector<Komponente> k;
     for (int i = 0; i < 12; ++i)
-        k.push_back({"50" + std::to_string(i) + " Kies", "16;8;4", "100;50;0", i < 2 ? 0 : 100, true, false, ""});
+        k.push_back({"50" + std::to_string(i) + " Kies", "16;8;4", "100;50;0", i < 2 ? 0 : 100,
+                     true, false, ""});
     auto view = Oeffne(Schreibe("zwoelf.pmm", MischDatei("Zwoelf", k)));
     CSchieberPPage &zwei = view->GetSchieberSeite(1);
     EXPECT_TRUE(zwei.controlShown(CSchieberPPage::IDC_SCHIEBER + 1));
@@ -393,4 +397,37 @@ TEST_F(Fenster, TwentySliderRowsAndEveryPageShowWholeAtBothFontSizes)
         view->m_bGeaendert = false;
         frame.close();
     }
+}
+
+TEST_F(Fenster, CurveStylesAndChartOptionsComeFromTheSliderPages)
+{
+    auto view = Oeffne(Schreibe("stil.pmm", MischDatei("Stil", DreiKomponenten())));
+    CSchieberPPage &seite = view->GetSchieberSeite(0);
+    EXPECT_EQ(seite.currentIndex(CSchieberPPage::BreitenCombo(1)), 0);
+    const pf::ColorDriver alt = pf::setColorDriver([](std::uint32_t) { return 0x0000FFu; });
+    ASSERT_TRUE(seite.press(CSchieberPPage::IDC_FARBKNOPF + 1));
+    pf::setColorDriver(alt);
+    ASSERT_TRUE(seite.choose(CSchieberPPage::BreitenCombo(1), 2));
+    ASSERT_TRUE(seite.choose(CSchieberPPage::StilCombo(1), 3));
+    const CKurvenStil &stil = view->m_mischung.m_aKurvenStil[1];
+    EXPECT_EQ(stil.farbe, 0x0000FFu);
+    EXPECT_EQ(stil.breite, 3);
+    EXPECT_EQ(stil.stil, 3);
+    EXPECT_TRUE(view->m_bGeaendert);
+
+    ASSERT_TRUE(seite.press(CSchieberPPage::IDC_GRAF360));
+    ASSERT_TRUE(seite.choose(CSchieberPPage::IDC_NACHKOMMA, 1));
+    EXPECT_TRUE(view->m_mischung.m_bGraf360);
+    EXPECT_EQ(view->m_mischung.m_nNkDurchgang, 1);
+    // The other page shows the same options once it is shown.
+    view->ZeigeSeite(1);
+    EXPECT_EQ(view->GetSchieberSeite(1).check(CSchieberPPage::IDC_GRAF360), 1);
+    EXPECT_EQ(view->GetSchieberSeite(1).currentIndex(CSchieberPPage::IDC_NACHKOMMA), 1);
+    EXPECT_EQ(view->GetTab()->currentIndex(), 1);
+
+    // Merely entering a text field of the other settings marks the mix as changed.
+    view->m_bGeaendert = false;
+    QFocusEvent fokus(QEvent::FocusIn);
+    QApplication::sendEvent(view->GetSonstigesSeite().control(CSonstigesPPage::IDC_NAME), &fokus);
+    EXPECT_TRUE(view->m_bGeaendert);
 }
