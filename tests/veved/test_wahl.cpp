@@ -66,7 +66,10 @@ protected:
 
 TEST_F(Wahl, ChosenMaterialIsJudgedShownStoredAndFoundAgain)
 {
-    const std::filesystem::path pfad = Schreibe("wahl.pmm", MischDatei("Drei", DreiKomponenten()));
+    const std::filesystem::path pfad = Schreibe(
+        "wahl.pmm", MischDatei("Drei", DreiKomponenten(),
+                               "ALLEKURVENDRUCKEN=[1]\r\nMFARBE1=[255,0,0,3,0,0]\r\n"
+                               "MFARBE2=[0,0,255,1,1,0]\r\nBEMERKUNG=[Probe{{{CRLF}}}zweite]\r\n"));
     auto view = Oeffne(pfad);
     CSollPPage &soll = view->GetSollSeite();
     EXPECT_EQ(soll.itemText(CSollPPage::IDC_LISTE, 0), "<keine Auswahl>");
@@ -100,6 +103,9 @@ TEST_F(Wahl, ChosenMaterialIsJudgedShownStoredAndFoundAgain)
     // Printed: header with material and regulation, the verdicts.
     const std::filesystem::path pdf = m_tmp / "wahl.pdf";
     ASSERT_TRUE(view->DruckeNachPdf(pdf));
+    std::error_code ec; // kept under the temporary folder for a look by eye
+    std::filesystem::copy_file(pdf, std::filesystem::temp_directory_path() / "veved_wahl.pdf",
+                               std::filesystem::copy_options::overwrite_existing, ec);
     const QString exe = QStandardPaths::findExecutable("pdftotext");
     if (!exe.isEmpty()) {
         QProcess proc;

@@ -166,9 +166,9 @@ void CMischDruck::Siebtabelle(pf::Dc &dc, int left, int top)
     const std::vector<double> &turm = m_view.m_auswertung.m_aTurm;
     const int n = static_cast<int>(turm.size()) + 1;
     const int hoehe = n * 320 + 1170;
-    dc.rectangle({left, top, left + 6800, top - hoehe});
-    Linie(dc, left, top - 800, left + 6800, top - 800);
-    for (int x : {1600, 3400, 5200})
+    dc.rectangle({left, top, left + 5200, top - hoehe});
+    Linie(dc, left, top - 800, left + 5200, top - 800);
+    for (int x : {1600, 3400})
         Linie(dc, left + x, top, left + x, top - hoehe);
     dc.setFont(kSerif);
     Text(dc, left + 800, top - 100, Uebersetzt(7148, "Siebgröße", true), pf::HAlign::Center);
@@ -303,7 +303,7 @@ void CMischDruck::Komponenten(pf::Dc &dc, int left, int top, int right)
         if (stil) {
             dc.setPen(k < kMaxKomponenten ? KomponentenStift(m.m_aKurvenStil[std::size_t(k)])
                                           : kLinie);
-            Linie(dc, x, y - 150, x + 500, y - 150);
+            dc.rectangle({x, y - 60, x + 500, y - 240});
             x += 600;
         }
         dc.setFont(kSerif);
