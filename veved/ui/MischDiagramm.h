@@ -10,6 +10,7 @@
 
 class CMaterialAnforderungen;
 class CSliderVerwaltung;
+struct CKurvenStil;
 struct CMischung;
 
 // The mix on the target tower and its characteristic values. The mix curve lies on axes of a
@@ -53,4 +54,4 @@ void ZeichneKennwertBox(pf::Dc &dc, int left, int top, const std::vector<std::st
                         int nichtErfuellt);
 
 // The pen of a component's curve: width 1 thin in its style, 2 to 5 solid and wider.
-pf::Pen KomponentenStift(const struct CKurvenStil &stil);
+pf::Pen KomponentenStift(const CKurvenStil &stil);
