@@ -23,10 +23,10 @@ bool istText(std::string_view text)
     return true;
 }
 
-// The entries between "{{{" and "}}}" up to the first empty one; false for an entry without its
-// end. The next entry is searched behind the end of the one before: searching on inside an
-// entry would take every "{{{" of a hostile file as the start of one more entry, each holding
-// the rest of the file.
+// The entries between "{{{" and "}}}" up to the first empty one, comments included; false for an
+// entry without its end. The next entry is searched behind the end of the one before: searching on
+// inside an entry would take every "{{{" of a hostile file as the start of one more entry, each
+// holding the rest of the file.
 bool zerlegeEintraege(std::string_view text, std::vector<std::string> &eintraege)
 {
     constexpr std::string_view auf = "{{{";
@@ -41,8 +41,7 @@ bool zerlegeEintraege(std::string_view text, std::vector<std::string> &eintraege
             return false;
         if (ende == inhalt)
             return true;
-        if (text[inhalt] != '#')
-            eintraege.emplace_back(text.substr(inhalt, ende - inhalt));
+        eintraege.emplace_back(text.substr(inhalt, ende - inhalt));
         start = ende + zu.size();
     }
 }
@@ -68,17 +67,29 @@ bool CSollkurvenDaten::Lese()
     return Lese(pf::programFolder() / "sollkurven.dll", GetSollkurvenSchluessel());
 }
 
-bool CSollkurvenDaten::Lese(const std::filesystem::path &datei, std::string_view schluessel)
+bool LeseKatalogdatei(const std::filesystem::path &datei, std::string_view schluessel,
+                      std::vector<std::string> &eintraege)
 {
     std::string bytes;
     if (!pf::readBytes(datei, bytes, kMaxDatei))
         return false;
     EntschluesseleDaten(bytes, schluessel);
     const std::string text = pf::cp1252ToUtf8(bytes);
-    std::vector<std::string> eintraege;
-    if (!istText(text) || !zerlegeEintraege(text, eintraege))
+    std::vector<std::string> gelesen;
+    if (!istText(text) || !zerlegeEintraege(text, gelesen))
         return false;
-    m_aEintraege.insert(m_aEintraege.end(), eintraege.begin(), eintraege.end());
+    eintraege.insert(eintraege.end(), gelesen.begin(), gelesen.end());
+    return true;
+}
+
+bool CSollkurvenDaten::Lese(const std::filesystem::path &datei, std::string_view schluessel)
+{
+    std::vector<std::string> eintraege;
+    if (!LeseKatalogdatei(datei, schluessel, eintraege))
+        return false;
+    for (std::string &e : eintraege)
+        if (e.front() != '#')
+            m_aEintraege.push_back(std::move(e));
     return true;
 }
 

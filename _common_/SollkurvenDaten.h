@@ -33,6 +33,11 @@ inline constexpr std::string_view kSollkurvenSchluessel = "KorvaldGmbH-Sollkurve
 // key when it is missing or empty.
 std::string GetSollkurvenSchluessel();
 
+// The entries of a scrambled catalogue file (target curves, requirement catalogue), comments
+// included, appended in order; false, nothing appended, as for CSollkurvenDaten::Lese.
+bool LeseKatalogdatei(const std::filesystem::path &datei, std::string_view schluessel,
+                      std::vector<std::string> &eintraege);
+
 // Unscrambles (and, being its own inverse, scrambles) the data in place: the first 255 bytes
 // stay as they are, every later byte i is combined by exclusive or with key character
 // i mod key length. An empty key leaves the data as it is.

@@ -1,0 +1,36 @@
+#include "NeuesGemischDlg.h"
+
+#include "Mischung.h"
+#include "platform/ControlsLayout.h"
+
+namespace veved {
+
+CNeuesGemischDlg::CNeuesGemischDlg(const std::string &name, QWidget *pParent)
+    : CpmDialog(IDD, "Neues Gemisch speichern", pParent), m_strName(name)
+{
+    QLabel *text = addStatic(1500, "Bezeichnung:");
+    QWidget *edit = addEdit(IDC_NAME);
+    setWidthChars(IDC_NAME, 40);
+    QPushButton *ok = addButton(pf::IdOk, "OK");
+    ok->setDefault(true);
+    QPushButton *abbrechen = addButton(pf::IdCancel, "Abbrechen");
+    QPushButton *nicht = addButton(IDC_NICHT_SPEICHERN, "N&icht speichern");
+    setLayout(pf::vbox({pf::form({{text, edit}}), pf::LayoutItem::stretch(),
+                        pf::buttonRow({ok, nicht, abbrechen})}));
+}
+
+bool CNeuesGemischDlg::exchange(bool save)
+{
+    exchangeText(save, IDC_NAME, m_strName);
+    if (save)
+        m_strName = BereinigeFeldtext(m_strName);
+    return true;
+}
+
+void CNeuesGemischDlg::onCommand(int id, pf::Notify code)
+{
+    if (id == IDC_NICHT_SPEICHERN && code == pf::Notify::Clicked)
+        endDialog(IDC_NICHT_SPEICHERN);
+}
+
+} // namespace veved

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "pmFormView.h"
+
+namespace veved {
+
+class CVevedView;
+
+// Form 550 "weitere Einstellungen": target tower, name, remark, header texts, print options.
+class CSonstigesPPage : public CpmFormView
+{
+public:
+    static constexpr int IDD = 550;
+    static constexpr int IDC_AENDERN = 1001;
+    static constexpr int IDC_KOPF_RECHTS = 1013;
+    static constexpr int IDC_TURM = 1016;
+    static constexpr int IDC_ALLEKURVEN = 1017;
+    static constexpr int IDC_NAME = 1018;
+    static constexpr int IDC_BEMERKUNG = 1019;
+    static constexpr int IDC_KOPF_LINKS = 1021;
+    static constexpr int IDC_TABELLE = 1026;
+    static constexpr int IDC_DATEIPFAD = 1028;
+    static constexpr int IDC_LOGO = 1580;
+
+    explicit CSonstigesPPage(CVevedView &view, QWidget *pParent = nullptr);
+
+    // All controls from the view's mix.
+    void Fuelle();
+    // The tower as shown: sorted ascending, blanks between the sizes.
+    static std::string TurmText(const std::string &zielturm);
+    // The remark's first three lines, trimmed, as stored ("{{{CRLF}}}", always three parts).
+    static std::string BemerkungAusText(const std::string &text);
+
+protected:
+    void onCommand(int id, pf::Notify code) override;
+
+private:
+    CVevedView &m_view;
+};
+
+} // namespace veved

@@ -1,0 +1,333 @@
+#include "VevedView.h"
+
+#include "AppEinstellungen.h"
+#include "KennwertePPage.h"
+#include "LangFile.h"
+#include "MischDruck.h"
+#include "NeuesGemischDlg.h"
+#include "SchieberPPage.h"
+#include "SollPPage.h"
+#include "SonstigesPPage.h"
+#include "StringTool.h"
+#include "Zahlen.h"
+#include "platform/ControlsLayout.h"
+#include "platform/MessageBox.h"
+#include "platform/PainterDc.h"
+#include "platform/Print.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <ctime>
+
+namespace veved {
+
+namespace {
+
+constexpr const char *kProgrammTitel = "pramo Mischmodul";
+
+} // namespace
+
+CVevedView::CVevedView(const std::string &strVevedDatei, bool bTemporaer, QWidget *pParent)
+    : CpmFormView(IDD, pParent), m_strVevedDatei(strVevedDatei), m_bTemporaer(bTemporaer)
+{
+    m_tab = addCustom(IDC_TAB, new QTabBar);
+    m_tab->setExpanding(false);
+    m_seiten = addCustom(IDC_SEITEN, new QStackedWidget);
+    m_seiteSchieber[0] = new CSchieberPPage(*this, 0);
+    m_seiteSchieber[1] = new CSchieberPPage(*this, 1);
+    m_seiteSoll = new CSollPPage(*this);
+    m_seiteSonstiges = new CSonstigesPPage(*this);
+    m_seiteKennwerte = new CKennwertePPage(*this);
+    for (QWidget *s :
+         std::initializer_list<QWidget *>{m_seiteSchieber[0], m_seiteSchieber[1], m_seiteSoll,
+                                          m_seiteSonstiges, m_seiteKennwerte})
+        m_seiten->addWidget(s);
+    QLabel *summeText = addStatic(IDC_SUMME_TEXT, "Summe:");
+    addEdit(IDC_SUMME, pf::EditReadOnly);
+    setWidthChars(IDC_SUMME, 6);
+    pf::PaintArea *diagramm = addPaintArea(IDC_DIAGRAMM, [this](QPainter &p, const QRect &r) {
+        p.fillRect(r, Qt::white);
+        pf::PainterDc dc(p);
+        dc.setMapping(pf::Mapping::Metric);
+        const pf::Point ecke = dc.toLogical({r.right() + 1, r.bottom() + 1});
+        ZeichneDiagramm(dc, {0, 0, ecke.x, ecke.y});
+    });
+    diagramm->setMinimumHeight(300);
+    diagramm->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumWidth(800);
+    setLayout(
+        pf::vbox({m_tab, m_seiten,
+                  pf::hbox({summeText, control(IDC_SUMME), pf::LayoutItem::stretch()}), diagramm}));
+    QObject::connect(m_tab, &QTabBar::currentChanged, this, [this](int i) {
+        if (i >= 0)
+            ZeigeSeite(i);
+    });
+    LeseVevedDatei();
+}
+
+CVevedView::~CVevedView() = default;
+
+void CVevedView::LeseVevedDatei()
+{
+    m_mischung = CMischung();
+    m_mischung.m_strZielturm =
+        GetProfil().GetProfileString("Zielturm", "default", kStandardZielturm);
+    m_mischung.m_strDateipfad = m_strVevedDatei;
+    if (m_strVevedDatei.empty())
+        m_lesen = {ELeseStatus::NichtLesbar, false};
+    else
+        m_lesen = LeseMischungsdatei(m_strVevedDatei, m_mischung);
+    if (m_lesen.status != ELeseStatus::Ok) {
+        pf::MessageBox(GetLesefehlerMeldung(m_strVevedDatei, m_lesen.status), {},
+                       pf::MbOk | pf::MbIconError);
+        return;
+    }
+    if (m_lesen.bAnteileKorrigiert)
+        pf::MessageBox(kAnteileKorrigiertText, {}, pf::MbOk | pf::MbIconWarning);
+    LeseAnforderung();
+}
+
+void CVevedView::OnInitialUpdate()
+{
+    CpmFormView::OnInitialUpdate();
+    for (CpmFormView *seite :
+         std::initializer_list<CpmFormView *>{m_seiteSchieber[0], m_seiteSchieber[1], m_seiteSoll,
+                                              m_seiteSonstiges, m_seiteKennwerte})
+        seite->initialUpdate();
+    FuelleAnforderungsliste();
+
+    const int anz = static_cast<int>(m_mischung.m_aMaterial.size());
+    m_mischung.FuelleVerwaltung(m_verwaltung);
+    for (int k = 0; k < anz && k < kMaxKomponenten; ++k)
+        m_aZeile[std::size_t(k)].strGrundpreis =
+            m_mischung.m_aMaterial[std::size_t(k)].m_strGrundpreis;
+
+    {
+        const QSignalBlocker still(m_tab);
+        m_tab->addTab(QStringLiteral("      1-10      "));
+        m_tab->addTab(QStringLiteral("      11-20      "));
+        m_tab->addTab(QString::fromStdString("      " + Uebersetzt(7121, "Sollangaben      ")));
+        m_tab->addTab(QString::fromStdString("   " + Uebersetzt(7122, "weitere Einstellungen   ")));
+        m_tab->addTab(QString::fromStdString(
+            "   " + Uebersetzt(7123, "Kennwerte und Anforderungsauswertung   ")));
+    }
+    ZeigeSeite(0);
+    m_seiteSchieber[0]->Fuelle();
+    m_seiteSchieber[1]->Fuelle();
+    if (anz > 0) {
+        m_seiteSchieber[0]->SetzeSchieber(0, m_mischung.m_aMaterial.front().m_nAnteil);
+        AktualisiereAnteile(0);
+    }
+    SelektiereAnforderung();
+    m_seiteSonstiges->Fuelle();
+    AktualisiereDiagramm();
+    SetzeTitel();
+}
+
+void CVevedView::resizeEvent(QResizeEvent *ereignis)
+{
+    CpmFormView::resizeEvent(ereignis);
+    m_bKurvenNeu = true;
+}
+
+void CVevedView::ZeigeSeite(int index)
+{
+    if (index < 0 || index > 4)
+        return;
+    m_nSeite = index;
+    m_seiteSchieber[0]->ZeigeOptionen();
+    m_seiteSchieber[1]->ZeigeOptionen();
+    if (m_tab->currentIndex() != index) {
+        const QSignalBlocker still(m_tab);
+        m_tab->setCurrentIndex(index);
+    }
+    m_seiten->setCurrentIndex(index);
+    if (index == 4)
+        m_seiteKennwerte->Aktualisiere();
+}
+
+void CVevedView::AktualisiereAnteile(int position)
+{
+    const int anz = m_verwaltung.GetAnz();
+    if (position >= 0 && position < anz)
+        m_verwaltung.SetAnteil(position,
+                               m_seiteSchieber[position / 10]->GetSchieber(position % 10)->value());
+    int summe = 0;
+    double gesamt = 0;
+    bool mitPreis = false;
+    for (int j = 0; j < anz; ++j) {
+        CSchieberZeile &z = m_aZeile[std::size_t(j)];
+        const int anteil = m_verwaltung.GetAnteil(j);
+        summe += anteil;
+        z.strAnteil = FormatFixed(anteil / 10.0, 1);
+        z.strKosten.clear();
+        if (!z.strGrundpreis.empty()) {
+            z.strKosten = FormatFixed(LeseZahl(z.strGrundpreis) * anteil / 1000.0, 2);
+            gesamt += LeseZahl(z.strKosten);
+            mitPreis = true;
+        }
+    }
+    setText(IDC_SUMME, std::to_string(summe));
+    const std::string gesamtText = mitPreis ? FormatFixed(gesamt, 2) : std::string();
+    m_seiteSchieber[0]->ZeigeAnteile(gesamtText);
+    m_seiteSchieber[1]->ZeigeAnteile(gesamtText);
+}
+
+void CVevedView::SetzeGrundpreis(int position, const std::string &text)
+{
+    if (position < 0 || position >= kMaxKomponenten)
+        return;
+    m_aZeile[std::size_t(position)].strGrundpreis = text;
+    if (position < m_verwaltung.GetAnz())
+        AktualisiereAnteile(position);
+}
+
+void CVevedView::Rechne()
+{
+    m_auswertung.Berechne(m_mischung, m_verwaltung, m_bKurvenNeu);
+    m_bKurvenNeu = false;
+    PruefeAnforderungen();
+}
+
+void CVevedView::AktualisiereDiagramm()
+{
+    Rechne();
+    if (QWidget *w = control(IDC_DIAGRAMM))
+        w->update();
+}
+
+void CVevedView::ZeichneDiagramm(pf::Dc &dc, const pf::Rect &flaeche)
+{
+    const int breite = flaeche.right - flaeche.left;
+    const int hoehe = flaeche.top - flaeche.bottom;
+    // The axis titles and labels lie left of and below the plot.
+    const pf::Rect plot{flaeche.left + 1400, flaeche.top - 400, flaeche.left + breite - 6600,
+                        flaeche.top - hoehe + 1100};
+    if (plot.right - plot.left < 1000 || plot.top - plot.bottom < 1000)
+        return;
+    CMischDiagrammInhalt inhalt;
+    inhalt.strYTitel = Uebersetzt(7124, "Siebdurchgang in M.-%");
+    inhalt.strXTitel = Uebersetzt(7125, "Korndurchmesser [mm]");
+    inhalt.pAnforderung = m_bAnforderungGewaehlt ? &m_anforderung : nullptr;
+    inhalt.aAnforderungsPunkte = m_auswertung.m_ergebnis.liste.m_listeAnforderungsPunkte;
+    ZeichneMischDiagramm(dc, plot, m_mischung, m_auswertung, inhalt);
+    ZeichneKennwertBox(dc, plot.right + 200, plot.top, m_auswertung.m_aKennwerte, m_nNichtErfuellt);
+}
+
+std::string CVevedView::GetAnforderungsTitel() const
+{
+    return m_bAnforderungGewaehlt ? m_anforderung.GetBezeichnung(3) : std::string();
+}
+
+void CVevedView::SetzeTitel()
+{
+    std::string titel = Uebersetzt(7154, kProgrammTitel);
+    if (!m_mischung.m_strBezeichnung.empty())
+        titel += "  -  " + m_mischung.m_strBezeichnung;
+    std::string anforderung = GetAnforderungsTitel();
+    while (!anforderung.empty() && anforderung.back() == ' ')
+        anforderung.pop_back();
+    if (!anforderung.empty())
+        titel += (m_mischung.m_strBezeichnung.empty() ? "  -  " : "  /  ") + anforderung;
+    m_strTitel = titel;
+    if (window() != this)
+        window()->setWindowTitle(QString::fromStdString(titel));
+}
+
+bool CVevedView::SchreibeVevedDatei()
+{
+    std::filesystem::path pfad = m_strVevedDatei;
+    if (m_bTemporaer) {
+        const std::filesystem::path ordner =
+            std::filesystem::path(GetAppEinstellungen().m_strDatenOrdner) / "veved";
+        std::error_code ec;
+        std::filesystem::create_directories(ordner, ec);
+        pfad = FreierMischungsPfad(ordner, std::time(nullptr));
+    }
+    m_mischung.UebernimmAnteile(m_verwaltung);
+    for (std::size_t k = 0; k < m_mischung.m_aMaterial.size() && k < m_aZeile.size(); ++k)
+        m_mischung.m_aMaterial[k].m_strGrundpreis = m_aZeile[k].strGrundpreis;
+    if (pfad.empty() || !SchreibeMischungsdatei(pfad, m_mischung, GetAnforderungsTitel())) {
+        pf::MessageBox(GetSchreibfehlerMeldung(pfad.string()), {}, pf::MbOk | pf::MbIconError);
+        return false;
+    }
+    m_strVevedDatei = pfad.string();
+    m_mischung.m_strDateipfad = m_strVevedDatei;
+    m_bTemporaer = false;
+    m_bGeaendert = false;
+    GetProfil().WriteProfileString("Zielturm", "default", m_mischung.m_strZielturm);
+    return true;
+}
+
+void CVevedView::OnDateiSpeichern()
+{
+    if (m_bTemporaer) {
+        CNeuesGemischDlg dlg(m_mischung.m_strBezeichnung, this);
+        if (dlg.DoModal() != pf::IdOk)
+            return;
+        m_mischung.m_strBezeichnung = dlg.m_strName;
+        m_seiteSonstiges->Fuelle();
+        SetzeTitel();
+    }
+    SchreibeVevedDatei();
+}
+
+bool CVevedView::FrageSpeichern()
+{
+    if (!m_bTemporaer) {
+        if (!m_bGeaendert)
+            return true;
+        switch (pf::MessageBox(Uebersetzt(7129, "Änderungen speichern?"),
+                               Uebersetzt(7128, "Speichern"),
+                               pf::MbYesNoCancel | pf::MbIconQuestion)) {
+        case pf::Answer::Yes:
+            return SchreibeVevedDatei();
+        case pf::Answer::No:
+            return true;
+        default:
+            return false;
+        }
+    }
+    CNeuesGemischDlg dlg(m_mischung.m_strBezeichnung, this);
+    const int antwort = dlg.DoModal();
+    if (antwort == CNeuesGemischDlg::IDC_NICHT_SPEICHERN)
+        return true;
+    if (antwort != pf::IdOk)
+        return false;
+    m_mischung.m_strBezeichnung = dlg.m_strName;
+    SetzeTitel();
+    return SchreibeVevedDatei();
+}
+
+pf::PrintJob CVevedView::Auftrag() const
+{
+    pf::PrintJob job;
+    job.title = m_strTitel;
+    return job;
+}
+
+void CVevedView::OnDrucken()
+{
+    Rechne();
+    CMischDruck seite(*this);
+    pf::printWithDialog(seite, Auftrag(), this);
+}
+
+void CVevedView::OnSeitenansicht()
+{
+    Rechne();
+    CMischDruck seite(*this);
+    pf::printPreview(seite, Auftrag(), this);
+}
+
+bool CVevedView::DruckeNachPdf(const std::filesystem::path &pfad)
+{
+    Rechne();
+    CMischDruck seite(*this);
+    return pf::printToPdf(seite, Auftrag(), pfad);
+}
+
+} // namespace veved
