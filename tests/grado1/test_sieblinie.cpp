@@ -1,3 +1,4 @@
+#include "Ansicht.h"
 #include "Sieblinie.h"
 
 #include <gtest/gtest.h>
@@ -88,4 +89,23 @@ TEST(Sieblinie, HoverTitleShowsSizeAndPassingAtTheirPlaces)
     EXPECT_EQ(VseTitel(4, 61.25), "VSE                                4.00 mm          61.3 %");
     EXPECT_EQ(VseTitel(0.0632, 5),
               "VSE" + std::string(32, ' ') + "0.06 mm" + std::string(10, ' ') + "5.0 %");
+}
+
+TEST(Ansicht, GradingMethodDecidesWhichEntryAidsAreOpen)
+{
+    struct Fall
+    {
+        const char *code;
+        bool drei;
+        bool zwei;
+    };
+    const Fall faelle[] = {
+        {"", true, true},   {"0", true, true}, {"2", false, true}, {"3", true, false},
+        {"4", true, false}, {"5", true, true}, {"9", true, true},
+    };
+    for (const Fall &f : faelle) {
+        const CKnopfFreigabe k = KnopfFreigabe(f.code);
+        EXPECT_EQ(k.m_b3Siebungen, f.drei) << f.code;
+        EXPECT_EQ(k.m_b2Stufen, f.zwei) << f.code;
+    }
 }
