@@ -46,6 +46,10 @@ public:
     bool IsAktiv() const { return m_zustand.m_bAktiv; }
     // Row masses from a column of an entry aid: items from row 0 up to "ENDE", at most 20.
     void UebernimmSpalte(const std::string &spalte);
+    const CSiebung &GetSiebung() const { return m_siebung; }
+    // The mass the percentages of the last computation refer to: dry the sum of the row
+    // masses, wet M1.
+    virtual std::string GetBezugsmasse() const = 0;
     // The status digit of the evaluation ("0" without one).
     std::string GetStatus() const;
     std::string GetKennwertAuswahl() const;
@@ -105,6 +109,7 @@ public:
     void UebertrageInVersuch() override;
     std::string GetStand() override;
     void SetNachkommaDurchgang(int n);
+    std::string GetBezugsmasse() const override { return m_siebung.m_strSumme; }
 
     // What the entry aids give back (besides their state text, which the page stores).
     void UebernimmZweiStufen(const std::string &spalte, const std::string &masseG);
@@ -130,6 +135,7 @@ public:
     void UebertrageInVersuch() override;
     std::string GetStand() override;
     void SetNachkommaDurchgang(int n);
+    std::string GetBezugsmasse() const override { return m_strM1; }
 
     void UebernimmZweiStufen(const std::string &spalte, const std::string &m1,
                              const std::string &masseG);

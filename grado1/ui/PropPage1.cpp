@@ -133,6 +133,13 @@ void CPropPage1::ZeigeEingabenUndBerechne()
     Berechne();
 }
 
+void CPropPage1::SetzeZeilenmassen(const std::vector<std::string> &massen)
+{
+    for (std::size_t i = 0; i < massen.size() && i < std::size_t(m_nZeilen); ++i)
+        m_astrEingabe[i] = massen[i];
+    ZeigeEingabenUndBerechne();
+}
+
 void CPropPage1::OnEingabe4Spalten()
 {
     if (VierSpalten())

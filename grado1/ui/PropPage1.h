@@ -31,6 +31,8 @@ public:
     void AktualisiereEingabe();
     // After the curve editor wrote m_astrEingabe: shows the entries and recomputes.
     void ZeigeEingabenUndBerechne();
+    // The curve editor's take-over: row 0 the largest sieve, then down to the pan or fines.
+    void SetzeZeilenmassen(const std::vector<std::string> &massen);
 
     void OnEingabe2Stufen();
     void OnEingabe3Siebungen();

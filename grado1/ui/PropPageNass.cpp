@@ -146,6 +146,13 @@ void CPropPageNass::ZeigeEingabenUndBerechne()
     Berechne();
 }
 
+void CPropPageNass::SetzeZeilenmassen(const std::vector<std::string> &massen)
+{
+    for (std::size_t i = 0; i < massen.size() && i < std::size_t(m_nZeilen); ++i)
+        m_astrEingabe[i] = massen[i];
+    ZeigeEingabenUndBerechne();
+}
+
 void CPropPageNass::OnEingabe4Spalten()
 {
     if (VierSpalten())

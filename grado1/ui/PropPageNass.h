@@ -32,6 +32,8 @@ public:
     void SetNachkommaDurchgang(int n);
     void AktualisiereEingabe();
     void ZeigeEingabenUndBerechne();
+    // The curve editor's take-over: row 0 the largest sieve, then down to the pan or fines.
+    void SetzeZeilenmassen(const std::vector<std::string> &massen);
 
     void OnEingabe2Stufen();
     void OnEingabe3Siebungen();
