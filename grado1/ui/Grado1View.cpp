@@ -252,13 +252,8 @@ CSiebung &CGrado1View::AktiveSiebung()
 void CGrado1View::UebernehmeMassen(const std::vector<std::string> &massen)
 {
     // Both pages, so that switching the kind of sieving keeps the edited curve.
-    auto setze = [&massen](auto &seite) {
-        for (std::size_t i = 0; i < massen.size() && i < seite.m_astrEingabe.size(); ++i)
-            seite.m_astrEingabe[i] = massen[i];
-        seite.ZeigeEingabenUndBerechne();
-    };
-    setze(*m_pSeite1);
-    setze(*m_pSeiteNass);
+    m_pSeite1->SetzeZeilenmassen(massen);
+    m_pSeiteNass->SetzeZeilenmassen(massen);
 }
 
 } // namespace grado1

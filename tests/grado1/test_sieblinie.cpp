@@ -91,7 +91,7 @@ TEST(Sieblinie, HoverTitleShowsSizeAndPassingAtTheirPlaces)
               "VSE" + std::string(32, ' ') + "0.06 mm" + std::string(10, ' ') + "5.0 %");
 }
 
-TEST(Ansicht, GradingMethodDecidesWhichEntryAidsAreOpen)
+TEST(Knoepfe, GradingMethodDecidesWhichEntryAidsAreOpen)
 {
     struct Fall
     {
