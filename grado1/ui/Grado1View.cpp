@@ -41,6 +41,7 @@ CGrado1View::CGrado1View(CFooApp &app, QWidget *parent) : CpmFormView(IDD, paren
 {
     m_pTabs = addCustom(kTabs, new QTabBar(this));
     m_pTabs->setExpanding(false);
+    m_pTabs->setUsesScrollButtons(false);
     m_pTabs->setDrawBase(true);
     QPushButton *drei = addButton(k3Siebungen, "Eingabe mit 3 Siebungen");
     QPushButton *zwei = addButton(k2Stufen, "Eingabe in 2 Stufen");

@@ -40,7 +40,7 @@ std::vector<MenuEintrag> Menue128()
 }
 
 // Toolbar 128; 0 is a separator.
-constexpr int kSymbolleiste[] = {CMainFrame::kSpeichern, 0, CMainFrame::kDrucken,
+constexpr int kSymbolleiste[] = {CMainFrame::kSpeichern,     0, CMainFrame::kDrucken,
                                  CMainFrame::kSeitenansicht, 0, CMainFrame::kEinstellungen};
 
 // The toolbar's pictures, drawn through the drawing layer on a 16 x 16 grid.
@@ -113,6 +113,8 @@ CMainFrame::CMainFrame(CFooApp &app, QWidget *parent) : QMainWindow(parent), m_a
     m_pAnsicht = new CGrado1View(m_app, this);
     setCentralWidget(m_pAnsicht);
     m_pAnsicht->initialUpdate();
+    // The frame fits the form.
+    resize(sizeHint().expandedTo(minimumSizeHint()));
     AktualisiereBefehle();
 }
 
@@ -163,9 +165,10 @@ void CMainFrame::ErzeugeMenue()
     menuBar()->clear();
     for (const MenuEintrag &e : menue) {
         if (!e.popup) {
-            QAction *a = Aktion(e.id);
-            a->setText(QString::fromStdString(e.text));
-            menuBar()->addAction(a);
+            // A command of its own: the menu bar would show the toolbar's picture instead of
+            // the text.
+            QAction *a = menuBar()->addAction(QString::fromStdString(e.text));
+            QObject::connect(a, &QAction::triggered, this, [this, id = e.id] { OnBefehl(id); });
             continue;
         }
         QMenu *m = menuBar()->addMenu(QString::fromStdString(e.text));
@@ -187,7 +190,9 @@ void CMainFrame::ErzeugeSymbolleiste()
 {
     m_pSymbolleiste = new QToolBar(this);
     m_pSymbolleiste->setObjectName("Symbolleiste128");
-    m_pSymbolleiste->setIconSize(QSize(16, 16));
+    // 16 pixels, or larger with a larger font.
+    const int groesse = std::max(16, fontMetrics().height());
+    m_pSymbolleiste->setIconSize(QSize(groesse, groesse));
     m_pSymbolleiste->setMovable(false);
     for (int id : kSymbolleiste) {
         if (id == 0) {

@@ -3,8 +3,8 @@
 //
 // GRADO1_SKRIPT names the script, one step a line:
 //   antwort Ja|Nein|Abbrechen|Ok    next message box (all answers are queued before the start)
-//   modal ok|abbrechen [<id>=<text> ...]  next modal dialog (queued likewise), after typing
-//                                   the texts into its controls
+//   modal ok|abbrechen [<id>=<text>|<id>#<index>|<id>! ...]  next modal dialog (queued
+//                                   likewise), after typing texts, choosing items, pressing
 //   feld <n> <text>                 sets field n of the record
 //   einstellungen                   as if the settings dialog had been confirmed
 //   befehl <id>                     a command of the main window
@@ -59,7 +59,7 @@ pf::Answer Antwort(const std::string &wort)
 struct Modal
 {
     int knopf = pf::IdCancel;
-    std::vector<std::pair<int, std::string>> eingaben;
+    std::vector<std::string> eingaben; // "<id>=<text>", "<id>#<index>", "<id>!"
 };
 
 Modal LiesModal(const std::string &rest)
@@ -69,11 +69,8 @@ Modal LiesModal(const std::string &rest)
     in >> wort;
     Modal m;
     m.knopf = wort == "ok" ? pf::IdOk : pf::IdCancel;
-    while (in >> wort) {
-        const auto gleich = wort.find('=');
-        if (gleich != std::string::npos)
-            m.eingaben.emplace_back(std::atoi(wort.c_str()), wort.substr(gleich + 1));
-    }
+    while (in >> wort)
+        m.eingaben.push_back(wort);
     return m;
 }
 
@@ -204,8 +201,18 @@ int main(int argc, char **argv)
         const Modal m = modal->empty() ? Modal{} : modal->front();
         if (!modal->empty())
             modal->pop_front();
-        for (const auto &[id, text] : m.eingaben)
-            dlg.type(id, text);
+        for (const std::string &e : m.eingaben) {
+            const int id = std::atoi(e.c_str());
+            const auto zeichen = e.find_first_of("=#!");
+            if (zeichen == std::string::npos)
+                continue;
+            if (e[zeichen] == '=')
+                dlg.type(id, e.substr(zeichen + 1));
+            else if (e[zeichen] == '#')
+                dlg.choose(id, std::atoi(e.c_str() + zeichen + 1));
+            else
+                dlg.press(id);
+        }
         dlg.press(m.knopf);
     });
     if (const char *pdf = std::getenv("GRADO1_PDF")) {
