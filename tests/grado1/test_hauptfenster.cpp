@@ -146,6 +146,9 @@ TEST_F(Grado1Lauf, AWetReportPrintsTheMassesOfThePage)
                         "eingabe 1003 300\neingabe 1004 200\neingabe 1005 90\neingabe 1006 10\n"
                         "befehl 57607\nantwort Nein\nschliessen\n");
     ASSERT_TRUE(fs::exists(pdf));
+    // Kept for a look by eye.
+    fs::copy_file(pdf, fs::temp_directory_path() / "grado1_nass.pdf",
+                  fs::copy_options::overwrite_existing);
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("1234.5"), std::string::npos) << text;
     EXPECT_NE(text.find("1200.0"), std::string::npos);
