@@ -2,7 +2,10 @@
 #include "Austausch.h"
 #include "MaterialAnforderungen.h"
 #include "OptionenDlg.h"
+#include "PropPage1.h"
 #include "PropPage2.h"
+#include "PropPage4.h"
+#include "PropPageNass.h"
 #include "Siebung.h"
 #include "Versuch.h"
 #include "VseDlg.h"
@@ -255,5 +258,66 @@ TEST(Grafik, SettingsDialogShowsTheMembersAndLocksTheChoicesForRailwayBallast)
             EXPECT_EQ(dlg.m_nSiebart, gleisschotter ? 1 : 0);
             EXPECT_EQ(dlg.m_nNachkomma, gleisschotter ? 1 : 0);
         }
+    }
+}
+
+namespace {
+
+// Both real sieving pages behind the graph page, joined as the main view joins them.
+struct BeideSeiten : CSiebungsQuelle
+{
+    explicit BeideSeiten(CVersuch &v)
+        : flags(LeiteFlagsAb(v)), seite4(v, anforderungen, flags), trocken(v, seite4, zt, flags),
+          nass(v, seite4, zn, flags)
+    {
+        zt.m_bAktiv = true;
+        seite4.Initialisiere();
+        trocken.Initialisiere();
+        nass.Initialisiere();
+    }
+    CSiebung &AktiveSiebung() override
+    {
+        trocken.Berechne();
+        return trocken.m_siebung;
+    }
+    void UebernehmeMassen(const std::vector<std::string> &m) override
+    {
+        trocken.SetzeZeilenmassen(m);
+        nass.SetzeZeilenmassen(m);
+    }
+
+    CLaufFlags flags;
+    CMaterialAnforderungen anforderungen;
+    CSiebSeite zt, zn;
+    CPropPage4 seite4;
+    CPropPage1 trocken;
+    CPropPageNass nass;
+};
+
+} // namespace
+
+TEST(Grafik, TakingOverFillsBothSievingPages)
+{
+    CVersuch v = Versuch();
+    v.SetFeldTeil(7, 2, "1");
+    v.SetFeldTeil(7, 0, "100;300;600");
+    BeideSeiten seiten(v);
+    // The wet page starts with other masses: after the take-over it holds the same.
+    seiten.nass.type(1000, "5");
+    CMaterialAnforderungen anforderungen;
+    CPropPage2 grafik(v, anforderungen, seiten.flags, nullptr, seiten);
+    grafik.Initialisiere();
+    pf::MessageScript boxen({pf::Answer::Yes});
+    pf::ModalDriverScope treiber([](pf::ModalDialog &dlg) {
+        EXPECT_EQ(dlg.as<CVseDlg>().m_strPunkte, "[4;60.00000;1][8;90.00000;1]");
+        dlg.as<CVseDlg>().m_bGeaendert = true;
+        dlg.press(pf::IdOk);
+    });
+    grafik.OnKurveGeklickt(Qt::ShiftModifier | Qt::AltModifier);
+    for (pf::ControlHost *seite : {static_cast<pf::ControlHost *>(&seiten.trocken),
+                                   static_cast<pf::ControlHost *>(&seiten.nass)}) {
+        EXPECT_EQ(seite->text(1000), "100.0");
+        EXPECT_EQ(seite->text(1001), "300.0");
+        EXPECT_EQ(seite->text(1002), "600.0");
     }
 }
