@@ -174,6 +174,7 @@ TEST(Grafik, ADraggedPointStopsAtItsNeighboursAndTheAnswerDecides)
             d.OnLButtonDown(p.x() + 2, p.y() + 2);
             d.OnMouseMove(p.x() + 2, p.y() + 2 - f.pixel);
             d.OnLButtonUp(p.x() + 2, p.y() + 2 - f.pixel);
+            pmtest::SpeichereBild(d, "grado1_vse_gezogen_" + std::to_string(f.punkt));
             static_cast<QDialog &>(d).reject(); // Escape
             nachEscape = !d.hasEnded();
             d.press(pf::IdOk);

@@ -159,7 +159,9 @@ TEST_F(Grado1Lauf, TheFourTabsShowWholeAtSmallAndLargeFonts)
     pmtest::ScopedEnv bilder("GRADO1_BILDER", fs::temp_directory_path().string());
     for (const char *punkte : {"9", "16"}) {
         pmtest::ScopedEnv schrift("GRADO1_SCHRIFT", punkte);
-        pmtest::writeBytes(SiebTmp(), Datensatz());
+        pmtest::writeBytes(SiebTmp(), Datensatz([](CVersuch &v) {
+                               v.SetFeldTeil(7, 0, "0;100;300;300;200;60;40");
+                           }));
         Starte({SiebTmp()}, std::string("bilder grado1_tabs_") + punkte + "\nschliessen\n");
         for (const std::string &z : Zustand())
             EXPECT_EQ(z.rfind("abgeschnitten", 0), std::string::npos) << punkte << " " << z;
