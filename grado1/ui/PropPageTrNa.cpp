@@ -85,7 +85,7 @@ QGridLayout *CPropPageTrNa::ErzeugeZeilen(const char *kopf3, const char *kopf4,
             if (!id)
                 continue;
             raster->addWidget(addEdit(id, pf::EditReadOnly), r + 1, spalte);
-            setWidthChars(id, spalte == 3 ? 2 : 6);
+            setWidthChars(id, spalte == 3 ? 3 : 6);
             NurLesen(id, true);
         }
     }
@@ -132,7 +132,9 @@ QLayout *CPropPageTrNa::ErzeugeRechteSpalte(QLayout *oben)
 
     return pf::vbox({oben, pf::hbox({kText, k, pf::stretch()}), m_lblAlkali, fehlend, nicht,
                      pf::hbox({bild, pf::stretch(), vier}),
-                     pf::grid({{gruen, erfuelltText, erfuellt}, {rot, nichtText, nichtErfuellt}}),
+                     pf::hbox({pf::grid({{gruen, erfuelltText, erfuellt},
+                                         {rot, nichtText, nichtErfuellt}}),
+                               pf::stretch()}),
                      schneidet, pf::stretch()});
 }
 

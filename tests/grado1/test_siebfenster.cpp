@@ -338,13 +338,13 @@ TEST_P(SiebFensterAussehen, NothingIsClipped)
 {
     const std::string pt = std::to_string(GetParam());
     {
-        CVersuch v = Versuch(kSiebe, "0;100;200;200;100;100;100;100;100", true);
-        v.SetFeldTeil(7, 1, "1000");
+        CVersuch v = Versuch(kSiebe, "0;100;300;500;600;700;800;900;1000", true);
+        v.SetFeldTeil(7, 1, "1004");
         Trocken f(v, true);
         f.seite->adjustSize();
         f.seite->show();
         QApplication::processEvents();
-        pmtest::SpeichereBild(*f.seite, "grado1_trocken_" + pt);
+        pmtest::SpeichereBild(*f.seite, "grado1_siebseite_trocken_" + pt);
         pmtest::ErwarteNichtsAbgeschnitten(*f.seite);
     }
     {
@@ -356,7 +356,7 @@ TEST_P(SiebFensterAussehen, NothingIsClipped)
         f.seite->adjustSize();
         f.seite->show();
         QApplication::processEvents();
-        pmtest::SpeichereBild(*f.seite, "grado1_nass_" + pt);
+        pmtest::SpeichereBild(*f.seite, "grado1_siebseite_nass_" + pt);
         pmtest::ErwarteNichtsAbgeschnitten(*f.seite);
     }
     const auto zeige = [&](pf::ModalDialog &d, const std::string &name) {
@@ -370,21 +370,21 @@ TEST_P(SiebFensterAussehen, NothingIsClipped)
     {
         C4SpaltenDlg dlg;
         dlg.m_strSiebliste = kSiebe;
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) { zeige(d, "grado1_4spalten"); });
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_4spalten"); });
         dlg.DoModal();
     }
     {
         CEing2StufDlg dlg;
         dlg.m_strSiebliste = kSiebe;
         dlg.m_bTrocken = false;
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) { zeige(d, "grado1_2stufen"); });
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_2stufen"); });
         dlg.DoModal();
     }
     {
         CEing3SiebDlg dlg;
         dlg.m_strSiebliste = kSiebe;
         dlg.m_bTrocken = false;
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) { zeige(d, "grado1_3siebungen"); });
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_3siebungen"); });
         dlg.DoModal();
     }
 }
