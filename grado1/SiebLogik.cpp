@@ -125,6 +125,11 @@ std::string CTrNaLogik::SiebeMitSchale() const
     return m_strSiebliste + ";< " + m_aSiebe.back();
 }
 
+void CTrNaLogik::MerkeStand()
+{
+    m_zustand.m_strStand = GetStand();
+}
+
 bool CTrNaLogik::IsBearbeitbar() const
 {
     if (!m_zustand.m_bAktiv)
@@ -322,7 +327,6 @@ void CTrockenLogik::Oeffne()
     const std::size_t p = token.find("VA_SIEBL:");
     if (m_pAuswertung && p != std::string::npos && p > 0 && p + 9 < token.size())
         m_pAuswertung->m_strStatus = token.substr(p + 9, 1);
-    m_zustand.m_strStand = GetStand();
 }
 
 void CTrockenLogik::SetNachkommaDurchgang(int n)
@@ -499,7 +503,6 @@ void CNassLogik::Oeffne()
     const std::size_t p = token.find("VA_SIEBL:");
     if (m_pAuswertung && p != std::string::npos && p > 0 && p + 9 < token.size())
         m_pAuswertung->m_strStatus = token.substr(p + 9, 1);
-    m_zustand.m_strStand = GetStand();
 }
 
 void CNassLogik::SetNachkommaDurchgang(int n)

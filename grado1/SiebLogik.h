@@ -41,6 +41,9 @@ public:
     std::string BerechneKoernungsziffer(const std::string &rueckstaende);
     void PruefeAlkali(double masse);
 
+    // The snapshot for the close, taken after the opening computation: a record that is only
+    // looked at closes as unchanged, although the computation normalised its entries.
+    void MerkeStand();
     // Editing allowed: the page is active and, unless railway ballast, (27,4) reads as 0.
     bool IsBearbeitbar() const;
     bool IsAktiv() const { return m_zustand.m_bAktiv; }
@@ -103,7 +106,7 @@ class CTrockenLogik : public CTrNaLogik
 public:
     using CTrNaLogik::CTrNaLogik;
 
-    // Rows, entries and snapshot from the record; then a computation.
+    // Rows and entries from the record; the caller computes and takes the snapshot.
     void Oeffne();
     void Berechne() override;
     void UebertrageInVersuch() override;

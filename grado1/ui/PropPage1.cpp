@@ -69,6 +69,7 @@ bool CPropPage1::OnInitDialog()
         NurLesen(kEingabe + r, true);
     exchange(false);
     Berechne();
+    MerkeStand();
     // Beside the last row's mass, where the loss joins the pan.
     m_pRaster->removeWidget(control(kVerlustZusatz));
     m_pRaster->addWidget(control(kVerlustZusatz), m_nZeilen, 2);

@@ -76,6 +76,7 @@ bool CPropPageNass::OnInitDialog()
     Oeffne();
     exchange(false);
     Berechne();
+    MerkeStand();
     AktualisiereEingabe();
     if (IsBearbeitbar())
         focusControl(kEingabe);

@@ -308,7 +308,6 @@ TEST(SiebFenster, SaveAndCloseSeeThePage)
     v.SetFeldTeil(10, 1, "16;");
     Trocken f(v);
     EXPECT_EQ(f.zustand.m_pInhalt, static_cast<CSeitenInhalt *>(f.seite.get()));
-    f.zustand.MerkeStand(f.versuch);
     EXPECT_FALSE(f.zustand.IsGeaendert(f.versuch));
 
     // Every mass cleared, and saved: no result, nothing unmet.

@@ -40,6 +40,7 @@ template <class Logik> struct Seite
         logik.SetAuswertung(&auswertung);
         logik.Oeffne();
         logik.Berechne();
+        logik.MerkeStand();
     }
     std::string Teil(int f, int p) const { return versuch.GetFeldTeil(f, p); }
 
@@ -258,9 +259,9 @@ TEST(TrockenSeite, DuplicateSizesGiveNoCurve)
 
 TEST(TrockenSeite, SnapshotFollowsTheEntries)
 {
+    // A record only looked at is unchanged, although opening normalised its masses.
     Trocken s(Versuch(kSiebeK, kMassenK, true));
     s.zustand.m_pInhalt = &s.logik;
-    s.zustand.MerkeStand(s.versuch);
     EXPECT_FALSE(s.zustand.IsGeaendert(s.versuch));
     s.logik.m_astrEingabe[2] = "201";
     EXPECT_TRUE(s.zustand.IsGeaendert(s.versuch));
