@@ -182,8 +182,8 @@ void CPropPage1::OnEingabe3Siebungen()
 void CPropPage1::onCommand(int id, pf::Notify code)
 {
     const bool verlassen = code == pf::Notify::KillFocus;
-    if (verlassen && ((id >= kEingabe && id <= kNachSiebung) || id == kProbemenge ||
-                      id == kSiebverlust))
+    if (verlassen &&
+        ((id >= kEingabe && id <= kNachSiebung) || id == kProbemenge || id == kSiebverlust))
         Berechne();
     else
         CPropPageTrNa::onCommand(id, code);

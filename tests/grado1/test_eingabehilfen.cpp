@@ -55,8 +55,8 @@ TEST(Eingabehilfen, RowsFromTheSieveList)
 
 TEST(Eingabehilfen, EntriesAreNormalised)
 {
-    for (auto [ein, aus] : {std::pair{"10,04", "10.0"}, {"10:06", "10.1"}, {"", ""}, {"abc", "0.0"},
-                            {" 7 ", "7.0"}})
+    for (auto [ein, aus] :
+         {std::pair{"10,04", "10.0"}, {"10:06", "10.1"}, {"", ""}, {"abc", "0.0"}, {" 7 ", "7.0"}})
         EXPECT_EQ(NormiereEingabe(ein), aus) << ein;
 }
 
@@ -146,9 +146,10 @@ TEST(Eingabehilfen, TwoStagesWetKeepM1)
 TEST(Eingabehilfen, ThreeSievingsSumAndMean)
 {
     CDreiSiebungen d;
-    d.Lade(Werte(71, {{0, "100.0"}, {20, "102.0"}, {21, "7.0"}, {60, "1000"}, {61, "1010"},
-                      {65, "950"}}),
-           "8;4;2", false);
+    d.Lade(
+        Werte(71,
+              {{0, "100.0"}, {20, "102.0"}, {21, "7.0"}, {60, "1000"}, {61, "1010"}, {65, "950"}}),
+        "8;4;2", false);
     EXPECT_EQ(d.m_astrSumme[0], "202.0");
     EXPECT_EQ(d.m_astrMittel[0], "101.0");
     // Only one column filled: the mean is the sum.
@@ -174,9 +175,10 @@ TEST(Eingabehilfen, ThreeSievingsSumAndMean)
 
 TEST(Eingabehilfen, ThreeSievingsCodeByColumnsUsed)
 {
-    for (auto [werte, code] :
-         {std::pair{Werte(71, {}), "0"}, {Werte(71, {{5, "1"}}), "0"},
-          {Werte(71, {{5, "1"}, {45, "1"}}), "3"}, {Werte(71, {{5, "1"}, {25, "1"}, {45, "1"}}), "4"}}) {
+    for (auto [werte, code] : {std::pair{Werte(71, {}), "0"},
+                               {Werte(71, {{5, "1"}}), "0"},
+                               {Werte(71, {{5, "1"}, {45, "1"}}), "3"},
+                               {Werte(71, {{5, "1"}, {25, "1"}, {45, "1"}}), "4"}}) {
         CDreiSiebungen d;
         d.Lade(werte, "8;4;2", true);
         EXPECT_EQ(d.GetSiebverfahren(), code) << werte;

@@ -369,7 +369,8 @@ TEST_P(SiebFensterAussehen, NothingIsClipped)
     {
         C4SpaltenDlg dlg;
         dlg.m_strSiebliste = kSiebe;
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_4spalten"); });
+        pf::ModalDriverScope treiber(
+            [&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_4spalten"); });
         dlg.DoModal();
     }
     {
@@ -383,7 +384,8 @@ TEST_P(SiebFensterAussehen, NothingIsClipped)
         CEing3SiebDlg dlg;
         dlg.m_strSiebliste = kSiebe;
         dlg.m_bTrocken = false;
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_3siebungen"); });
+        pf::ModalDriverScope treiber(
+            [&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_3siebungen"); });
         dlg.DoModal();
     }
 }

@@ -154,8 +154,8 @@ TEST(TrockenSeite, AlkaliNoteFromTenPercentInOneFraction)
 {
     // 8 mm carries the fraction 8/16, 4 mm the fraction 4/8.
     for (auto [masse4, hinweis] : {std::pair{"100", true}, {"99", false}}) {
-        CVersuch v = Versuch("16;8;4;2", std::string("0;50;") + masse4 + ";50;800", true,
-                             "[VA_ALKALI|]");
+        CVersuch v =
+            Versuch("16;8;4;2", std::string("0;50;") + masse4 + ";50;800", true, "[VA_ALKALI|]");
         v.SetFeldTeil(7, 1, "1000");
         Trocken s(v);
         SCOPED_TRACE(masse4);
@@ -179,9 +179,12 @@ TEST(TrockenSeite, AlkaliNoteFromTenPercentInOneFraction)
 
 TEST(TrockenSeite, GradingMethodCodeDecidesEditing)
 {
-    for (auto [code, gleisschotter, aktiv, bearbeitbar] :
-         {std::tuple{"", false, true, true}, {"0", false, true, true}, {"4", false, true, false},
-          {"2", false, true, false}, {"4", true, true, true}, {"0", false, false, false}}) {
+    for (auto [code, gleisschotter, aktiv, bearbeitbar] : {std::tuple{"", false, true, true},
+                                                           {"0", false, true, true},
+                                                           {"4", false, true, false},
+                                                           {"2", false, true, false},
+                                                           {"4", true, true, true},
+                                                           {"0", false, false, false}}) {
         CVersuch v = Versuch(kSiebeK, kMassenK, true);
         v.SetFeldTeil(27, 4, code);
         Trocken s(v, false, gleisschotter);
