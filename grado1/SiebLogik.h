@@ -19,6 +19,11 @@ class CAuswertung;
 //
 // Rows: at most 18 sizes of the sorted sieve list are sieve rows, the next row is the pan (dry)
 // or the fines (wet); the row after it shows the sums.
+//
+// Data flow: entries -> normalised masses (individual when entered cumulatively) -> CSiebung ->
+// shown percentages and the result parts of field 3 -> curve -> evaluation (status digit,
+// sieves not met). Entering puts the entries, k, the status and the statistics values into
+// fields 7, 10, 18, 27 and 29.
 class CTrNaLogik : public CSeitenInhalt
 {
 public:
