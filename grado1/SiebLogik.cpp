@@ -276,7 +276,7 @@ void CTrNaLogik::SetzeAuswertungZurueck()
         m_pAuswertung->Zuruecksetzen();
 }
 
-void CTrNaLogik::SetzeNichtErfuellt()
+void CTrNaLogik::SetzeStatistikWerte()
 {
     std::string liste;
     if (m_pAuswertung && m_pAuswertung->m_strStatus != "0")
@@ -452,7 +452,7 @@ void CTrockenLogik::UebertrageInVersuch()
     m_versuch.SetPruefartStatus("VA_SIEBL", GetStatus());
     m_versuch.SetFeldTeil(18, 2, m_strProbemengeNachSiebung);
     m_versuch.SetFeldTeil(27, 0, m_strAlkaliFraktionen);
-    SetzeNichtErfuellt();
+    SetzeStatistikWerte();
 }
 
 std::string CTrockenLogik::GetStand()
@@ -665,7 +665,7 @@ void CNassLogik::UebertrageInVersuch()
     m_versuch.SetPruefartStatus("VA_SIEBL", GetStatus());
     m_versuch.SetFeldTeil(18, 2, m_strM2);
     m_versuch.SetFeldTeil(27, 0, m_strAlkaliFraktionen);
-    SetzeNichtErfuellt();
+    SetzeStatistikWerte();
 }
 
 std::string CNassLogik::GetStand()

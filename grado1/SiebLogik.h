@@ -94,7 +94,8 @@ protected:
     std::string SiebeMitSchale() const;
     // Reset, curve, evaluation and the record's result parts after a computation.
     void Werte(bool genug, const std::string &durchgaenge, double alkaliMasse);
-    void SetzeNichtErfuellt();
+    // (10,0) the passings from the smallest sieve up, (10,1) the sieves not met.
+    void SetzeStatistikWerte();
 
     // The window pages show the evaluation's results on themselves.
     virtual void Auswerten();
