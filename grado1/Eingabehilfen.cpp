@@ -237,8 +237,8 @@ void CDreiSiebungen::BerechneSummen()
         Summiere({&m_astrSiebung[0][U(r)], &m_astrSiebung[1][U(r)], &m_astrSiebung[2][U(r)]},
                  m_astrSumme[U(r)], &m_astrMittel[U(r)]);
     for (std::size_t m = 0; m < 2; ++m)
-        Summiere({&m_astrMasse[m][0], &m_astrMasse[m][1], &m_astrMasse[m][2]},
-                 m_astrMasseSumme[m], &m_astrMasseMittel[m]);
+        Summiere({&m_astrMasse[m][0], &m_astrMasse[m][1], &m_astrMasse[m][2]}, m_astrMasseSumme[m],
+                 &m_astrMasseMittel[m]);
 }
 
 std::string CDreiSiebungen::GetWerte() const

@@ -42,9 +42,10 @@ std::string Feld(const std::string &liste, int i)
 std::string DurchgangFuerBericht(std::string liste, bool gleisschotter)
 {
     CStringTool t(std::move(liste));
-    if (!gleisschotter)
-        while (t.FindReplace("100.0;100.0", "-;100.0", true) + t.FindReplace("100;100", "-;100", true) > 0) {
-        }
+    for (bool weiter = !gleisschotter; weiter;)
+        weiter = t.FindReplace("100.0;100.0", "-;100.0", true) +
+                     t.FindReplace("100;100", "-;100", true) >
+                 0;
     const int n = t.GetFieldCount(';');
     if (n > 0)
         t.SetField(';', n - 1, "-");
@@ -97,8 +98,8 @@ void CTrNaLogik::OeffneZeilen()
     const std::vector<std::string> alle =
         CStringTool(SortiereAbsteigend(m_versuch.GetFeldTeil(6, 0))).GetFieldsUntilEmpty(';');
     // Pages, entry aids and the stored sieve list agree on the first 18 sizes.
-    m_aSiebe.assign(alle.begin(), alle.begin() + std::min<std::ptrdiff_t>(
-                                                     kMaxSiebe, std::ssize(alle)));
+    m_aSiebe.assign(alle.begin(),
+                    alle.begin() + std::min<std::ptrdiff_t>(kMaxSiebe, std::ssize(alle)));
     m_strSiebliste.clear();
     for (std::size_t i = 0; i < m_aSiebe.size(); ++i)
         m_strSiebliste += (i ? ";" : "") + m_aSiebe[i];
@@ -123,6 +124,11 @@ std::string CTrNaLogik::SiebeMitSchale() const
     if (m_aSiebe.empty())
         return {};
     return m_strSiebliste + ";< " + m_aSiebe.back();
+}
+
+void CTrNaLogik::MerkeStand()
+{
+    m_zustand.m_strStand = GetStand();
 }
 
 bool CTrNaLogik::IsBearbeitbar() const
@@ -241,9 +247,9 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
         if (std::find(groessen.begin(), groessen.end(), mm) != groessen.end())
             return false;
         groessen.push_back(mm);
-        punkte.emplace_back(m_pAuswertung->m_xAchse.Skaliere(mm),
-                            m_pAuswertung->m_yAchse.Skaliere(
-                                LeseZahl(Feld(durchgaenge, static_cast<int>(i)))));
+        punkte.emplace_back(
+            m_pAuswertung->m_xAchse.Skaliere(mm),
+            m_pAuswertung->m_yAchse.Skaliere(LeseZahl(Feld(durchgaenge, static_cast<int>(i)))));
     }
     if (punkte.size() < 2)
         return false;
@@ -270,7 +276,7 @@ void CTrNaLogik::SetzeAuswertungZurueck()
         m_pAuswertung->Zuruecksetzen();
 }
 
-void CTrNaLogik::SetzeNichtErfuellt()
+void CTrNaLogik::SetzeStatistikWerte()
 {
     std::string liste;
     if (m_pAuswertung && m_pAuswertung->m_strStatus != "0")
@@ -322,7 +328,6 @@ void CTrockenLogik::Oeffne()
     const std::size_t p = token.find("VA_SIEBL:");
     if (m_pAuswertung && p != std::string::npos && p > 0 && p + 9 < token.size())
         m_pAuswertung->m_strStatus = token.substr(p + 9, 1);
-    m_zustand.m_strStand = GetStand();
 }
 
 void CTrockenLogik::SetNachkommaDurchgang(int n)
@@ -363,8 +368,8 @@ void CTrockenLogik::Berechne()
         m_versuch.SetFeldTeil(3, 8, mitVerlust);
         m_versuch.SetFeldTeil(3, 9, rueckstaende);
         m_versuch.SetFeldTeil(3, 1, durchgaenge);
-        m_versuch.SetFeldTeil(3, 10,
-                              DurchgangFuerBericht(m_siebung.m_strDurchgangListe, m_bGleisschotter));
+        m_versuch.SetFeldTeil(
+            3, 10, DurchgangFuerBericht(m_siebung.m_strDurchgangListe, m_bGleisschotter));
         m_versuch.SetFeldTeil(3, 11, summe);
         m_versuch.SetFeldTeil(3, 12, summeRueckstand);
         const std::string bezug = gesamt.empty() ? summe : gesamt;
@@ -447,7 +452,7 @@ void CTrockenLogik::UebertrageInVersuch()
     m_versuch.SetPruefartStatus("VA_SIEBL", GetStatus());
     m_versuch.SetFeldTeil(18, 2, m_strProbemengeNachSiebung);
     m_versuch.SetFeldTeil(27, 0, m_strAlkaliFraktionen);
-    SetzeNichtErfuellt();
+    SetzeStatistikWerte();
 }
 
 std::string CTrockenLogik::GetStand()
@@ -499,7 +504,6 @@ void CNassLogik::Oeffne()
     const std::size_t p = token.find("VA_SIEBL:");
     if (m_pAuswertung && p != std::string::npos && p > 0 && p + 9 < token.size())
         m_pAuswertung->m_strStatus = token.substr(p + 9, 1);
-    m_zustand.m_strStand = GetStand();
 }
 
 void CNassLogik::SetNachkommaDurchgang(int n)
@@ -588,8 +592,8 @@ void CNassLogik::Berechne()
         m_versuch.SetFeldTeil(3, 9, rueckstaende);
         if (m_bAlteMethode)
             m_strFeinanteilProzent = m_siebung.m_astrRueckstand[U(letzte)];
-        m_versuch.SetFeldTeil(3, 10,
-                              DurchgangFuerBericht(m_siebung.m_strDurchgangListe, m_bGleisschotter));
+        m_versuch.SetFeldTeil(
+            3, 10, DurchgangFuerBericht(m_siebung.m_strDurchgangListe, m_bGleisschotter));
         m_versuch.SetFeldTeil(3, 1, durchgaenge);
         m_versuch.SetFeldTeil(3, 11, m_strM1);
         m_versuch.SetFeldTeil(3, 12, summeRueckstand);
@@ -661,7 +665,7 @@ void CNassLogik::UebertrageInVersuch()
     m_versuch.SetPruefartStatus("VA_SIEBL", GetStatus());
     m_versuch.SetFeldTeil(18, 2, m_strM2);
     m_versuch.SetFeldTeil(27, 0, m_strAlkaliFraktionen);
-    SetzeNichtErfuellt();
+    SetzeStatistikWerte();
 }
 
 std::string CNassLogik::GetStand()

@@ -19,6 +19,11 @@ class CAuswertung;
 //
 // Rows: at most 18 sizes of the sorted sieve list are sieve rows, the next row is the pan (dry)
 // or the fines (wet); the row after it shows the sums.
+//
+// Data flow: entries -> normalised masses (individual when entered cumulatively) -> CSiebung ->
+// shown percentages and the result parts of field 3 -> curve -> evaluation (status digit,
+// sieves not met). Entering puts the entries, k, the status and the statistics values into
+// fields 7, 10, 18, 27 and 29.
 class CTrNaLogik : public CSeitenInhalt
 {
 public:
@@ -41,6 +46,9 @@ public:
     std::string BerechneKoernungsziffer(const std::string &rueckstaende);
     void PruefeAlkali(double masse);
 
+    // The snapshot for the close, taken after the opening computation: a record that is only
+    // looked at closes as unchanged, although the computation normalised its entries.
+    void MerkeStand();
     // Editing allowed: the page is active and, unless railway ballast, (27,4) reads as 0.
     bool IsBearbeitbar() const;
     bool IsAktiv() const { return m_zustand.m_bAktiv; }
@@ -86,7 +94,8 @@ protected:
     std::string SiebeMitSchale() const;
     // Reset, curve, evaluation and the record's result parts after a computation.
     void Werte(bool genug, const std::string &durchgaenge, double alkaliMasse);
-    void SetzeNichtErfuellt();
+    // (10,0) the passings from the smallest sieve up, (10,1) the sieves not met.
+    void SetzeStatistikWerte();
 
     // The window pages show the evaluation's results on themselves.
     virtual void Auswerten();
@@ -103,7 +112,7 @@ class CTrockenLogik : public CTrNaLogik
 public:
     using CTrNaLogik::CTrNaLogik;
 
-    // Rows, entries and snapshot from the record; then a computation.
+    // Rows and entries from the record; the caller computes and takes the snapshot.
     void Oeffne();
     void Berechne() override;
     void UebertrageInVersuch() override;

@@ -12,9 +12,9 @@ class C4SpaltenDlg : public CpmDialog
 {
 public:
     static constexpr int IDD = 502;
-    static constexpr int kSieb = 1600;   // + row
+    static constexpr int kSieb = 1600;    // + row
     static constexpr int kMessung = 1100; // + 20 * column + row
-    static constexpr int kSumme = 1180;  // + row
+    static constexpr int kSumme = 1180;   // + row
 
     explicit C4SpaltenDlg(QWidget *pParent = nullptr);
 

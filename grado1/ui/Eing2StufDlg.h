@@ -13,12 +13,12 @@ class CEing2StufDlg : public CpmDialog
 {
 public:
     static constexpr int IDD = 616;
-    static constexpr int kSieb = 1600;   // + row
-    static constexpr int kOben = 1100;   // + row
-    static constexpr int kUnten = 1120;  // + row
-    static constexpr int kTurm = 1140;   // + row
+    static constexpr int kSieb = 1600;  // + row
+    static constexpr int kOben = 1100;  // + row
+    static constexpr int kUnten = 1120; // + row
+    static constexpr int kTurm = 1140;  // + row
     static constexpr int kKleinstesSieb = 1290;
-    static constexpr int kG = 1200;      // 1200 to 1208 as the state text's items 61 to 69
+    static constexpr int kG = 1200; // 1200 to 1208 as the state text's items 61 to 69
     static constexpr int kLoeschen = 1313;
 
     explicit CEing2StufDlg(QWidget *pParent = nullptr);

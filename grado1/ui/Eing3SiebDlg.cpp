@@ -14,8 +14,7 @@ constexpr int kUebergabeText = 3006;
 
 } // namespace
 
-CEing3SiebDlg::CEing3SiebDlg(QWidget *pParent)
-    : CpmDialog(IDD, "Eingabe mit 3 Siebungen", pParent)
+CEing3SiebDlg::CEing3SiebDlg(QWidget *pParent) : CpmDialog(IDD, "Eingabe mit 3 Siebungen", pParent)
 {
     auto *raster = new QGridLayout;
     raster->setVerticalSpacing(1);

@@ -69,6 +69,7 @@ bool CPropPage1::OnInitDialog()
         NurLesen(kEingabe + r, true);
     exchange(false);
     Berechne();
+    MerkeStand();
     // Beside the last row's mass, where the loss joins the pan.
     m_pRaster->removeWidget(control(kVerlustZusatz));
     m_pRaster->addWidget(control(kVerlustZusatz), m_nZeilen, 2);
@@ -181,8 +182,8 @@ void CPropPage1::OnEingabe3Siebungen()
 void CPropPage1::onCommand(int id, pf::Notify code)
 {
     const bool verlassen = code == pf::Notify::KillFocus;
-    if (verlassen && ((id >= kEingabe && id <= kNachSiebung) || id == kProbemenge ||
-                      id == kSiebverlust))
+    if (verlassen &&
+        ((id >= kEingabe && id <= kNachSiebung) || id == kProbemenge || id == kSiebverlust))
         Berechne();
     else
         CPropPageTrNa::onCommand(id, code);

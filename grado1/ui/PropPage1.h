@@ -20,8 +20,8 @@ public:
     // from the application (its evaluation page must exist by the first computation).
     explicit CPropPage1(CFooApp &app, QWidget *parent = nullptr);
     // A page on its own parts, for tests and tools.
-    CPropPage1(CVersuch &versuch, CPropPage4 &seite4, CSiebSeite &zustand,
-               const CLaufFlags &flags, QWidget *parent = nullptr);
+    CPropPage1(CVersuch &versuch, CPropPage4 &seite4, CSiebSeite &zustand, const CLaufFlags &flags,
+               QWidget *parent = nullptr);
     ~CPropPage1() override;
 
     // Reads the entries, recomputes, shows the results.

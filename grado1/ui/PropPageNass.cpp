@@ -19,8 +19,7 @@ CPropPageNass::CPropPageNass(CFooApp &app, QWidget *parent)
 
 CPropPageNass::CPropPageNass(CVersuch &versuch, CPropPage4 &seite4, CSiebSeite &zustand,
                              const CLaufFlags &flags, QWidget *parent)
-    : CPropPageTrNa(kVorlage, "Nasssiebung", nullptr, &seite4, parent),
-      CNassLogik(versuch, zustand)
+    : CPropPageTrNa(kVorlage, "Nasssiebung", nullptr, &seite4, parent), CNassLogik(versuch, zustand)
 {
     m_bTrocken = flags.m_bTrocken;
     m_bKumulativ = flags.m_bKumulativ;
@@ -57,9 +56,9 @@ void CPropPageNass::Erzeuge()
     warnung->hide();
     QCheckBox *alt = addCheck(kAlteMethode, "Alte Berechnungsmethode");
     alt->setEnabled(false);
-    QLayout *rechts = ErzeugeRechteSpalte(pf::vbox(
-        {pf::form({{m1, m1Feld}, {m2, m2Feld}, {verlust, verlustFeld}, {fein, feinFeld}}),
-         warnung, alt}));
+    QLayout *rechts = ErzeugeRechteSpalte(
+        pf::vbox({pf::form({{m1, m1Feld}, {m2, m2Feld}, {verlust, verlustFeld}, {fein, feinFeld}}),
+                  warnung, alt}));
     setLayout(pf::hbox({raster, pf::LayoutItem::gap(12), rechts, pf::stretch()}));
 }
 
@@ -76,6 +75,7 @@ bool CPropPageNass::OnInitDialog()
     Oeffne();
     exchange(false);
     Berechne();
+    MerkeStand();
     AktualisiereEingabe();
     if (IsBearbeitbar())
         focusControl(kEingabe);

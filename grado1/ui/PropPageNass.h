@@ -11,10 +11,9 @@ class CPropPageNass : public CPropPageTrNa, public CNassLogik
 {
 public:
     static constexpr int kVorlage = 614;
-    static constexpr std::array<int, kSeitenZeilen> kDurchgang = {1094, 1095, 1100, 1101, 1102,
-                                                            1103, 1104, 1105, 1106, 1107,
-                                                            1108, 1109, 1110, 1111, 1112,
-                                                            1113, 1114, 1115, 1116, 1117};
+    static constexpr std::array<int, kSeitenZeilen> kDurchgang = {
+        1094, 1095, 1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107,
+        1108, 1109, 1110, 1111, 1112, 1113, 1114, 1115, 1116, 1117};
     static constexpr int kM1 = 1098;
     static constexpr int kM2 = 1099;
     static constexpr int kVerlust = 1300;

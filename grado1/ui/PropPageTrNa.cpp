@@ -30,8 +30,7 @@ void ZeichneKumulativ(QPainter &p, const QRect &r)
     const int boden = r.bottom() - 2;
     const int hoehen[3] = {r.height() / 4, r.height() / 2, r.height() * 3 / 4};
     for (int i = 0; i < 3; ++i) {
-        const QRect balken(r.left() + 2 + i * (breite + 2), boden - hoehen[i], breite,
-                           hoehen[i]);
+        const QRect balken(r.left() + 2 + i * (breite + 2), boden - hoehen[i], breite, hoehen[i]);
         p.fillRect(balken, QColor(0, 128, 255));
         p.setPen(QColor(0, 0, 128));
         p.drawRect(balken);
@@ -49,8 +48,8 @@ void ZeichneKumulativ(QPainter &p, const QRect &r)
 
 } // namespace
 
-CPropPageTrNa::CPropPageTrNa(int vorlage, std::string_view titel, CFooApp *app,
-                             CPropPage4 *seite4, QWidget *parent)
+CPropPageTrNa::CPropPageTrNa(int vorlage, std::string_view titel, CFooApp *app, CPropPage4 *seite4,
+                             QWidget *parent)
     : CpmPropertyPage(vorlage, titel, parent), m_pApp(app), m_pSeite4(seite4)
 {
 }
@@ -85,7 +84,7 @@ QGridLayout *CPropPageTrNa::ErzeugeZeilen(const char *kopf3, const char *kopf4,
             if (!id)
                 continue;
             raster->addWidget(addEdit(id, pf::EditReadOnly), r + 1, spalte);
-            setWidthChars(id, spalte == 3 ? 2 : 6);
+            setWidthChars(id, spalte == 3 ? 3 : 6);
             NurLesen(id, true);
         }
     }
@@ -106,7 +105,8 @@ QLayout *CPropPageTrNa::ErzeugeRechteSpalte(QLayout *oben)
     m_lblAlkali->setWordWrap(true);
     m_lblAlkali->hide();
     QLabel *fehlend = addStatic(kFehlendeSiebe, "Fehlende Siebe wurden logisch berücksichtigt.");
-    QLabel *nicht = addStatic(kKNichtBerechnet, "k wird aufgrund fehlender Siebe nicht berechnet !");
+    QLabel *nicht =
+        addStatic(kKNichtBerechnet, "k wird aufgrund fehlender Siebe nicht berechnet !");
     for (QLabel *l : {fehlend, nicht}) {
         l->setWordWrap(true);
         l->hide();
@@ -130,10 +130,12 @@ QLayout *CPropPageTrNa::ErzeugeRechteSpalte(QLayout *oben)
                        static_cast<QWidget *>(nichtErfuellt), static_cast<QWidget *>(schneidet)})
         w->hide();
 
-    return pf::vbox({oben, pf::hbox({kText, k, pf::stretch()}), m_lblAlkali, fehlend, nicht,
-                     pf::hbox({bild, pf::stretch(), vier}),
-                     pf::grid({{gruen, erfuelltText, erfuellt}, {rot, nichtText, nichtErfuellt}}),
-                     schneidet, pf::stretch()});
+    return pf::vbox(
+        {oben, pf::hbox({kText, k, pf::stretch()}), m_lblAlkali, fehlend, nicht,
+         pf::hbox({bild, pf::stretch(), vier}),
+         pf::hbox({pf::grid({{gruen, erfuelltText, erfuellt}, {rot, nichtText, nichtErfuellt}}),
+                   pf::stretch()}),
+         schneidet, pf::stretch()});
 }
 
 void CPropPageTrNa::NurLesen(int id, bool nurLesen)

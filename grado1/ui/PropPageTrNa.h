@@ -4,8 +4,8 @@
 #include "pmPropertyPage.h"
 
 #include <array>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 class CLabel;
 class QGridLayout;
@@ -30,20 +30,17 @@ inline constexpr int kSeitenZeilen = 20;
 class CPropPageTrNa : public CpmPropertyPage
 {
 public:
-    static constexpr std::array<int, kSeitenZeilen> kSiebText = {1021, 1022, 1023, 1026, 1027,
-                                                           1028, 1029, 1030, 1031, 1032,
-                                                           1033, 1034, 1035, 1036, 1037,
-                                                           1038, 1039, 1040, 1041, 1042};
+    static constexpr std::array<int, kSeitenZeilen> kSiebText = {
+        1021, 1022, 1023, 1026, 1027, 1028, 1029, 1030, 1031, 1032,
+        1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042};
     static constexpr int kEingabe = 1000; // + row
     static constexpr int kKzi = 1260;     // + row
-    static constexpr std::array<int, kSeitenZeilen> kRueckstand = {1043, 1044, 1045, 1046, 1047,
-                                                             1048, 1049, 1050, 1051, 1052,
-                                                             1053, 1055, 1061, 1620, 1621,
-                                                             1067, 1068, 1069, 1070, 1071};
-    static constexpr std::array<int, kSeitenZeilen> kSpalte3 = {1072, 1073, 1074, 1075, 1076,
-                                                          1077, 1078, 1079, 1080, 1081,
-                                                          1082, 1084, 1085, 1086, 1087,
-                                                          1088, 1089, 1090, 1091, 1093};
+    static constexpr std::array<int, kSeitenZeilen> kRueckstand = {
+        1043, 1044, 1045, 1046, 1047, 1048, 1049, 1050, 1051, 1052,
+        1053, 1055, 1061, 1620, 1621, 1067, 1068, 1069, 1070, 1071};
+    static constexpr std::array<int, kSeitenZeilen> kSpalte3 = {
+        1072, 1073, 1074, 1075, 1076, 1077, 1078, 1079, 1080, 1081,
+        1082, 1084, 1085, 1086, 1087, 1088, 1089, 1090, 1091, 1093};
     static constexpr int kKziffer = 1306;
     static constexpr int kAlkali = 1092;
     static constexpr int kFehlendeSiebe = 1118;
