@@ -171,3 +171,14 @@ TEST_F(Grado1Lauf, TheFourTabsShowWholeAtSmallAndLargeFonts)
                                                         std::to_string(tab) + ".png")));
     }
 }
+
+TEST_F(Grado1Lauf, OpenedAndClosedUntouchedItAsksNothing)
+{
+    for (const char *massen : {"", "100;300;600"}) {
+        SCOPED_TRACE(massen);
+        m_antworten.clear();
+        pmtest::writeBytes(SiebTmp(), Datensatz([&](CVersuch &v) { v.SetFeldTeil(7, 0, massen); }));
+        EXPECT_TRUE(Starte({SiebTmp()}, "tab 2\ntab 3\nschliessen\n").empty());
+        EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
+    }
+}

@@ -42,7 +42,7 @@ TEST_F(Grado1Lauf, SaveWritesExactly31LinesAndTheCloseAnswersSaved)
 TEST_F(Grado1Lauf, ReadOnlyRunNeverWrites)
 {
     pmtest::writeBytes(SiebTmp(), Datei("35~R"));
-    EXPECT_EQ(Starte({SiebTmp()}, "antwort Ok\nfeld 7 x|y\nbefehl 32773\nschliessen\n"),
+    EXPECT_EQ(Starte({SiebTmp()}, "antwort Ok\neingabe 1000 5\nbefehl 32773\nschliessen\n"),
               (std::vector<std::string>{"Änderungen werden nicht gespeichert"}));
     EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
     EXPECT_EQ(pmtest::readBytes(SiebTmp()), Datei("35~R"));
