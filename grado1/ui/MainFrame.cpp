@@ -169,6 +169,7 @@ void CMainFrame::ErzeugeMenue()
             // the text.
             QAction *a = menuBar()->addAction(QString::fromStdString(e.text));
             QObject::connect(a, &QAction::triggered, this, [this, id = e.id] { OnBefehl(id); });
+            Aktion(e.id)->setText(QString::fromStdString(OhneMarken(e.text)));
             continue;
         }
         QMenu *m = menuBar()->addMenu(QString::fromStdString(e.text));

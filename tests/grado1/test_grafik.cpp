@@ -100,6 +100,7 @@ TEST(Grafik, OnlyShiftWithAltOrCtrlOpensTheEditorWithTheSievingsPoints)
     for (const Fall &f : faelle) {
         Grafik g;
         g.seite.m_bKumulativ = f.kumulativ;
+        pf::MessageScript boxen;
         std::string punkte;
         double xMin = 0;
         const bool offen = Klick(g, f.tasten, [&](CVseDlg &dlg) {
@@ -113,6 +114,7 @@ TEST(Grafik, OnlyShiftWithAltOrCtrlOpensTheEditorWithTheSievingsPoints)
             EXPECT_DOUBLE_EQ(xMin, 0.02);
         }
         // Closed without a move: no question, nothing taken over.
+        EXPECT_TRUE(boxen.boxes().empty());
         EXPECT_TRUE(g.quelle.massen.empty());
     }
 }
