@@ -62,13 +62,13 @@ CGrado1View::CGrado1View(CFooApp &app, QWidget *parent) : CpmFormView(IDD, paren
         stapel->addWidget(seite, 0, 0);
         seite->hide();
     }
-    // Below 700 x 500 pixels the pages would no longer fit.
-    rahmen->setMinimumSize(700 - 16, 500 - 60);
 
     auto *layout = pf::vbox({pf::hbox({pf::stretch(), drei, zwei}), m_pTabs, rahmen});
     layout->setSpacing(0);
     layout->setStretch(2, 1);
     setLayout(layout);
+    // Below 700 x 500 pixels the tabs stop shrinking.
+    setMinimumSize(700, 500);
 
     m_pDruckAuftrag = std::make_unique<CDruckAuftrag>(
         [this]() -> std::vector<const CVersuch *> {
@@ -155,12 +155,12 @@ void CGrado1View::AktualisiereKnoepfe()
 
 void CGrado1View::onCommand(int id, pf::Notify code)
 {
-    if (code != pf::Notify::Clicked)
-        return;
-    if (id == k3Siebungen)
+    if (code == pf::Notify::Clicked && id == k3Siebungen)
         OnEingabe3Siebungen();
-    else if (id == k2Stufen)
+    else if (code == pf::Notify::Clicked && id == k2Stufen)
         OnEingabe2Stufen();
+    else
+        CpmFormView::onCommand(id, code);
 }
 
 template <class F> void CGrado1View::AufAktiverSeite(F f)

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
+#include <limits>
 
 namespace grado1 {
 
