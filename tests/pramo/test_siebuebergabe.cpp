@@ -3,9 +3,12 @@
 #include "Siebuebergabe.h"
 #include "platform/Channel.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/TextFile.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <atomic>
 #include <cstdlib>
 #include <list>
@@ -337,4 +340,22 @@ TEST_F(Grado1Test, ASievingEnteredThroughTheFourColumnAidReachesTheStore)
     EXPECT_EQ((*it)->GetFeldTeil(7, 0), v.GetFeldTeil(7, 0));
     EXPECT_EQ((*it)->GetFeldTeil(3, 8), v.GetFeldTeil(3, 8));
     EXPECT_EQ((*it)->GetFeldTeil(29, 0), token);
+}
+
+TEST_F(Grado1Test, Grado1KeepsItsPlaceInTheSharedProfile)
+{
+    // A left edge beyond the screen comes back one icon inside it; the close stores the place.
+    CProfil &profil = GetProfil();
+    const std::pair<const char *, int> lage[] = {{"flags", 0}, {"showCmd", 1}, {"x1", 100000},
+                                                 {"y1", 20},   {"x2", 100900}, {"y2", 720}};
+    for (const auto &[schluessel, wert] : lage)
+        profil.WriteProfileInt("LayoutGrado1Und2", schluessel, wert);
+    Lauf("schliessen\n");
+    const pf::Profile gespeichert(daten() / "pramo.ini");
+    const int x1 = gespeichert.getInt("LayoutGrado1Und2", "x1", -1);
+    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_GT(x1, 0);
+    EXPECT_LT(x1, bildschirm.width());
+    EXPECT_EQ(gespeichert.getInt("LayoutGrado1Und2", "y1", -1), 20);
+    EXPECT_EQ(gespeichert.getInt("LayoutGrado1Und2", "showCmd", -1), 1);
 }
