@@ -324,3 +324,23 @@ TEST(Grafik, TakingOverFillsBothSievingPages)
         EXPECT_EQ(seite->text(1002), "600.0");
     }
 }
+
+TEST(Grafik, RailwayBallastEditorStartsItsAxisAt20Millimetres)
+{
+    CVseUmfeld umfeld;
+    umfeld.m_bGleisschotter = true;
+    umfeld.m_bGenugWerte = true;
+    CVseDlg vse(umfeld);
+    vse.m_dXMin = 20.0;
+    vse.m_strPunkte = "[22.4;2;1][31.5;20;1][40;55;1][50;90;1][63;100;1]";
+    pf::ModalDriverScope treiber([](pf::ModalDialog &dlg) {
+        CVseDlg &d = dlg.as<CVseDlg>();
+        Zeige(d);
+        pmtest::SpeichereBild(d, "grado1_vse_gleisschotter");
+        // The finest point lies at the left edge of the plot, the coarsest right of it.
+        ASSERT_TRUE(d.PunktPixel(0) && d.PunktPixel(4));
+        EXPECT_LT(d.PunktPixel(0)->x(), d.PunktPixel(4)->x());
+        d.press(pf::IdOk);
+    });
+    EXPECT_EQ(vse.DoModal(), pf::IdCancel);
+}
