@@ -145,6 +145,11 @@ bool CAuswertung::SetKurve(const CPunktArray &punkte, bool stetig)
     einheiten.reserve(punkte.size());
     for (const CPunkt &p : punkte)
         einheiten.emplace_back(m_xAchse.Skaliere(p.x), m_yAchse.Skaliere(p.y));
+    return SetKurveEinheiten(einheiten, stetig);
+}
+
+bool CAuswertung::SetKurveEinheiten(const CPunktArray &einheiten, bool stetig)
+{
     CKurve &kurve = stetig ? static_cast<CKurve &>(m_kurveStetig) : m_kurvePolygon;
     m_pKurve = &kurve;
     return kurve.Erzeugen(20, einheiten);

@@ -65,6 +65,8 @@ public:
 
     // The curve of the sieving: points (mm, %) in axis units, smooth or as a polygon.
     bool SetKurve(const CPunktArray &punkte, bool stetig);
+    // The same with points already in axis units.
+    bool SetKurveEinheiten(const CPunktArray &einheiten, bool stetig);
 
     struct Ergebnis
     {

@@ -13,8 +13,23 @@ std::string CSiebSeite::Stand(const CVersuch &versuch)
     return versuch.GetFeld(7);
 }
 
-bool CSiebSeite::SchreibeAustauschDatei(const std::string &pfad, const CVersuch &versuch)
+void CSiebSeite::MerkeStand(const CVersuch &versuch)
 {
+    m_strStand = m_pInhalt ? m_pInhalt->GetStand() : Stand(versuch);
+}
+
+bool CSiebSeite::IsGeaendert(const CVersuch &versuch)
+{
+    if (!m_pInhalt)
+        return Stand(versuch) != m_strStand;
+    m_pInhalt->Berechne();
+    return m_pInhalt->GetStand() != m_strStand;
+}
+
+bool CSiebSeite::SchreibeAustauschDatei(const std::string &pfad, CVersuch &versuch)
+{
+    if (m_pInhalt)
+        m_pInhalt->UebertrageInVersuch();
     if (!grado1::SchreibeAustauschDatei(pfad, versuch))
         return false;
     MerkeStand(versuch);

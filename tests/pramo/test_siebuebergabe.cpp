@@ -3,9 +3,12 @@
 #include "Siebuebergabe.h"
 #include "platform/Channel.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/TextFile.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <atomic>
 #include <cstdlib>
 #include <list>
@@ -301,10 +304,58 @@ TEST_F(Grado1Test, SavedByGrado1TheRecordIsTakenOver)
 {
     CVersuch &v = Zeile(Ansicht(), 1);
     v.SetFeld(31, "f31");
-    Lauf("feld 3 a~b\nbefehl 32773\nschliessen\n");
+    // Field 4 is none of the sieving's, which grado1's page enters on every save.
+    Lauf("feld 4 a~b\nbefehl 32773\nschliessen\n");
     EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
-    EXPECT_EQ(v.GetFeld(3), "a~b");
+    EXPECT_EQ(v.GetFeld(4), "a~b");
     EXPECT_EQ(v.GetFeld(31), "f31");
     EXPECT_EQ(v.GetFeldTeil(1, 6), GetHeuteDatum());
     EXPECT_EQ(pf::splitLines(pmtest::readBytes(SiebTmp())).size(), 31u);
+}
+
+TEST_F(Grado1Test, ASievingEnteredThroughTheFourColumnAidReachesTheStore)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    v.SetFeldTeil(6, 0, "8;4;2;1;0.5;0.25");
+    v.SetFeldTeil(7, 2, "1");
+    v.SetPruefartStatus("VA_SIEBL", "0");
+    const std::string nr = v.GetFeldTeil(1, 0);
+    // Sieves 8 ... 0.25 mm and the pan, answered by the modal driver; then Ctrl+S and close.
+    Lauf("modal ok 1100=100 1101=200 1102=300 1103=200 1104=100 1105=60 1106=40\n"
+         "befehl 1310\nbefehl 32773\nschliessen\n");
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    const std::string massen = "100.0;200.0;300.0;200.0;100.0;60.0;40.0";
+    EXPECT_EQ(v.GetFeldTeil(7, 0), massen);
+    EXPECT_EQ(v.GetFeldTeil(3, 8), massen);
+    const std::string token = v.GetFeldTeil(29, 0);
+    EXPECT_EQ(token.find("[VA_SIEBL:0]"), std::string::npos) << token;
+    EXPECT_NE(token.find("[VA_SIEBL:"), std::string::npos) << token;
+
+    Ansicht().SpeichereDaten();
+    CVersuchArray gespeichert;
+    ASSERT_TRUE(LadeDatenbank(gespeichert, daten()));
+    const auto it = std::find_if(gespeichert.begin(), gespeichert.end(),
+                                 [&](const auto &g) { return g->GetFeldTeil(1, 0) == nr; });
+    ASSERT_NE(it, gespeichert.end());
+    EXPECT_EQ((*it)->GetFeldTeil(7, 0), v.GetFeldTeil(7, 0));
+    EXPECT_EQ((*it)->GetFeldTeil(3, 8), v.GetFeldTeil(3, 8));
+    EXPECT_EQ((*it)->GetFeldTeil(29, 0), token);
+}
+
+TEST_F(Grado1Test, Grado1KeepsItsPlaceInTheSharedProfile)
+{
+    // A left edge beyond the screen comes back one icon inside it; the close stores the place.
+    CProfil &profil = GetProfil();
+    const std::pair<const char *, int> lage[] = {{"flags", 0}, {"showCmd", 1}, {"x1", 100000},
+                                                 {"y1", 20},   {"x2", 100900}, {"y2", 720}};
+    for (const auto &[schluessel, wert] : lage)
+        profil.WriteProfileInt("LayoutGrado1Und2", schluessel, wert);
+    Lauf("schliessen\n");
+    const pf::Profile gespeichert(daten() / "pramo.ini");
+    const int x1 = gespeichert.getInt("LayoutGrado1Und2", "x1", -1);
+    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_GT(x1, 0);
+    EXPECT_LT(x1, bildschirm.width());
+    EXPECT_EQ(gespeichert.getInt("LayoutGrado1Und2", "y1", -1), 20);
+    EXPECT_EQ(gespeichert.getInt("LayoutGrado1Und2", "showCmd", -1), 1);
 }

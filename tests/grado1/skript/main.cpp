@@ -3,24 +3,41 @@
 //
 // GRADO1_SKRIPT names the script, one step a line:
 //   antwort Ja|Nein|Abbrechen|Ok    next message box (all answers are queued before the start)
-//   modal ok|abbrechen              next modal dialog (queued likewise)
+//   modal ok|abbrechen [<id>=<text>|<id>#<index>|<id>! ...]  next modal dialog (queued
+//                                   likewise), after typing texts, choosing items, pressing
 //   feld <n> <text>                 sets field n of the record
 //   einstellungen                   as if the settings dialog had been confirmed
 //   befehl <id>                     a command of the main window
 //   druecke <id> / tippe <id> <text> on the evaluation page
+//   eingabe <id> <text>             types on the page of the current kind of sieving
+//   tab <n>                         shows tab n of the main view
+//   zustand                         writes the window's state to GRADO1_ZUSTAND
+//   bilder <name>                   grabs every tab to <name>_<tab>.png in GRADO1_BILDER
 //   schliessen                      closes the main window
 // GRADO1_PROTOKOLL, when set, receives the text of every message box, one "|"-joined line each.
+// GRADO1_PDF, when set, is where the print commands print to instead of asking.
+// GRADO1_SCHRIFT, when set, is the point size of the application's font.
 
 #include "FooApp.h"
+#include "Grado1View.h"
 #include "MainFrame.h"
+#include "PropPage1.h"
 #include "PropPage4.h"
+#include "PropPageNass.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Print.h"
 #include "platform/TextFile.h"
 
+#include <QAction>
+#include <QLayout>
+#include <QPixmap>
+#include <QPrinter>
+#include <QTabBar>
 #include <QTimer>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -37,6 +54,81 @@ pf::Answer Antwort(const std::string &wort)
     if (wort == "Abbrechen")
         return pf::Answer::Cancel;
     return pf::Answer::Ok;
+}
+
+struct Modal
+{
+    int knopf = pf::IdCancel;
+    std::vector<std::string> eingaben; // "<id>=<text>", "<id>#<index>", "<id>!"
+};
+
+Modal LiesModal(const std::string &rest)
+{
+    std::istringstream in(rest);
+    std::string wort;
+    in >> wort;
+    Modal m;
+    m.knopf = wort == "ok" ? pf::IdOk : pf::IdCancel;
+    while (in >> wort)
+        m.eingaben.push_back(wort);
+    return m;
+}
+
+std::string AnAus(bool an)
+{
+    return an ? "an" : "aus";
+}
+
+void SchreibeZustand(grado1::CMainFrame &frame)
+{
+    const char *datei = std::getenv("GRADO1_ZUSTAND");
+    if (!datei)
+        return;
+    std::ofstream aus(datei, std::ios::binary | std::ios::app);
+    grado1::CGrado1View &v = frame.GetAnsicht();
+    aus << "titel:" << frame.windowTitle().toStdString() << "\n";
+    aus << "tab:" << v.GetTab() << "\n";
+    for (int id : {grado1::CGrado1View::k3Siebungen, grado1::CGrado1View::k2Stufen})
+        aus << id << ":" << (v.controlShown(id) ? "sichtbar " : "versteckt ")
+            << AnAus(v.controlEnabled(id)) << "\n";
+    for (int id : {grado1::CMainFrame::kSpeichern, grado1::CMainFrame::kEinstellungen})
+        aus << id << ":" << AnAus(frame.GetAktion(id)->isEnabled()) << "\n";
+}
+
+// Every control that shows lies inside its parent and has the room it asks for.
+void PruefeAbgeschnitten(const pf::ControlHost &host, int tab, std::ofstream &aus)
+{
+    for (int id : host.controlIds()) {
+        QWidget *w = host.control(id);
+        if (!w->isVisibleTo(host.widget()))
+            continue;
+        const QSize noetig = w->minimumSizeHint();
+        if (w->width() < noetig.width() || w->height() < noetig.height() ||
+            !w->parentWidget()->rect().contains(w->geometry()))
+            aus << "abgeschnitten:" << tab << ":" << id << "\n";
+    }
+}
+
+void Bilder(grado1::CMainFrame &frame, const std::string &name)
+{
+    const char *ordner = std::getenv("GRADO1_BILDER");
+    const char *datei = std::getenv("GRADO1_ZUSTAND");
+    if (!ordner || !datei)
+        return;
+    std::ofstream aus(datei, std::ios::binary | std::ios::app);
+    grado1::CGrado1View &v = frame.GetAnsicht();
+    const int vorher = v.GetTab();
+    for (int tab = 0; tab < 4; ++tab) {
+        v.controlAs<QTabBar>(grado1::CGrado1View::kTabs)->setCurrentIndex(tab);
+        frame.layout()->activate();
+        frame.grab().save(QString::fromStdString(
+            (std::filesystem::path(ordner) / (name + "_" + std::to_string(tab) + ".png"))
+                .string()));
+        PruefeAbgeschnitten(v, tab, aus);
+        if (auto *seite = dynamic_cast<pf::ControlHost *>(v.GetSeite(tab)))
+            PruefeAbgeschnitten(*seite, tab, aus);
+    }
+    v.controlAs<QTabBar>(grado1::CGrado1View::kTabs)->setCurrentIndex(vorher);
 }
 
 void Schritt(grado1::CFooApp &app, const std::string &zeile)
@@ -64,6 +156,22 @@ void Schritt(grado1::CFooApp &app, const std::string &zeile)
         const auto blank = rest.find(' ');
         frame->GetSeite4().type(std::atoi(rest.c_str()),
                                 blank == std::string::npos ? "" : rest.substr(blank + 1));
+    } else if (befehl == "eingabe" && frame) {
+        const auto blank = rest.find(' ');
+        const int id = std::atoi(rest.c_str());
+        const std::string text = blank == std::string::npos ? "" : rest.substr(blank + 1);
+        if (app.m_bTrocken)
+            frame->GetAnsicht().m_pSeite1->type(id, text);
+        else
+            frame->GetAnsicht().m_pSeiteNass->type(id, text);
+    } else if (befehl == "tab" && frame) {
+        frame->GetAnsicht()
+            .controlAs<QTabBar>(grado1::CGrado1View::kTabs)
+            ->setCurrentIndex(std::atoi(rest.c_str()));
+    } else if (befehl == "zustand" && frame) {
+        SchreibeZustand(*frame);
+    } else if (befehl == "bilder" && frame) {
+        Bilder(*frame, rest);
     } else if (befehl == "schliessen" && frame) {
         frame->close();
     }
@@ -75,7 +183,7 @@ int main(int argc, char **argv)
 {
     std::vector<std::string> schritte;
     std::deque<pf::Answer> antworten;
-    auto modal = std::make_shared<std::deque<int>>();
+    auto modal = std::make_shared<std::deque<Modal>>();
     if (const char *skript = std::getenv("GRADO1_SKRIPT")) {
         std::string bytes;
         pf::readBytes(skript, bytes);
@@ -83,22 +191,47 @@ int main(int argc, char **argv)
             if (zeile.rfind("antwort ", 0) == 0)
                 antworten.push_back(Antwort(zeile.substr(8)));
             else if (zeile.rfind("modal ", 0) == 0)
-                modal->push_back(zeile.substr(6) == "ok" ? pf::IdOk : pf::IdCancel);
+                modal->push_back(LiesModal(zeile.substr(6)));
             else if (!zeile.empty())
                 schritte.push_back(zeile);
         }
     }
     pf::MessageScript boxen(antworten);
     pf::ModalDriverScope treiber([modal](pf::ModalDialog &dlg) {
-        const int knopf = modal->empty() ? pf::IdCancel : modal->front();
+        const Modal m = modal->empty() ? Modal{} : modal->front();
         if (!modal->empty())
             modal->pop_front();
-        dlg.press(knopf);
+        for (const std::string &e : m.eingaben) {
+            const int id = std::atoi(e.c_str());
+            const auto zeichen = e.find_first_of("=#!");
+            if (zeichen == std::string::npos)
+                continue;
+            if (e[zeichen] == '=')
+                dlg.type(id, e.substr(zeichen + 1));
+            else if (e[zeichen] == '#')
+                dlg.choose(id, std::atoi(e.c_str() + zeichen + 1));
+            else
+                dlg.press(id);
+        }
+        dlg.press(m.knopf);
     });
+    if (const char *pdf = std::getenv("GRADO1_PDF")) {
+        const std::string ziel = pdf;
+        pf::setPrintDriver([ziel](pf::PrintStep, QPrinter &drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(QString::fromStdString(ziel));
+            return true;
+        });
+    }
 
     int ergebnis = 0;
     {
         grado1::CFooApp app(argc, argv);
+        if (const char *punkte = std::getenv("GRADO1_SCHRIFT")) {
+            QFont font = QApplication::font();
+            font.setPointSize(std::atoi(punkte));
+            QApplication::setFont(font);
+        }
         if (app.InitInstance()) {
             QTimer::singleShot(0, &app, [&app, &schritte] {
                 for (const std::string &s : schritte)

@@ -1,0 +1,284 @@
+#include "Eingabehilfen.h"
+
+#include "StringTool.h"
+#include "Zahlen.h"
+
+#include <algorithm>
+
+namespace grado1 {
+
+namespace {
+
+constexpr int kMaxSiebe = 18;
+
+std::size_t U(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+std::string Feld(const std::string &liste, int i)
+{
+    return CStringTool(liste).GetField(';', i);
+}
+
+double Wert(const std::string &text)
+{
+    return LeseZahl(text);
+}
+
+// Labels the sieve rows and, when asked, the pan row; the number of rows in use.
+int BeschrifteZeilen(const std::vector<std::string> &siebe, bool mitSchale, CZeilenTexte &texte)
+{
+    for (auto &t : texte)
+        t.clear();
+    const int n = static_cast<int>(siebe.size());
+    for (int i = 0; i < n; ++i)
+        texte[U(i)] = siebe[U(i)];
+    if (!mitSchale)
+        return n;
+    texte[U(n)] = "< " + (n ? siebe.back() : std::string());
+    return n + 1;
+}
+
+std::string Spalte(const CZeilenTexte &texte, int zeilen)
+{
+    std::string spalte;
+    for (int r = 0; r < zeilen; ++r)
+        spalte += texte[U(r)] + ";";
+    return spalte + "ENDE";
+}
+
+void Summiere(const std::vector<const std::string *> &texte, std::string &summe,
+              std::string *mittel)
+{
+    double s = 0.0001;
+    int n = 0;
+    for (const std::string *t : texte) {
+        s += Wert(*t);
+        n += t->empty() ? 0 : 1;
+    }
+    if (s > 0.01) {
+        summe = FormatiereZahl(s, 1);
+        if (mittel)
+            *mittel = FormatiereZahl(s / std::max(n, 1), 1);
+    } else {
+        summe.clear();
+        if (mittel)
+            mittel->clear();
+    }
+}
+
+} // namespace
+
+std::vector<std::string> HilfeSiebe(const std::string &siebliste)
+{
+    std::vector<std::string> siebe = CStringTool(siebliste).GetFieldsUntilEmpty(';');
+    if (siebe.size() > U(kMaxSiebe))
+        siebe.resize(U(kMaxSiebe));
+    return siebe;
+}
+
+std::string NormiereEingabe(const std::string &text)
+{
+    return GetNormierteZahl(text, 1);
+}
+
+// ---- four columns ----
+
+void CVierSpalten::Lade(const std::string &werte, const std::string &siebliste, bool trocken)
+{
+    m_nZeilen = BeschrifteZeilen(HilfeSiebe(siebliste), trocken, m_astrSieb);
+    for (int c = 0; c < kSpalten; ++c)
+        for (int r = 0; r < kHilfeZeilen; ++r)
+            m_astrMessung[U(c)][U(r)] = Feld(werte, c * kHilfeZeilen + r);
+    BerechneSummen();
+}
+
+void CVierSpalten::BerechneSummen()
+{
+    for (int r = 0; r < kHilfeZeilen; ++r) {
+        std::vector<const std::string *> texte;
+        for (const auto &spalte : m_astrMessung)
+            texte.push_back(&spalte[U(r)]);
+        Summiere(texte, m_astrSumme[U(r)], nullptr);
+    }
+}
+
+std::string CVierSpalten::GetWerte() const
+{
+    std::string werte;
+    for (const auto &spalte : m_astrMessung)
+        for (const std::string &t : spalte)
+            werte += t + ";";
+    return werte;
+}
+
+std::string CVierSpalten::GetSpalte() const
+{
+    return Spalte(m_astrSumme, m_nZeilen);
+}
+
+// ---- two stages ----
+
+void CZweiStufen::Lade(const std::string &werte, const std::string &siebliste, bool trocken)
+{
+    m_aSiebe = HilfeSiebe(siebliste);
+    m_nGewaehlt = 1;
+    std::string vorwahl = Feld(werte, 60);
+    if (vorwahl.empty())
+        vorwahl = Feld(siebliste, 1);
+    for (int i = 0; i < std::ssize(m_aSiebe); ++i)
+        if (m_aSiebe[U(i)] == vorwahl) {
+            m_nGewaehlt = i;
+            break;
+        }
+    // With fewer than two sieves the preselected row does not exist: nothing is chosen.
+    if (m_nGewaehlt >= std::ssize(m_aSiebe))
+        m_nGewaehlt = -1;
+    m_nZeilen = BeschrifteZeilen(m_aSiebe, true, m_astrSieb);
+    m_strM1 = trocken ? std::string() : Feld(werte, 69);
+    for (int r = 0; r < kHilfeZeilen; ++r) {
+        const bool inGebrauch = r < m_nZeilen;
+        m_astrOben[U(r)] = inGebrauch ? Feld(werte, r) : "";
+        m_astrUnten[U(r)] = inGebrauch ? Feld(werte, 20 + r) : "";
+        m_astrTurm[U(r)].clear();
+    }
+    m_strG = Feld(werte, 61);
+    m_strG1 = Feld(werte, 62);
+    m_strG2 = Feld(werte, 63);
+    BerechneStufen();
+}
+
+void CZweiStufen::WaehleZeile(int zeile)
+{
+    m_nGewaehlt = zeile < 0 ? 1 : zeile;
+}
+
+void CZweiStufen::BerechneStufen()
+{
+    const double g = LeseZahlLokal(m_strG);
+    const double g2 = LeseZahlLokal(m_strG2);
+    double faktor = 0;
+    const double gEff = g > 0 ? g : 0.0001;
+    double oben = 0, unten = 0, turm = 0;
+    for (int r = 0; r < m_nZeilen; ++r) {
+        const auto z = U(r);
+        if (IsOben(r)) {
+            m_astrUnten[z].clear();
+            m_astrTurm[z] = m_astrOben[z];
+            oben += Wert(m_astrOben[z]);
+        } else {
+            m_astrOben[z].clear();
+            unten += Wert(m_astrUnten[z]);
+            if (!m_strG.empty() && !m_strG2.empty() && g2 > 0) {
+                faktor = (gEff - oben) / g2;
+                m_astrTurm[z] = FormatFixed(Wert(m_astrUnten[z]) * faktor, 1);
+            } else {
+                m_astrTurm[z].clear();
+            }
+        }
+        turm += Wert(m_astrTurm[z]);
+    }
+    m_strFaktor = faktor > 0 ? FormatFixed(faktor, 4) : "";
+    m_strG1 = FormatiereZahl(oben, 1);
+    m_astrSumme[0] = FormatiereZahl(oben, 1);
+    m_astrSumme[1] = FormatiereZahl(unten, 1);
+    m_astrSumme[2] = FormatiereZahl(turm, 1);
+    m_strRest = FormatiereZahl(gEff - oben, 1);
+}
+
+std::string CZweiStufen::GetWerte() const
+{
+    std::string werte;
+    for (const CZeilenTexte *spalte : {&m_astrOben, &m_astrUnten, &m_astrTurm})
+        for (const std::string &t : *spalte)
+            werte += t + ";";
+    const bool gewaehlt = m_nGewaehlt >= 0 && m_nGewaehlt < std::ssize(m_aSiebe);
+    werte += (gewaehlt ? m_aSiebe[U(m_nGewaehlt)] : std::string()) + ";";
+    for (const std::string *t : {&m_strG, &m_strG1, &m_strG2, &m_strRest, &m_strFaktor,
+                                 &m_astrSumme[0], &m_astrSumme[1], &m_astrSumme[2], &m_strM1})
+        werte += *t + ";";
+    return werte;
+}
+
+std::string CZweiStufen::GetSpalte() const
+{
+    return Spalte(m_astrTurm, m_nZeilen);
+}
+
+std::string CZweiStufen::GetSiebverfahren() const
+{
+    // Only a scaled lower-tower value makes the sieving two-stage; the upper rows' values are
+    // those of an ordinary sieving.
+    for (int r = 0; r < m_nZeilen; ++r)
+        if (!IsOben(r) && !m_astrTurm[U(r)].empty())
+            return "2";
+    return "0";
+}
+
+// ---- three sievings ----
+
+void CDreiSiebungen::Lade(const std::string &werte, const std::string &siebliste, bool trocken)
+{
+    m_nZeilen = BeschrifteZeilen(HilfeSiebe(siebliste), true, m_astrSieb);
+    m_nUebergabe = Feld(werte, 70) == "1" ? 1 : 0;
+    for (int c = 0; c < kSiebungen; ++c) {
+        for (int r = 0; r < kHilfeZeilen; ++r)
+            m_astrSiebung[U(c)][U(r)] = Feld(werte, c * kHilfeZeilen + r);
+        m_astrMasse[0][U(c)] = Feld(werte, 60 + c);
+        m_astrMasse[1][U(c)] = trocken ? std::string() : Feld(werte, 65 + c);
+    }
+    BerechneSummen();
+}
+
+void CDreiSiebungen::BerechneSummen()
+{
+    for (int r = 0; r < kHilfeZeilen; ++r)
+        Summiere({&m_astrSiebung[0][U(r)], &m_astrSiebung[1][U(r)], &m_astrSiebung[2][U(r)]},
+                 m_astrSumme[U(r)], &m_astrMittel[U(r)]);
+    for (std::size_t m = 0; m < 2; ++m)
+        Summiere({&m_astrMasse[m][0], &m_astrMasse[m][1], &m_astrMasse[m][2]}, m_astrMasseSumme[m],
+                 &m_astrMasseMittel[m]);
+}
+
+std::string CDreiSiebungen::GetWerte() const
+{
+    std::string werte;
+    for (const auto &spalte : m_astrSiebung)
+        for (const std::string &t : spalte)
+            werte += t + ";";
+    for (std::size_t m = 0; m < 2; ++m) {
+        for (const std::string &t : m_astrMasse[m])
+            werte += t + ";";
+        werte += m_astrMasseSumme[m] + ";" + m_astrMasseMittel[m] + ";";
+    }
+    return werte + std::to_string(m_nUebergabe) + ";";
+}
+
+std::string CDreiSiebungen::GetSpalte() const
+{
+    return Spalte(m_nUebergabe == 1 ? m_astrMittel : m_astrSumme, m_nZeilen);
+}
+
+std::string CDreiSiebungen::GetM1() const
+{
+    return m_nUebergabe == 1 ? m_astrMasseMittel[0] : m_astrMasseSumme[0];
+}
+
+std::string CDreiSiebungen::GetM2() const
+{
+    return m_nUebergabe == 1 ? m_astrMasseMittel[1] : m_astrMasseSumme[1];
+}
+
+std::string CDreiSiebungen::GetSiebverfahren() const
+{
+    int benutzt = 0;
+    for (const auto &spalte : m_astrSiebung)
+        benutzt += std::any_of(spalte.begin(), spalte.end(),
+                               [](const std::string &t) { return !t.empty(); })
+                       ? 1
+                       : 0;
+    return benutzt == 3 ? "4" : benutzt == 2 ? "3" : "0";
+}
+
+} // namespace grado1

@@ -1,0 +1,698 @@
+#include "SiebLogik.h"
+
+#include "Anforderung.h"
+#include "Auswertung.h"
+#include "LangFile.h"
+#include "StringTool.h"
+#include "Versuch.h"
+#include "Zahlen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grado1 {
+
+namespace {
+
+constexpr double kStandardSiebe[] = {63.0, 31.5, 16.0, 8.0, 4.0, 2.0, 1.0, 0.5, 0.25};
+constexpr double kAlkaliGrenzen[] = {31.4999, 15.9999, 7.9999, 3.9999, 1.9999, 0.9999};
+
+std::size_t U(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+std::vector<std::string> Felder(const std::string &liste)
+{
+    const CStringTool t(liste);
+    std::vector<std::string> felder;
+    const int n = t.GetFieldCount(';');
+    for (int i = 0; i < n; ++i)
+        felder.push_back(t.GetField(';', i));
+    return felder;
+}
+
+std::string Feld(const std::string &liste, int i)
+{
+    return CStringTool(liste).GetField(';', i);
+}
+
+// (3,10): a run of full passings above the curve shows as '-' but for the last, and the
+// passing of the last row is no point of the curve.
+std::string DurchgangFuerBericht(std::string liste, bool gleisschotter)
+{
+    CStringTool t(std::move(liste));
+    for (bool weiter = !gleisschotter; weiter;)
+        weiter = t.FindReplace("100.0;100.0", "-;100.0", true) +
+                     t.FindReplace("100;100", "-;100", true) >
+                 0;
+    const int n = t.GetFieldCount(';');
+    if (n > 0)
+        t.SetField(';', n - 1, "-");
+    return t;
+}
+
+// A list of texts of which none is filled counts as no list.
+std::string Verbinde(const std::vector<std::string> &texte)
+{
+    std::string liste;
+    bool gefuellt = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        liste += (i ? ";" : "") + texte[i];
+        gefuellt = gefuellt || !texte[i].empty();
+    }
+    return gefuellt ? liste : std::string();
+}
+
+} // namespace
+
+CTrNaLogik::CTrNaLogik(CVersuch &versuch, CSiebSeite &zustand)
+    : m_versuch(versuch), m_zustand(zustand)
+{
+}
+
+std::string CTrNaLogik::WandleMassen(const std::string &liste, Richtung richtung)
+{
+    if (liste.empty())
+        return liste;
+    const std::vector<std::string> felder = Felder(liste);
+    std::string ergebnis = felder[0] + ";";
+    double vorher = LeseZahl(felder[0]);
+    double summe = vorher;
+    for (std::size_t i = 1; i < felder.size(); ++i) {
+        const double wert = LeseZahl(felder[i]);
+        if (richtung == Richtung::ZuEinzelmassen) {
+            ergebnis += FormatFixed(wert - vorher, 1) + ";";
+            vorher = wert;
+        } else {
+            summe += wert;
+            ergebnis += FormatFixed(summe, 1) + ";";
+        }
+    }
+    ergebnis.pop_back();
+    return ergebnis;
+}
+
+void CTrNaLogik::OeffneZeilen()
+{
+    const std::vector<std::string> alle =
+        CStringTool(SortiereAbsteigend(m_versuch.GetFeldTeil(6, 0))).GetFieldsUntilEmpty(';');
+    // Pages, entry aids and the stored sieve list agree on the first 18 sizes.
+    m_aSiebe.assign(alle.begin(),
+                    alle.begin() + std::min<std::ptrdiff_t>(kMaxSiebe, std::ssize(alle)));
+    m_strSiebliste.clear();
+    for (std::size_t i = 0; i < m_aSiebe.size(); ++i)
+        m_strSiebliste += (i ? ";" : "") + m_aSiebe[i];
+    for (auto &t : m_astrSiebText)
+        t.clear();
+    const int siebe = static_cast<int>(m_aSiebe.size());
+    for (int i = 0; i < siebe; ++i)
+        m_astrSiebText[U(i)] = m_aSiebe[U(i)];
+    m_astrSiebText[U(siebe)] = "< " + (siebe ? m_aSiebe.back() : std::string());
+    m_nZeilen = siebe + 1;
+}
+
+int CTrNaLogik::NachkommaDurchgang() const
+{
+    if (m_bGleisschotter)
+        return 1;
+    return m_versuch.GetFeldTeil(7, 6) == "1" ? 1 : 0;
+}
+
+std::string CTrNaLogik::SiebeMitSchale() const
+{
+    if (m_aSiebe.empty())
+        return {};
+    return m_strSiebliste + ";< " + m_aSiebe.back();
+}
+
+void CTrNaLogik::MerkeStand()
+{
+    m_zustand.m_strStand = GetStand();
+}
+
+bool CTrNaLogik::IsBearbeitbar() const
+{
+    if (!m_zustand.m_bAktiv)
+        return false;
+    return m_bGleisschotter || ParseLeadingInt(m_versuch.GetFeldTeil(27, 4)) == 0;
+}
+
+void CTrNaLogik::UebernimmSpalte(const std::string &spalte)
+{
+    const std::vector<std::string> felder = Felder(spalte);
+    for (std::size_t i = 0; i < felder.size() && i < m_astrEingabe.size(); ++i) {
+        if (felder[i] == "ENDE")
+            break;
+        m_astrEingabe[i] = felder[i];
+    }
+}
+
+std::string CTrNaLogik::GetStatus() const
+{
+    return m_pAuswertung ? m_pAuswertung->m_strStatus : std::string(1, '0');
+}
+
+std::string CTrNaLogik::GetKennwertAuswahl() const
+{
+    return m_pAuswertung ? m_pAuswertung->m_strKennwertAuswahl : std::string();
+}
+
+std::string CTrNaLogik::BerechneKoernungsziffer(const std::string &rueckstaende)
+{
+    bool vorhanden[std::size(kStandardSiebe)] = {};
+    double rest = 0;
+    double summe = 0;
+    int anzahl = 0;
+    const int zeilen = std::min(m_nZeilen, kZeilen - 1);
+    for (int i = 0; i < zeilen; ++i) {
+        rest += LeseZahl(Feld(rueckstaende, i));
+        m_astrKzi[U(i)].clear();
+        // Sieves compare as numbers: "16" is the 16.0 mm sieve; the pan row has no size.
+        if (i >= std::ssize(m_aSiebe))
+            continue;
+        const double sieb = LeseZahl(m_aSiebe[U(i)]);
+        for (std::size_t s = 0; s < std::size(kStandardSiebe); ++s)
+            if (!vorhanden[s] && std::abs(sieb - kStandardSiebe[s]) < 1e-9) {
+                vorhanden[s] = true;
+                ++anzahl;
+                summe += rest;
+                m_astrKzi[U(i)] = "*";
+                break;
+            }
+    }
+    for (int i = zeilen; i < kZeilen; ++i)
+        m_astrKzi[U(i)].clear();
+    m_bFehlendeSiebe = 0;
+    m_bKNichtBerechnet = 0;
+    m_strKziffer = FormatiereZahl(summe / 100, 2);
+    if (anzahl < static_cast<int>(std::size(kStandardSiebe))) {
+        bool gesehen = false;
+        bool luecke = false;
+        for (bool v : vorhanden) {
+            gesehen = gesehen || v;
+            luecke = luecke || (gesehen && !v);
+        }
+        if (luecke) {
+            m_bKNichtBerechnet = 1;
+            m_strKziffer.clear();
+        } else {
+            m_bFehlendeSiebe = 1;
+        }
+    }
+    m_versuch.SetFeldTeil(7, 12, m_strKziffer);
+    return m_strKziffer;
+}
+
+void CTrNaLogik::PruefeAlkali(double masse)
+{
+    std::string liste;
+    for (int i = 0; i < m_nZeilen; ++i)
+        liste += m_astrEingabe[U(i)] + ";";
+    if (m_bKumulativ)
+        liste = WandleMassen(liste, Richtung::ZuEinzelmassen);
+    double fraktion[std::size(kAlkaliGrenzen)] = {};
+    for (std::size_t i = 0; i < m_aSiebe.size() && i < U(kZeilen); ++i) {
+        const double sieb = LeseZahl(m_aSiebe[i]);
+        for (std::size_t f = 0; f < std::size(kAlkaliGrenzen); ++f)
+            if (sieb > kAlkaliGrenzen[f]) {
+                fraktion[f] += LeseZahl(Feld(liste, static_cast<int>(i)));
+                break;
+            }
+    }
+    m_bAlkaliHinweis = false;
+    double rest = masse;
+    for (double f : fraktion) {
+        rest -= f;
+        if (masse > 0 && 100 / masse * f >= 9.9999)
+            m_bAlkaliHinweis = true;
+    }
+    m_strAlkaliFraktionen = FormatFixed(rest, 1) + ";";
+    for (std::size_t f = std::size(kAlkaliGrenzen); f-- > 0;)
+        m_strAlkaliFraktionen += FormatFixed(fraktion[f], 1) + ";";
+}
+
+bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
+{
+    if (!m_pAuswertung)
+        return false;
+    CPunktArray punkte;
+    std::vector<double> groessen;
+    for (std::size_t i = 0; i < m_aSiebe.size(); ++i) {
+        const std::string &text = m_aSiebe[i];
+        const double mm = LeseZahl(text);
+        // A size that is not a positive number has no place on the logarithmic axis.
+        if (!(mm > 0) || text.find_first_of("0123456789") == std::string::npos)
+            continue;
+        if (std::find(groessen.begin(), groessen.end(), mm) != groessen.end())
+            return false;
+        groessen.push_back(mm);
+        punkte.emplace_back(
+            m_pAuswertung->m_xAchse.Skaliere(mm),
+            m_pAuswertung->m_yAchse.Skaliere(LeseZahl(Feld(durchgaenge, static_cast<int>(i)))));
+    }
+    if (punkte.size() < 2)
+        return false;
+    punkte.front().x += 0.01;
+    punkte.back().x -= 0.01;
+    return m_pAuswertung->SetKurveEinheiten(punkte, m_bStetig);
+}
+
+void CTrNaLogik::LeereErgebnisse()
+{
+    for (int p = 1; p <= 32; ++p)
+        m_versuch.SetFeldTeil(3, p, "");
+}
+
+void CTrNaLogik::Auswerten()
+{
+    if (m_pAuswertung)
+        m_pAuswertung->Auswerten();
+}
+
+void CTrNaLogik::SetzeAuswertungZurueck()
+{
+    if (m_pAuswertung)
+        m_pAuswertung->Zuruecksetzen();
+}
+
+void CTrNaLogik::SetzeStatistikWerte()
+{
+    std::string liste;
+    if (m_pAuswertung && m_pAuswertung->m_strStatus != "0")
+        for (const std::string &sieb : m_pAuswertung->m_astrNichtErfuellt)
+            liste += sieb + ";";
+    std::replace(liste.begin(), liste.end(), '-', ';');
+    m_versuch.SetStatistikWert(1, liste);
+    std::vector<std::string> durchgaenge;
+    for (int i = m_nZeilen - 2; i >= 0; --i)
+        durchgaenge.push_back(m_siebung.m_astrDurchgang[U(i)]);
+    m_versuch.SetStatistikWert(0, Verbinde(durchgaenge));
+}
+
+void CTrNaLogik::Werte(bool genug, const std::string &durchgaenge, double alkaliMasse)
+{
+    SetzeAuswertungZurueck();
+    m_strAlkaliFraktionen.clear();
+    m_bAlkaliHinweis = false;
+    if (m_pAuswertung)
+        m_pAuswertung->m_astrNichtErfuellt.clear();
+    if (!genug)
+        return;
+    // Duplicate or unusable sizes give no curve, and without one nothing is judged.
+    if (SetzeKurve(durchgaenge)) {
+        if (m_pAuswertung)
+            m_pAuswertung->m_strStatus = "1";
+        Auswerten();
+    }
+    if (m_versuch.IsPruefartGeplant("VA_ALKALI"))
+        PruefeAlkali(alkaliMasse);
+}
+
+// ---- dry ----
+
+void CTrockenLogik::Oeffne()
+{
+    OeffneZeilen();
+    if (m_nZeilen < kZeilen)
+        m_astrSiebText[U(m_nZeilen)] = Uebersetzt(7240, "Summe M2:");
+    const std::vector<std::string> massen = Felder(m_versuch.GetFeldTeil(7, 0));
+    for (int i = 0; i < kZeilen; ++i)
+        m_astrEingabe[U(i)] = i < m_nZeilen && U(i) < massen.size() ? massen[U(i)] : "";
+    m_strProbemenge = m_versuch.GetFeldTeil(7, 1);
+    m_strProbemengeNachSiebung = m_versuch.GetFeldTeil(18, 2);
+    m_strKziffer = m_versuch.GetFeldTeil(7, 12);
+    m_strAlkaliFraktionen = m_versuch.GetFeldTeil(27, 0);
+    m_siebung.Init(m_nZeilen, 1, 1, NachkommaDurchgang());
+    const std::string token = m_versuch.GetFeldTeil(29, 0);
+    const std::size_t p = token.find("VA_SIEBL:");
+    if (m_pAuswertung && p != std::string::npos && p > 0 && p + 9 < token.size())
+        m_pAuswertung->m_strStatus = token.substr(p + 9, 1);
+}
+
+void CTrockenLogik::SetNachkommaDurchgang(int n)
+{
+    m_siebung.SetNachkommaDurchgang(n);
+}
+
+void CTrockenLogik::Berechne()
+{
+    if (!m_bTrocken)
+        return;
+    std::string massen;
+    for (int i = 0; i < m_nZeilen; ++i) {
+        std::string &e = m_astrEingabe[U(i)];
+        if (e.empty())
+            e = "0.0";
+        NormiereZahl(e, 1);
+        massen += e + ";";
+    }
+    NormiereZahl(m_strProbemengeNachSiebung, 1);
+    NormiereZahl(m_strProbemenge, 1);
+    if (m_bKumulativ)
+        massen = WandleMassen(massen, Richtung::ZuEinzelmassen);
+    m_siebung.RechneTrocken(m_strSiebliste, massen, m_strProbemenge);
+    m_strSiebverlust = m_siebung.m_strVerlust;
+
+    // A sum below 1 or a '-' in the pan row gives no percentages: no better than too few.
+    const bool genug = m_siebung.HatGenugWerte() && !m_siebung.m_astrRueckstand[0].empty();
+    std::string durchgaenge;
+    if (genug) {
+        std::string rueckstaende, summe, summeRueckstand, gesamt, mitVerlust;
+        m_siebung.GetSiebListen(massen, rueckstaende, durchgaenge, summe, summeRueckstand, gesamt,
+                                mitVerlust);
+        if (m_bKumulativ)
+            massen = WandleMassen(massen, Richtung::ZuKumulativ);
+        m_versuch.SetFeldTeil(3, 2, SiebeMitSchale());
+        m_versuch.SetFeldTeil(3, 0, "0");
+        m_versuch.SetFeldTeil(3, 8, mitVerlust);
+        m_versuch.SetFeldTeil(3, 9, rueckstaende);
+        m_versuch.SetFeldTeil(3, 1, durchgaenge);
+        m_versuch.SetFeldTeil(
+            3, 10, DurchgangFuerBericht(m_siebung.m_strDurchgangListe, m_bGleisschotter));
+        m_versuch.SetFeldTeil(3, 11, summe);
+        m_versuch.SetFeldTeil(3, 12, summeRueckstand);
+        const std::string bezug = gesamt.empty() ? summe : gesamt;
+        m_versuch.SetFeldTeil(3, 17, bezug);
+        BerechneKoernungsziffer(rueckstaende);
+
+        const int zeilen = std::min(m_nZeilen, kZeilen - 1);
+        for (int i = 0; i < zeilen; ++i) {
+            m_astrEingabe[U(i)] = Feld(massen, i);
+            m_astrRueckstandAnzeige[U(i)] = m_siebung.m_astrRueckstand[U(i)];
+            m_astrDurchgangAnzeige[U(i)] = m_siebung.m_astrDurchgang[U(i)];
+        }
+        m_astrDurchgangAnzeige[U(zeilen - 1)] = "--";
+        if (m_nZeilen < kZeilen) {
+            m_astrEingabe[U(m_nZeilen)] = bezug;
+            m_astrRueckstandAnzeige[U(m_nZeilen)] = summeRueckstand;
+            m_astrDurchgangAnzeige[U(m_nZeilen)].clear();
+        }
+        m_strProbemengeNachSiebung = summe;
+        m_strSiebverlust = "--";
+        const double anfang = LeseZahl(m_strProbemenge);
+        const double summeWert = LeseZahl(summe);
+        if (!m_strProbemenge.empty() && anfang >= summeWert) {
+            m_strSiebverlust = FormatiereZahl(anfang - summeWert, 1);
+            m_versuch.SetFeldTeil(3, 13, m_strProbemenge);
+            m_versuch.SetFeldTeil(3, 14, m_strSiebverlust);
+        } else {
+            // No loss to report: the old one must not be printed with the new sieving.
+            m_versuch.SetFeldTeil(3, 13, "");
+            m_versuch.SetFeldTeil(3, 14, "");
+        }
+    } else {
+        for (int i = 0; i < std::min(m_nZeilen, kZeilen); ++i) {
+            m_astrRueckstandAnzeige[U(i)] = "--";
+            m_astrDurchgangAnzeige[U(i)] = "--";
+        }
+        if (m_nZeilen < kZeilen) {
+            m_astrEingabe[U(m_nZeilen)].clear();
+            m_astrRueckstandAnzeige[U(m_nZeilen)].clear();
+        }
+        LeereErgebnisse();
+        // A fineness number of masses that are gone would be stored with the empty sieving.
+        m_strKziffer.clear();
+        for (auto &k : m_astrKzi)
+            k.clear();
+        m_bFehlendeSiebe = 0;
+        m_bKNichtBerechnet = 0;
+        m_versuch.SetFeldTeil(7, 12, "");
+    }
+    m_versuch.SetFeldTeil(3, 15, m_siebung.GetSummeSiebe());
+    m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
+
+    const double alkaliMasse =
+        LeseZahl(m_strProbemenge.empty() ? m_strProbemengeNachSiebung : m_strProbemenge);
+    Werte(genug, durchgaenge, alkaliMasse);
+
+    if (m_bGleisschotter && genug) {
+        m_versuch.SetFeldTeil(27, 1, "");
+        m_versuch.SetFeldTeil(27, 2, "");
+        for (int i = 0; i < std::ssize(m_aSiebe); ++i) {
+            if (m_aSiebe[U(i)].find("31.5") != std::string::npos)
+                m_versuch.SetFeldTeil(27, 1, m_astrEingabe[U(i)]);
+            if (m_aSiebe[U(i)].find("40.0") != std::string::npos)
+                m_versuch.SetFeldTeil(27, 2, m_astrEingabe[U(i)]);
+        }
+    }
+    m_strVerlustZusatz =
+        m_strSiebverlust.find('.') != std::string::npos ? "+  " + m_strSiebverlust : "";
+}
+
+void CTrockenLogik::UebertrageInVersuch()
+{
+    std::string massen;
+    for (int i = 0; i < m_nZeilen; ++i)
+        massen += (i ? ";" : "") + m_astrEingabe[U(i)];
+    m_versuch.SetFeldTeil(7, 0, massen);
+    m_versuch.SetFeldTeil(7, 1, m_strProbemenge);
+    m_versuch.SetFeldTeil(7, 12, m_strKziffer);
+    m_versuch.SetFeldTeil(7, 13, "0");
+    m_versuch.SetPruefartStatus("VA_SIEBL", GetStatus());
+    m_versuch.SetFeldTeil(18, 2, m_strProbemengeNachSiebung);
+    m_versuch.SetFeldTeil(27, 0, m_strAlkaliFraktionen);
+    SetzeStatistikWerte();
+}
+
+std::string CTrockenLogik::GetStand()
+{
+    std::string stand;
+    for (int i = 0; i < m_nZeilen; ++i)
+        stand += m_astrEingabe[U(i)] + " ";
+    stand += m_strProbemenge + " " + GetKennwertAuswahl();
+    stand += " " + m_strProbemengeNachSiebung + " " + m_strAlkaliFraktionen + " " + GetStatus() +
+             " " + m_strKziffer;
+    return stand;
+}
+
+void CTrockenLogik::UebernimmZweiStufen(const std::string &spalte, const std::string &masseG)
+{
+    UebernimmSpalte(spalte);
+    m_strProbemenge = masseG;
+}
+
+void CTrockenLogik::UebernimmDreiSiebungen(const std::string &spalte, const std::string &m1)
+{
+    UebernimmSpalte(spalte);
+    m_strProbemenge = m1;
+}
+
+// ---- wet ----
+
+void CNassLogik::Oeffne()
+{
+    OeffneZeilen();
+    const std::vector<std::string> massen = Felder(m_versuch.GetFeldTeil(7, 0));
+    for (int i = 0; i < kZeilen; ++i)
+        m_astrEingabe[U(i)] = i < m_nZeilen && U(i) < massen.size() ? massen[U(i)] : "";
+    m_strM1 = m_versuch.GetFeldTeil(7, 7);
+    m_strM2 = m_versuch.GetFeldTeil(7, 8);
+    m_strSiebverlustProzent = m_versuch.GetFeldTeil(7, 9);
+    m_strFeinanteilProzent = m_versuch.GetFeldTeil(7, 10);
+    m_strKziffer = m_versuch.GetFeldTeil(7, 12);
+    const std::string methode = m_versuch.GetFeldTeil(7, 13);
+    m_bAlteMethode = methode == "1" ? 1 : 0;
+    if (methode.empty() && m_strM1.empty() && m_strM2.empty()) {
+        m_strM1 = m_versuch.GetFeldTeil(18, 2);
+        m_strM2 = m_versuch.GetFeldTeil(3, 15);
+        if (m_strKziffer.empty() && !m_strM1.empty())
+            m_bAlteMethode = 1;
+    }
+    m_siebung.Init(m_nZeilen, 1, 1, NachkommaDurchgang());
+    const std::string token = m_versuch.GetFeldTeil(29, 0);
+    const std::size_t p = token.find("VA_SIEBL:");
+    if (m_pAuswertung && p != std::string::npos && p > 0 && p + 9 < token.size())
+        m_pAuswertung->m_strStatus = token.substr(p + 9, 1);
+}
+
+void CNassLogik::SetNachkommaDurchgang(int n)
+{
+    m_siebung.SetNachkommaDurchgang(n);
+}
+
+void CNassLogik::Berechne()
+{
+    if (m_bTrocken)
+        return;
+    m_bVerlustWarnung = false;
+    const double m1 = NormiereZahl(m_strM1, 1);
+    std::string massen;
+    double sigma = 0;
+    double p = 0;
+    double vorher = 0;
+    for (int i = 0; i < m_nZeilen; ++i) {
+        std::string &e = m_astrEingabe[U(i)];
+        if (e.empty())
+            e = "0.0";
+        const double gelesen = NormiereZahl(e, 1);
+        massen += e + ";";
+        const double v = m_bKumulativ ? gelesen - vorher : gelesen;
+        vorher = gelesen;
+        if (i < m_nZeilen - 1)
+            sigma += v;
+        else
+            p = v;
+    }
+    const double m2 = NormiereZahl(m_strM2, 1);
+    const int letzte = m_nZeilen - 1;
+
+    if (m_bAlteMethode) {
+        m_strM2 = FormatFixed(sigma, 1);
+        const double d = m1 - sigma;
+        const std::string fein = d > 0.001 ? FormatFixed(d, 1) : "--";
+        m_astrEingabe[U(letzte)] = fein;
+        CStringTool liste(massen);
+        liste.SetField(';', letzte, fein);
+        massen = liste;
+    }
+    if (m_bKumulativ)
+        massen = WandleMassen(massen, Richtung::ZuEinzelmassen);
+
+    if (m2 > 0.0001) {
+        const double verlust = m2 - (p + sigma);
+        const double prozent = LeseZahl(FormatFixed(verlust / m2 * 100 + 0.0001, 1));
+        if (prozent >= 0 && prozent <= 100) {
+            m_strSiebverlustProzent = FormatFixed(prozent, 1);
+            m_bVerlustWarnung = prozent >= 1.0;
+        } else {
+            m_strSiebverlustProzent = "--";
+        }
+        m_strSiebverlustMasse = FormatFixed(verlust, 1);
+    } else {
+        m_strSiebverlustProzent = "--";
+        m_strSiebverlustMasse.clear();
+    }
+    if (m_bAlteMethode) {
+        m_strFeinanteilProzent.clear();
+    } else {
+        m_strFeinanteilProzent = "--";
+        // Without M1 there is nothing to divide by.
+        if (m2 > 0.0001 && m1 > 0) {
+            const double f = (m1 - m2 + p) / m1 * 100;
+            if (f >= 0 && f <= 100)
+                m_strFeinanteilProzent = FormatFixed(f, 1);
+        }
+    }
+    m_siebung.RechneNass(m_strSiebliste, massen, m_strM1, m_strSiebverlustProzent,
+                         m_strFeinanteilProzent);
+
+    // M1 below 1 or a '-' in the fines row gives no percentages: no better than too few.
+    const bool genug = m_siebung.HatGenugWerte() && !m_siebung.m_astrRueckstand[0].empty();
+    std::string durchgaenge;
+    if (genug) {
+        std::string rueckstaende, summe, summeRueckstand, gesamt, mitVerlust;
+        m_siebung.GetSiebListen(massen, rueckstaende, durchgaenge, summe, summeRueckstand, gesamt,
+                                mitVerlust);
+        if (m_bKumulativ)
+            massen = WandleMassen(massen, Richtung::ZuKumulativ);
+        m_versuch.SetFeldTeil(3, 2, SiebeMitSchale());
+        m_versuch.SetFeldTeil(3, 0, "0");
+        m_versuch.SetFeldTeil(3, 8, massen);
+        m_versuch.SetFeldTeil(3, 9, rueckstaende);
+        if (m_bAlteMethode)
+            m_strFeinanteilProzent = m_siebung.m_astrRueckstand[U(letzte)];
+        m_versuch.SetFeldTeil(
+            3, 10, DurchgangFuerBericht(m_siebung.m_strDurchgangListe, m_bGleisschotter));
+        m_versuch.SetFeldTeil(3, 1, durchgaenge);
+        m_versuch.SetFeldTeil(3, 11, m_strM1);
+        m_versuch.SetFeldTeil(3, 12, summeRueckstand);
+        m_versuch.SetFeldTeil(3, 17, m_siebung.m_strSummeNass);
+        BerechneKoernungsziffer(rueckstaende);
+
+        const int zeilen = std::min(m_nZeilen, kZeilen - 1);
+        for (int i = 0; i < zeilen; ++i) {
+            m_astrRueckstandAnzeige[U(i)] = m_siebung.m_astrRueckstand[U(i)];
+            m_astrRueckstand2Anzeige[U(i)] = m_siebung.m_astrRueckstand2[U(i)];
+            m_astrDurchgangAnzeige[U(i)] = m_siebung.m_astrDurchgang[U(i)];
+        }
+        m_astrDurchgangAnzeige[U(zeilen - 1)] = "--";
+        if (m_nZeilen < kZeilen) {
+            const auto z = U(m_nZeilen);
+            m_astrRueckstandAnzeige[z].clear();
+            m_astrRueckstand2Anzeige[z] = summeRueckstand;
+            m_astrDurchgangAnzeige[z].clear();
+            m_astrSiebText[z] = Uebersetzt(6314, "Summe:");
+            m_astrEingabe[z] = m_siebung.m_strSummeNass;
+        }
+        m_versuch.SetFeldTeil(3, 13, m_strM2);
+        m_versuch.SetFeldTeil(3, 14, m_strSiebverlustMasse);
+    } else {
+        for (int i = 0; i < std::min(m_nZeilen, kZeilen); ++i) {
+            m_astrRueckstandAnzeige[U(i)] = "--";
+            m_astrDurchgangAnzeige[U(i)] = "--";
+            m_astrRueckstand2Anzeige[U(i)].clear();
+        }
+        if (m_nZeilen < kZeilen) {
+            m_astrEingabe[U(m_nZeilen)].clear();
+            m_astrRueckstand2Anzeige[U(m_nZeilen)].clear();
+        }
+        LeereErgebnisse();
+        m_strKziffer.clear();
+        for (auto &k : m_astrKzi)
+            k.clear();
+        m_bFehlendeSiebe = 0;
+        m_bKNichtBerechnet = 0;
+    }
+    m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
+    Werte(genug, durchgaenge, m2);
+
+    if (m_bGleisschotter && genug) {
+        m_versuch.SetFeldTeil(27, 1, "");
+        m_versuch.SetFeldTeil(27, 2, "");
+        for (int i = 0; i < std::ssize(m_aSiebe); ++i) {
+            if (m_aSiebe[U(i)].find("31.5") != std::string::npos)
+                m_versuch.SetFeldTeil(27, 1, m_astrEingabe[U(i)]);
+            if (m_aSiebe[U(i)].find("40.0") != std::string::npos)
+                m_versuch.SetFeldTeil(27, 2, m_astrEingabe[U(i)]);
+        }
+    }
+}
+
+void CNassLogik::UebertrageInVersuch()
+{
+    std::string massen;
+    for (int i = 0; i < m_nZeilen; ++i)
+        massen += (i ? ";" : "") + m_astrEingabe[U(i)];
+    m_versuch.SetFeldTeil(7, 0, massen);
+    m_versuch.SetFeldTeil(7, 5, GetKennwertAuswahl());
+    m_versuch.SetFeldTeil(7, 7, m_strM1);
+    m_versuch.SetFeldTeil(7, 8, m_strM2);
+    m_versuch.SetFeldTeil(7, 9, m_strSiebverlustProzent);
+    m_versuch.SetFeldTeil(7, 10, m_strFeinanteilProzent);
+    m_versuch.SetFeldTeil(7, 12, m_strKziffer);
+    m_versuch.SetFeldTeil(7, 13, std::to_string(m_bAlteMethode));
+    m_versuch.SetPruefartStatus("VA_SIEBL", GetStatus());
+    m_versuch.SetFeldTeil(18, 2, m_strM2);
+    m_versuch.SetFeldTeil(27, 0, m_strAlkaliFraktionen);
+    SetzeStatistikWerte();
+}
+
+std::string CNassLogik::GetStand()
+{
+    std::string stand;
+    for (int i = 0; i < m_nZeilen; ++i)
+        stand += m_astrEingabe[U(i)] + " ";
+    stand += m_strM1 + " " + m_strM2 + " " + GetKennwertAuswahl() + std::to_string(m_bAlteMethode);
+    stand += " " + m_strSiebverlustProzent + " " + m_strFeinanteilProzent + " " + m_strKziffer +
+             " " + GetStatus() + " " + m_versuch.GetFeldTeil(3, 17);
+    return stand;
+}
+
+void CNassLogik::UebernimmZweiStufen(const std::string &spalte, const std::string &m1,
+                                     const std::string &masseG)
+{
+    UebernimmSpalte(spalte);
+    m_strM1 = m1;
+    m_strM2 = masseG;
+}
+
+void CNassLogik::UebernimmDreiSiebungen(const std::string &spalte, const std::string &m1,
+                                        const std::string &m2)
+{
+    UebernimmSpalte(spalte);
+    m_strM1 = m1;
+    m_strM2 = m2;
+}
+
+} // namespace grado1

@@ -1,0 +1,138 @@
+#include "Sieblinie.h"
+
+#include "Zahlen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grado1 {
+
+namespace {
+
+constexpr std::size_t kMaxPunkte = 100;
+
+std::vector<std::string> Teile(const std::string &liste)
+{
+    std::vector<std::string> teile;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t ende = liste.find(';', anfang);
+        teile.push_back(liste.substr(anfang, ende - anfang));
+        if (ende == std::string::npos)
+            return teile;
+        anfang = ende + 1;
+    }
+}
+
+} // namespace
+
+std::vector<CVsePunkt> LiesVsePunkte(const std::string &punkte)
+{
+    std::vector<CVsePunkt> aus;
+    std::size_t pos = 0;
+    while (aus.size() < kMaxPunkte) {
+        const std::size_t auf = punkte.find('[', pos);
+        if (auf == std::string::npos)
+            break;
+        const std::size_t zu = punkte.find(']', auf);
+        const std::string token =
+            punkte.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
+        const std::vector<std::string> teile = Teile(token);
+        CVsePunkt p;
+        p.m_strGroesse = teile[0];
+        p.m_dDurchgang = teile.size() > 1 ? LeseZahl(teile[1]) : 0.0;
+        p.m_bMarkiert = teile.size() > 2 && teile[2] == "1";
+        aus.push_back(p);
+        if (zu == std::string::npos)
+            break;
+        pos = zu + 1;
+    }
+    return aus;
+}
+
+std::string SchreibeVsePunkte(const std::vector<CVsePunkt> &punkte)
+{
+    std::string aus;
+    for (const CVsePunkt &p : punkte)
+        aus += "[" + p.m_strGroesse + ";" + FormatFixed(p.m_dDurchgang, 1) + ";" +
+               (p.m_bMarkiert ? "1" : "0") + "]";
+    return aus;
+}
+
+double BegrenzeDurchgang(const std::vector<CVsePunkt> &punkte, std::size_t index, double p)
+{
+    const double unten = index > 0 ? punkte[index - 1].m_dDurchgang : 0.0;
+    const double oben = index + 1 < punkte.size() ? punkte[index + 1].m_dDurchgang : 100.0;
+    return std::max(unten, std::min(oben, p));
+}
+
+std::string VsePunkteAusMassen(const std::string &massen, const std::string &siebeAbsteigend)
+{
+    std::vector<std::string> zeilen = Teile(massen);
+    if (zeilen.size() > kMaxPunkte)
+        zeilen.resize(kMaxPunkte);
+    std::vector<double> m;
+    double gesamt = 0;
+    for (const std::string &z : zeilen) {
+        m.push_back(LeseZahl(z));
+        gesamt += m.back();
+    }
+    if (!(gesamt > 0) || m.size() < 2)
+        return {};
+
+    std::vector<std::string> siebe;
+    for (const std::string &s : Teile(siebeAbsteigend)) {
+        if (s.empty() || siebe.size() + 1 >= m.size())
+            break;
+        siebe.push_back(s);
+    }
+    std::reverse(siebe.begin(), siebe.end());
+
+    std::string aus;
+    const std::size_t n = m.size();
+    for (std::size_t k = 0; k < siebe.size(); ++k) {
+        // Everything that passed the k-th finest sieve: that row's finer rows and the pan.
+        double durch = 0;
+        for (std::size_t j = n - 1 - k; j < n; ++j)
+            durch += m[j];
+        aus += "[" + siebe[k] + ";" + FormatFixed(durch * 100 / gesamt, 5) + ";1]";
+    }
+    return aus;
+}
+
+std::vector<std::string> MassenAusVsePunkten(const std::string &punkte,
+                                             const std::string &referenzmasse)
+{
+    const std::vector<CVsePunkt> p = LiesVsePunkte(punkte);
+    if (p.empty())
+        return {};
+    const std::size_t s = p.size();
+    std::vector<long long> q;
+    for (const CVsePunkt &punkt : p)
+        q.push_back(static_cast<long long>((punkt.m_dDurchgang + 0.0001) * 10));
+    const auto n = static_cast<long long>(LeseZahl(referenzmasse) * 10 + 0.0001);
+
+    // Shares in tenths of a per cent, masses in tenths of a gram; the largest size takes what
+    // the truncations left, so the rows add up to the reference mass.
+    std::vector<long long> zehntel(s + 1, 0);
+    zehntel[s] = q[0] * n / 1000;
+    long long rest = n - zehntel[s];
+    for (std::size_t k = 0; k + 1 < s; ++k) {
+        zehntel[s - 1 - k] = (q[k + 1] - q[k]) * n / 1000;
+        rest -= zehntel[s - 1 - k];
+    }
+    zehntel[0] = rest;
+
+    std::vector<std::string> aus;
+    for (long long t : zehntel)
+        aus.push_back(FormatFixed(static_cast<double>(t) / 10 + 0.00001, 1));
+    return aus;
+}
+
+std::string VseTitel(double groesse, double durchgang)
+{
+    return "VSE" + std::string(32, ' ') + FormatFixed(groesse, 2) + " mm" + std::string(10, ' ') +
+           FormatFixed(durchgang, 1) + " %";
+}
+
+} // namespace grado1

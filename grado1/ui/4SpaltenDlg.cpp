@@ -1,0 +1,101 @@
+#include "4SpaltenDlg.h"
+
+#include "platform/ControlsLayout.h"
+
+namespace grado1 {
+
+namespace {
+
+constexpr int kKopf = 3000;
+
+} // namespace
+
+C4SpaltenDlg::C4SpaltenDlg(QWidget *pParent) : CpmDialog(IDD, "4-Spalten-Eingabe", pParent)
+{
+    auto *raster = new QGridLayout;
+    raster->setVerticalSpacing(1);
+    const char *koepfe[] = {"Sieb [mm]",
+                            "Messung 1\nRückstand\n[g]",
+                            "Messung 2\nRückstand\n[g]",
+                            "Messung 3\nRückstand\n[g]",
+                            "Messung 4\nRückstand\n[g]",
+                            "Summe\nRückstand\n[g]"};
+    for (int k = 0; k < 6; ++k) {
+        QLabel *l = addStatic(kKopf + k, koepfe[k]);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        raster->addWidget(l, 0, k);
+    }
+    // Row by row, so that the tab runs across the weighings of one sieve.
+    for (int r = 0; r < kHilfeZeilen; ++r) {
+        raster->addWidget(addEdit(kSieb + r), r + 1, 0);
+        SetNurLesen(kSieb + r, true);
+        for (int c = 0; c < CVierSpalten::kSpalten; ++c) {
+            const int id = kMessung + 20 * c + r;
+            raster->addWidget(addEdit(id), r + 1, c + 1);
+            enableControl(id, false);
+        }
+        raster->addWidget(addEdit(kSumme + r), r + 1, 5);
+        SetNurLesen(kSumme + r, true);
+    }
+    for (int id = kSieb; id < kSieb + kHilfeZeilen; ++id)
+        setWidthChars(id, 7);
+    for (int id = kMessung; id < kSumme + kHilfeZeilen; ++id)
+        setWidthChars(id, 8);
+    QHBoxLayout *knoepfe = addOkCancel();
+    setText(pf::IdOk, "Übernehmen");
+    setLayout(pf::vbox({raster, knoepfe}));
+}
+
+bool C4SpaltenDlg::OnInitDialog()
+{
+    m_modell.Lade(m_strWerte, m_strSiebliste, m_bTrocken);
+    CpmDialog::OnInitDialog();
+    AktiviereZeilen(true);
+    return true;
+}
+
+void C4SpaltenDlg::AktiviereZeilen(bool an)
+{
+    for (int r = 0; r < kHilfeZeilen; ++r)
+        for (int c = 0; c < CVierSpalten::kSpalten; ++c)
+            enableControl(kMessung + 20 * c + r, an && r < m_modell.m_nZeilen);
+}
+
+bool C4SpaltenDlg::exchange(bool save)
+{
+    for (std::size_t r = 0; r < std::size_t(kHilfeZeilen); ++r) {
+        const int z = static_cast<int>(r);
+        exchangeText(save, kSieb + z, m_modell.m_astrSieb[r]);
+        for (int c = 0; c < CVierSpalten::kSpalten; ++c)
+            exchangeText(save, kMessung + 20 * c + z, m_modell.m_astrMessung[std::size_t(c)][r]);
+        exchangeText(save, kSumme + z, m_modell.m_astrSumme[r]);
+    }
+    return true;
+}
+
+void C4SpaltenDlg::BerechneSummen()
+{
+    exchange(true);
+    m_modell.BerechneSummen();
+    exchange(false);
+}
+
+void C4SpaltenDlg::onCommand(int id, pf::Notify code)
+{
+    if (code == pf::Notify::KillFocus && id >= kMessung && id < kSumme) {
+        setText(id, NormiereEingabe(text(id)));
+        BerechneSummen();
+        return;
+    }
+    CpmDialog::onCommand(id, code);
+}
+
+void C4SpaltenDlg::onOk()
+{
+    BerechneSummen();
+    m_strWerte = m_modell.GetWerte();
+    m_strSpalte = m_modell.GetSpalte();
+    endDialog(pf::IdOk);
+}
+
+} // namespace grado1

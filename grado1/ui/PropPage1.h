@@ -1,0 +1,54 @@
+#pragma once
+
+#include "PropPageTrNa.h"
+#include "SiebLogik.h"
+
+namespace grado1 {
+
+// The page "Trockensiebung" (551): masses retained per sieve with the initial dry mass; sums,
+// loss, retained and passing percentages, fineness number, and the evaluation on every change.
+class CPropPage1 : public CPropPageTrNa, public CTrockenLogik
+{
+public:
+    static constexpr int kVorlage = 551;
+    static constexpr int kProbemenge = 1024;
+    static constexpr int kSiebverlust = 1025;
+    static constexpr int kNachSiebung = 1020;
+    static constexpr int kVerlustZusatz = 1054;
+
+    // The page of the program: flags, record, state for the close and evaluation page come
+    // from the application (its evaluation page must exist by the first computation).
+    explicit CPropPage1(CFooApp &app, QWidget *parent = nullptr);
+    // A page on its own parts, for tests and tools.
+    CPropPage1(CVersuch &versuch, CPropPage4 &seite4, CSiebSeite &zustand, const CLaufFlags &flags,
+               QWidget *parent = nullptr);
+    ~CPropPage1() override;
+
+    // Reads the entries, recomputes, shows the results.
+    void Berechne() override;
+    void UebertrageInVersuch() override;
+    void SetNachkommaDurchgang(int n);
+    void AktualisiereEingabe();
+    // After the curve editor wrote m_astrEingabe: shows the entries and recomputes.
+    void ZeigeEingabenUndBerechne();
+    // The curve editor's take-over: row 0 the largest sieve, then down to the pan or fines.
+    void SetzeZeilenmassen(const std::vector<std::string> &massen);
+
+    void OnEingabe2Stufen();
+    void OnEingabe3Siebungen();
+    void OnEingabe4Spalten() override;
+
+protected:
+    CTrNaLogik &Logik() override { return *this; }
+    CSiebSeite &Zustand() override { return m_zustand; }
+    bool OnInitDialog() override;
+    bool exchange(bool save) override;
+    void onCommand(int id, pf::Notify code) override;
+    void Auswerten() override;
+    void SetzeAuswertungZurueck() override;
+
+private:
+    void Erzeuge();
+};
+
+} // namespace grado1

@@ -1,0 +1,239 @@
+#include "PropPageTrNa.h"
+
+#include "4SpaltenDlg.h"
+#include "Bitmap139.h"
+#include "Bitmap140.h"
+#include "FooApp.h"
+#include "Label.h"
+#include "PropPage4.h"
+#include "SiebLogik.h"
+#include "Versuch.h"
+#include "platform/ControlsLayout.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace grado1 {
+
+namespace {
+
+constexpr int kKopf = 3000;       // column headings 3000 to 3006
+constexpr int kMarkeGruen = 1058; // the green mark beside 1056
+constexpr int kErfuelltText = 3007;
+
+// Picture 201: entries are running totals. Three bars that each reach higher, with the
+// stair of their tops.
+void ZeichneKumulativ(QPainter &p, const QRect &r)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const int breite = r.width() / 4;
+    const int boden = r.bottom() - 2;
+    const int hoehen[3] = {r.height() / 4, r.height() / 2, r.height() * 3 / 4};
+    for (int i = 0; i < 3; ++i) {
+        const QRect balken(r.left() + 2 + i * (breite + 2), boden - hoehen[i], breite, hoehen[i]);
+        p.fillRect(balken, QColor(0, 128, 255));
+        p.setPen(QColor(0, 0, 128));
+        p.drawRect(balken);
+    }
+    QPainterPath stufen;
+    stufen.moveTo(r.left() + 2, boden - hoehen[0]);
+    for (int i = 0; i < 3; ++i) {
+        stufen.lineTo(r.left() + 2 + i * (breite + 2) + breite, boden - hoehen[i]);
+        if (i < 2)
+            stufen.lineTo(r.left() + 2 + i * (breite + 2) + breite, boden - hoehen[i + 1]);
+    }
+    p.setPen(QPen(QColor(191, 0, 0), 2));
+    p.drawPath(stufen);
+}
+
+} // namespace
+
+CPropPageTrNa::CPropPageTrNa(int vorlage, std::string_view titel, CFooApp *app, CPropPage4 *seite4,
+                             QWidget *parent)
+    : CpmPropertyPage(vorlage, titel, parent), m_pApp(app), m_pSeite4(seite4)
+{
+}
+
+QGridLayout *CPropPageTrNa::ErzeugeZeilen(const char *kopf3, const char *kopf4,
+                                          const std::array<int, kSeitenZeilen> *ids4)
+{
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(4);
+    raster->setVerticalSpacing(1);
+    const char *koepfe[] = {"Sieb\n[mm]", "Rückstand\n[g]", "Kzi", "Rückstand\n[M.-%]", kopf3,
+                            kopf4};
+    const int spalten[] = {0, 1, 3, 4, 5, 6};
+    for (int k = 0; k < (ids4 ? 6 : 5); ++k) {
+        QLabel *l = addStatic(kKopf + k, koepfe[k]);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        raster->addWidget(l, 0, spalten[k]);
+    }
+    // Created row by row, so that the tab runs down the mass entries after the labels.
+    for (int r = 0; r < kSeitenZeilen; ++r) {
+        QLabel *l = addStatic(kSiebText[std::size_t(r)], "");
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        raster->addWidget(l, r + 1, 0);
+        raster->addWidget(addEdit(kEingabe + r), r + 1, 1);
+        setWidthChars(kEingabe + r, 8);
+    }
+    for (int r = 0; r < kSeitenZeilen; ++r) {
+        const auto z = std::size_t(r);
+        const std::pair<int, int> felder[] = {
+            {kKzi + r, 3}, {kRueckstand[z], 4}, {kSpalte3[z], 5}, {ids4 ? (*ids4)[z] : 0, 6}};
+        for (const auto &[id, spalte] : felder) {
+            if (!id)
+                continue;
+            raster->addWidget(addEdit(id, pf::EditReadOnly), r + 1, spalte);
+            setWidthChars(id, spalte == 3 ? 3 : 6);
+            NurLesen(id, true);
+        }
+    }
+    raster->setColumnMinimumWidth(2, 8);
+    m_pRaster = raster;
+    return raster;
+}
+
+QLayout *CPropPageTrNa::ErzeugeRechteSpalte(QLayout *oben)
+{
+    QLabel *kText = addStatic(3008, "Körnungsziffer k [M.-%]:");
+    QWidget *k = addEdit(kKziffer, pf::EditReadOnly);
+    setWidthChars(kKziffer, 7);
+    NurLesen(kKziffer, true);
+    m_lblAlkali = addCustom(kAlkali, new CLabel(this));
+    m_lblAlkali->setText(QString::fromUtf8("Alkali-Prüfung nötig, da mindestens eine der "
+                                           "Alkali-Fraktionen einen Anteil >= 10% hat."));
+    m_lblAlkali->setWordWrap(true);
+    m_lblAlkali->hide();
+    QLabel *fehlend = addStatic(kFehlendeSiebe, "Fehlende Siebe wurden logisch berücksichtigt.");
+    QLabel *nicht =
+        addStatic(kKNichtBerechnet, "k wird aufgrund fehlender Siebe nicht berechnet !");
+    for (QLabel *l : {fehlend, nicht}) {
+        l->setWordWrap(true);
+        l->hide();
+    }
+    pf::PaintArea *bild = addPaintArea(kKumulativBild, ZeichneKumulativ);
+    bild->setFixedSize(32, 32);
+    bild->hide();
+    QPushButton *vier = addButton(kVierSpalten, "Eingabe mit 4 Spalten");
+
+    auto *gruen = addStatic(kMarkeGruen, "");
+    gruen->setPixmap(LadeBitmap139());
+    auto *rot = addStatic(kMarkeNichtErfuellt, "");
+    rot->setPixmap(LadeBitmap140());
+    QLabel *erfuelltText = addStatic(kErfuelltText, "erfüllt:");
+    QLabel *nichtText = addStatic(kNichtErfuelltText, "nicht erfüllt:");
+    QLabel *erfuellt = addStatic(kErfuellt, "");
+    QLabel *nichtErfuellt = addStatic(kNichtErfuellt, "");
+    QLabel *schneidet = addStatic(kSchneidet, "Korngrößenverteilung schneidet Grenzsieblinie!");
+    schneidet->setWordWrap(true);
+    for (QWidget *w : {static_cast<QWidget *>(rot), static_cast<QWidget *>(nichtText),
+                       static_cast<QWidget *>(nichtErfuellt), static_cast<QWidget *>(schneidet)})
+        w->hide();
+
+    return pf::vbox(
+        {oben, pf::hbox({kText, k, pf::stretch()}), m_lblAlkali, fehlend, nicht,
+         pf::hbox({bild, pf::stretch(), vier}),
+         pf::hbox({pf::grid({{gruen, erfuelltText, erfuellt}, {rot, nichtText, nichtErfuellt}}),
+                   pf::stretch()}),
+         schneidet, pf::stretch()});
+}
+
+void CPropPageTrNa::NurLesen(int id, bool nurLesen)
+{
+    QWidget *w = control(id);
+    if (!w)
+        return;
+    w->setFocusPolicy(nurLesen ? Qt::ClickFocus : Qt::StrongFocus);
+    setReadOnly(id, nurLesen);
+}
+
+void CPropPageTrNa::Initialisiere()
+{
+    if (m_bInitialisiert)
+        return;
+    Quiet ruhe(*this);
+    orderTabs();
+    translate();
+    OnInitDialog();
+}
+
+void CPropPageTrNa::UebernimmLaufFlags()
+{
+    CTrNaLogik &logik = Logik();
+    if (m_pApp) {
+        logik.m_bTrocken = m_pApp->m_bTrocken;
+        logik.m_bKumulativ = m_pApp->m_bKumulativ;
+        logik.m_bStetig = m_pApp->m_bStetig;
+        logik.m_bGleisschotter = m_pApp->m_bGleisschotter;
+        if (m_pApp->m_pSeite4)
+            m_pSeite4 = m_pApp->m_pSeite4;
+    }
+    logik.SetAuswertung(m_pSeite4);
+}
+
+void CPropPageTrNa::Melde()
+{
+    m_bInitialisiert = true;
+    Zustand().m_pInhalt = &Logik();
+}
+
+void CPropPageTrNa::ExchangeZeilen(bool save)
+{
+    CTrNaLogik &logik = Logik();
+    for (int r = 0; r < kSeitenZeilen; ++r) {
+        const auto z = std::size_t(r);
+        exchangeText(save, kSiebText[z], logik.m_astrSiebText[z]);
+        exchangeText(save, kEingabe + r, logik.m_astrEingabe[z]);
+        exchangeText(save, kKzi + r, logik.m_astrKzi[z]);
+    }
+    exchangeText(save, kKziffer, logik.m_strKziffer);
+}
+
+void CPropPageTrNa::ZeigeHinweise()
+{
+    const CTrNaLogik &logik = Logik();
+    m_lblAlkali->setVisible(logik.m_bAlkaliHinweis);
+    showControl(kFehlendeSiebe, logik.m_bFehlendeSiebe != 0);
+    showControl(kKNichtBerechnet, logik.m_bKNichtBerechnet != 0);
+    showControl(kKumulativBild, logik.m_bKumulativ);
+}
+
+void CPropPageTrNa::AuswertenAufSeite()
+{
+    if (m_pSeite4)
+        m_pSeite4->Auswerten(this);
+}
+
+void CPropPageTrNa::LeereAuswertung()
+{
+    if (m_pSeite4)
+        m_pSeite4->Zuruecksetzen();
+    setText(kErfuellt, "");
+    setText(kNichtErfuellt, "");
+    // Marks of an evaluation that no longer holds.
+    for (int id : {kNichtErfuellt, kMarkeNichtErfuellt, kNichtErfuelltText, kSchneidet})
+        showControl(id, false);
+}
+
+bool CPropPageTrNa::VierSpalten()
+{
+    CTrNaLogik &logik = Logik();
+    C4SpaltenDlg dlg(window());
+    dlg.m_strWerte = logik.GetVersuch().GetFeldTeil(27, 3);
+    dlg.m_strSiebliste = logik.m_strSiebliste;
+    dlg.m_bTrocken = logik.m_bTrocken;
+    if (dlg.DoModal() != pf::IdOk)
+        return false;
+    logik.GetVersuch().SetFeldTeil(27, 3, dlg.m_strWerte);
+    exchange(true);
+    logik.UebernimmSpalte(dlg.m_strSpalte);
+    return true;
+}
+
+void CPropPageTrNa::onCommand(int id, pf::Notify code)
+{
+    if (id == kVierSpalten && code == pf::Notify::Clicked)
+        OnEingabe4Spalten();
+}
+
+} // namespace grado1

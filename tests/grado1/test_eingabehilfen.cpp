@@ -1,0 +1,190 @@
+#include "Eingabehilfen.h"
+#include "StringTool.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace grado1;
+
+namespace {
+
+// A state text of n items, each followed by ';', with the given items set.
+std::string Werte(int n, std::initializer_list<std::pair<int, const char *>> gesetzt)
+{
+    std::vector<std::string> items(static_cast<std::size_t>(n));
+    for (const auto &[i, text] : gesetzt)
+        items[static_cast<std::size_t>(i)] = text;
+    std::string werte;
+    for (const std::string &t : items)
+        werte += t + ";";
+    return werte;
+}
+
+} // namespace
+
+TEST(Eingabehilfen, RowsFromTheSieveList)
+{
+    struct Fall
+    {
+        const char *siebe;
+        bool trocken;
+        int zeilen;
+        const char *letzteBeschriftung;
+    };
+    std::string zwanzig;
+    for (int i = 20; i >= 1; --i)
+        zwanzig += std::to_string(i) + ";";
+    for (const Fall &f : {Fall{"8;4;2", true, 4, "< 2"}, Fall{"8;4;2", false, 3, "2"},
+                          Fall{"8;4;;2", true, 3, "< 4"}, Fall{zwanzig.c_str(), true, 19, "< 3"}}) {
+        SCOPED_TRACE(std::string(f.siebe) + (f.trocken ? " dry" : " wet"));
+        CVierSpalten v;
+        v.Lade("", f.siebe, f.trocken);
+        EXPECT_EQ(v.m_nZeilen, f.zeilen);
+        EXPECT_EQ(v.m_astrSieb[std::size_t(f.zeilen - 1)], f.letzteBeschriftung);
+        EXPECT_EQ(v.m_astrSieb[std::size_t(f.zeilen)], "");
+    }
+    // The other two always have the pan row.
+    CZweiStufen z;
+    z.Lade("", "8;4;2", false);
+    EXPECT_EQ(z.m_nZeilen, 4);
+    CDreiSiebungen d;
+    d.Lade("", "8;4;2", false);
+    EXPECT_EQ(d.m_nZeilen, 4);
+    EXPECT_EQ(d.m_astrSieb[3], "< 2");
+}
+
+TEST(Eingabehilfen, EntriesAreNormalised)
+{
+    for (auto [ein, aus] :
+         {std::pair{"10,04", "10.0"}, {"10:06", "10.1"}, {"", ""}, {"abc", "0.0"}, {" 7 ", "7.0"}})
+        EXPECT_EQ(NormiereEingabe(ein), aus) << ein;
+}
+
+TEST(Eingabehilfen, FourColumnsSumEachRow)
+{
+    CVierSpalten v;
+    v.Lade(Werte(80, {{0, "10.0"}, {20, "10.0"}, {41, "5"}, {61, "x"}, {2, "0"}}), "8;4;2", true);
+    EXPECT_EQ(v.m_astrSumme[0], "20.0");
+    EXPECT_EQ(v.m_astrSumme[1], "5.0");
+    // A row that sums to 0 shows nothing.
+    EXPECT_EQ(v.m_astrSumme[2], "");
+    EXPECT_EQ(v.GetSpalte(), "20.0;5.0;;;ENDE");
+    // The state text keeps every entry in id order, unchanged.
+    EXPECT_EQ(v.GetWerte(), Werte(80, {{0, "10.0"}, {20, "10.0"}, {41, "5"}, {61, "x"}, {2, "0"}}));
+}
+
+TEST(Eingabehilfen, TwoStagesScaleTheLowerTower)
+{
+    CZweiStufen z;
+    // Upper rows 0 and 1 (the preselected smallest upper sieve is the list's second), 17 g of
+    // the reduced part on row 2.
+    z.Lade(Werte(70, {{0, "100"}, {1, "50"}, {22, "17"}, {61, "1000"}, {63, "85"}}), "8;4;2;1",
+           true);
+    EXPECT_EQ(z.m_nGewaehlt, 1);
+    EXPECT_EQ(z.m_strFaktor, "10.0000");
+    EXPECT_EQ(z.m_astrTurm[2], "170.0");
+    EXPECT_EQ(z.m_astrTurm[3], "0.0");
+    EXPECT_EQ(z.m_strG1, "150.0");
+    EXPECT_EQ(z.m_strRest, "850.0");
+    EXPECT_EQ(z.m_astrSumme[0], "150.0");
+    EXPECT_EQ(z.m_astrSumme[1], "17.0");
+    EXPECT_EQ(z.m_astrSumme[2], "320.0");
+    EXPECT_EQ(z.GetSpalte(), "100;50;170.0;0.0;0.0;ENDE");
+    EXPECT_EQ(z.GetSiebverfahren(), "2");
+    // Item 60 names the chosen sieve; G1 and G2 follow G.
+    const std::string werte = z.GetWerte();
+    EXPECT_NE(werte.find(";4;1000;150.0;85;850.0;10.0000;150.0;17.0;320.0;;"), std::string::npos);
+
+    // The stored choice comes back.
+    CZweiStufen wieder;
+    wieder.Lade(werte, "8;4;2;1", true);
+    EXPECT_EQ(wieder.m_nGewaehlt, 1);
+    EXPECT_EQ(wieder.m_astrTurm[2], "170.0");
+}
+
+TEST(Eingabehilfen, TwoStagesWithoutG2AreOneSieving)
+{
+    CZweiStufen z;
+    z.Lade(Werte(70, {{0, "100"}, {1, "50"}, {22, "17"}, {61, "1000"}}), "8;4;2;1", true);
+    for (int r = 2; r < z.m_nZeilen; ++r)
+        EXPECT_EQ(z.m_astrTurm[std::size_t(r)], "") << r;
+    EXPECT_EQ(z.m_strFaktor, "");
+    EXPECT_EQ(z.GetSiebverfahren(), "0");
+}
+
+TEST(Eingabehilfen, TwoStagesChoiceOfTheSmallestUpperSieve)
+{
+    CZweiStufen z;
+    z.Lade(Werte(70, {{0, "100"}, {1, "50"}, {2, "30"}, {60, "2"}}), "8;4;2;1", true);
+    EXPECT_EQ(z.m_nGewaehlt, 2);
+    EXPECT_EQ(z.m_astrTurm[2], "30");
+    // Moving the choice up makes row 2 a lower row: its upper residue goes.
+    z.WaehleZeile(0);
+    z.BerechneStufen();
+    EXPECT_EQ(z.m_astrOben[1], "");
+    EXPECT_EQ(z.m_astrOben[2], "");
+    z.WaehleZeile(-1);
+    EXPECT_EQ(z.m_nGewaehlt, 1);
+
+    // Fewer than two sizes: nothing is chosen, nothing named in the state text.
+    CZweiStufen eins;
+    eins.Lade("", "8", true);
+    EXPECT_EQ(eins.m_nGewaehlt, -1);
+    EXPECT_EQ(CStringTool(eins.GetWerte()).GetField(';', 60), "");
+}
+
+TEST(Eingabehilfen, TwoStagesWetKeepM1)
+{
+    CZweiStufen z;
+    z.Lade(Werte(70, {{69, "1000.0"}, {61, "950"}}), "8;4;2", false);
+    EXPECT_EQ(z.m_strM1, "1000.0");
+    CZweiStufen trocken;
+    trocken.Lade(Werte(70, {{69, "1000.0"}}), "8;4;2", true);
+    EXPECT_EQ(trocken.m_strM1, "");
+}
+
+TEST(Eingabehilfen, ThreeSievingsSumAndMean)
+{
+    CDreiSiebungen d;
+    d.Lade(
+        Werte(71,
+              {{0, "100.0"}, {20, "102.0"}, {21, "7.0"}, {60, "1000"}, {61, "1010"}, {65, "950"}}),
+        "8;4;2", false);
+    EXPECT_EQ(d.m_astrSumme[0], "202.0");
+    EXPECT_EQ(d.m_astrMittel[0], "101.0");
+    // Only one column filled: the mean is the sum.
+    EXPECT_EQ(d.m_astrSumme[1], "7.0");
+    EXPECT_EQ(d.m_astrMittel[1], "7.0");
+    EXPECT_EQ(d.m_astrSumme[2], "");
+    EXPECT_EQ(d.GetSpalte(), "202.0;7.0;;;ENDE");
+    EXPECT_EQ(d.GetM1(), "2010.0");
+    EXPECT_EQ(d.GetM2(), "950.0");
+    EXPECT_EQ(d.GetSiebverfahren(), "3");
+
+    d.m_nUebergabe = 1;
+    EXPECT_EQ(d.GetSpalte(), "101.0;7.0;;;ENDE");
+    EXPECT_EQ(d.GetM1(), "1005.0");
+    // The choice is the last item of the state text and comes back with it.
+    const std::string werte = d.GetWerte();
+    EXPECT_EQ(werte.substr(werte.size() - 2), "1;");
+    CDreiSiebungen wieder;
+    wieder.Lade(werte, "8;4;2", false);
+    EXPECT_EQ(wieder.m_nUebergabe, 1);
+    EXPECT_EQ(wieder.m_astrMittel[0], "101.0");
+}
+
+TEST(Eingabehilfen, ThreeSievingsCodeByColumnsUsed)
+{
+    for (auto [werte, code] : {std::pair{Werte(71, {}), "0"},
+                               {Werte(71, {{5, "1"}}), "0"},
+                               {Werte(71, {{5, "1"}, {45, "1"}}), "3"},
+                               {Werte(71, {{5, "1"}, {25, "1"}, {45, "1"}}), "4"}}) {
+        CDreiSiebungen d;
+        d.Lade(werte, "8;4;2", true);
+        EXPECT_EQ(d.GetSiebverfahren(), code) << werte;
+    }
+    // Dry: the second mass row is not taken from the state text.
+    CDreiSiebungen d;
+    d.Lade(Werte(71, {{65, "950"}}), "8;4;2", true);
+    EXPECT_EQ(d.m_astrMasse[1][0], "");
+}

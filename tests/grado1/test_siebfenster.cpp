@@ -1,0 +1,393 @@
+#include "4SpaltenDlg.h"
+#include "Aussehen.h"
+#include "Austausch.h"
+#include "Eing2StufDlg.h"
+#include "Eing3SiebDlg.h"
+#include "MaterialAnforderungen.h"
+#include "PropPage1.h"
+#include "PropPage4.h"
+#include "PropPageNass.h"
+#include "Versuch.h"
+#include "platform/Dialog.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace grado1;
+
+namespace {
+
+// A gravel record with one grading requirement (16 mm: 90-100 %).
+CVersuch Versuch(const std::string &siebe, const std::string &massen, bool trocken)
+{
+    CVersuch v;
+    v.SetFeld(5, ";;Kies;;;;0/32;;");
+    v.SetFeld(25, "{0}{ID|Kies}{}{}{16|90-100|||0|1|GE_90<t>f<n>||}{[VA_ALKALI|]}{}");
+    v.SetFeldTeil(6, 0, siebe);
+    v.SetFeldTeil(7, 0, massen);
+    v.SetFeldTeil(7, 2, trocken ? "1" : "0");
+    v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0]");
+    return v;
+}
+
+// The evaluation page and one sieving page on a record, opened as the view opens them.
+template <class Seite> struct Fenster
+{
+    explicit Fenster(CVersuch v, bool kumulativ = false)
+        : versuch(std::move(v)), flags(Flags(versuch, kumulativ)),
+          seite4(versuch, anforderungen, flags)
+    {
+        zustand.m_bAktiv = flags.m_bTrocken == std::is_same_v<Seite, CPropPage1>;
+        seite4.Initialisiere();
+        seite = std::make_unique<Seite>(versuch, seite4, zustand, flags);
+        seite->Initialisiere();
+    }
+    static CLaufFlags Flags(const CVersuch &v, bool kumulativ)
+    {
+        CLaufFlags f = LeiteFlagsAb(v);
+        f.m_bKumulativ = kumulativ;
+        return f;
+    }
+    std::string Text(int id) const { return seite->text(id); }
+
+    CVersuch versuch;
+    CLaufFlags flags;
+    CMaterialAnforderungen anforderungen;
+    CPropPage4 seite4;
+    CSiebSeite zustand;
+    std::unique_ptr<Seite> seite;
+};
+
+using Trocken = Fenster<CPropPage1>;
+using Nass = Fenster<CPropPageNass>;
+
+const char *kSiebe = "31.5;16;8;4;2;1;0.5;0.25";
+
+} // namespace
+
+TEST(SiebFenster, DryPageComputesWhenAnEntryIsLeft)
+{
+    Trocken f(Versuch(kSiebe, "", true));
+    auto &s = *f.seite;
+    EXPECT_EQ(f.Text(CPropPageTrNa::kSiebText[0]), "31.5");
+    EXPECT_EQ(f.Text(CPropPageTrNa::kSiebText[8]), "< 0.25");
+    EXPECT_EQ(f.Text(CPropPageTrNa::kSiebText[9]), "Summe M2:");
+    EXPECT_TRUE(s.readOnly(1009));
+    EXPECT_EQ(s.focusedControl(), 1000);
+
+    const char *massen[] = {"", "100", "200", "200", "100", "100", "100,0", "100", "100"};
+    for (int r = 0; r < 9; ++r)
+        ASSERT_TRUE(s.type(1000 + r, massen[r])) << r;
+    ASSERT_TRUE(s.type(CPropPage1::kProbemenge, "1000"));
+    // In place: the empty entry and the comma.
+    EXPECT_EQ(f.Text(1000), "0.0");
+    EXPECT_EQ(f.Text(1006), "100.0");
+    EXPECT_EQ(f.Text(1009), "1000.0");
+    EXPECT_EQ(f.Text(CPropPageTrNa::kRueckstand[1]), "10.0");
+    EXPECT_EQ(f.Text(CPropPageTrNa::kSpalte3[1]), "90");
+    EXPECT_EQ(f.Text(CPropPageTrNa::kSpalte3[8]), "--");
+    EXPECT_EQ(f.Text(CPropPage1::kNachSiebung), "1000.0");
+    EXPECT_EQ(f.Text(CPropPage1::kSiebverlust), "0.0");
+    EXPECT_EQ(f.Text(CPropPage1::kVerlustZusatz), "+  0.0");
+    EXPECT_EQ(f.Text(CPropPageTrNa::kKziffer), "3.90");
+    EXPECT_TRUE(s.controlShown(CPropPageTrNa::kFehlendeSiebe));
+    EXPECT_FALSE(s.controlShown(CPropPageTrNa::kKNichtBerechnet));
+    for (int r = 0; r < 8; ++r)
+        EXPECT_EQ(f.Text(CPropPageTrNa::kKzi + r), "*") << r;
+    // The requirement at 16 mm is met; nothing unmet, no red mark.
+    EXPECT_EQ(f.Text(CPropPageTrNa::kErfuellt), "1");
+    EXPECT_FALSE(s.controlShown(CPropPageTrNa::kMarkeNichtErfuellt));
+    EXPECT_EQ(f.seite4.m_strStatus, "8");
+    // 4/8 mm holds 20 %: the alkali note shows.
+    EXPECT_TRUE(s.controlShown(CPropPageTrNa::kAlkali));
+
+    s.UebertrageInVersuch();
+    EXPECT_EQ(f.versuch.GetFeldTeil(7, 0), "0.0;100.0;200.0;200.0;100.0;100.0;100.0;100.0;100.0");
+    EXPECT_EQ(f.versuch.GetFeldTeil(29, 0), "[VA_GRUND:1][VA_SIEBL:8]");
+}
+
+TEST(SiebFenster, DryPageCumulativeEntries)
+{
+    Trocken f(Versuch("8;4;2;1", "", true), true);
+    auto &s = *f.seite;
+    EXPECT_TRUE(s.controlShown(CPropPageTrNa::kKumulativBild));
+    for (auto [r, t] : {std::pair{0, "100"}, {1, "250"}, {2, "400"}, {3, "400"}, {4, "400"}})
+        s.type(1000 + r, t);
+    EXPECT_EQ(f.Text(1001), "250.0");
+    EXPECT_EQ(f.Text(1002), "400.0");
+    EXPECT_EQ(f.Text(CPropPageTrNa::kRueckstand[1]), "37.5");
+    EXPECT_EQ(f.versuch.GetFeldTeil(3, 8), "100.0;150.0;150.0;0.0;0.0");
+}
+
+TEST(SiebFenster, EntriesFollowTheGradingMethodCode)
+{
+    for (auto [code, offen] : {std::pair{"0", true}, {"4", false}}) {
+        CVersuch v = Versuch(kSiebe, "", true);
+        v.SetFeldTeil(27, 4, code);
+        Trocken f(v);
+        SCOPED_TRACE(code);
+        EXPECT_EQ(!f.seite->readOnly(1000), offen);
+        EXPECT_EQ(!f.seite->readOnly(CPropPage1::kProbemenge), offen);
+        EXPECT_EQ(f.seite->type(1003, "5"), offen);
+    }
+    // The inactive page edits nothing.
+    Trocken nass(Versuch(kSiebe, "", false));
+    EXPECT_TRUE(nass.seite->readOnly(1000));
+}
+
+TEST(SiebFenster, WetPageLossAndFines)
+{
+    struct Fall
+    {
+        const char *m2;
+        const char *verlust;
+        bool warnung;
+        const char *fein;
+    };
+    for (const Fall &f : {Fall{"950", "0.8", false, "5.2"}, Fall{"952,3", "1.1", true, "5.0"},
+                          Fall{"900", "--", false, "10.2"}}) {
+        SCOPED_TRACE(f.m2);
+        CVersuch v = Versuch("8;4;2;1", "", false);
+        v.SetFeldTeil(7, 13, "0");
+        Nass n(v);
+        auto &s = *n.seite;
+        for (auto [r, t] : {std::pair{0, "300"}, {1, "300"}, {2, "200"}, {3, "140"}, {4, "2"}})
+            ASSERT_TRUE(s.type(1000 + r, t));
+        ASSERT_TRUE(s.type(CPropPageNass::kM1, "1000"));
+        ASSERT_TRUE(s.type(CPropPageNass::kM2, f.m2));
+        EXPECT_EQ(n.Text(CPropPageNass::kVerlust), f.verlust);
+        EXPECT_EQ(s.controlShown(CPropPageNass::kWarnung), f.warnung);
+        EXPECT_EQ(n.Text(CPropPageNass::kFeinanteil), f.fein);
+        EXPECT_EQ(n.Text(CPropPageTrNa::kSiebText[5]), "Summe:");
+        EXPECT_EQ(n.Text(1005), "942.0");
+        EXPECT_EQ(n.Text(CPropPageNass::kDurchgang[4]), "--");
+        EXPECT_FALSE(s.controlEnabled(CPropPageNass::kAlteMethode));
+    }
+}
+
+TEST(SiebFenster, WetPageOldMethodLocksFinesAndM2)
+{
+    CVersuch v = Versuch("8;4;2;1", "300;300;200;150;0", false);
+    v.SetFeldTeil(18, 2, "1000");
+    v.SetFeldTeil(3, 15, "950");
+    Nass n(v);
+    EXPECT_EQ(n.seite->check(CPropPageNass::kAlteMethode), 1);
+    EXPECT_EQ(n.Text(1004), "50.0");
+    EXPECT_TRUE(n.seite->readOnly(1004));
+    EXPECT_TRUE(n.seite->readOnly(CPropPageNass::kM2));
+    EXPECT_FALSE(n.seite->readOnly(1003));
+    EXPECT_FALSE(n.seite->readOnly(CPropPageNass::kM1));
+}
+
+TEST(SiebFenster, FourColumnAidFillsTheRows)
+{
+    Trocken f(Versuch("8;4;2", "", true));
+    bool gesehen = false;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) {
+            gesehen = true;
+            EXPECT_EQ(d.text(C4SpaltenDlg::kSieb + 3), "< 2");
+            EXPECT_TRUE(d.controlEnabled(C4SpaltenDlg::kMessung + 3));
+            EXPECT_FALSE(d.controlEnabled(C4SpaltenDlg::kMessung + 4));
+            EXPECT_EQ(d.text(pf::IdOk), "Übernehmen");
+            d.type(C4SpaltenDlg::kMessung, "10,04");
+            d.type(C4SpaltenDlg::kMessung + 20, "10,04");
+            EXPECT_EQ(d.text(C4SpaltenDlg::kMessung), "10.0");
+            EXPECT_EQ(d.text(C4SpaltenDlg::kSumme), "20.0");
+            d.type(C4SpaltenDlg::kMessung + 1, "300");
+            d.type(C4SpaltenDlg::kMessung + 2, "300");
+            d.type(C4SpaltenDlg::kMessung + 63, "380");
+            d.press(pf::IdOk);
+        });
+        f.seite->OnEingabe4Spalten();
+    }
+    ASSERT_TRUE(gesehen);
+    EXPECT_EQ(f.Text(1000), "20.0");
+    EXPECT_EQ(f.Text(1003), "380.0");
+    EXPECT_EQ(f.Text(1004), "1000.0");
+    EXPECT_EQ(f.versuch.GetFeldTeil(27, 3).substr(0, 17), "10.0;300.0;300.0;");
+    EXPECT_EQ(f.versuch.GetFeldTeil(27, 4), "");
+
+    // Cancel changes nothing; the dialog shows the stored entries again.
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) {
+            EXPECT_EQ(d.text(C4SpaltenDlg::kSumme + 3), "380.0");
+            d.type(C4SpaltenDlg::kMessung, "999");
+            d.press(pf::IdCancel);
+        });
+        f.seite->OnEingabe4Spalten();
+    }
+    EXPECT_EQ(f.Text(1000), "20.0");
+}
+
+TEST(SiebFenster, TwoStageAidSetsMassesInitialMassAndCode)
+{
+    Trocken f(Versuch("8;4;2;1", "", true));
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) {
+            // Dry: the mass row is the sample mass, no M1.
+            EXPECT_EQ(d.text(1641), "Probemenge");
+            EXPECT_FALSE(d.controlShown(1208));
+            EXPECT_EQ(d.currentIndex(CEing2StufDlg::kKleinstesSieb), 1);
+            EXPECT_EQ(d.text(1291), "4");
+            EXPECT_TRUE(d.controlEnabled(CEing2StufDlg::kOben + 1));
+            EXPECT_FALSE(d.controlEnabled(CEing2StufDlg::kOben + 2));
+            d.type(CEing2StufDlg::kOben, "100");
+            d.type(CEing2StufDlg::kOben + 1, "50");
+            d.type(CEing2StufDlg::kG, "1000");
+            d.type(1202, "85");
+            d.type(CEing2StufDlg::kUnten + 2, "17");
+            d.type(CEing2StufDlg::kUnten + 4, "68");
+            EXPECT_EQ(d.text(1204), "10.0000");
+            EXPECT_EQ(d.text(CEing2StufDlg::kTurm + 2), "170.0");
+            EXPECT_EQ(d.text(1201), "150.0");
+            EXPECT_EQ(d.text(1203), "850.0");
+            d.press(pf::IdOk);
+        });
+        f.seite->OnEingabe2Stufen();
+    }
+    EXPECT_EQ(f.versuch.GetFeldTeil(27, 4), "2");
+    EXPECT_EQ(f.Text(1000), "100.0");
+    EXPECT_EQ(f.Text(1002), "170.0");
+    EXPECT_EQ(f.Text(1004), "680.0");
+    EXPECT_EQ(f.Text(CPropPage1::kProbemenge), "1000.0");
+    // A two-stage sieving is edited through its aid only.
+    EXPECT_TRUE(f.seite->readOnly(1000));
+}
+
+TEST(SiebFenster, ThreeSievingsAidOnTheWetPage)
+{
+    CVersuch v = Versuch("8;4;2", "", false);
+    v.SetFeldTeil(7, 13, "0");
+    Nass n(v);
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) {
+            EXPECT_TRUE(d.controlEnabled(1205));
+            d.type(CEing3SiebDlg::kSiebung, "100.0");
+            d.type(CEing3SiebDlg::kSiebung + 20, "102.0");
+            for (int r = 1; r < 4; ++r) {
+                d.type(CEing3SiebDlg::kSiebung + r, "200");
+                d.type(CEing3SiebDlg::kSiebung + 20 + r, "200");
+            }
+            d.type(CEing3SiebDlg::kMasse, "1000");
+            d.type(CEing3SiebDlg::kMasse + 1, "1000");
+            d.type(CEing3SiebDlg::kMasse + 5, "950");
+            d.type(CEing3SiebDlg::kMasse + 6, "960");
+            EXPECT_EQ(d.text(CEing3SiebDlg::kSumme), "202.0");
+            EXPECT_EQ(d.text(CEing3SiebDlg::kMittel), "101.0");
+            d.press(CEing3SiebDlg::kUebergabeMittel);
+            d.press(pf::IdOk);
+        });
+        n.seite->OnEingabe3Siebungen();
+    }
+    EXPECT_EQ(n.versuch.GetFeldTeil(27, 4), "3");
+    EXPECT_EQ(n.Text(1000), "101.0");
+    EXPECT_EQ(n.Text(CPropPageNass::kM1), "1000.0");
+    EXPECT_EQ(n.Text(CPropPageNass::kM2), "955.0");
+}
+
+TEST(SiebFenster, CurveEditorTakeOver)
+{
+    Trocken f(Versuch("16;8;4", "", true));
+    f.seite->SetzeZeilenmassen({"0.0", "100.0", "300.0", "600.0", "7"});
+    EXPECT_EQ(f.Text(1001), "100.0");
+    EXPECT_EQ(f.Text(1003), "600.0");
+    EXPECT_EQ(f.Text(CPropPageTrNa::kRueckstand[3]), "60.0");
+    // Beyond the rows: the sum row keeps the total.
+    EXPECT_EQ(f.Text(1004), "1000.0");
+}
+
+TEST(SiebFenster, SaveAndCloseSeeThePage)
+{
+    QTemporaryDir ordner;
+    const std::string pfad = ordner.filePath("sieb.tmp").toStdString();
+    CVersuch v = Versuch(kSiebe, "0;200;200;200;100;100;100;100;0", true);
+    v.SetFeldTeil(10, 1, "16;");
+    Trocken f(v);
+    EXPECT_EQ(f.zustand.m_pInhalt, static_cast<CSeitenInhalt *>(f.seite.get()));
+    EXPECT_FALSE(f.zustand.IsGeaendert(f.versuch));
+
+    // Every mass cleared, and saved: no result, nothing unmet.
+    for (int r = 0; r < 9; ++r)
+        f.seite->type(1000 + r, "");
+    EXPECT_TRUE(f.zustand.IsGeaendert(f.versuch));
+    ASSERT_TRUE(f.zustand.SchreibeAustauschDatei(pfad, f.versuch));
+    EXPECT_FALSE(f.zustand.IsGeaendert(f.versuch));
+    CVersuch gelesen;
+    bool nurLesen = false;
+    ASSERT_EQ(LeseAustauschDatei(pfad, gelesen, nurLesen), LeseErgebnis::Ok);
+    EXPECT_EQ(gelesen.GetFeldTeil(29, 0), "[VA_GRUND:1][VA_SIEBL:0]");
+    EXPECT_EQ(gelesen.GetFeldTeil(10, 1), "");
+    EXPECT_EQ(gelesen.GetFeldTeil(7, 0), "0.0;0.0;0.0;0.0;0.0;0.0;0.0;0.0;0.0");
+
+    f.seite.reset();
+    EXPECT_EQ(f.zustand.m_pInhalt, nullptr);
+}
+
+// Pages and dialogs at the desktop font sizes 9 and 16: nothing clipped, a picture to look at.
+class SiebFensterAussehen : public ::testing::TestWithParam<int>
+{
+    pmtest::Schriftgroesse m_font{GetParam()};
+};
+
+TEST_P(SiebFensterAussehen, NothingIsClipped)
+{
+    const std::string pt = std::to_string(GetParam());
+    {
+        CVersuch v = Versuch(kSiebe, "0;100;300;500;600;700;800;900;1000", true);
+        v.SetFeldTeil(7, 1, "1004");
+        Trocken f(v, true);
+        f.seite->adjustSize();
+        f.seite->show();
+        QApplication::processEvents();
+        pmtest::SpeichereBild(*f.seite, "grado1_siebseite_trocken_" + pt);
+        pmtest::ErwarteNichtsAbgeschnitten(*f.seite);
+    }
+    {
+        CVersuch v = Versuch(kSiebe, "0;100;200;200;100;100;100;90;5", false);
+        v.SetFeldTeil(7, 7, "1000");
+        v.SetFeldTeil(7, 8, "950");
+        v.SetFeldTeil(7, 13, "0");
+        Nass f(v);
+        f.seite->adjustSize();
+        f.seite->show();
+        QApplication::processEvents();
+        pmtest::SpeichereBild(*f.seite, "grado1_siebseite_nass_" + pt);
+        pmtest::ErwarteNichtsAbgeschnitten(*f.seite);
+    }
+    const auto zeige = [&](pf::ModalDialog &d, const std::string &name) {
+        d.adjustSize();
+        d.show();
+        QApplication::processEvents();
+        pmtest::SpeichereBild(d, name + "_" + pt);
+        pmtest::ErwarteNichtsAbgeschnitten(d);
+        d.press(pf::IdCancel);
+    };
+    {
+        C4SpaltenDlg dlg;
+        dlg.m_strSiebliste = kSiebe;
+        pf::ModalDriverScope treiber(
+            [&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_4spalten"); });
+        dlg.DoModal();
+    }
+    {
+        CEing2StufDlg dlg;
+        dlg.m_strSiebliste = kSiebe;
+        dlg.m_bTrocken = false;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_2stufen"); });
+        dlg.DoModal();
+    }
+    {
+        CEing3SiebDlg dlg;
+        dlg.m_strSiebliste = kSiebe;
+        dlg.m_bTrocken = false;
+        pf::ModalDriverScope treiber(
+            [&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_3siebungen"); });
+        dlg.DoModal();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schriftgroessen, SiebFensterAussehen, ::testing::Values(9, 16));

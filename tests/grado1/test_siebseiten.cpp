@@ -1,0 +1,387 @@
+#include "Auswertung.h"
+#include "MaterialAnforderungen.h"
+#include "SiebLogik.h"
+#include "Versuch.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace grado1;
+
+namespace {
+
+// A gravel record with one grading requirement (16 mm: 90-100 %, which a flat 0 % curve fails)
+// and the given secondary tests.
+CVersuch Versuch(const std::string &siebe, const std::string &massen, bool trocken,
+                 const std::string &neben = "")
+{
+    CVersuch v;
+    v.SetFeld(5, ";;Kies;;;;0/32;;");
+    v.SetFeld(25, "{0}{ID|Kies}{}{}{16|90-100|||0|1|GE_90<t>f<n>||}{" + neben + "}{}");
+    v.SetFeldTeil(6, 0, siebe);
+    v.SetFeldTeil(7, 0, massen);
+    v.SetFeldTeil(7, 2, trocken ? "1" : "0");
+    v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:9]");
+    return v;
+}
+
+// One page's logic with its evaluation, opened on the record and computed once.
+template <class Logik> struct Seite
+{
+    explicit Seite(CVersuch v, bool kumulativ = false, bool gleisschotter = false)
+        : versuch(std::move(v)), auswertung(versuch, anforderungen), logik(versuch, zustand)
+    {
+        auswertung.LadeAnforderungen(kStandardAuswahl);
+        zustand.m_bAktiv = true;
+        logik.m_bTrocken = versuch.GetFeldTeil(7, 2) == "1";
+        logik.m_bKumulativ = kumulativ;
+        logik.m_bGleisschotter = gleisschotter;
+        logik.SetAuswertung(&auswertung);
+        logik.Oeffne();
+        logik.Berechne();
+        logik.MerkeStand();
+    }
+    std::string Teil(int f, int p) const { return versuch.GetFeldTeil(f, p); }
+
+    CVersuch versuch;
+    CMaterialAnforderungen anforderungen;
+    CAuswertung auswertung;
+    CSiebSeite zustand;
+    Logik logik;
+};
+
+using Trocken = Seite<CTrockenLogik>;
+using Nass = Seite<CNassLogik>;
+
+const char *kSiebeK = "31.5;16;8;4;2;1;0.5;0.25";
+const char *kMassenK = "0;100;200;200;100;100;100;100;100";
+
+} // namespace
+
+TEST(TrockenSeite, TwentySizesGiveEighteenRowsThePanAndTheSum)
+{
+    std::string siebe;
+    for (int i = 20; i >= 1; --i)
+        siebe += std::to_string(i) + ";";
+    Trocken s(Versuch(siebe, "", true));
+    EXPECT_EQ(s.logik.m_nZeilen, 19);
+    EXPECT_EQ(s.logik.m_aSiebe.size(), 18u);
+    EXPECT_EQ(s.logik.m_astrSiebText[17], "3");
+    EXPECT_EQ(s.logik.m_astrSiebText[18], "< 3");
+    EXPECT_EQ(s.logik.m_astrSiebText[19], "Summe M2:");
+
+    // Every empty entry of a row counts as 0.0; the row after the sum row takes none.
+    for (int r = 0; r < 19; ++r)
+        EXPECT_EQ(s.logik.m_astrEingabe[std::size_t(r)], "0.0") << r;
+
+    // Masses on all rows: the stored sieve list agrees with the rows.
+    for (int r = 0; r < 19; ++r)
+        s.logik.m_astrEingabe[std::size_t(r)] = "10";
+    s.logik.Berechne();
+    EXPECT_EQ(s.Teil(3, 2), "20;19;18;17;16;15;14;13;12;11;10;9;8;7;6;5;4;3;< 3");
+    EXPECT_EQ(s.logik.m_astrEingabe[19], "190.0");
+}
+
+TEST(TrockenSeite, CumulativeEntriesAreComputedSingleAndShownAsEntered)
+{
+    Trocken s(Versuch("8;4;2;1", "100;250;400;400;400", true), true);
+    EXPECT_EQ(s.logik.m_siebung.m_astrMasse[0], "100.0");
+    EXPECT_EQ(s.logik.m_siebung.m_astrMasse[1], "150.0");
+    EXPECT_EQ(s.logik.m_siebung.m_astrMasse[2], "150.0");
+    EXPECT_EQ(s.logik.m_siebung.m_astrMasse[3], "0.0");
+    for (auto [zeile, text] : {std::pair{0, "100.0"}, {1, "250.0"}, {2, "400.0"}, {4, "400.0"}})
+        EXPECT_EQ(s.logik.m_astrEingabe[std::size_t(zeile)], text) << zeile;
+    EXPECT_EQ(s.logik.m_astrRueckstandAnzeige[1], "37.5");
+    EXPECT_EQ(s.Teil(3, 8), "100.0;150.0;150.0;0.0;0.0");
+}
+
+TEST(TrockenSeite, LossAgainstTheInitialMass)
+{
+    struct Fall
+    {
+        const char *anfang;
+        const char *verlust;
+        const char *teil13;
+        const char *teil14;
+    };
+    for (const Fall &f : {Fall{"990", "--", "", ""}, Fall{"1000", "0.0", "1000.0", "0.0"},
+                          Fall{"1012,5", "12.5", "1012.5", "12.5"}, Fall{"", "--", "", ""}}) {
+        CVersuch v = Versuch("8;4;2;1", "400;300;200;90;10", true);
+        v.SetFeldTeil(7, 1, f.anfang);
+        v.SetFeldTeil(3, 14, "99.0");
+        Trocken s(v);
+        SCOPED_TRACE(f.anfang);
+        EXPECT_EQ(s.logik.m_strSiebverlust, f.verlust);
+        EXPECT_EQ(s.Teil(3, 13), f.teil13);
+        EXPECT_EQ(s.Teil(3, 14), f.teil14);
+        EXPECT_EQ(s.logik.m_strProbemengeNachSiebung, "1000.0");
+    }
+}
+
+TEST(TrockenSeite, FinenessNumberAndItsNotes)
+{
+    struct Fall
+    {
+        const char *siebe;
+        const char *massen;
+        const char *k;
+        int fehlend;
+        int nicht;
+        int sterne;
+    };
+    for (const Fall &f : {
+             Fall{kSiebeK, kMassenK, "3.90", 1, 0, 8},
+             // Sizes compare as numbers.
+             Fall{"31.50;16.0;8.00;4;2;1;0.5;0.25", kMassenK, "3.90", 1, 0, 8},
+             // A gap after the first standard sieve.
+             Fall{"31.5;16;8;4;2;1;0.25", "0;100;200;200;100;100;200;100", "", 0, 1, 7},
+             Fall{"45;22.4;11.2;5.6", "100;100;100;100;100", "0.00", 1, 0, 0},
+             Fall{"63;31.5;16;8;4;2;1;0.5;0.25", "0;0;100;200;200;100;100;100;100;100", "3.90", 0,
+                  0, 9},
+         }) {
+        SCOPED_TRACE(f.siebe);
+        Trocken s(Versuch(f.siebe, f.massen, true));
+        EXPECT_EQ(s.logik.m_strKziffer, f.k);
+        EXPECT_EQ(s.Teil(7, 12), f.k);
+        EXPECT_EQ(s.logik.m_bFehlendeSiebe, f.fehlend);
+        EXPECT_EQ(s.logik.m_bKNichtBerechnet, f.nicht);
+        EXPECT_EQ(std::count(s.logik.m_astrKzi.begin(), s.logik.m_astrKzi.end(), "*"), f.sterne);
+    }
+}
+
+TEST(TrockenSeite, AlkaliNoteFromTenPercentInOneFraction)
+{
+    // 8 mm carries the fraction 8/16, 4 mm the fraction 4/8.
+    for (auto [masse4, hinweis] : {std::pair{"100", true}, {"99", false}}) {
+        CVersuch v =
+            Versuch("16;8;4;2", std::string("0;50;") + masse4 + ";50;800", true, "[VA_ALKALI|]");
+        v.SetFeldTeil(7, 1, "1000");
+        Trocken s(v);
+        SCOPED_TRACE(masse4);
+        EXPECT_EQ(s.logik.m_bAlkaliHinweis, hinweis);
+    }
+    CVersuch v = Versuch("16;8;4;2", "0;50;100;50;800", true, "[VA_ALKALI|]");
+    v.SetFeldTeil(7, 1, "1000");
+    Trocken s(v);
+    // The rest first, then 1/2 up to above 31.5 mm.
+    EXPECT_EQ(s.logik.m_strAlkaliFraktionen, "800.0;0.0;50.0;100.0;50.0;0.0;0.0;");
+    s.logik.UebertrageInVersuch();
+    EXPECT_EQ(s.Teil(27, 0), "800.0;0.0;50.0;100.0;50.0;0.0;0.0;");
+
+    // Without the secondary test nothing is checked.
+    CVersuch ohne = Versuch("16;8;4;2", "0;50;100;50;800", true);
+    ohne.SetFeldTeil(7, 1, "1000");
+    Trocken t(ohne);
+    EXPECT_FALSE(t.logik.m_bAlkaliHinweis);
+    EXPECT_EQ(t.logik.m_strAlkaliFraktionen, "");
+}
+
+TEST(TrockenSeite, GradingMethodCodeDecidesEditing)
+{
+    for (auto [code, gleisschotter, aktiv, bearbeitbar] : {std::tuple{"", false, true, true},
+                                                           {"0", false, true, true},
+                                                           {"4", false, true, false},
+                                                           {"2", false, true, false},
+                                                           {"4", true, true, true},
+                                                           {"0", false, false, false}}) {
+        CVersuch v = Versuch(kSiebeK, kMassenK, true);
+        v.SetFeldTeil(27, 4, code);
+        Trocken s(v, false, gleisschotter);
+        s.zustand.m_bAktiv = aktiv;
+        SCOPED_TRACE(std::string(code) + (gleisschotter ? " ballast" : ""));
+        EXPECT_EQ(s.logik.IsBearbeitbar(), bearbeitbar);
+    }
+}
+
+TEST(TrockenSeite, EnteringPutsTheSievingIntoTheRecord)
+{
+    CVersuch v = Versuch(kSiebeK, kMassenK, true);
+    v.SetFeldTeil(7, 1, "1000");
+    Trocken s(v);
+    s.logik.UebertrageInVersuch();
+    EXPECT_EQ(s.Teil(7, 0), "0.0;100.0;200.0;200.0;100.0;100.0;100.0;100.0;100.0");
+    EXPECT_EQ(s.Teil(7, 1), "1000.0");
+    EXPECT_EQ(s.Teil(7, 12), "3.90");
+    EXPECT_EQ(s.Teil(7, 13), "0");
+    EXPECT_EQ(s.Teil(18, 2), "1000.0");
+    // 16 mm passes 90 %: met.
+    EXPECT_EQ(s.Teil(29, 0), "[VA_GRUND:1][VA_SIEBL:8]");
+    EXPECT_EQ(s.Teil(10, 1), "");
+    // Passing from the smallest sieve up.
+    EXPECT_EQ(s.Teil(10, 0), "10;20;30;40;50;70;90;100");
+    EXPECT_EQ(s.Teil(3, 10), "100;90;70;50;40;30;20;10;-");
+
+    // Now 16 mm passes only 80 %.
+    s.logik.m_astrEingabe[1] = "200";
+    s.logik.m_astrEingabe[8] = "0";
+    s.logik.Berechne();
+    s.logik.UebertrageInVersuch();
+    EXPECT_EQ(s.Teil(29, 0), "[VA_GRUND:1][VA_SIEBL:9]");
+    EXPECT_EQ(s.Teil(10, 1), "16;");
+}
+
+TEST(TrockenSeite, AnEmptySievingIsStoredWithoutResult)
+{
+    // A stored sieving that did not meet its requirement, then every mass cleared.
+    CVersuch v = Versuch(kSiebeK, "0;200;200;200;100;100;100;100;0", true);
+    v.SetFeldTeil(10, 1, "16;");
+    Trocken s(v);
+    ASSERT_EQ(s.auswertung.m_strStatus, "9");
+    for (auto &e : s.logik.m_astrEingabe)
+        e.clear();
+    s.logik.Berechne();
+    s.logik.UebertrageInVersuch();
+    EXPECT_EQ(s.Teil(29, 0), "[VA_GRUND:1][VA_SIEBL:0]");
+    EXPECT_EQ(s.Teil(10, 1), "");
+    EXPECT_EQ(s.Teil(10, 0), "");
+    EXPECT_EQ(s.Teil(3, 1), "");
+    EXPECT_EQ(s.Teil(3, 10), "");
+    EXPECT_EQ(s.Teil(7, 12), "");
+    EXPECT_EQ(s.logik.m_astrRueckstandAnzeige[0], "--");
+}
+
+TEST(TrockenSeite, SievingsWithoutPercentagesAreNotJudged)
+{
+    // Five masses, but together below 1 g.
+    CVersuch v = Versuch("8;4;2;1", "0.1;0.1;0.1;0.1;0.1", true);
+    v.SetFeldTeil(3, 1, "100;50;0");
+    Trocken s(v);
+    EXPECT_EQ(s.auswertung.m_strStatus, "0");
+    EXPECT_EQ(s.Teil(3, 1), "");
+    EXPECT_EQ(s.logik.m_astrDurchgangAnzeige[0], "--");
+}
+
+TEST(TrockenSeite, DuplicateSizesGiveNoCurve)
+{
+    Trocken s(Versuch("8;4;4;2;1", "100;100;100;100;100;100", true));
+    EXPECT_EQ(s.auswertung.m_strStatus, "0");
+    s.logik.UebertrageInVersuch();
+    EXPECT_EQ(s.Teil(29, 0), "[VA_GRUND:1][VA_SIEBL:0]");
+}
+
+TEST(TrockenSeite, SnapshotFollowsTheEntries)
+{
+    // A record only looked at is unchanged, although opening normalised its masses.
+    Trocken s(Versuch(kSiebeK, kMassenK, true));
+    s.zustand.m_pInhalt = &s.logik;
+    EXPECT_FALSE(s.zustand.IsGeaendert(s.versuch));
+    s.logik.m_astrEingabe[2] = "201";
+    EXPECT_TRUE(s.zustand.IsGeaendert(s.versuch));
+}
+
+TEST(TrNaSeite, MassConversion)
+{
+    using R = CTrNaLogik::Richtung;
+    struct Fall
+    {
+        const char *liste;
+        R richtung;
+        const char *ergebnis;
+    };
+    for (const Fall &f : {Fall{"100.0;250;400", R::ZuEinzelmassen, "100.0;150.0;150.0"},
+                          Fall{"100.0;150;150", R::ZuKumulativ, "100.0;250.0;400.0"},
+                          Fall{"", R::ZuEinzelmassen, ""}, Fall{"7", R::ZuKumulativ, "7"},
+                          Fall{"1,5;2:5", R::ZuEinzelmassen, "1,5;1.0"}}) {
+        SCOPED_TRACE(f.liste);
+        EXPECT_EQ(CTrNaLogik::WandleMassen(f.liste, f.richtung), f.ergebnis);
+    }
+}
+
+TEST(NassSeite, LossAndFines)
+{
+    struct Fall
+    {
+        const char *m1;
+        const char *m2;
+        const char *massen;
+        const char *verlust;
+        bool warnung;
+        const char *fein;
+    };
+    for (const Fall &f : {
+             Fall{"1000", "950", "300;300;200;140;2", "0.8", false, "5.2"},
+             Fall{"1000", "1000", "300;300;200;190;0", "1.0", true, "0.0"},
+             Fall{"1000", "950", "300;300;200;160;2", "--", false, "5.2"},
+             Fall{"1000", "", "300;300;200;140;2", "--", false, "--"},
+             Fall{"0", "950", "300;300;200;140;2", "0.8", false, "--"},
+         }) {
+        CVersuch v = Versuch("8;4;2;1", f.massen, false);
+        v.SetFeldTeil(7, 7, f.m1);
+        v.SetFeldTeil(7, 8, f.m2);
+        v.SetFeldTeil(7, 13, "0");
+        Nass s(v);
+        SCOPED_TRACE(std::string(f.m1) + " " + f.m2 + " " + f.massen);
+        EXPECT_EQ(s.logik.m_strSiebverlustProzent, f.verlust);
+        EXPECT_EQ(s.logik.m_bVerlustWarnung, f.warnung);
+        EXPECT_EQ(s.logik.m_strFeinanteilProzent, f.fein);
+    }
+}
+
+TEST(NassSeite, PercentagesOfM1AndTheSumRow)
+{
+    CVersuch v = Versuch("8;4;2;1", "300;300;200;140;2", false);
+    v.SetFeldTeil(7, 7, "1000");
+    v.SetFeldTeil(7, 8, "950");
+    v.SetFeldTeil(7, 13, "0");
+    Nass s(v);
+    // The fines row takes the fines content.
+    EXPECT_EQ(s.logik.m_astrRueckstandAnzeige[4], "5.2");
+    EXPECT_EQ(s.logik.m_astrRueckstandAnzeige[0], "30.0");
+    EXPECT_EQ(s.logik.m_astrDurchgangAnzeige[4], "--");
+    EXPECT_EQ(s.logik.m_astrSiebText[5], "Summe:");
+    EXPECT_EQ(s.logik.m_astrEingabe[5], "942.0");
+    EXPECT_EQ(s.Teil(3, 13), "950.0");
+    EXPECT_EQ(s.Teil(3, 14), "8.0");
+
+    s.logik.UebertrageInVersuch();
+    EXPECT_EQ(s.Teil(7, 7), "1000.0");
+    EXPECT_EQ(s.Teil(7, 8), "950.0");
+    EXPECT_EQ(s.Teil(7, 9), "0.8");
+    EXPECT_EQ(s.Teil(7, 10), "5.2");
+    EXPECT_EQ(s.Teil(7, 13), "0");
+    EXPECT_EQ(s.Teil(18, 2), "950.0");
+}
+
+TEST(NassSeite, AnOldRecordOpensInTheOldMethod)
+{
+    CVersuch v = Versuch("8;4;2;1", "300;300;200;150;0", false);
+    v.SetFeldTeil(18, 2, "1000");
+    v.SetFeldTeil(3, 15, "950");
+    Nass s(v);
+    EXPECT_EQ(s.logik.m_bAlteMethode, 1);
+    EXPECT_EQ(s.logik.m_strM1, "1000.0");
+    // M2 shows the sieves' sum, the fines row what M1 has more.
+    EXPECT_EQ(s.logik.m_strM2, "950.0");
+    EXPECT_EQ(s.logik.m_astrEingabe[4], "50.0");
+    EXPECT_EQ(s.logik.m_strFeinanteilProzent, "5.0");
+
+    // With k the record was computed in the new method.
+    CVersuch neu = Versuch("8;4;2;1", "300;300;200;150;0", false);
+    neu.SetFeldTeil(18, 2, "1000");
+    neu.SetFeldTeil(3, 15, "950");
+    neu.SetFeldTeil(7, 12, "1.23");
+    Nass t(neu);
+    EXPECT_EQ(t.logik.m_bAlteMethode, 0);
+}
+
+TEST(NassSeite, WithoutM1NothingIsJudged)
+{
+    CVersuch v = Versuch("8;4;2;1", "300;300;200;140;2", false);
+    v.SetFeldTeil(7, 8, "950");
+    v.SetFeldTeil(7, 13, "0");
+    Nass s(v);
+    EXPECT_EQ(s.auswertung.m_strStatus, "0");
+    EXPECT_EQ(s.logik.m_strKziffer, "");
+    EXPECT_EQ(s.Teil(3, 1), "");
+    s.logik.UebertrageInVersuch();
+    EXPECT_EQ(s.Teil(29, 0), "[VA_GRUND:1][VA_SIEBL:0]");
+}
+
+TEST(NassSeite, DryPageLeavesAWetRecordAlone)
+{
+    CVersuch v = Versuch("8;4;2;1", "300;300;200;140;2", false);
+    v.SetFeldTeil(3, 1, "alt");
+    Trocken s(v);
+    EXPECT_EQ(s.Teil(3, 1), "alt");
+}
