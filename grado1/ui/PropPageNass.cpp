@@ -57,8 +57,12 @@ void CPropPageNass::Erzeuge()
     QCheckBox *alt = addCheck(kAlteMethode, "Alte Berechnungsmethode");
     alt->setEnabled(false);
     QLayout *rechts = ErzeugeRechteSpalte(
-        pf::vbox({pf::form({{m1, m1Feld}, {m2, m2Feld}, {verlust, verlustFeld}, {fein, feinFeld}}),
-                  warnung, alt}));
+        pf::form({{m1, m1Feld},
+                  {m2, m2Feld},
+                  {verlust, verlustFeld},
+                  {fein, feinFeld},
+                  {nullptr, warnung},
+                  {nullptr, alt}}));
     setLayout(pf::hbox({raster, pf::LayoutItem::gap(12), rechts, pf::stretch()}));
 }
 

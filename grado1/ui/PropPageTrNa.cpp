@@ -10,6 +10,7 @@
 #include "Versuch.h"
 #include "platform/ControlsLayout.h"
 
+#include <QFormLayout>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -93,12 +94,13 @@ QGridLayout *CPropPageTrNa::ErzeugeZeilen(const char *kopf3, const char *kopf4,
     return raster;
 }
 
-QLayout *CPropPageTrNa::ErzeugeRechteSpalte(QLayout *oben)
+QLayout *CPropPageTrNa::ErzeugeRechteSpalte(QFormLayout *oben)
 {
     QLabel *kText = addStatic(3008, "Körnungsziffer k [M.-%]:");
     QWidget *k = addEdit(kKziffer, pf::EditReadOnly);
-    setWidthChars(kKziffer, 7);
     NurLesen(kKziffer, true);
+    // In the form of the page's masses, so that all entries of the column line up.
+    oben->addRow(kText, k);
     m_lblAlkali = addCustom(kAlkali, new CLabel(this));
     m_lblAlkali->setText(QString::fromUtf8("Alkali-Prüfung nötig, da mindestens eine der "
                                            "Alkali-Fraktionen einen Anteil >= 10% hat."));
@@ -131,7 +133,7 @@ QLayout *CPropPageTrNa::ErzeugeRechteSpalte(QLayout *oben)
         w->hide();
 
     return pf::vbox(
-        {oben, pf::hbox({kText, k, pf::stretch()}), m_lblAlkali, fehlend, nicht,
+        {oben, m_lblAlkali, fehlend, nicht,
          pf::hbox({bild, pf::stretch(), vier}),
          pf::hbox({pf::grid({{gruen, erfuelltText, erfuellt}, {rot, nichtText, nichtErfuellt}}),
                    pf::stretch()}),

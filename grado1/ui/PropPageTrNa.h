@@ -8,6 +8,7 @@
 #include <string_view>
 
 class CLabel;
+class QFormLayout;
 class QGridLayout;
 class CVersuch;
 
@@ -69,7 +70,7 @@ protected:
                                const std::array<int, kSeitenZeilen> *ids4);
     // What both pages show beside the grid: the page's own entries (oben), k, the notes, the
     // picture of cumulative entry, the four-column button and the counts of the evaluation.
-    QLayout *ErzeugeRechteSpalte(QLayout *oben);
+    QLayout *ErzeugeRechteSpalte(QFormLayout *oben);
     // Flags and evaluation page from the application, when there is one.
     void UebernimmLaufFlags();
     // The notes of the logic (1092, 1118, 1119), the picture 1083 and the k.
