@@ -112,6 +112,35 @@ void CTrNaLogik::OeffneZeilen()
     m_nZeilen = siebe + 1;
 }
 
+void CTrNaLogik::LeseEingaben()
+{
+    const std::vector<std::string> massen = Felder(m_versuch.GetFeldTeil(7, 0));
+    for (int i = 0; i < kZeilen; ++i)
+        m_astrEingabe[U(i)] = i < m_nZeilen && U(i) < massen.size() ? massen[U(i)] : "";
+}
+
+void CTrNaLogik::BeginneSiebung()
+{
+    m_siebung.Init(m_nZeilen, 1, 1, NachkommaDurchgang());
+    const std::string token = m_versuch.GetFeldTeil(29, 0);
+    const std::size_t p = token.find("VA_SIEBL:");
+    if (m_pAuswertung && p != std::string::npos && p > 0 && p + 9 < token.size())
+        m_pAuswertung->m_strStatus = token.substr(p + 9, 1);
+}
+
+void CTrNaLogik::SetNachkommaDurchgang(int n)
+{
+    m_siebung.SetNachkommaDurchgang(n);
+}
+
+std::string CTrNaLogik::EingabeListe() const
+{
+    std::string massen;
+    for (int i = 0; i < m_nZeilen; ++i)
+        massen += (i ? ";" : "") + m_astrEingabe[U(i)];
+    return massen;
+}
+
 int CTrNaLogik::NachkommaDurchgang() const
 {
     if (m_bGleisschotter)
@@ -264,6 +293,27 @@ void CTrNaLogik::LeereErgebnisse()
         m_versuch.SetFeldTeil(3, p, "");
 }
 
+void CTrNaLogik::VergissKoernungsziffer()
+{
+    m_strKziffer.clear();
+    for (auto &k : m_astrKzi)
+        k.clear();
+    m_bFehlendeSiebe = 0;
+    m_bKNichtBerechnet = 0;
+}
+
+void CTrNaLogik::SetzeGleisschotterMassen()
+{
+    m_versuch.SetFeldTeil(27, 1, "");
+    m_versuch.SetFeldTeil(27, 2, "");
+    for (int i = 0; i < std::ssize(m_aSiebe); ++i) {
+        if (m_aSiebe[U(i)].find("31.5") != std::string::npos)
+            m_versuch.SetFeldTeil(27, 1, m_astrEingabe[U(i)]);
+        if (m_aSiebe[U(i)].find("40.0") != std::string::npos)
+            m_versuch.SetFeldTeil(27, 2, m_astrEingabe[U(i)]);
+    }
+}
+
 void CTrNaLogik::Auswerten()
 {
     if (m_pAuswertung)
@@ -316,23 +366,12 @@ void CTrockenLogik::Oeffne()
     OeffneZeilen();
     if (m_nZeilen < kZeilen)
         m_astrSiebText[U(m_nZeilen)] = Uebersetzt(7240, "Summe M2:");
-    const std::vector<std::string> massen = Felder(m_versuch.GetFeldTeil(7, 0));
-    for (int i = 0; i < kZeilen; ++i)
-        m_astrEingabe[U(i)] = i < m_nZeilen && U(i) < massen.size() ? massen[U(i)] : "";
+    LeseEingaben();
     m_strProbemenge = m_versuch.GetFeldTeil(7, 1);
     m_strProbemengeNachSiebung = m_versuch.GetFeldTeil(18, 2);
     m_strKziffer = m_versuch.GetFeldTeil(7, 12);
     m_strAlkaliFraktionen = m_versuch.GetFeldTeil(27, 0);
-    m_siebung.Init(m_nZeilen, 1, 1, NachkommaDurchgang());
-    const std::string token = m_versuch.GetFeldTeil(29, 0);
-    const std::size_t p = token.find("VA_SIEBL:");
-    if (m_pAuswertung && p != std::string::npos && p > 0 && p + 9 < token.size())
-        m_pAuswertung->m_strStatus = token.substr(p + 9, 1);
-}
-
-void CTrockenLogik::SetNachkommaDurchgang(int n)
-{
-    m_siebung.SetNachkommaDurchgang(n);
+    BeginneSiebung();
 }
 
 void CTrockenLogik::Berechne()
@@ -411,12 +450,7 @@ void CTrockenLogik::Berechne()
             m_astrRueckstandAnzeige[U(m_nZeilen)].clear();
         }
         LeereErgebnisse();
-        // A fineness number of masses that are gone would be stored with the empty sieving.
-        m_strKziffer.clear();
-        for (auto &k : m_astrKzi)
-            k.clear();
-        m_bFehlendeSiebe = 0;
-        m_bKNichtBerechnet = 0;
+        VergissKoernungsziffer();
         m_versuch.SetFeldTeil(7, 12, "");
     }
     m_versuch.SetFeldTeil(3, 15, m_siebung.GetSummeSiebe());
@@ -426,26 +460,15 @@ void CTrockenLogik::Berechne()
         LeseZahl(m_strProbemenge.empty() ? m_strProbemengeNachSiebung : m_strProbemenge);
     Werte(genug, durchgaenge, alkaliMasse);
 
-    if (m_bGleisschotter && genug) {
-        m_versuch.SetFeldTeil(27, 1, "");
-        m_versuch.SetFeldTeil(27, 2, "");
-        for (int i = 0; i < std::ssize(m_aSiebe); ++i) {
-            if (m_aSiebe[U(i)].find("31.5") != std::string::npos)
-                m_versuch.SetFeldTeil(27, 1, m_astrEingabe[U(i)]);
-            if (m_aSiebe[U(i)].find("40.0") != std::string::npos)
-                m_versuch.SetFeldTeil(27, 2, m_astrEingabe[U(i)]);
-        }
-    }
+    if (m_bGleisschotter && genug)
+        SetzeGleisschotterMassen();
     m_strVerlustZusatz =
         m_strSiebverlust.find('.') != std::string::npos ? "+  " + m_strSiebverlust : "";
 }
 
 void CTrockenLogik::UebertrageInVersuch()
 {
-    std::string massen;
-    for (int i = 0; i < m_nZeilen; ++i)
-        massen += (i ? ";" : "") + m_astrEingabe[U(i)];
-    m_versuch.SetFeldTeil(7, 0, massen);
+    m_versuch.SetFeldTeil(7, 0, EingabeListe());
     m_versuch.SetFeldTeil(7, 1, m_strProbemenge);
     m_versuch.SetFeldTeil(7, 12, m_strKziffer);
     m_versuch.SetFeldTeil(7, 13, "0");
@@ -483,9 +506,7 @@ void CTrockenLogik::UebernimmDreiSiebungen(const std::string &spalte, const std:
 void CNassLogik::Oeffne()
 {
     OeffneZeilen();
-    const std::vector<std::string> massen = Felder(m_versuch.GetFeldTeil(7, 0));
-    for (int i = 0; i < kZeilen; ++i)
-        m_astrEingabe[U(i)] = i < m_nZeilen && U(i) < massen.size() ? massen[U(i)] : "";
+    LeseEingaben();
     m_strM1 = m_versuch.GetFeldTeil(7, 7);
     m_strM2 = m_versuch.GetFeldTeil(7, 8);
     m_strSiebverlustProzent = m_versuch.GetFeldTeil(7, 9);
@@ -499,16 +520,7 @@ void CNassLogik::Oeffne()
         if (m_strKziffer.empty() && !m_strM1.empty())
             m_bAlteMethode = 1;
     }
-    m_siebung.Init(m_nZeilen, 1, 1, NachkommaDurchgang());
-    const std::string token = m_versuch.GetFeldTeil(29, 0);
-    const std::size_t p = token.find("VA_SIEBL:");
-    if (m_pAuswertung && p != std::string::npos && p > 0 && p + 9 < token.size())
-        m_pAuswertung->m_strStatus = token.substr(p + 9, 1);
-}
-
-void CNassLogik::SetNachkommaDurchgang(int n)
-{
-    m_siebung.SetNachkommaDurchgang(n);
+    BeginneSiebung();
 }
 
 void CNassLogik::Berechne()
@@ -628,33 +640,18 @@ void CNassLogik::Berechne()
             m_astrRueckstand2Anzeige[U(m_nZeilen)].clear();
         }
         LeereErgebnisse();
-        m_strKziffer.clear();
-        for (auto &k : m_astrKzi)
-            k.clear();
-        m_bFehlendeSiebe = 0;
-        m_bKNichtBerechnet = 0;
+        VergissKoernungsziffer();
     }
     m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
     Werte(genug, durchgaenge, m2);
 
-    if (m_bGleisschotter && genug) {
-        m_versuch.SetFeldTeil(27, 1, "");
-        m_versuch.SetFeldTeil(27, 2, "");
-        for (int i = 0; i < std::ssize(m_aSiebe); ++i) {
-            if (m_aSiebe[U(i)].find("31.5") != std::string::npos)
-                m_versuch.SetFeldTeil(27, 1, m_astrEingabe[U(i)]);
-            if (m_aSiebe[U(i)].find("40.0") != std::string::npos)
-                m_versuch.SetFeldTeil(27, 2, m_astrEingabe[U(i)]);
-        }
-    }
+    if (m_bGleisschotter && genug)
+        SetzeGleisschotterMassen();
 }
 
 void CNassLogik::UebertrageInVersuch()
 {
-    std::string massen;
-    for (int i = 0; i < m_nZeilen; ++i)
-        massen += (i ? ";" : "") + m_astrEingabe[U(i)];
-    m_versuch.SetFeldTeil(7, 0, massen);
+    m_versuch.SetFeldTeil(7, 0, EingabeListe());
     m_versuch.SetFeldTeil(7, 5, GetKennwertAuswahl());
     m_versuch.SetFeldTeil(7, 7, m_strM1);
     m_versuch.SetFeldTeil(7, 8, m_strM2);

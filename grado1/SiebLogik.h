@@ -61,6 +61,7 @@ public:
     // The status digit of the evaluation ("0" without one).
     std::string GetStatus() const;
     std::string GetKennwertAuswahl() const;
+    void SetNachkommaDurchgang(int n);
 
     // Flags of the run; the window pages take them from the application before they compute.
     bool m_bTrocken = true;
@@ -85,11 +86,20 @@ public:
 protected:
     // Rows and labels from (6,0): sieve rows, then the last row labelled "< " and the last size.
     void OeffneZeilen();
+    // The row masses from (7,0), then the sieving of the rows with the status from (29,0).
+    void LeseEingaben();
+    void BeginneSiebung();
     int NachkommaDurchgang() const;
+    // The row masses as stored in (7,0).
+    std::string EingabeListe() const;
     // Curve of the evaluation from the sizes and passings; false when the points make none.
     bool SetzeKurve(const std::string &durchgaenge);
     // The record parts of a sieving with too few values or no percentages.
     void LeereErgebnisse();
+    // A fineness number of masses that are gone would be stored with the empty sieving.
+    void VergissKoernungsziffer();
+    // Railway ballast: the masses on 31.5 and 40 mm into (27,1) and (27,2).
+    void SetzeGleisschotterMassen();
     // (3,2): the sieve rows' sizes and "< " with the last one.
     std::string SiebeMitSchale() const;
     // Reset, curve, evaluation and the record's result parts after a computation.
@@ -117,7 +127,6 @@ public:
     void Berechne() override;
     void UebertrageInVersuch() override;
     std::string GetStand() override;
-    void SetNachkommaDurchgang(int n);
     std::string GetBezugsmasse() const override { return m_siebung.m_strSumme; }
 
     // What the entry aids give back (besides their state text, which the page stores).
@@ -143,7 +152,6 @@ public:
     void Berechne() override;
     void UebertrageInVersuch() override;
     std::string GetStand() override;
-    void SetNachkommaDurchgang(int n);
     std::string GetBezugsmasse() const override { return m_strM1; }
 
     void UebernimmZweiStufen(const std::string &spalte, const std::string &m1,
