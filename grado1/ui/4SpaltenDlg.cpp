@@ -10,25 +10,17 @@ constexpr int kKopf = 3000;
 
 } // namespace
 
-C4SpaltenDlg::C4SpaltenDlg(QWidget *pParent) : CpmDialog(IDD, "4-Spalten-Eingabe", pParent)
+C4SpaltenDlg::C4SpaltenDlg(QWidget *pParent) : CSiebHilfeDlg(IDD, "4-Spalten-Eingabe", pParent)
 {
     auto *raster = new QGridLayout;
     raster->setVerticalSpacing(1);
-    const char *koepfe[] = {"Sieb [mm]",
-                            "Messung 1\nRückstand\n[g]",
-                            "Messung 2\nRückstand\n[g]",
-                            "Messung 3\nRückstand\n[g]",
-                            "Messung 4\nRückstand\n[g]",
-                            "Summe\nRückstand\n[g]"};
-    for (int k = 0; k < 6; ++k) {
-        QLabel *l = addStatic(kKopf + k, koepfe[k]);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        raster->addWidget(l, 0, k);
-    }
+    ErzeugeKoepfe(raster, kKopf, 0,
+                  {"Sieb [mm]", "Messung 1\nRückstand\n[g]", "Messung 2\nRückstand\n[g]",
+                   "Messung 3\nRückstand\n[g]", "Messung 4\nRückstand\n[g]",
+                   "Summe\nRückstand\n[g]"});
     // Row by row, so that the tab runs across the weighings of one sieve.
     for (int r = 0; r < kHilfeZeilen; ++r) {
-        raster->addWidget(addEdit(kSieb + r), r + 1, 0);
-        SetNurLesen(kSieb + r, true);
+        ErzeugeSiebFeld(raster, r + 1, r);
         for (int c = 0; c < CVierSpalten::kSpalten; ++c) {
             const int id = kMessung + 20 * c + r;
             raster->addWidget(addEdit(id), r + 1, c + 1);
@@ -37,13 +29,9 @@ C4SpaltenDlg::C4SpaltenDlg(QWidget *pParent) : CpmDialog(IDD, "4-Spalten-Eingabe
         raster->addWidget(addEdit(kSumme + r), r + 1, 5);
         SetNurLesen(kSumme + r, true);
     }
-    for (int id = kSieb; id < kSieb + kHilfeZeilen; ++id)
-        setWidthChars(id, 7);
     for (int id = kMessung; id < kSumme + kHilfeZeilen; ++id)
         setWidthChars(id, 8);
-    QHBoxLayout *knoepfe = addOkCancel();
-    setText(pf::IdOk, "Übernehmen");
-    setLayout(pf::vbox({raster, knoepfe}));
+    setLayout(pf::vbox({raster, ErzeugeKnoepfe()}));
 }
 
 bool C4SpaltenDlg::OnInitDialog()

@@ -24,18 +24,14 @@ constexpr int kSummeText = 3011;
 } // namespace
 
 CEing2StufDlg::CEing2StufDlg(QWidget *pParent)
-    : CpmDialog(IDD, "Eingabe mit 2-Stufen-Siebung gemäß DIN EN 933-1,Anhang A", pParent)
+    : CSiebHilfeDlg(IDD, "Eingabe mit 2-Stufen-Siebung gemäß DIN EN 933-1,Anhang A", pParent)
 {
     QLabel *kleinstesText = addStatic(kKleinstesText, "Kleinstes Sieb oberer Turn:");
     QComboBox *kleinstes = addCombo(kKleinstesSieb);
 
     auto *massen = new QGridLayout;
-    const char *massKoepfe[] = {"G Gesamt", "G1 Anteil >", "G2 Anteilig <=", "G2", "Faktor"};
-    for (int k = 0; k < 5; ++k) {
-        QLabel *l = addStatic(kKopf + 10 + k, massKoepfe[k]);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        massen->addWidget(l, 0, k + 1);
-    }
+    ErzeugeKoepfe(massen, kKopf + 10, 1,
+                  {"G Gesamt", "G1 Anteil >", "G2 Anteilig <=", "G2", "Faktor"});
     massen->addWidget(addStatic(kProbe, "Getrocknete Probe"), 0, 0);
     massen->addWidget(addStatic(kM2Text, "M2 nach dem Ausw. [g]"), 1, 0);
     for (int k = 0; k < 5; ++k) {
@@ -56,17 +52,12 @@ CEing2StufDlg::CEing2StufDlg(QWidget *pParent)
 
     auto *raster = new QGridLayout;
     raster->setVerticalSpacing(1);
-    const char *koepfe[] = {"Sieb [mm]", "Oberer Siebt.\nRückstand\n[g]",
-                            "Unterer Siebt\nRückstand\nAnt. [g]", "Siebturm\nRückstand\n[g]"};
-    for (int k = 0; k < 4; ++k) {
-        QLabel *l = addStatic(kKopf + k, koepfe[k]);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        raster->addWidget(l, 0, k);
-    }
+    ErzeugeKoepfe(raster, kKopf, 0,
+                  {"Sieb [mm]", "Oberer Siebt.\nRückstand\n[g]",
+                   "Unterer Siebt\nRückstand\nAnt. [g]", "Siebturm\nRückstand\n[g]"});
     // Row by row, so that the tab runs along the sieves.
     for (int r = 0; r < kHilfeZeilen; ++r) {
-        raster->addWidget(addEdit(kSieb + r), r + 1, 0);
-        SetNurLesen(kSieb + r, true);
+        ErzeugeSiebFeld(raster, r + 1, r);
         for (int id : {kOben + r, kUnten + r, kTurm + r}) {
             raster->addWidget(addEdit(id), r + 1, (id - kOben) / 20 + 1);
             enableControl(id, false);
@@ -77,17 +68,13 @@ CEing2StufDlg::CEing2StufDlg(QWidget *pParent)
         raster->addWidget(addEdit(kSummen + s), kHilfeZeilen + 1, s + 1);
         SetNurLesen(kSummen + s, true);
     }
-    for (int id = kSieb; id < kSieb + kHilfeZeilen; ++id)
-        setWidthChars(id, 7);
     for (int id = kOben; id < kTurm + kHilfeZeilen; ++id)
         setWidthChars(id, 8);
     for (int s = 0; s < 3; ++s)
         setWidthChars(kSummen + s, 8);
     QPushButton *loeschen = addButton(kLoeschen, "Alles Löschen");
-    QHBoxLayout *knoepfe = addOkCancel();
-    setText(pf::IdOk, "Übernehmen");
     setLayout(pf::vbox({pf::hbox({kleinstesText, kleinstes, pf::stretch()}), massen, raster,
-                        pf::hbox({loeschen, knoepfe})}));
+                        pf::hbox({loeschen, ErzeugeKnoepfe()})}));
 }
 
 bool CEing2StufDlg::OnInitDialog()

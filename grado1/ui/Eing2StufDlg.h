@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Eingabehilfen.h"
-#include "pmDialog.h"
+#include "SiebHilfeDlg.h"
 
 #include <string>
 
@@ -9,11 +9,10 @@ namespace grado1 {
 
 // "Eingabe mit 2-Stufen-Siebung" (616): upper tower with the whole sample, lower tower with a
 // reduced part of what passed it, scaled up.
-class CEing2StufDlg : public CpmDialog
+class CEing2StufDlg : public CSiebHilfeDlg
 {
 public:
     static constexpr int IDD = 616;
-    static constexpr int kSieb = 1600;  // + row
     static constexpr int kOben = 1100;  // + row
     static constexpr int kUnten = 1120; // + row
     static constexpr int kTurm = 1140;  // + row
@@ -23,12 +22,8 @@ public:
 
     explicit CEing2StufDlg(QWidget *pParent = nullptr);
 
-    // In: state text, sieve list, dry or wet. Out after OK: state text, column, mass G, M1
-    // (wet) and the grading-method code for (27,4).
-    std::string m_strWerte;
-    std::string m_strSiebliste;
-    bool m_bTrocken = true;
-    std::string m_strSpalte;
+    // Out after OK besides state text and column: mass G, M1 (wet) and the grading-method code
+    // for (27,4).
     std::string m_strG;
     std::string m_strM1;
     std::string m_strSiebverfahren;

@@ -14,21 +14,15 @@ constexpr int kUebergabeText = 3006;
 
 } // namespace
 
-CEing3SiebDlg::CEing3SiebDlg(QWidget *pParent) : CpmDialog(IDD, "Eingabe mit 3 Siebungen", pParent)
+CEing3SiebDlg::CEing3SiebDlg(QWidget *pParent)
+    : CSiebHilfeDlg(IDD, "Eingabe mit 3 Siebungen", pParent)
 {
     auto *raster = new QGridLayout;
     raster->setVerticalSpacing(1);
-    const char *koepfe[] = {"Sieb [mm]",
-                            "Siebung 1\nRückstand\n[g]",
-                            "Siebung 2\nRückstand\n[g]",
-                            "Siebung  3\nRückstand\n[g]",
-                            "Summe\nRückstand\n[g]",
-                            "Mittelwert\nRückstand\n[g]"};
-    for (int k = 0; k < 6; ++k) {
-        QLabel *l = addStatic(kKopf + k, koepfe[k]);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        raster->addWidget(l, 0, k);
-    }
+    ErzeugeKoepfe(raster, kKopf, 0,
+                  {"Sieb [mm]", "Siebung 1\nRückstand\n[g]", "Siebung 2\nRückstand\n[g]",
+                   "Siebung  3\nRückstand\n[g]", "Summe\nRückstand\n[g]",
+                   "Mittelwert\nRückstand\n[g]"});
     raster->addWidget(addStatic(kProbe, "Getrocknete Probe"), 1, 0);
     const char *massen[] = {"M1 vor dem Ausw.  [g]", "M2 nach dem Ausw. [g]"};
     for (int m = 0; m < 2; ++m) {
@@ -46,8 +40,7 @@ CEing3SiebDlg::CEing3SiebDlg(QWidget *pParent) : CpmDialog(IDD, "Eingabe mit 3 S
     raster->addWidget(addRadio(kUebergabeMittel, ""), 4, 5, Qt::AlignHCenter);
     // Row by row, so that the tab runs across the sievings of one sieve.
     for (int r = 0; r < kHilfeZeilen; ++r) {
-        raster->addWidget(addEdit(kSieb + r), r + 5, 0);
-        SetNurLesen(kSieb + r, true);
+        ErzeugeSiebFeld(raster, r + 5, r);
         for (int c = 0; c < CDreiSiebungen::kSiebungen; ++c) {
             const int id = kSiebung + 20 * c + r;
             raster->addWidget(addEdit(id), r + 5, c + 1);
@@ -58,16 +51,12 @@ CEing3SiebDlg::CEing3SiebDlg(QWidget *pParent) : CpmDialog(IDD, "Eingabe mit 3 S
         raster->addWidget(addEdit(kMittel + r), r + 5, 5);
         SetNurLesen(kMittel + r, true);
     }
-    for (int id = kSieb; id < kSieb + kHilfeZeilen; ++id)
-        setWidthChars(id, 7);
     for (int id = kSiebung; id < kMittel + kHilfeZeilen; ++id)
         setWidthChars(id, 8);
     for (int id = kMasse; id < kMasse + 10; ++id)
         setWidthChars(id, 8);
     QPushButton *loeschen = addButton(kLoeschen, "Alles Löschen");
-    QHBoxLayout *knoepfe = addOkCancel();
-    setText(pf::IdOk, "Übernehmen");
-    setLayout(pf::vbox({raster, pf::hbox({loeschen, knoepfe})}));
+    setLayout(pf::vbox({raster, pf::hbox({loeschen, ErzeugeKnoepfe()})}));
 }
 
 bool CEing3SiebDlg::OnInitDialog()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Eingabehilfen.h"
-#include "pmDialog.h"
+#include "SiebHilfeDlg.h"
 
 #include <string>
 
@@ -9,11 +9,10 @@ namespace grado1 {
 
 // "Eingabe mit 3 Siebungen" (615): up to three sievings of the same material, summed and
 // averaged.
-class CEing3SiebDlg : public CpmDialog
+class CEing3SiebDlg : public CSiebHilfeDlg
 {
 public:
     static constexpr int IDD = 615;
-    static constexpr int kSieb = 1600;    // + row
     static constexpr int kSiebung = 1100; // + 20 * sieving + row
     static constexpr int kSumme = 1160;   // + row
     static constexpr int kMittel = 1180;  // + row
@@ -24,12 +23,8 @@ public:
 
     explicit CEing3SiebDlg(QWidget *pParent = nullptr);
 
-    // In: state text, sieve list, dry or wet. Out after OK: state text, column, the two masses
-    // and the grading-method code for (27,4).
-    std::string m_strWerte;
-    std::string m_strSiebliste;
-    bool m_bTrocken = true;
-    std::string m_strSpalte;
+    // Out after OK besides state text and column: the two masses and the grading-method code for
+    // (27,4).
     std::string m_strM1;
     std::string m_strM2;
     std::string m_strSiebverfahren;

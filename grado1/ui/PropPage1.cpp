@@ -22,10 +22,7 @@ CPropPage1::CPropPage1(CVersuch &versuch, CPropPage4 &seite4, CSiebSeite &zustan
     : CPropPageTrNa(kVorlage, "Trockensiebung", nullptr, &seite4, parent),
       CTrockenLogik(versuch, zustand)
 {
-    m_bTrocken = flags.m_bTrocken;
-    m_bKumulativ = flags.m_bKumulativ;
-    m_bStetig = flags.m_bStetig;
-    m_bGleisschotter = flags.m_bGleisschotter;
+    SetzeLaufFlags(flags);
     Erzeuge();
 }
 
@@ -54,16 +51,8 @@ void CPropPage1::Erzeuge()
     setLayout(pf::hbox({raster, pf::LayoutItem::gap(12), rechts, pf::stretch()}));
 }
 
-bool CPropPage1::OnInitDialog()
+void CPropPage1::OeffneEintraege()
 {
-    CpmPropertyPage::OnInitDialog();
-    UebernimmLaufFlags();
-    showControl(kVierSpalten, m_bGleisschotter);
-    m_lblAlkali->SetBkColor(0x00FFFF00);
-    QPalette p = m_lblAlkali->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    m_lblAlkali->setPalette(p);
-
     Oeffne();
     for (int r = m_nZeilen; r < kSeitenZeilen; ++r)
         NurLesen(kEingabe + r, true);
@@ -73,11 +62,6 @@ bool CPropPage1::OnInitDialog()
     // Beside the last row's mass, where the loss joins the pan.
     m_pRaster->removeWidget(control(kVerlustZusatz));
     m_pRaster->addWidget(control(kVerlustZusatz), m_nZeilen, 2);
-    AktualisiereEingabe();
-    if (IsBearbeitbar())
-        focusControl(kEingabe);
-    Melde();
-    return true;
 }
 
 bool CPropPage1::exchange(bool save)
@@ -128,34 +112,11 @@ void CPropPage1::AktualisiereEingabe()
         enableControl(kVierSpalten, IsAktiv());
 }
 
-void CPropPage1::ZeigeEingabenUndBerechne()
-{
-    exchange(false);
-    Berechne();
-}
-
-void CPropPage1::SetzeZeilenmassen(const std::vector<std::string> &massen)
-{
-    for (std::size_t i = 0; i < massen.size() && i < std::size_t(m_nZeilen); ++i)
-        m_astrEingabe[i] = massen[i];
-    ZeigeEingabenUndBerechne();
-}
-
-void CPropPage1::OnEingabe4Spalten()
-{
-    if (VierSpalten())
-        ZeigeEingabenUndBerechne();
-}
-
 void CPropPage1::OnEingabe2Stufen()
 {
     CEing2StufDlg dlg(this);
-    dlg.m_strWerte = m_versuch.GetFeldTeil(27, 6);
-    dlg.m_strSiebliste = m_strSiebliste;
-    dlg.m_bTrocken = m_bTrocken;
-    if (dlg.DoModal() != pf::IdOk)
+    if (!FuehreHilfeAus(dlg, 6))
         return;
-    m_versuch.SetFeldTeil(27, 6, dlg.m_strWerte);
     m_versuch.SetFeldTeil(27, 4, dlg.m_strSiebverfahren);
     exchange(true);
     UebernimmZweiStufen(dlg.m_strSpalte, dlg.m_strG);
@@ -166,12 +127,8 @@ void CPropPage1::OnEingabe2Stufen()
 void CPropPage1::OnEingabe3Siebungen()
 {
     CEing3SiebDlg dlg(this);
-    dlg.m_strWerte = m_versuch.GetFeldTeil(27, 5);
-    dlg.m_strSiebliste = m_strSiebliste;
-    dlg.m_bTrocken = m_bTrocken;
-    if (dlg.DoModal() != pf::IdOk)
+    if (!FuehreHilfeAus(dlg, 5))
         return;
-    m_versuch.SetFeldTeil(27, 5, dlg.m_strWerte);
     m_versuch.SetFeldTeil(27, 4, dlg.m_strSiebverfahren);
     exchange(true);
     UebernimmDreiSiebungen(dlg.m_strSpalte, dlg.m_strM1);

@@ -28,20 +28,15 @@ public:
     void Berechne() override;
     void UebertrageInVersuch() override;
     void SetNachkommaDurchgang(int n);
-    void AktualisiereEingabe();
-    // After the curve editor wrote m_astrEingabe: shows the entries and recomputes.
-    void ZeigeEingabenUndBerechne();
-    // The curve editor's take-over: row 0 the largest sieve, then down to the pan or fines.
-    void SetzeZeilenmassen(const std::vector<std::string> &massen);
+    void AktualisiereEingabe() override;
 
     void OnEingabe2Stufen();
     void OnEingabe3Siebungen();
-    void OnEingabe4Spalten() override;
 
 protected:
     CTrNaLogik &Logik() override { return *this; }
     CSiebSeite &Zustand() override { return m_zustand; }
-    bool OnInitDialog() override;
+    void OeffneEintraege() override;
     bool exchange(bool save) override;
     void onCommand(int id, pf::Notify code) override;
     void Auswerten() override;

@@ -21,10 +21,7 @@ CPropPageNass::CPropPageNass(CVersuch &versuch, CPropPage4 &seite4, CSiebSeite &
                              const CLaufFlags &flags, QWidget *parent)
     : CPropPageTrNa(kVorlage, "Nasssiebung", nullptr, &seite4, parent), CNassLogik(versuch, zustand)
 {
-    m_bTrocken = flags.m_bTrocken;
-    m_bKumulativ = flags.m_bKumulativ;
-    m_bStetig = flags.m_bStetig;
-    m_bGleisschotter = flags.m_bGleisschotter;
+    SetzeLaufFlags(flags);
     Erzeuge();
 }
 
@@ -66,25 +63,12 @@ void CPropPageNass::Erzeuge()
     setLayout(pf::hbox({raster, pf::LayoutItem::gap(12), rechts, pf::stretch()}));
 }
 
-bool CPropPageNass::OnInitDialog()
+void CPropPageNass::OeffneEintraege()
 {
-    CpmPropertyPage::OnInitDialog();
-    UebernimmLaufFlags();
-    showControl(kVierSpalten, m_bGleisschotter);
-    m_lblAlkali->SetBkColor(0x00FFFF00);
-    QPalette p = m_lblAlkali->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    m_lblAlkali->setPalette(p);
-
     Oeffne();
     exchange(false);
     Berechne();
     MerkeStand();
-    AktualisiereEingabe();
-    if (IsBearbeitbar())
-        focusControl(kEingabe);
-    Melde();
-    return true;
 }
 
 bool CPropPageNass::exchange(bool save)
@@ -144,34 +128,11 @@ void CPropPageNass::AktualisiereEingabe()
         enableControl(kVierSpalten, bearbeitbar);
 }
 
-void CPropPageNass::ZeigeEingabenUndBerechne()
-{
-    exchange(false);
-    Berechne();
-}
-
-void CPropPageNass::SetzeZeilenmassen(const std::vector<std::string> &massen)
-{
-    for (std::size_t i = 0; i < massen.size() && i < std::size_t(m_nZeilen); ++i)
-        m_astrEingabe[i] = massen[i];
-    ZeigeEingabenUndBerechne();
-}
-
-void CPropPageNass::OnEingabe4Spalten()
-{
-    if (VierSpalten())
-        ZeigeEingabenUndBerechne();
-}
-
 void CPropPageNass::OnEingabe2Stufen()
 {
     CEing2StufDlg dlg(this);
-    dlg.m_strWerte = m_versuch.GetFeldTeil(27, 6);
-    dlg.m_strSiebliste = m_strSiebliste;
-    dlg.m_bTrocken = m_bTrocken;
-    if (dlg.DoModal() != pf::IdOk)
+    if (!FuehreHilfeAus(dlg, 6))
         return;
-    m_versuch.SetFeldTeil(27, 6, dlg.m_strWerte);
     m_versuch.SetFeldTeil(27, 4, dlg.m_strSiebverfahren);
     exchange(true);
     UebernimmZweiStufen(dlg.m_strSpalte, dlg.m_strM1, dlg.m_strG);
@@ -182,12 +143,8 @@ void CPropPageNass::OnEingabe2Stufen()
 void CPropPageNass::OnEingabe3Siebungen()
 {
     CEing3SiebDlg dlg(this);
-    dlg.m_strWerte = m_versuch.GetFeldTeil(27, 5);
-    dlg.m_strSiebliste = m_strSiebliste;
-    dlg.m_bTrocken = m_bTrocken;
-    if (dlg.DoModal() != pf::IdOk)
+    if (!FuehreHilfeAus(dlg, 5))
         return;
-    m_versuch.SetFeldTeil(27, 5, dlg.m_strWerte);
     m_versuch.SetFeldTeil(27, 4, dlg.m_strSiebverfahren);
     exchange(true);
     UebernimmDreiSiebungen(dlg.m_strSpalte, dlg.m_strM1, dlg.m_strM2);

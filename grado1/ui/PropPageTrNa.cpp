@@ -6,6 +6,7 @@
 #include "FooApp.h"
 #include "Label.h"
 #include "PropPage4.h"
+#include "SiebHilfeDlg.h"
 #include "SiebLogik.h"
 #include "Versuch.h"
 #include "platform/ControlsLayout.h"
@@ -159,6 +160,33 @@ void CPropPageTrNa::Initialisiere()
     OnInitDialog();
 }
 
+void CPropPageTrNa::SetzeLaufFlags(const CLaufFlags &flags)
+{
+    CTrNaLogik &logik = Logik();
+    logik.m_bTrocken = flags.m_bTrocken;
+    logik.m_bKumulativ = flags.m_bKumulativ;
+    logik.m_bStetig = flags.m_bStetig;
+    logik.m_bGleisschotter = flags.m_bGleisschotter;
+}
+
+bool CPropPageTrNa::OnInitDialog()
+{
+    CpmPropertyPage::OnInitDialog();
+    UebernimmLaufFlags();
+    showControl(kVierSpalten, Logik().m_bGleisschotter);
+    m_lblAlkali->SetBkColor(0x00FFFF00);
+    QPalette p = m_lblAlkali->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    m_lblAlkali->setPalette(p);
+
+    OeffneEintraege();
+    AktualisiereEingabe();
+    if (Logik().IsBearbeitbar())
+        focusControl(kEingabe);
+    Melde();
+    return true;
+}
+
 void CPropPageTrNa::UebernimmLaufFlags()
 {
     CTrNaLogik &logik = Logik();
@@ -217,19 +245,46 @@ void CPropPageTrNa::LeereAuswertung()
         showControl(id, false);
 }
 
-bool CPropPageTrNa::VierSpalten()
+bool CPropPageTrNa::FuehreHilfeAus(CSiebHilfeDlg &dlg, int teil)
 {
     CTrNaLogik &logik = Logik();
-    C4SpaltenDlg dlg(window());
-    dlg.m_strWerte = logik.GetVersuch().GetFeldTeil(27, 3);
+    dlg.m_strWerte = logik.GetVersuch().GetFeldTeil(27, teil);
     dlg.m_strSiebliste = logik.m_strSiebliste;
     dlg.m_bTrocken = logik.m_bTrocken;
     if (dlg.DoModal() != pf::IdOk)
         return false;
-    logik.GetVersuch().SetFeldTeil(27, 3, dlg.m_strWerte);
-    exchange(true);
-    logik.UebernimmSpalte(dlg.m_strSpalte);
+    logik.GetVersuch().SetFeldTeil(27, teil, dlg.m_strWerte);
     return true;
+}
+
+bool CPropPageTrNa::VierSpalten()
+{
+    C4SpaltenDlg dlg(window());
+    if (!FuehreHilfeAus(dlg, 3))
+        return false;
+    exchange(true);
+    Logik().UebernimmSpalte(dlg.m_strSpalte);
+    return true;
+}
+
+void CPropPageTrNa::OnEingabe4Spalten()
+{
+    if (VierSpalten())
+        ZeigeEingabenUndBerechne();
+}
+
+void CPropPageTrNa::ZeigeEingabenUndBerechne()
+{
+    exchange(false);
+    Logik().Berechne();
+}
+
+void CPropPageTrNa::SetzeZeilenmassen(const std::vector<std::string> &massen)
+{
+    CTrNaLogik &logik = Logik();
+    for (std::size_t i = 0; i < massen.size() && i < std::size_t(logik.m_nZeilen); ++i)
+        logik.m_astrEingabe[i] = massen[i];
+    ZeigeEingabenUndBerechne();
 }
 
 void CPropPageTrNa::onCommand(int id, pf::Notify code)

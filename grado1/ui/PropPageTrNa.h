@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CLabel;
 class QFormLayout;
@@ -16,8 +17,10 @@ namespace grado1 {
 
 class CFooApp;
 class CPropPage4;
+class CSiebHilfeDlg;
 class CSiebSeite;
 class CTrNaLogik;
+struct CLaufFlags;
 
 // Base of the dry and the wet sieving page: the grid of rows (label, mass entry, fineness
 // marker and result columns), the notes, the picture of cumulative entry and the marks of the
@@ -56,6 +59,12 @@ public:
 
     // Opens the page once (translation, rows, entries from the record, computation).
     void Initialisiere();
+    virtual void AktualisiereEingabe() = 0;
+    // After the curve editor wrote the entries: shows them and recomputes.
+    void ZeigeEingabenUndBerechne();
+    // The curve editor's take-over: row 0 the largest sieve, then down to the pan or fines.
+    void SetzeZeilenmassen(const std::vector<std::string> &massen);
+    void OnEingabe4Spalten();
 
 protected:
     CPropPageTrNa(int vorlage, std::string_view titel, CFooApp *app, CPropPage4 *seite4,
@@ -63,6 +72,13 @@ protected:
 
     virtual CTrNaLogik &Logik() = 0;
     virtual CSiebSeite &Zustand() = 0;
+    // The page's entries from the record, computed, with the snapshot for the close.
+    virtual void OeffneEintraege() = 0;
+
+    // Flags of a page made with the parts.
+    void SetzeLaufFlags(const CLaufFlags &flags);
+    // Common opening: flags, the notes' look, the page's entries, editing, focus, registration.
+    bool OnInitDialog() override;
 
     // The grid of 20 rows: label, mass, a free column, marker, retained, the column ids3
     // and, when given, the column ids4.
@@ -78,6 +94,8 @@ protected:
     void NurLesen(int id, bool nurLesen);
     // The four-column aid with its state text in (27,3); false when cancelled.
     bool VierSpalten();
+    // An entry aid with its state text in (27,teil); false when cancelled.
+    bool FuehreHilfeAus(CSiebHilfeDlg &dlg, int teil);
     // Labels, masses and markers of the rows.
     void ExchangeZeilen(bool save);
     // Evaluation through the evaluation page, which shows its counts on this page.
@@ -87,7 +105,6 @@ protected:
     void Melde();
 
     void onCommand(int id, pf::Notify code) override;
-    virtual void OnEingabe4Spalten() = 0;
 
     CFooApp *m_pApp;
     CPropPage4 *m_pSeite4;
