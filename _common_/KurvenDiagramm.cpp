@@ -122,6 +122,25 @@ void CKurvenDiagramm::StandardEinstellungen(CDiaEinstellungen &e, int left, int 
     e.m_aKopfHoehe[3] = 300;
 }
 
+void CKurvenDiagramm::SetzeSollwertDreiecke(CLogDia &dia,
+                                            const CMaterialAnforderungen &anforderungen,
+                                            std::initializer_list<int> arten)
+{
+    for (int art : arten) {
+        std::string sieb;
+        std::string anforderung;
+        if (!anforderungen.GetSollwert(art, sieb, anforderung) || sieb.empty())
+            continue;
+        if (art == 5) {
+            sieb = CStringTool(sieb).GetField('-', 0);
+            CStringTool text(anforderung);
+            text.FindReplace("_D", "_R", true);
+            anforderung = text;
+        }
+        SetAnforderungsDreieck(dia, LeseZahl(sieb), anforderung);
+    }
+}
+
 void CKurvenDiagramm::ZeichneSieblinie(pf::Dc &dc, int left, int top, int right, int bottom,
                                        bool spline, CMaterialAnforderungen &anforderungen,
                                        const CPunktArray *extra)
@@ -136,19 +155,7 @@ void CKurvenDiagramm::ZeichneSieblinie(pf::Dc &dc, int left, int top, int right,
 
     m_logDia.CreateMitSiebachse(dc, e);
     m_logDia.SetDreieckeAusAnforderungen(anforderungen);
-    for (int art : {1, 2, 3, 4, 5, 6, 7, 8, 28, 9}) {
-        std::string sieb;
-        std::string anforderung;
-        if (!anforderungen.GetSollwert(art, sieb, anforderung) || sieb.empty())
-            continue;
-        if (art == 5) {
-            sieb = CStringTool(sieb).GetField('-', 0);
-            CStringTool text(anforderung);
-            text.FindReplace("_D", "_R", true);
-            anforderung = text;
-        }
-        SetAnforderungsDreieck(m_logDia, LeseZahl(sieb), anforderung);
-    }
+    SetzeSollwertDreiecke(m_logDia, anforderungen, {1, 2, 3, 4, 5, 6, 7, 8, 28, 9});
 
     CDiaDCZustand zustand;
     zustand.Sichern(dc, CDiaDCZustand::kTransparent);

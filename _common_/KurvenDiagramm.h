@@ -5,6 +5,7 @@
 #include "kurve/PolygonMonoton.h"
 #include "kurve/SplineMonoton.h"
 
+#include <initializer_list>
 #include <string>
 
 class CMaterialAnforderungen;
@@ -54,6 +55,10 @@ public:
     // The settings every chart of a record starts from.
     static void StandardEinstellungen(CDiaEinstellungen &e, int left, int top, int right,
                                       int bottom);
+    // The markers of the requirements of the given kinds at their sieves, in that order; kind 5
+    // (a size range) stands at its lower size, as a limit on the residue.
+    static void SetzeSollwertDreiecke(CLogDia &dia, const CMaterialAnforderungen &anforderungen,
+                                      std::initializer_list<int> arten);
 
     std::string m_strSiebe;      // sizes in mm, ';'-separated, largest first
     std::string m_strSollkurven; // curve text

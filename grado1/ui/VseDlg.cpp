@@ -1,9 +1,7 @@
 #include "VseDlg.h"
 
-#include "Anforderung.h"
 #include "KurvenDiagramm.h"
 #include "MaterialAnforderungen.h"
-#include "StringTool.h"
 #include "Versuch.h"
 #include "Zahlen.h"
 #include "platform/ControlsLayout.h"
@@ -129,19 +127,8 @@ void CVseDlg::ZeichneDiagramm(pf::Dc &dc, int w, int h)
         m_dia.SetXAchsenWert(a.x, a.text, "Arial", 260, 150, 2, 1);
 
     if (m_umfeld.m_pAnforderungen) {
-        for (int art : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 28}) {
-            std::string sieb;
-            std::string anforderung;
-            if (!m_umfeld.m_pAnforderungen->GetSollwert(art, sieb, anforderung) || sieb.empty())
-                continue;
-            if (art == 5) {
-                sieb = CStringTool(sieb).GetField('-', 0);
-                CStringTool text(anforderung);
-                text.FindReplace("_D", "_R", true);
-                anforderung = text;
-            }
-            SetAnforderungsDreieck(m_dia, LeseZahl(sieb), anforderung);
-        }
+        CKurvenDiagramm::SetzeSollwertDreiecke(m_dia, *m_umfeld.m_pAnforderungen,
+                                               {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 28});
         m_dia.SetDreieckeAusAnforderungen(*m_umfeld.m_pAnforderungen);
     }
     const int zustand = dc.save();
