@@ -107,7 +107,15 @@ std::string OhneMarken(std::string text)
 
 } // namespace
 
-CMainFrame::CMainFrame(CFooApp &app, QWidget *parent) : QMainWindow(parent), m_app(app)
+CMainFrame::CMainFrame(CFooApp &app, QWidget *parent)
+    : QMainWindow(parent), m_app(app),
+      m_aktionen(this, [this](int id) { OnBefehl(id); },
+                 [](int id, QAction &aktion) {
+                     if (id == kSpeichern)
+                         aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+                     else if (id == kDrucken)
+                         aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+                 })
 {
     OnCreate();
     m_pAnsicht = new CGrado1View(m_app, this);
@@ -136,26 +144,9 @@ void CMainFrame::OnCreate()
     ErzeugeMenue();
 }
 
-QAction *CMainFrame::Aktion(int id)
-{
-    auto it = m_aktionen.find(id);
-    if (it != m_aktionen.end())
-        return it->second;
-    auto *aktion = new QAction(this);
-    aktion->setData(id);
-    QObject::connect(aktion, &QAction::triggered, this, [this, id] { OnBefehl(id); });
-    if (id == kSpeichern)
-        aktion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    else if (id == kDrucken)
-        aktion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_aktionen.emplace(id, aktion);
-    return aktion;
-}
-
 QAction *CMainFrame::GetAktion(int id) const
 {
-    auto it = m_aktionen.find(id);
-    return it == m_aktionen.end() ? nullptr : it->second;
+    return m_aktionen.Finde(id);
 }
 
 void CMainFrame::ErzeugeMenue()
@@ -169,7 +160,7 @@ void CMainFrame::ErzeugeMenue()
             // the text.
             QAction *a = menuBar()->addAction(QString::fromStdString(e.text));
             QObject::connect(a, &QAction::triggered, this, [this, id = e.id] { OnBefehl(id); });
-            Aktion(e.id)->setText(QString::fromStdString(OhneMarken(e.text)));
+            m_aktionen.Hole(e.id)->setText(QString::fromStdString(OhneMarken(e.text)));
             continue;
         }
         QMenu *m = menuBar()->addMenu(QString::fromStdString(e.text));
@@ -179,7 +170,7 @@ void CMainFrame::ErzeugeMenue()
                 m->addSeparator();
                 continue;
             }
-            QAction *a = Aktion(u.id);
+            QAction *a = m_aktionen.Hole(u.id);
             a->setText(QString::fromStdString(u.text));
             a->setToolTip(QString::fromStdString(OhneMarken(u.text)));
             m->addAction(a);
@@ -195,21 +186,13 @@ void CMainFrame::ErzeugeSymbolleiste()
     const int groesse = std::max(16, fontMetrics().height());
     m_pSymbolleiste->setIconSize(QSize(groesse, groesse));
     m_pSymbolleiste->setMovable(false);
-    for (int id : kSymbolleiste) {
-        if (id == 0) {
-            m_pSymbolleiste->addSeparator();
-            continue;
-        }
-        QAction *a = Aktion(id);
-        a->setIcon(Symbolbild(id));
-        m_pSymbolleiste->addAction(a);
-    }
+    m_aktionen.FuelleSymbolleiste(*m_pSymbolleiste, kSymbolleiste, Symbolbild);
     addToolBar(Qt::TopToolBarArea, m_pSymbolleiste);
 }
 
 void CMainFrame::AktualisiereBefehle()
 {
-    for (const auto &[id, aktion] : m_aktionen) {
+    for (const auto &[id, aktion] : m_aktionen.Alle()) {
         bool an = true;
         if (id == kSpeichern)
             an = m_pAnsicht && m_pAnsicht->IsSpeichernMoeglich();

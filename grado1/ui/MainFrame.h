@@ -1,7 +1,8 @@
 #pragma once
 
+#include "_common_/ui/BefehlsAktionen.h"
+
 #include <QMainWindow>
-#include <map>
 #include <string>
 
 class QAction;
@@ -46,14 +47,13 @@ private:
     void OnCreate();
     void ErzeugeMenue();
     void ErzeugeSymbolleiste();
-    QAction *Aktion(int id);
     void AktualisiereBefehle();
     bool OnClose();
 
     CFooApp &m_app;
     CGrado1View *m_pAnsicht = nullptr;
     QToolBar *m_pSymbolleiste = nullptr;
-    std::map<int, QAction *> m_aktionen;
+    CBefehlsAktionen m_aktionen;
     bool m_bAntwortGesendet = false;
     bool m_bErsteAktivierung = true;
 };

@@ -316,7 +316,16 @@ QIcon Symbolbild(int id)
 } // namespace
 
 CMainFrame::CMainFrame(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidget *parent)
-    : QMainWindow(parent), m_lauf(lauf), m_einstellungen(einstellungen)
+    : QMainWindow(parent), m_lauf(lauf), m_einstellungen(einstellungen),
+      m_aktionen(this, [this](int id) { OnBefehl(id); },
+                 [](int id, QAction &aktion) {
+                     if (id == 57607)
+                         aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+                     else if (id == 57609)
+                         aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+                     else if (id == 40003 || id == 40004)
+                         aktion.setCheckable(true);
+                 })
 {
     if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
         const QRect frei = bildschirm->availableGeometry();
@@ -383,28 +392,9 @@ void CMainFrame::OnCopyData(const std::string &antwort)
     SetzeTitel();
 }
 
-QAction *CMainFrame::Aktion(int id)
-{
-    auto it = m_aktionen.find(id);
-    if (it != m_aktionen.end())
-        return it->second;
-    auto *aktion = new QAction(this);
-    aktion->setData(id);
-    QObject::connect(aktion, &QAction::triggered, this, [this, id] { OnBefehl(id); });
-    if (id == 57607)
-        aktion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    else if (id == 57609)
-        aktion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    else if (id == 40003 || id == 40004)
-        aktion->setCheckable(true);
-    m_aktionen.emplace(id, aktion);
-    return aktion;
-}
-
 QAction *CMainFrame::GetAktion(int id) const
 {
-    auto it = m_aktionen.find(id);
-    return it == m_aktionen.end() ? nullptr : it->second;
+    return m_aktionen.Finde(id);
 }
 
 void CMainFrame::ErzeugeMenue()
@@ -428,7 +418,7 @@ void CMainFrame::ErzeugeMenue()
                                      [this] { AktualisiereBefehle(); });
                     fuelle(unter, e.eintraege);
                 } else {
-                    QAction *a = Aktion(e.id);
+                    QAction *a = m_aktionen.Hole(e.id);
                     a->setText(QString::fromStdString(e.text));
                     ziel->addAction(a);
                 }
@@ -443,7 +433,7 @@ void CMainFrame::ErzeugeMenue()
         m_menues.push_back(m);
     }
     // Prompts and tool tips follow the language as well.
-    for (const auto &[id, aktion] : m_aktionen) {
+    for (const auto &[id, aktion] : m_aktionen.Alle()) {
         const std::string meldung = GetMessageString(id);
         const std::size_t umbruch = meldung.find('\n');
         aktion->setStatusTip(QString::fromStdString(meldung.substr(0, umbruch)));
@@ -459,15 +449,7 @@ void CMainFrame::ErzeugeSymbolleiste()
     m_pSymbolleiste->setIconSize(QSize(kSymbolGroesse, kSymbolGroesse));
     m_pSymbolleiste->setAllowedAreas(Qt::AllToolBarAreas);
     m_pSymbolleiste->setMovable(true);
-    for (int id : kSymbolleiste) {
-        if (id == 0) {
-            m_pSymbolleiste->addSeparator();
-            continue;
-        }
-        QAction *a = Aktion(id);
-        a->setIcon(Symbolbild(id));
-        m_pSymbolleiste->addAction(a);
-    }
+    m_aktionen.FuelleSymbolleiste(*m_pSymbolleiste, kSymbolleiste, Symbolbild);
     addToolBar(Qt::TopToolBarArea, m_pSymbolleiste);
 }
 
@@ -553,7 +535,7 @@ bool CMainFrame::BefehlStatus(int id, CBefehlStatus &status) const
 
 void CMainFrame::AktualisiereBefehle()
 {
-    for (const auto &[id, aktion] : m_aktionen) {
+    for (const auto &[id, aktion] : m_aktionen.Alle()) {
         CBefehlStatus status;
         // A command nobody handles is shown disabled.
         const bool behandelt = BefehlStatus(id, status);

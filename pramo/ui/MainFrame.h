@@ -1,7 +1,8 @@
 #pragma once
 
+#include "_common_/ui/BefehlsAktionen.h"
+
 #include <QMainWindow>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,6 @@ private:
     void OnCreate();
     void ErzeugeMenue();
     void ErzeugeSymbolleiste();
-    QAction *Aktion(int id);
     bool BefehlStatus(int id, CBefehlStatus &status) const;
     void StellePlatzierungWiederHer();
     void SpeicherePlatzierung();
@@ -67,6 +67,6 @@ private:
     CForm1View *m_pAnsicht = nullptr;
     QToolBar *m_pSymbolleiste = nullptr;
     QLabel *m_pStatusText = nullptr;
-    std::map<int, QAction *> m_aktionen;
+    CBefehlsAktionen m_aktionen;
     std::vector<QMenu *> m_menues;
 };
