@@ -7,7 +7,7 @@
 #include "PropPage1.h"
 #include "PropPage4.h"
 #include "PropPageNass.h"
-#include "Versuch.h"
+#include "SiebVersuch.h"
 #include "platform/Dialog.h"
 #include "platform/TextFile.h"
 
@@ -20,17 +20,9 @@ using namespace grado1;
 
 namespace {
 
-// A gravel record with one grading requirement (16 mm: 90-100 %).
 CVersuch Versuch(const std::string &siebe, const std::string &massen, bool trocken)
 {
-    CVersuch v;
-    v.SetFeld(5, ";;Kies;;;;0/32;;");
-    v.SetFeld(25, "{0}{ID|Kies}{}{}{16|90-100|||0|1|GE_90<t>f<n>||}{[VA_ALKALI|]}{}");
-    v.SetFeldTeil(6, 0, siebe);
-    v.SetFeldTeil(7, 0, massen);
-    v.SetFeldTeil(7, 2, trocken ? "1" : "0");
-    v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0]");
-    return v;
+    return SiebVersuch(siebe, massen, trocken, "[VA_ALKALI|]", '0');
 }
 
 // The evaluation page and one sieving page on a record, opened as the view opens them.

@@ -1,7 +1,7 @@
 #include "Auswertung.h"
 #include "MaterialAnforderungen.h"
 #include "SiebLogik.h"
-#include "Versuch.h"
+#include "SiebVersuch.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,19 +11,10 @@ using namespace grado1;
 
 namespace {
 
-// A gravel record with one grading requirement (16 mm: 90-100 %, which a flat 0 % curve fails)
-// and the given secondary tests.
 CVersuch Versuch(const std::string &siebe, const std::string &massen, bool trocken,
                  const std::string &neben = "")
 {
-    CVersuch v;
-    v.SetFeld(5, ";;Kies;;;;0/32;;");
-    v.SetFeld(25, "{0}{ID|Kies}{}{}{16|90-100|||0|1|GE_90<t>f<n>||}{" + neben + "}{}");
-    v.SetFeldTeil(6, 0, siebe);
-    v.SetFeldTeil(7, 0, massen);
-    v.SetFeldTeil(7, 2, trocken ? "1" : "0");
-    v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:9]");
-    return v;
+    return SiebVersuch(siebe, massen, trocken, neben, '9');
 }
 
 // One page's logic with its evaluation, opened on the record and computed once.
