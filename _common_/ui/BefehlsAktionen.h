@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <utility>
 
 class QAction;
 class QIcon;
@@ -19,6 +20,13 @@ public:
     using Einrichten = std::function<void(int id, QAction &aktion)>;
 
     CBefehlsAktionen(QObject *besitzer, Befehl befehl, Einrichten einrichten = {});
+    // The window owns the actions and handles their commands.
+    template <class Fenster>
+    CBefehlsAktionen(Fenster *fenster, bool (Fenster::*befehl)(int), Einrichten einrichten = {})
+        : CBefehlsAktionen(
+              fenster, [fenster, befehl](int id) { (fenster->*befehl)(id); }, std::move(einrichten))
+    {
+    }
 
     QAction *Hole(int id);
     // nullptr when the command has no action yet.

@@ -44,6 +44,14 @@ constexpr int kSymbolleiste[] = {CMainFrame::kSpeichern,     0, CMainFrame::kDru
                                  CMainFrame::kSeitenansicht, 0, CMainFrame::kEinstellungen};
 
 // The toolbar's pictures, drawn through the drawing layer on a 16 x 16 grid.
+void RichteAktionEin(int id, QAction &aktion)
+{
+    if (id == CMainFrame::kSpeichern)
+        aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    else if (id == CMainFrame::kDrucken)
+        aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
 QIcon Symbolbild(int id)
 {
     QImage bild(32, 32, QImage::Format_ARGB32);
@@ -108,14 +116,7 @@ std::string OhneMarken(std::string text)
 } // namespace
 
 CMainFrame::CMainFrame(CFooApp &app, QWidget *parent)
-    : QMainWindow(parent), m_app(app),
-      m_aktionen(this, [this](int id) { OnBefehl(id); },
-                 [](int id, QAction &aktion) {
-                     if (id == kSpeichern)
-                         aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-                     else if (id == kDrucken)
-                         aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-                 })
+    : QMainWindow(parent), m_app(app), m_aktionen(this, &CMainFrame::OnBefehl, RichteAktionEin)
 {
     OnCreate();
     m_pAnsicht = new CGrado1View(m_app, this);

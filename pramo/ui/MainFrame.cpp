@@ -218,6 +218,16 @@ private:
     std::optional<pf::PainterDc> m_dc;
 };
 
+void RichteAktionEin(int id, QAction &aktion)
+{
+    if (id == 57607)
+        aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    else if (id == 57609)
+        aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    else if (id == 40003 || id == 40004)
+        aktion.setCheckable(true); // the language choice
+}
+
 QIcon Symbolbild(int id)
 {
     Symbol s;
@@ -317,15 +327,7 @@ QIcon Symbolbild(int id)
 
 CMainFrame::CMainFrame(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidget *parent)
     : QMainWindow(parent), m_lauf(lauf), m_einstellungen(einstellungen),
-      m_aktionen(this, [this](int id) { OnBefehl(id); },
-                 [](int id, QAction &aktion) {
-                     if (id == 57607)
-                         aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-                     else if (id == 57609)
-                         aktion.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-                     else if (id == 40003 || id == 40004)
-                         aktion.setCheckable(true);
-                 })
+      m_aktionen(this, &CMainFrame::OnBefehl, RichteAktionEin)
 {
     if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
         const QRect frei = bildschirm->availableGeometry();
