@@ -93,7 +93,8 @@ void CMainFrame::ZeigeMenue(int id)
     menuBar()->clear();
     std::vector<MenuEintrag> menue = Menue(id);
     Z3ZLangFile::UebersetzeMenue(menue, id);
-    FuelleMenueleiste(*menuBar(), menue, *this, m_aktionen, [this](int befehl) { OnBefehl(befehl); });
+    FuelleMenueleiste(*menuBar(), menue, *this, m_aktionen,
+                      [this](int befehl) { OnBefehl(befehl); });
 }
 
 QAction *CMainFrame::GetAktion(int id) const

@@ -34,7 +34,8 @@ CMainFrame::CMainFrame(CVevedView *view, QWidget *parent) : QMainWindow(parent),
     statusBar()->showMessage(QStringLiteral("Bereit"));
     std::vector<MenuEintrag> menue = Menue();
     Z3ZLangFile::UebersetzeMenue(menue, 128);
-    FuelleMenueleiste(*menuBar(), menue, *this, m_aktionen, [this](int befehl) { OnBefehl(befehl); });
+    FuelleMenueleiste(*menuBar(), menue, *this, m_aktionen,
+                      [this](int befehl) { OnBefehl(befehl); });
     resize(1200, 900);
 }
 
