@@ -16,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -38,6 +39,15 @@ protected:
     bool ErzeugeHauptfenster() override { return true; }
     void ZeigeHauptfenster() override {}
 };
+
+// All fields of a record, to compare it whole before and after a dialog.
+inline std::array<std::string, 33> Felder(const CVersuch &v)
+{
+    std::array<std::string, 33> f;
+    for (int i = 0; i < 33; ++i)
+        f[static_cast<std::size_t>(i)] = v.GetFeld(i);
+    return f;
+}
 
 // A record of operator 7 and plant 12 with test number "7-12-<nr>", material "Kies 0/32" of
 // the regulation "TL Gestein"; mehr adds to it before the display cache is built.

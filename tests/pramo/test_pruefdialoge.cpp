@@ -47,14 +47,6 @@ CVersuch Fixture(const std::string &nebenpruefungen =
     return v;
 }
 
-std::array<std::string, 33> Felder(const CVersuch &v)
-{
-    std::array<std::string, 33> f;
-    for (int i = 0; i < 33; ++i)
-        f[static_cast<std::size_t>(i)] = v.GetFeld(i);
-    return f;
-}
-
 struct Oeffner
 {
     const char *name;

@@ -43,14 +43,6 @@ std::string MitDichte(const std::string &daten)
     return d;
 }
 
-std::array<std::string, 33> Felder(const CVersuch &v)
-{
-    std::array<std::string, 33> f;
-    for (int i = 0; i < 33; ++i)
-        f[static_cast<std::size_t>(i)] = v.GetFeld(i);
-    return f;
-}
-
 std::string Eintrag(const CVersuch &v, int teil, char sep, int i)
 {
     return CStringTool(v.GetFeldTeil(26, teil)).GetField(sep, i);
