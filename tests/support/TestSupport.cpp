@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcessEnvironment>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -77,6 +78,22 @@ bool waitFor(const std::function<bool()> &condition, int milliseconds)
     while (!condition() && timer.elapsed() < milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return condition();
+}
+
+void linkOrCopy(const std::filesystem::path &program, const std::filesystem::path &to)
+{
+    std::error_code ec;
+    std::filesystem::create_hard_link(program, to, ec);
+    if (ec)
+        std::filesystem::copy_file(program, to);
+}
+
+QProcessEnvironment programEnvironment(const std::filesystem::path &dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "cfg").string()));
+    return env;
 }
 
 } // namespace pmtest
