@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -94,6 +96,22 @@ QProcessEnvironment programEnvironment(const std::filesystem::path &dir)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "cfg").string()));
     return env;
+}
+
+std::optional<std::string> pdfText(const std::filesystem::path &pdf, bool layout)
+{
+    const QString exe = QStandardPaths::findExecutable("pdftotext");
+    if (exe.isEmpty())
+        return std::nullopt;
+    QStringList args;
+    if (layout)
+        args << "-layout";
+    args << QString::fromStdString(pdf.string()) << "-";
+    QProcess proc;
+    proc.start(exe, args);
+    if (!proc.waitForFinished(20000) || proc.exitCode() != 0)
+        return std::string();
+    return proc.readAllStandardOutput().toStdString();
 }
 
 } // namespace pmtest

@@ -55,4 +55,8 @@ void linkOrCopy(const std::filesystem::path &program, const std::filesystem::pat
 // The environment of a real program a test starts: off screen, its settings below dir/cfg.
 QProcessEnvironment programEnvironment(const std::filesystem::path &dir);
 
+// Text of a PDF as pdftotext reads it (with -layout when asked), empty when it fails, nothing
+// without poppler.
+std::optional<std::string> pdfText(const std::filesystem::path &pdf, bool layout = false);
+
 } // namespace pmtest
