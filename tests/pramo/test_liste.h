@@ -128,6 +128,20 @@ protected:
         return ansicht;
     }
 
+    // Forgets the store file and the listed numbers, adds a copy of v and gives the view with
+    // its first row selected as the user selects it.
+    std::unique_ptr<CForm1View> AnsichtMitGewaehltem(const CVersuch &v)
+    {
+        fs::remove(daten() / "data.db");
+        m_lauf->m_mapPruefnummern.clear();
+        m_lauf->m_mapVersuchIds.clear();
+        LegeAn(std::make_unique<CVersuch>(v));
+        auto ansicht = Ansicht();
+        Waehle(*ansicht, {0}, 0);
+        ansicht->fireTimer(CForm1View::kAuswahlTimer);
+        return ansicht;
+    }
+
     // Test numbers in row order, without the "7-12-" prefix.
     static std::vector<std::string> Nummern(const CForm1View &ansicht)
     {

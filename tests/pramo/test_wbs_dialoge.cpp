@@ -78,13 +78,7 @@ protected:
     // What was opened, in order: "wahl", "groesse", "masse".
     std::vector<std::string> Oeffne(CVersuch &v, const Benutzer &b)
     {
-        std::filesystem::remove(daten() / "data.db");
-        m_lauf->m_mapPruefnummern.clear();
-        m_lauf->m_mapVersuchIds.clear();
-        LegeAn(std::make_unique<CVersuch>(v));
-        auto ansicht = Ansicht();
-        Waehle(*ansicht, {0}, 0);
-        ansicht->fireTimer(CForm1View::kAuswahlTimer);
+        auto ansicht = AnsichtMitGewaehltem(v);
         std::vector<std::string> geoeffnet;
         {
             pf::ModalDriverScope scope([&](pf::ModalDialog &w) {
