@@ -215,6 +215,12 @@ std::string Trim(std::string_view text)
     return std::string(text.substr(b, e - b + 1));
 }
 
+std::string ErsetzeZeichen(std::string text, char alt, char neu)
+{
+    std::ranges::replace(text, alt, neu);
+    return text;
+}
+
 std::string FormatDatumZeit(const std::string &stamp)
 {
     if (stamp.size() <= 7)

@@ -38,6 +38,8 @@ public:
 
 // Blanks, tabs and line breaks off both ends.
 std::string Trim(std::string_view text);
+// Every alt in text as neu.
+std::string ErsetzeZeichen(std::string text, char alt, char neu);
 
 // "YYYYMMDD[hhmm[ss]]" -> "DD.MM.YYYY[ hh:mm[:ss]]"; 7 characters or fewer come back unchanged.
 std::string FormatDatumZeit(const std::string &stamp);

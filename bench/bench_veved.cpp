@@ -91,15 +91,16 @@ struct Mischpult
     }
 };
 
-// One step of one slider; with zeichnen the chart is drawn into an image as on screen.
-void EinSchieberSchritt(benchmark::State &state)
+// One slider moved back and forth between two shares, the others balanced each time; with
+// zeichnen the chart is drawn into an image as on screen.
+void SchieberHinUndHer(benchmark::State &state, int schieber, int von, int nach)
 {
     Mischpult m;
     const bool zeichnen = state.range(0) != 0;
-    int wert = 50;
+    int wert = von;
     for (auto _ : state) {
-        wert = wert == 50 ? 60 : 50;
-        m.anteile.SetAnteil(3, wert);
+        wert = wert == von ? nach : von;
+        m.anteile.SetAnteil(schieber, wert);
         m.anteile.Ausgleichen();
         const int offen = m.Rechne();
         if (zeichnen)
@@ -107,23 +108,18 @@ void EinSchieberSchritt(benchmark::State &state)
         benchmark::DoNotOptimize(offen);
     }
 }
+
+// One step of one slider.
+void EinSchieberSchritt(benchmark::State &state)
+{
+    SchieberHinUndHer(state, 3, 50, 60);
+}
 BENCHMARK(EinSchieberSchritt)->ArgName("zeichnen")->Arg(0)->Arg(1);
 
 // The largest balancing: one share from 0 to 1000 (and back), spread over 19 free ones.
 void SchieberNullBisTausend(benchmark::State &state)
 {
-    Mischpult m;
-    const bool zeichnen = state.range(0) != 0;
-    int wert = 0;
-    for (auto _ : state) {
-        wert = wert == 1000 ? 0 : 1000;
-        m.anteile.SetAnteil(0, wert);
-        m.anteile.Ausgleichen();
-        const int offen = m.Rechne();
-        if (zeichnen)
-            m.Zeichne(offen);
-        benchmark::DoNotOptimize(offen);
-    }
+    SchieberHinUndHer(state, 0, 0, 1000);
 }
 BENCHMARK(SchieberNullBisTausend)->ArgName("zeichnen")->Arg(0)->Arg(1);
 

@@ -12,7 +12,6 @@
 #include "StringTool.h"
 #include "Zahlen.h"
 #include "kurve/Kurve.h"
-#include "platform/Codec.h"
 #include "platform/TextFile.h"
 
 #include <cmath>
@@ -77,14 +76,6 @@ const char *const kMaterialZeile =
     ";;%s;;;;;;[%s];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;"
     "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#";
 
-std::string ersetze(std::string text, char alt, char neu)
-{
-    for (char &c : text)
-        if (c == alt)
-            c = neu;
-    return text;
-}
-
 } // namespace
 
 bool CMaterialFilter::Lese(const std::filesystem::path &pfad)
@@ -93,14 +84,10 @@ bool CMaterialFilter::Lese(const std::filesystem::path &pfad)
     std::string bytes;
     if (!pf::readBytes(pfad, bytes, kMaxFilterDatei))
         return false;
-    bool daten = false;
-    for (const std::string &zeile : pf::splitLines(pf::cp1252ToUtf8(bytes))) {
-        if (!daten) {
-            daten = zeile.starts_with("DATA_START");
-            continue;
-        }
-        if (zeile.starts_with("DATA_STOP"))
-            break;
+    // A file without "DATA_STOP" gives its lines up to the end.
+    std::vector<std::string> zeilen;
+    LeseZeilenZwischenMarken(bytes, zeilen);
+    for (const std::string &zeile : zeilen) {
         const std::string schluessel = CStringTool(zeile).GetDelimitedField("~", "$", 0);
         if (!schluessel.empty())
             m_setSchluessel.insert(schluessel);
@@ -156,8 +143,8 @@ std::vector<CAnforderungsEintrag> LeseAnforderungsliste(const std::filesystem::p
 std::string ErzeugeMaterialAnforderungszeile(const std::string &bezeichnung, const std::string &id)
 {
     CStringTool zeile(std::string("SDM") + kMaterialZeile);
-    zeile.FindReplace("%s", ersetze(bezeichnung, ';', ','), false);
-    zeile.FindReplace("%s", ersetze(id, ';', ','), false);
+    zeile.FindReplace("%s", ErsetzeZeichen(bezeichnung, ';', ','), false);
+    zeile.FindReplace("%s", ErsetzeZeichen(id, ';', ','), false);
     return zeile;
 }
 

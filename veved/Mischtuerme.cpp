@@ -1,6 +1,7 @@
 #include "Mischtuerme.h"
 
 #include "LangFile.h"
+#include "MaterialDef.h"
 #include "StringTool.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
@@ -31,16 +32,12 @@ std::vector<CMischturm> GetStandardMischtuerme()
 std::vector<CMischturm> LeseMischtuermeText(std::string_view bytes)
 {
     std::vector<CMischturm> tuerme;
-    bool daten = false;
-    for (const std::string &zeile : pf::splitLines(pf::cp1252ToUtf8(bytes))) {
-        if (!daten) {
-            daten = zeile.starts_with("DATA_START");
-            continue;
-        }
-        if (zeile.starts_with("DATA_STOP"))
-            break;
+    // A file without "DATA_STOP" gives its lines up to the end.
+    std::vector<std::string> zeilen;
+    LeseZeilenZwischenMarken(bytes, zeilen);
+    for (const std::string &zeile : zeilen) {
         // A blank line of a hand-edited file is no tower.
-        if (Trim(zeile).empty())
+        if (zeile.empty())
             continue;
         const CStringTool z(zeile);
         tuerme.push_back({z.GetDelimitedField("~", "$", 0), z.GetDelimitedField("~", "$", 1)});

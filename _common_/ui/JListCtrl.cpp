@@ -5,28 +5,14 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <cmath>
 
-namespace {
-
-class JListDelegate : public QStyledItemDelegate
+QSize JListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-public:
-    JListDelegate(const JListCtrl &liste) : QStyledItemDelegate(nullptr), m_liste(liste) {}
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        s.setHeight(m_liste.ZeilenHoehe(s.height()));
-        return s;
-    }
-
-private:
-    const JListCtrl &m_liste;
-};
-
-} // namespace
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(m_liste.ZeilenHoehe(s.height()));
+    return s;
+}
 
 JListCtrl::JListCtrl(QWidget *parent) : QTreeView(parent)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <optional>
 
@@ -38,4 +39,17 @@ private:
     mutable int m_nGemesseneHoehe = 0;
     bool m_bSkaliert = false;
     std::optional<QFont> m_font;
+};
+
+// The rows of a JListCtrl as high as its ZeilenHoehe says; a list that draws its items itself
+// derives its delegate from this one.
+class JListDelegate : public QStyledItemDelegate
+{
+public:
+    explicit JListDelegate(const JListCtrl &liste) : QStyledItemDelegate(nullptr), m_liste(liste) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    const JListCtrl &m_liste;
 };

@@ -7,29 +7,18 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStandardItemModel>
-#include <QStyledItemDelegate>
 
 namespace {
 
-class KatDelegate : public QStyledItemDelegate
+class KatDelegate : public JListDelegate
 {
 public:
-    explicit KatDelegate(const CWBSKatListCtrl &liste)
-        : QStyledItemDelegate(nullptr), m_liste(liste)
-    {
-    }
+    explicit KatDelegate(const CWBSKatListCtrl &liste) : JListDelegate(liste), m_liste(liste) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
         m_liste.DrawItem(*painter, option, index);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        s.setHeight(m_liste.ZeilenHoehe(s.height()));
-        return s;
     }
 
 private:

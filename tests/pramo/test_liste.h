@@ -16,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -38,6 +39,15 @@ protected:
     bool ErzeugeHauptfenster() override { return true; }
     void ZeigeHauptfenster() override {}
 };
+
+// All fields of a record, to compare it whole before and after a dialog.
+inline std::array<std::string, 33> Felder(const CVersuch &v)
+{
+    std::array<std::string, 33> f;
+    for (int i = 0; i < 33; ++i)
+        f[static_cast<std::size_t>(i)] = v.GetFeld(i);
+    return f;
+}
 
 // A record of operator 7 and plant 12 with test number "7-12-<nr>", material "Kies 0/32" of
 // the regulation "TL Gestein"; mehr adds to it before the display cache is built.
@@ -115,6 +125,20 @@ protected:
         auto ansicht = std::make_unique<CForm1View>(*m_lauf, m_einst);
         ansicht->resize(1100, 700);
         ansicht->initialUpdate();
+        return ansicht;
+    }
+
+    // Forgets the store file and the listed numbers, adds a copy of v and gives the view with
+    // its first row selected as the user selects it.
+    std::unique_ptr<CForm1View> AnsichtMitGewaehltem(const CVersuch &v)
+    {
+        fs::remove(daten() / "data.db");
+        m_lauf->m_mapPruefnummern.clear();
+        m_lauf->m_mapVersuchIds.clear();
+        LegeAn(std::make_unique<CVersuch>(v));
+        auto ansicht = Ansicht();
+        Waehle(*ansicht, {0}, 0);
+        ansicht->fireTimer(CForm1View::kAuswahlTimer);
         return ansicht;
     }
 

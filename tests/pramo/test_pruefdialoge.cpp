@@ -47,14 +47,6 @@ CVersuch Fixture(const std::string &nebenpruefungen =
     return v;
 }
 
-std::array<std::string, 33> Felder(const CVersuch &v)
-{
-    std::array<std::string, 33> f;
-    for (int i = 0; i < 33; ++i)
-        f[static_cast<std::size_t>(i)] = v.GetFeld(i);
-    return f;
-}
-
 struct Oeffner
 {
     const char *name;
@@ -85,13 +77,7 @@ protected:
     // status the dialog handed back, empty when it did not end with OK.
     std::string Oeffne(CVersuch &v, const std::string &key, const Benutzer &benutzer)
     {
-        std::filesystem::remove(daten() / "data.db");
-        m_lauf->m_mapPruefnummern.clear();
-        m_lauf->m_mapVersuchIds.clear();
-        LegeAn(std::make_unique<CVersuch>(v));
-        auto ansicht = Ansicht();
-        Waehle(*ansicht, {0}, 0);
-        ansicht->fireTimer(CForm1View::kAuswahlTimer);
+        auto ansicht = AnsichtMitGewaehltem(v);
         std::string status;
         {
             pf::ModalDriverScope scope([&](pf::ModalDialog &w) {

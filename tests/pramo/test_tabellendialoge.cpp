@@ -60,13 +60,7 @@ CVersuch Fixture(const std::string &nebenpruefungen, const std::string &art = "G
     return v;
 }
 
-std::array<std::string, 33> Felder(const CVersuch &v)
-{
-    std::array<std::string, 33> f;
-    for (int i = 0; i < 33; ++i)
-        f[static_cast<std::size_t>(i)] = v.GetFeld(i);
-    return f;
-}
+using listetest::Felder;
 
 // The status digit of the method's token in (29,0).
 std::string Token(const CVersuch &v, const std::string &code)

@@ -43,14 +43,6 @@ std::string MitDichte(const std::string &daten)
     return d;
 }
 
-std::array<std::string, 33> Felder(const CVersuch &v)
-{
-    std::array<std::string, 33> f;
-    for (int i = 0; i < 33; ++i)
-        f[static_cast<std::size_t>(i)] = v.GetFeld(i);
-    return f;
-}
-
 std::string Eintrag(const CVersuch &v, int teil, char sep, int i)
 {
     return CStringTool(v.GetFeldTeil(26, teil)).GetField(sep, i);
@@ -86,13 +78,7 @@ protected:
     // What was opened, in order: "wahl", "groesse", "masse".
     std::vector<std::string> Oeffne(CVersuch &v, const Benutzer &b)
     {
-        std::filesystem::remove(daten() / "data.db");
-        m_lauf->m_mapPruefnummern.clear();
-        m_lauf->m_mapVersuchIds.clear();
-        LegeAn(std::make_unique<CVersuch>(v));
-        auto ansicht = Ansicht();
-        Waehle(*ansicht, {0}, 0);
-        ansicht->fireTimer(CForm1View::kAuswahlTimer);
+        auto ansicht = AnsichtMitGewaehltem(v);
         std::vector<std::string> geoeffnet;
         {
             pf::ModalDriverScope scope([&](pf::ModalDialog &w) {

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -77,6 +80,38 @@ bool waitFor(const std::function<bool()> &condition, int milliseconds)
     while (!condition() && timer.elapsed() < milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return condition();
+}
+
+void linkOrCopy(const std::filesystem::path &program, const std::filesystem::path &to)
+{
+    std::error_code ec;
+    std::filesystem::create_hard_link(program, to, ec);
+    if (ec)
+        std::filesystem::copy_file(program, to);
+}
+
+QProcessEnvironment programEnvironment(const std::filesystem::path &dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "cfg").string()));
+    return env;
+}
+
+std::optional<std::string> pdfText(const std::filesystem::path &pdf, bool layout)
+{
+    const QString exe = QStandardPaths::findExecutable("pdftotext");
+    if (exe.isEmpty())
+        return std::nullopt;
+    QStringList args;
+    if (layout)
+        args << "-layout";
+    args << QString::fromStdString(pdf.string()) << "-";
+    QProcess proc;
+    proc.start(exe, args);
+    if (!proc.waitForFinished(20000) || proc.exitCode() != 0)
+        return std::string();
+    return proc.readAllStandardOutput().toStdString();
 }
 
 } // namespace pmtest

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+class QProcessEnvironment;
+
 namespace pmtest {
 
 // A fresh folder below the system's temporary folder, removed again with the object.
@@ -46,5 +48,15 @@ bool waitFor(const std::function<bool()> &condition, int milliseconds = 5000);
 
 // Folder of the small fixture files in tests/data.
 std::filesystem::path dataDir();
+
+// A built program put where a test starts it: a hard link, or a copy where the file system
+// allows no link.
+void linkOrCopy(const std::filesystem::path &program, const std::filesystem::path &to);
+// The environment of a real program a test starts: off screen, its settings below dir/cfg.
+QProcessEnvironment programEnvironment(const std::filesystem::path &dir);
+
+// Text of a PDF as pdftotext reads it (with -layout when asked), empty when it fails, nothing
+// without poppler.
+std::optional<std::string> pdfText(const std::filesystem::path &pdf, bool layout = false);
 
 } // namespace pmtest

@@ -16,18 +16,13 @@ TEST(Start, SecondStartOnTheSameDesktopEndsSilently)
     pmtest::TempDir dir;
     const fs::path bin = dir / "bin";
     fs::create_directories(bin / "data" / "stat");
-    std::error_code ec;
-    fs::create_hard_link(PM_TRENDBASE_EXE, bin / "trendbase", ec);
-    if (ec)
-        fs::copy_file(PM_TRENDBASE_EXE, bin / "trendbase");
+    pmtest::linkOrCopy(PM_TRENDBASE_EXE, bin / "trendbase");
     pmtest::writeBytes(bin / "data" / "pramo.ini", "");
     fs::create_directories(dir / "rt");
     fs::permissions(dir / "rt", fs::perms::owner_all);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = pmtest::programEnvironment(dir.path());
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((dir / "rt").string()));
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "cfg").string()));
     const QString exe = QString::fromStdString((bin / "trendbase").string());
 
     QProcess erster;

@@ -5,8 +5,6 @@
 #include "platform/Print.h"
 #include "platform/RecorderDc.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <algorithm>
 
 using namespace vevedtest;
@@ -14,18 +12,6 @@ using veved::CMischDruck;
 using veved::CVevedView;
 
 namespace {
-
-std::optional<std::string> PdfText(const std::filesystem::path &pdf)
-{
-    const QString exe = QStandardPaths::findExecutable("pdftotext");
-    if (exe.isEmpty())
-        return std::nullopt;
-    QProcess proc;
-    proc.start(exe, {"-layout", QString::fromStdString(pdf.string()), "-"});
-    if (!proc.waitForFinished(20000) || proc.exitCode() != 0)
-        return std::string();
-    return proc.readAllStandardOutput().toStdString();
-}
 
 class Druck : public VevedFixture
 {
@@ -85,7 +71,7 @@ TEST_F(Druck, PdfCarriesHeaderSievesValuesAndVersion)
     std::error_code ec;
     std::filesystem::copy_file(pdf, std::filesystem::temp_directory_path() / "veved_druck.pdf",
                                std::filesystem::copy_options::overwrite_existing, ec);
-    const auto text = PdfText(pdf);
+    const auto text = pmtest::pdfText(pdf, true);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
     const CMischErgebnis &e = view->m_auswertung.m_ergebnis;

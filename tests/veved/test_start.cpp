@@ -14,18 +14,13 @@ TEST(VevedProgramm, EndsAfterTheBoxForAFileItCannotTake)
     pmtest::TempDir dir;
     const fs::path bin = dir / "bin";
     fs::create_directories(bin / "data" / "veved");
-    std::error_code ec;
-    fs::create_hard_link(PM_VEVED_EXE, bin / "veved", ec);
-    if (ec)
-        fs::copy_file(PM_VEVED_EXE, bin / "veved");
+    pmtest::linkOrCopy(PM_VEVED_EXE, bin / "veved");
     pmtest::writeBytes(bin / "data" / "pramo.ini", "");
     const fs::path kaputt = bin / "data" / "veved" / "tmp.pmm";
     const std::string bytes("BEZEICHNUNG=[x]\r\n\0\r\n", 20);
     pmtest::writeBytes(kaputt, bytes);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "cfg").string()));
+    const QProcessEnvironment env = pmtest::programEnvironment(dir.path());
     const struct
     {
         fs::path datei;

@@ -10,9 +10,6 @@
 #include "platform/MessageBox.h"
 #include "platform/RecorderDc.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-
 using namespace vevedtest;
 using veved::CKennwertePPage;
 using veved::CSollPPage;
@@ -106,16 +103,11 @@ TEST_F(Wahl, ChosenMaterialIsJudgedShownStoredAndFoundAgain)
     std::error_code ec; // kept under the temporary folder for a look by eye
     std::filesystem::copy_file(pdf, std::filesystem::temp_directory_path() / "veved_wahl.pdf",
                                std::filesystem::copy_options::overwrite_existing, ec);
-    const QString exe = QStandardPaths::findExecutable("pdftotext");
-    if (!exe.isEmpty()) {
-        QProcess proc;
-        proc.start(exe, {QString::fromStdString(pdf.string()), "-"});
-        ASSERT_TRUE(proc.waitForFinished(20000));
-        const std::string text = proc.readAllStandardOutput().toStdString();
+    if (const auto text = pmtest::pdfText(pdf)) {
         for (const std::string &t :
              {std::string("ja"), std::string("nein"), std::string("TL Gestein"),
               std::string("Überkorn:"), std::string("82.0"), Trim(titel)})
-            EXPECT_NE(text.find(t), std::string::npos) << t;
+            EXPECT_NE(text->find(t), std::string::npos) << t;
     }
 
     // Stored with the requirement; a new run selects it again.

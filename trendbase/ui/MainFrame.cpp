@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 #include "_common_/ui/FensterPlatzierung.h"
+#include "_common_/ui/MenueLeiste.h"
 
 #include "AboutDlg.h"
 #include "AppEinstellungen.h"
@@ -83,25 +84,6 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
 
 CMainFrame::~CMainFrame() = default;
 
-void CMainFrame::FuelleMenue(QMenu *menue, const std::vector<MenuEintrag> &eintraege)
-{
-    for (const MenuEintrag &e : eintraege) {
-        if (e.separator) {
-            menue->addSeparator();
-        } else if (e.popup) {
-            FuelleMenue(menue->addMenu(QString::fromStdString(e.text)), e.eintraege);
-        } else {
-            const QString text = QString::fromStdString(e.text);
-            QAction *a = menue->addAction(text.section('\t', 0, 0));
-            if (text.contains('\t'))
-                a->setShortcut(QKeySequence(text.section('\t', 1).replace("Strg", "Ctrl")));
-            const int id = e.id;
-            QObject::connect(a, &QAction::triggered, this, [this, id] { OnBefehl(id); });
-            m_aktionen[id] = a;
-        }
-    }
-}
-
 void CMainFrame::ZeigeMenue(int id)
 {
     if (m_nMenue == id)
@@ -111,8 +93,8 @@ void CMainFrame::ZeigeMenue(int id)
     menuBar()->clear();
     std::vector<MenuEintrag> menue = Menue(id);
     Z3ZLangFile::UebersetzeMenue(menue, id);
-    for (const MenuEintrag &e : menue)
-        FuelleMenue(menuBar()->addMenu(QString::fromStdString(e.text)), e.eintraege);
+    FuelleMenueleiste(*menuBar(), menue, *this, m_aktionen,
+                      [this](int befehl) { OnBefehl(befehl); });
 }
 
 QAction *CMainFrame::GetAktion(int id) const

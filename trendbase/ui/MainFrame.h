@@ -8,10 +8,8 @@
 #include <vector>
 
 class QMdiArea;
-class QMenu;
 class CTrendbaseDoc;
 class CTrendbaseView;
-struct MenuEintrag;
 
 namespace trendbase {
 
@@ -62,7 +60,6 @@ protected:
 private:
     CTrendbaseView *ZeigeAnsicht(std::shared_ptr<CTrendbaseDoc> doc);
     void ZeigeMenue(int id);
-    void FuelleMenue(QMenu *menue, const std::vector<MenuEintrag> &eintraege);
     void StellePlatzierungWiederHer();
     void SpeicherePlatzierung();
 

@@ -4,6 +4,7 @@
 #include "MenuBau.h"
 #include "VevedView.h"
 #include "_common_/ui/FensterPlatzierung.h"
+#include "_common_/ui/MenueLeiste.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -33,31 +34,12 @@ CMainFrame::CMainFrame(CVevedView *view, QWidget *parent) : QMainWindow(parent),
     statusBar()->showMessage(QStringLiteral("Bereit"));
     std::vector<MenuEintrag> menue = Menue();
     Z3ZLangFile::UebersetzeMenue(menue, 128);
-    for (const MenuEintrag &e : menue)
-        FuelleMenue(menuBar()->addMenu(QString::fromStdString(e.text)), e.eintraege);
+    FuelleMenueleiste(*menuBar(), menue, *this, m_aktionen,
+                      [this](int befehl) { OnBefehl(befehl); });
     resize(1200, 900);
 }
 
 CMainFrame::~CMainFrame() = default;
-
-void CMainFrame::FuelleMenue(QMenu *menue, const std::vector<MenuEintrag> &eintraege)
-{
-    for (const MenuEintrag &e : eintraege) {
-        if (e.separator) {
-            menue->addSeparator();
-        } else if (e.popup) {
-            FuelleMenue(menue->addMenu(QString::fromStdString(e.text)), e.eintraege);
-        } else {
-            const QString text = QString::fromStdString(e.text);
-            QAction *a = menue->addAction(text.section('\t', 0, 0));
-            if (text.contains('\t'))
-                a->setShortcut(QKeySequence(text.section('\t', 1).replace("Strg", "Ctrl")));
-            const int id = e.id;
-            QObject::connect(a, &QAction::triggered, this, [this, id] { OnBefehl(id); });
-            m_aktionen[id] = a;
-        }
-    }
-}
 
 QAction *CMainFrame::GetAktion(int id) const
 {

@@ -3,10 +3,6 @@
 #include <QMainWindow>
 #include <map>
 #include <string>
-#include <vector>
-
-class QMenu;
-struct MenuEintrag;
 
 namespace veved {
 
@@ -30,7 +26,6 @@ protected:
     void closeEvent(QCloseEvent *ereignis) override;
 
 private:
-    void FuelleMenue(QMenu *menue, const std::vector<MenuEintrag> &eintraege);
 
     CVevedView *m_view = nullptr;
     std::map<int, QAction *> m_aktionen;

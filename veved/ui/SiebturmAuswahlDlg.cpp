@@ -1,21 +1,10 @@
 #include "SiebturmAuswahlDlg.h"
 
 #include "LangFile.h"
+#include "StringTool.h"
 #include "_common_/ui/SiebturmEditorDlg.h"
 #include "platform/ControlsLayout.h"
 #include "platform/MessageBox.h"
-
-namespace {
-
-std::string ersetze(std::string text, char alt, char neu)
-{
-    for (char &c : text)
-        if (c == alt)
-            c = neu;
-    return text;
-}
-
-} // namespace
 
 CSiebturmAuswahlDlg::CSiebturmAuswahlDlg(const std::filesystem::path &datenOrdner, QWidget *parent)
     : CpmDialog(IDD, "Zielsiebturm-Auswahl", parent), m_pfad(datenOrdner / "mischtuerme.dat"),
@@ -100,12 +89,12 @@ void CSiebturmAuswahlDlg::Bearbeiten()
     CMischturm &t = m_aTuerme[std::size_t(z)];
     CSiebturmEditorDlg dlg(m_datenOrdner, true, this);
     dlg.SetzeBezeichnung(t.strName);
-    dlg.SetzeSiebe(ersetze(t.strSiebe, ' ', ';'));
+    dlg.SetzeSiebe(ErsetzeZeichen(t.strSiebe, ' ', ';'));
     if (dlg.DoModal() != pf::IdOk)
         return;
     // '~' and '$' would end the record's fields in the file.
-    t.strName = ersetze(ersetze(dlg.GetBezeichnung(), '~', '#'), '$', '#');
-    t.strSiebe = ersetze(dlg.GetSiebe(), ';', ' ');
+    t.strName = ErsetzeZeichen(ErsetzeZeichen(dlg.GetBezeichnung(), '~', '#'), '$', '#');
+    t.strSiebe = ErsetzeZeichen(dlg.GetSiebe(), ';', ' ');
     FuelleListe(z);
     enableControl(IDC_UEBERNEHMEN, true);
 }
@@ -147,7 +136,7 @@ void CSiebturmAuswahlDlg::onOk()
     const int z = GewaehlteZeile();
     if (z < 0)
         return;
-    m_strTurm = ersetze(m_aTuerme[std::size_t(z)].strSiebe, ' ', ';');
+    m_strTurm = ErsetzeZeichen(m_aTuerme[std::size_t(z)].strSiebe, ' ', ';');
     // A tower list that cannot be written does not stop the choice.
     SchreibeTuerme();
     endDialog(pf::IdOk);
