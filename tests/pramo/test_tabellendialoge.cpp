@@ -442,11 +442,12 @@ TEST(Tabellendialoge, KornformEinfach)
                     EXPECT_EQ(d.text(D::IDC_ANTEIL_GUT), f.anteilGut);
                     const bool rot = std::string(f.status) == "9";
                     EXPECT_EQ(d.controlShown(D::IDC_MARKE_ROT), rot);
-                    if (rot)
+                    if (rot) {
                         EXPECT_EQ(
                             d.controlAs<QLabel>(D::IDC_MARKE_ROT)->pixmap().toImage().pixel(7, 7) &
                                 0xFFFFFF,
                             0xFFA000u);
+                    }
                     d.press(pf::IdOk);
                 }),
             f.status);
@@ -934,8 +935,9 @@ TEST(Tabellendialoge, Plattigkeit)
                           EXPECT_EQ(d.text(D::IDC_INDEX), "12");
                           const QColor farbe =
                               d.controlAs<CLabel>(D::IDC_STATUS)->palette().color(QPalette::Window);
-                          if (*f.farbe)
+                          if (*f.farbe) {
                               EXPECT_EQ(farbe, QColor(f.farbe));
+                          }
                           d.press(pf::IdOk);
                       }),
                   f.status);
@@ -1226,8 +1228,9 @@ TEST_F(TabellendialogeHandler, EachDialogThroughItsHandler)
                 EXPECT_EQ(DataDb(), "");
             }
         }
-        if (f.teil1)
+        if (f.teil1) {
             EXPECT_EQ(v.GetFeldTeil(f.feld, 1), f.teil1);
+        }
         EXPECT_NE(v.GetFeldTeil(29, 0).find(f.token), std::string::npos);
         EXPECT_NE(DataDb().find(f.token), std::string::npos);
         if (std::string(f.key) == "VA_RCZUS" && std::string(f.art) == "GS") {
