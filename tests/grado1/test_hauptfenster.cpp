@@ -3,8 +3,6 @@
 #include "Grado1Lauf.h"
 #include "Versuch.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <algorithm>
 #include <functional>
 
@@ -32,15 +30,6 @@ CVersuch Gespeichert(const std::string &datei)
     EXPECT_EQ(grado1::LeseAustauschDaten(pmtest::readBytes(datei) + "31~\r\n32~\r\n", v, nurLesen),
               grado1::LeseErgebnis::Ok);
     return v;
-}
-
-std::string PdfText(const fs::path &pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput().toStdString();
 }
 
 bool Enthaelt(const std::vector<std::string> &zeilen, const std::string &zeile)
@@ -133,8 +122,6 @@ TEST_F(Grado1Lauf, SaveThenCloseKeepsTheValuesToPrint)
 
 TEST_F(Grado1Lauf, AWetReportPrintsTheMassesOfThePage)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const fs::path pdf = m_tmp / "bericht.pdf";
     pmtest::ScopedEnv ziel("GRADO1_PDF", pdf.string());
     pmtest::writeBytes(SiebTmp(), Datensatz([](CVersuch &v) {
@@ -149,9 +136,11 @@ TEST_F(Grado1Lauf, AWetReportPrintsTheMassesOfThePage)
     // Kept for a look by eye.
     fs::copy_file(pdf, fs::temp_directory_path() / "grado1_nass.pdf",
                   fs::copy_options::overwrite_existing);
-    const std::string text = PdfText(pdf);
-    EXPECT_NE(text.find("1234.5"), std::string::npos) << text;
-    EXPECT_NE(text.find("1200.0"), std::string::npos);
+    const auto text = pmtest::pdfText(pdf, true);
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_NE(text->find("1234.5"), std::string::npos) << *text;
+    EXPECT_NE(text->find("1200.0"), std::string::npos);
 }
 
 TEST_F(Grado1Lauf, TheFourTabsShowWholeAtSmallAndLargeFonts)

@@ -259,10 +259,7 @@ protected:
         m_umgebung.emplace_back("XDG_CONFIG_HOME", (m_tmp / "cfg").string());
         m_umgebung.emplace_back("GRADO1_SKRIPT", (m_tmp / "skript").string());
         fs::remove(Bin("grado1"));
-        std::error_code ec;
-        fs::create_hard_link(PM_GRADO1_SKRIPT, Bin("grado1"), ec);
-        if (ec)
-            fs::copy_file(PM_GRADO1_SKRIPT, Bin("grado1"));
+        pmtest::linkOrCopy(PM_GRADO1_SKRIPT, Bin("grado1"));
         pmtest::writeBytes(Bin("datapfad.dat"), daten().string() + "\n");
     }
     void TearDown() override

@@ -500,10 +500,7 @@ TEST(PramoProgramm, SecondStartEndsAndTheFirstKeepsItsLock)
     pmtest::TempDir dir;
     const fs::path bin = dir / "bin";
     fs::create_directories(bin / "data");
-    std::error_code ec;
-    fs::create_hard_link(PM_PRAMO_EXE, bin / "pramo", ec);
-    if (ec)
-        fs::copy_file(PM_PRAMO_EXE, bin / "pramo");
+    pmtest::linkOrCopy(PM_PRAMO_EXE, bin / "pramo");
     pmtest::writeBytes(bin / "data" / "data.db", DatenbankInhalt({}));
     pmtest::writeBytes(bin / "data" / "pramo.ini", kWerk);
     fs::create_directories(dir / "rt");

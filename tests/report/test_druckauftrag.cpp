@@ -16,19 +16,6 @@ using namespace reporttest;
 
 namespace {
 
-// Text of a PDF as pdftotext reads it, or nothing without poppler.
-std::optional<std::string> pdfText(const std::filesystem::path &pdf)
-{
-    const QString exe = QStandardPaths::findExecutable("pdftotext");
-    if (exe.isEmpty())
-        return std::nullopt;
-    QProcess proc;
-    proc.start(exe, {QString::fromStdString(pdf.string()), "-"});
-    if (!proc.waitForFinished(20000) || proc.exitCode() != 0)
-        return std::string();
-    return proc.readAllStandardOutput().toStdString();
-}
-
 // Keeps a copy of a printed report where the developer asks for one, to look at it.
 void behalte(const std::filesystem::path &pdf)
 {
@@ -141,7 +128,7 @@ TEST(DruckAuftrag, FixtureRecordPrintedToPdf)
     ASSERT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
     EXPECT_TRUE(auftrag.GetDruckSeiten().empty()) << "pages deleted when printing ends";
     behalte(pdf);
-    const auto text = pdfText(pdf);
+    const auto text = pmtest::pdfText(pdf);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
     for (const char *t : {"KORNSUMMENLINIE",
@@ -214,7 +201,7 @@ TEST(DruckAuftrag, PrintAndPreviewThroughTheDialogsToPdf)
     behalte(dir / "bericht_druck.pdf");
 
     for (const char *name : {"bericht_druck.pdf", "bericht_vorschau.pdf"}) {
-        const auto text = pdfText(dir / name);
+        const auto text = pmtest::pdfText(dir / name);
         if (!text)
             GTEST_SKIP() << "pdftotext is not installed";
         EXPECT_NE(text->find("Seite 1 von 2"), std::string::npos) << name;
@@ -258,7 +245,7 @@ TEST(DruckAuftrag, RailwayBallastAndArmourstoneTablesInPdf)
     const auto pdf = dir / "tabellen.pdf";
     ASSERT_TRUE(pf::printToPdf(seite, pf::PrintJob{"pramo"}, pdf));
     behalte(pdf);
-    const auto text = pdfText(pdf);
+    const auto text = pmtest::pdfText(pdf);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
     for (const char *t : {"Siebfraktion", "Sieböffnung", "erfüllt?", "> 80", "63 -", "31.5-",
@@ -351,7 +338,7 @@ TEST(DruckAuftrag, EveryPageKindPrintedToPdf)
         const auto pdf = dir / fall.datei;
         ASSERT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
         behalte(pdf);
-        const auto text = pdfText(pdf);
+        const auto text = pmtest::pdfText(pdf);
         if (!text)
             GTEST_SKIP() << "pdftotext is not installed";
         const std::string t = gefaltet(*text);
