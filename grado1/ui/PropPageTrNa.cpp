@@ -12,8 +12,11 @@
 #include "platform/ControlsLayout.h"
 
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <map>
 
 namespace grado1 {
 
@@ -60,7 +63,7 @@ QGridLayout *CPropPageTrNa::ErzeugeZeilen(const char *kopf3, const char *kopf4,
                                           const std::array<int, kSeitenZeilen> *ids4)
 {
     auto *raster = new QGridLayout;
-    raster->setHorizontalSpacing(4);
+    raster->setHorizontalSpacing(8);
     raster->setVerticalSpacing(1);
     const char *koepfe[] = {"Sieb\n[mm]", "Rückstand\n[g]", "Kzi", "Rückstand\n[M.-%]", kopf3,
                             kopf4};
@@ -91,6 +94,21 @@ QGridLayout *CPropPageTrNa::ErzeugeZeilen(const char *kopf3, const char *kopf4,
         }
     }
     raster->setColumnMinimumWidth(2, 8);
+    // The rows keep their width when the view grows, as on the form they come from; an entry
+    // is as wide as its column's heading.
+    std::map<int, int> kopfbreite;
+    for (int i = 0; i < raster->count(); ++i) {
+        int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
+        raster->getItemPosition(i, &zeile, &spalte, &zeilen, &spalten);
+        if (QWidget *w = raster->itemAt(i)->widget(); zeile == 0 && w)
+            kopfbreite[spalte] = w->sizeHint().width();
+    }
+    for (int i = 0; i < raster->count(); ++i) {
+        int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
+        raster->getItemPosition(i, &zeile, &spalte, &zeilen, &spalten);
+        if (QWidget *w = raster->itemAt(i)->widget(); w && qobject_cast<QLineEdit *>(w))
+            w->setMaximumWidth(std::max(w->minimumWidth(), kopfbreite[spalte]));
+    }
     m_pRaster = raster;
     return raster;
 }
