@@ -1,5 +1,4 @@
-// The dispatch of the test-method keys to their handlers. A method's dialog joins as soon as
-// its header exists; until then its handler gets KeinDialog and opens nothing.
+// The dispatch of the test-method keys to their handlers, each with its method's dialog.
 
 #include "AppEinstellungen.h"
 #include "ButtonListbox.h"
@@ -11,144 +10,56 @@
 
 #include <map>
 
-#if __has_include("KornformSDMDlg.h")
 #include "KornformSDMDlg.h"
 using DlgKornformSDM = CKornformSDMDlg;
-#else
-using DlgKornformSDM = KeinDialog;
-#endif
-#if __has_include("KornformSDMEinfachDlg.h")
 #include "KornformSDMEinfachDlg.h"
 using DlgKornformSDMEinfach = CKornformSDMEinfachDlg;
-#else
-using DlgKornformSDMEinfach = KeinDialog;
-#endif
-#if __has_include("PlattigkeitDlg.h")
 #include "PlattigkeitDlg.h"
 using DlgPlattigkeit = CPlattigkeitDlg;
-#else
-using DlgPlattigkeit = KeinDialog;
-#endif
-#if __has_include("OrganUrsprungSDMDlg.h")
 #include "OrganUrsprungSDMDlg.h"
 using DlgOrganUrsprung = COrganUrsprungSDMDlg;
-#else
-using DlgOrganUrsprung = KeinDialog;
-#endif
-#if __has_include("Geo_b_BruchflaechigkeitDlg.h")
 #include "Geo_b_BruchflaechigkeitDlg.h"
 using DlgBruchflaechigkeit = CGeo_b_BruchflaechigkeitDlg;
-#else
-using DlgBruchflaechigkeit = KeinDialog;
-#endif
-#if __has_include("PetrographieDlg.h")
 #include "PetrographieDlg.h"
 using DlgPetrographie = CPetrographieDlg;
-#else
-using DlgPetrographie = KeinDialog;
-#endif
-#if __has_include("ZusammRecycDlg.h")
 #include "ZusammRecycDlg.h"
 using DlgZusammRecyc = CZusammRecycDlg;
-#else
-using DlgZusammRecyc = KeinDialog;
-#endif
-#if __has_include("ZusammRecycDBKGDlg.h")
 #include "ZusammRecycDBKGDlg.h"
 using DlgZusammRecycDBKG = CZusammRecycDBKGDlg;
-#else
-using DlgZusammRecycDBKG = KeinDialog;
-#endif
-#if __has_include("WassergehaltDlg.h")
 #include "WassergehaltDlg.h"
 using DlgWassergehalt = CWassergehaltDlg;
-#else
-using DlgWassergehalt = KeinDialog;
-#endif
-#if __has_include("DlgSandEq.h")
 #include "DlgSandEq.h"
 using DlgSandaequivalent = CDlgSandEq;
-#else
-using DlgSandaequivalent = KeinDialog;
-#endif
-#if __has_include("FliesskoefizientDlg.h")
 #include "FliesskoefizientDlg.h"
 using DlgFliesskoeffizient = CFliesskoefizientDlg;
-#else
-using DlgFliesskoeffizient = KeinDialog;
-#endif
-#if __has_include("AlkaliDlg.h")
 #include "AlkaliDlg.h"
 using DlgAlkali = CAlkaliDlg;
-#else
-using DlgAlkali = KeinDialog;
-#endif
-#if __has_include("Rohdichte.h")
 #include "Rohdichte.h"
 using DlgRohdichte = CRohdichte;
-#else
-using DlgRohdichte = KeinDialog;
-#endif
 #include "WBSDlg01.h"
 #include "WBSDlg02.h"
 #include "WBSVerzweigungDlg.h"
 using DlgWBSVerzweigung = CWBSVerzweigungDlg;
 using DlgWBS01 = CWBSDlg01;
 using DlgWBS02 = CWBSDlg02;
-#if __has_include("Laenger100Dlg.h")
 #include "Laenger100Dlg.h"
 using DlgLaenger100 = CLaenger100Dlg;
-#else
-using DlgLaenger100 = KeinDialog;
-#endif
-#if __has_include("Laenger100GSDlg.h")
 #include "Laenger100GSDlg.h"
 using DlgLaenger100GS = CLaenger100GSDlg;
-#else
-using DlgLaenger100GS = KeinDialog;
-#endif
-#if __has_include("KornformGleisschotterDlg.h")
 #include "KornformGleisschotterDlg.h"
 using DlgKornformGleisschotter = CKornformGleisschotterDlg;
-#else
-using DlgKornformGleisschotter = KeinDialog;
-#endif
-#if __has_include("KornformDlg.h")
 #include "KornformDlg.h"
 using DlgKornform = CKornformDlg;
-#else
-using DlgKornform = KeinDialog;
-#endif
-#if __has_include("UmweltvertraeglichkeitDlg.h")
 #include "UmweltvertraeglichkeitDlg.h"
 using DlgUmwelt = CUmweltvertraeglichkeitDlg;
-#else
-using DlgUmwelt = KeinDialog;
-#endif
-#if __has_include("WasseraufnahmeDlg.h")
 #include "WasseraufnahmeDlg.h"
 using DlgWasseraufnahme = CWasseraufnahmeDlg;
-#else
-using DlgWasseraufnahme = KeinDialog;
-#endif
-#if __has_include("KristallisationDlg.h")
 #include "KristallisationDlg.h"
 using DlgKristallisation = CKristallisationDlg;
-#else
-using DlgKristallisation = KeinDialog;
-#endif
-#if __has_include("PlattigkeitGleisschotterDlg.h")
 #include "PlattigkeitGleisschotterDlg.h"
 using DlgPlattigkeitGleisschotter = CPlattigkeitGleisschotterDlg;
-#else
-using DlgPlattigkeitGleisschotter = KeinDialog;
-#endif
-#if __has_include("ReinheitGSDlg.h")
 #include "ReinheitGSDlg.h"
 using DlgReinheit = CReinheitGSDlg;
-#else
-using DlgReinheit = KeinDialog;
-#endif
 
 using namespace testmethoden;
 

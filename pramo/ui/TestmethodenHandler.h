@@ -2,8 +2,8 @@
 
 // The handlers of the test-method buttons, each a template over its dialog class: a handler
 // reaches its dialog only through the constructor, DoModal, m_nIconID and the members it fills
-// and reads, so any class with those members serves. A method whose dialog is not built yet
-// gets KeinDialog, and its handler opens nothing.
+// and reads, so any class with those members serves. Given KeinDialog, a handler opens
+// nothing.
 
 #include "ButtonListbox.h"
 #include "Form1View.h"
