@@ -49,6 +49,19 @@ int CStringTool::CountChar(char c) const
 
 int CStringTool::GetFieldCount(char sep) const { return CountChar(sep) + 1; }
 
+std::vector<std::string> CStringTool::GetAllFields(char sep) const
+{
+    std::vector<std::string> felder;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t ende = find(sep, anfang);
+        felder.push_back(substr(anfang, ende - anfang));
+        if (ende == npos)
+            return felder;
+        anfang = ende + 1;
+    }
+}
+
 std::vector<std::string> CStringTool::GetFieldsUntilEmpty(char sep) const
 {
     std::vector<std::string> felder;

@@ -20,6 +20,8 @@ public:
     std::string GetField(std::string_view sep, int n) const;
     int GetFieldCount(char sep) const;
     int GetFieldCount(std::string_view sep) const;
+    // Every field, empty ones included (an empty text is one empty field).
+    std::vector<std::string> GetAllFields(char sep) const;
     // The fields up to the first empty one.
     std::vector<std::string> GetFieldsUntilEmpty(char sep) const;
     int CountChar(char c) const;

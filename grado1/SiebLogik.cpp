@@ -24,12 +24,7 @@ std::size_t U(int i)
 
 std::vector<std::string> Felder(const std::string &liste)
 {
-    const CStringTool t(liste);
-    std::vector<std::string> felder;
-    const int n = t.GetFieldCount(';');
-    for (int i = 0; i < n; ++i)
-        felder.push_back(t.GetField(';', i));
-    return felder;
+    return CStringTool(liste).GetAllFields(';');
 }
 
 std::string Feld(const std::string &liste, int i)

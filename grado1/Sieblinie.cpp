@@ -1,5 +1,6 @@
 #include "Sieblinie.h"
 
+#include "StringTool.h"
 #include "Zahlen.h"
 
 #include <algorithm>
@@ -13,15 +14,7 @@ constexpr std::size_t kMaxPunkte = 100;
 
 std::vector<std::string> Teile(const std::string &liste)
 {
-    std::vector<std::string> teile;
-    std::size_t anfang = 0;
-    for (;;) {
-        const std::size_t ende = liste.find(';', anfang);
-        teile.push_back(liste.substr(anfang, ende - anfang));
-        if (ende == std::string::npos)
-            return teile;
-        anfang = ende + 1;
-    }
+    return CStringTool(liste).GetAllFields(';');
 }
 
 } // namespace

@@ -82,3 +82,11 @@ TEST(StringTool, FieldsUntilTheFirstEmptyOne)
     EXPECT_EQ(CStringTool("8;4;").GetFieldsUntilEmpty(';'), (std::vector<std::string>{"8", "4"}));
     EXPECT_TRUE(CStringTool("").GetFieldsUntilEmpty(';').empty());
 }
+
+TEST(StringTool, AllFieldsKeepTheEmptyOnes)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(CStringTool("63;31.5;;16").GetAllFields(';'), (V{"63", "31.5", "", "16"}));
+    EXPECT_EQ(CStringTool("8;4;").GetAllFields(';'), (V{"8", "4", ""}));
+    EXPECT_EQ(CStringTool("").GetAllFields(';'), (V{""}));
+}
