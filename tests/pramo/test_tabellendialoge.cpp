@@ -6,6 +6,7 @@
 #include "StringTool.h"
 #include "Testmethoden.h"
 #include "Versuch.h"
+#include "Zahlen.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "pmDialog.h"
@@ -732,7 +733,7 @@ TEST(Tabellendialoge, AlkaliKlassenUndStatus)
         EXPECT_EQ(OeffneAlkali(v,
                                [&](CPruefmethodeDlg &d) {
                                    d.type(A::IdM(1, 13), "100");
-                                   d.type(A::IdM(1, 14), std::to_string(100 - std::stod(f.o)));
+                                   d.type(A::IdM(1, 14), FormatFixed(100 - LeseZahl(f.o), 1));
                                    EXPECT_EQ(d.text(A::IDC_EO), f.eo);
                                    d.choose(A::IDC_KG1, std::string(f.kg1) == " " ? 0 : 1);
                                    d.choose(A::IDC_KG2, 3);

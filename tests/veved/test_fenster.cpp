@@ -9,6 +9,7 @@
 #include "VevedApp.h"
 #include "VevedFixture.h"
 #include "VevedView.h"
+#include "Zahlen.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
@@ -55,9 +56,9 @@ double ErwarteterDurchgang(const std::vector<Komponente> &k, const std::vector<i
     for (std::size_t i = 0; i < k.size(); ++i) {
         std::vector<double> s, d;
         for (const std::string &t : CStringTool(k[i].siebe).GetFieldsUntilEmpty(';'))
-            s.push_back(std::stod(t));
+            s.push_back(LeseZahl(t));
         for (const std::string &t : CStringTool(k[i].durchgaenge).GetFieldsUntilEmpty(';'))
-            d.push_back(std::stod(t));
+            d.push_back(LeseZahl(t));
         double p = 0;
         if (sieb > s.front())
             p = 100;
