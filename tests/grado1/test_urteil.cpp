@@ -123,6 +123,20 @@ TEST(Urteil, DuplicateSizesLeaveNoVerdict)
         EXPECT_EQ(doppelt.versuch.GetFeldTeil(feld, teil), "") << feld << "," << teil;
 }
 
+TEST(Urteil, AWetSievingWithoutM1LeavesNoVerdict)
+{
+    // Stored with a verdict, opened without M1: no percentages, so the verdict goes.
+    CVersuch v = SiebVersuch("8;4;2;1", "300;300;200;140;2", false, "", '9');
+    v.SetFeldTeil(7, 8, "950");
+    v.SetFeldTeil(7, 13, "0");
+    v.SetFeldTeil(4, 0, "{@16@80@90-100@1@}");
+    v.SetFeldTeil(18, 9, "1");
+    Fenster<CPropPageNass> f(v);
+    EXPECT_EQ(f.seite4.m_strStatus, "0");
+    EXPECT_EQ(f.versuch.GetFeldTeil(4, 0), "");
+    EXPECT_EQ(f.versuch.GetFeldTeil(18, 9), "");
+}
+
 TEST(Urteil, TheEvaluationPageJudgesNothingWhenItOpens)
 {
     // A stored sieving with the placeholders of the report: the page must not read them as a
