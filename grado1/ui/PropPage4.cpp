@@ -25,7 +25,7 @@ constexpr int kHinweisUnterkorn = 1090;
 CPropPage4::CPropPage4(CVersuch &versuch, CMaterialAnforderungen &anforderungen,
                        const CLaufFlags &flags, QWidget *parent)
     : CpmPropertyPage(kVorlage, "Kennwerte und Anforderungen", parent),
-      CAuswertung(versuch, anforderungen), m_bStetig(flags.m_bStetig)
+      CAuswertung(versuch, anforderungen)
 {
     m_bGleisschotter = flags.m_bGleisschotter;
     m_bNachEN13450 = flags.m_bNachEN13450;

@@ -48,8 +48,6 @@ protected:
 
 private:
     void ZeigeHinweise();
-
-    bool m_bStetig;
 };
 
 } // namespace grado1
