@@ -306,6 +306,17 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
     return e;
 }
 
+void CAuswertung::LeereUrteil()
+{
+    m_aZeilen.clear();
+    m_astrNichtErfuellt.clear();
+    m_aSchnittpunkte.clear();
+    m_bDBSToleranz = false;
+    for (const auto &[feld, teil] :
+         {std::pair{4, 0}, std::pair{18, 9}, std::pair{18, 10}, std::pair{3, 32}, std::pair{3, 33}})
+        m_versuch.SetFeldTeil(feld, teil, "");
+}
+
 void CAuswertung::BerechneKennwerte(std::vector<std::string> &zeilen)
 {
     zeilen.clear();

@@ -75,6 +75,9 @@ public:
         bool m_bSchneidet = false;
     };
     Ergebnis Auswerten();
+    // A sieving without a curve to judge: no verdict of an earlier evaluation stays behind,
+    // neither in the record nor in the rows.
+    virtual void LeereUrteil();
     // The values table of the current curve into rows; also kept in m_astrKennwerte.
     void BerechneKennwerte(std::vector<std::string> &zeilen);
     void Zuruecksetzen();

@@ -340,17 +340,15 @@ void CTrNaLogik::Werte(bool genug, const std::string &durchgaenge, double alkali
     SetzeAuswertungZurueck();
     m_strAlkaliFraktionen.clear();
     m_bAlkaliHinweis = false;
-    if (m_pAuswertung)
-        m_pAuswertung->m_astrNichtErfuellt.clear();
-    if (!genug)
-        return;
     // Duplicate or unusable sizes give no curve, and without one nothing is judged.
-    if (SetzeKurve(durchgaenge)) {
+    if (genug && SetzeKurve(durchgaenge)) {
         if (m_pAuswertung)
             m_pAuswertung->m_strStatus = "1";
         Auswerten();
+    } else if (m_pAuswertung) {
+        m_pAuswertung->LeereUrteil();
     }
-    if (m_versuch.IsPruefartGeplant("VA_ALKALI"))
+    if (genug && m_versuch.IsPruefartGeplant("VA_ALKALI"))
         PruefeAlkali(alkaliMasse);
 }
 

@@ -5,9 +5,7 @@
 #include "KennwerteListCtrl.h"
 #include "LangFile.h"
 #include "SmileyListCtrl.h"
-#include "StringTool.h"
 #include "Versuch.h"
-#include "Zahlen.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -27,7 +25,7 @@ constexpr int kHinweisUnterkorn = 1090;
 CPropPage4::CPropPage4(CVersuch &versuch, CMaterialAnforderungen &anforderungen,
                        const CLaufFlags &flags, QWidget *parent)
     : CpmPropertyPage(kVorlage, "Kennwerte und Anforderungen", parent),
-      CAuswertung(versuch, anforderungen), m_bStetig(flags.m_bStetig)
+      CAuswertung(versuch, anforderungen)
 {
     m_bGleisschotter = flags.m_bGleisschotter;
     m_bNachEN13450 = flags.m_bNachEN13450;
@@ -56,12 +54,7 @@ void CPropPage4::Initialisiere()
     orderTabs();
     translate();
     OnInitDialog();
-    if (KurveAusVersuch()) {
-        m_strStatus = "1";
-        Auswerten();
-    } else {
-        Zuruecksetzen();
-    }
+    Zuruecksetzen();
 }
 
 bool CPropPage4::OnInitDialog()
@@ -90,20 +83,6 @@ bool CPropPage4::OnInitDialog()
         GetProfil().GetProfileString("Siebungen", "kennwerteDrucken", kStandardAuswahl));
     ZeigeHinweise();
     return true;
-}
-
-bool CPropPage4::KurveAusVersuch()
-{
-    const CStringTool siebe(m_versuch.GetFeldTeil(3, 2));
-    const CStringTool durchgaenge(m_versuch.GetFeldTeil(3, 10));
-    CPunktArray punkte;
-    for (int i = 0; i < CStringTool(siebe).GetFieldCount(';'); ++i) {
-        const std::string sieb = siebe.GetField(';', i);
-        const std::string durchgang = durchgaenge.GetField(';', i);
-        if (!sieb.empty() && !durchgang.empty())
-            punkte.emplace_back(LeseZahl(sieb), LeseZahl(durchgang));
-    }
-    return punkte.size() > 3 && SetKurve(punkte, m_bStetig);
 }
 
 CAuswertung::Ergebnis CPropPage4::Auswerten(pf::ControlHost *w)
@@ -137,6 +116,13 @@ void CPropPage4::Zuruecksetzen()
     m_lcKennwerte->SetKennwerte(m_astrKennwerte);
 }
 
+void CPropPage4::LeereUrteil()
+{
+    CAuswertung::LeereUrteil();
+    LoescheAnforderungsListe();
+    ZeigeHinweise();
+}
+
 void CPropPage4::LoescheAnforderungsListe()
 {
     clearRows(kAnforderungen);
@@ -163,8 +149,8 @@ void CPropPage4::OnDruckoptionen()
     if (dlg.DoModal() != pf::IdOk)
         return;
     m_strKennwertAuswahl = dlg.m_strKennwertAuswahl;
-    // The sieving pages evaluate again after their recomputation; until they exist the
-    // stored sieving stands in for them.
+    // The curve is the sieving page's from its last computation, so judging it again is what
+    // that page's recomputation would do; without a curve there is nothing to judge.
     if (m_strStatus != "0")
         Auswerten();
     if (dlg.m_bAlsVorgabe)

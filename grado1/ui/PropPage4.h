@@ -26,8 +26,8 @@ public:
     CPropPage4(CVersuch &versuch, CMaterialAnforderungen &anforderungen, const CLaufFlags &flags,
                QWidget *parent = nullptr);
 
-    // Opens the page once (translation, controls, requirement data) and evaluates the sieving
-    // that the record holds.
+    // Opens the page once (translation, controls, requirement data). It judges nothing
+    // itself: the sieving pages evaluate after their opening computation.
     void Initialisiere();
     // The evaluation; w, when given, is the sieving page whose statics get the counts.
     Ergebnis Auswerten(pf::ControlHost *w = nullptr);
@@ -36,9 +36,7 @@ public:
     void LoescheAnforderungsListe();
     void AddAnforderungsZeile(const CAnforderungsZeile &zeile);
     void OnDruckoptionen();
-    // The stored sieving of the record (sieves and passings of field 3) as the curve; false
-    // when it has too few values.
-    bool KurveAusVersuch();
+    void LeereUrteil() override;
 
     CKennwerteListCtrl *m_lcKennwerte = nullptr;
     CSmileyListCtrl *m_lcAnforderungen = nullptr;
@@ -50,8 +48,6 @@ protected:
 
 private:
     void ZeigeHinweise();
-
-    bool m_bStetig;
 };
 
 } // namespace grado1

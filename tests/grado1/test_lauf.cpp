@@ -22,12 +22,12 @@ TEST_F(Grado1Lauf, UnreadableFileIsReportedAndAnsweredNotSaved)
 TEST_F(Grado1Lauf, SaveWritesExactly31LinesAndTheCloseAnswersSaved)
 {
     pmtest::writeBytes(SiebTmp(), Datei("35~W"));
-    // Field 4 is none of the sieving's, which the page enters on every save.
-    EXPECT_TRUE(Starte({SiebTmp()}, "feld 4 a~b\nbefehl 32773\nschliessen\n").empty());
+    // Field 9 is none of the sieving's, which the page enters on every save.
+    EXPECT_TRUE(Starte({SiebTmp()}, "feld 9 a~b\nbefehl 32773\nschliessen\n").empty());
     EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:GESPEICHERT"}));
     const std::vector<std::string> zeilen = pf::splitLines(pmtest::readBytes(SiebTmp()));
     ASSERT_EQ(zeilen.size(), 31u);
-    EXPECT_EQ(zeilen[4], "04~a~b");
+    EXPECT_EQ(zeilen[9], "09~a~b");
     EXPECT_EQ(zeilen[30], "30~f30");
 
     // Changed settings ask; No answers not saved and writes nothing.

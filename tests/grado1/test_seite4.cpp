@@ -18,26 +18,29 @@ using namespace grado1;
 
 namespace {
 
-// A gravel record with a stored sieving and two grading requirements.
+// A gravel record with a sieving and two grading requirements.
 CVersuch Versuch(const std::string &neben = "")
 {
     CVersuch v;
     v.SetFeld(5, ";;Kies;;;;0/32;;");
     v.SetFeld(25, "{0}{ID|Kies}{}{}{16|90-100|||0|1|GE_90<t>f<n>||@0.125|0-10|||0|1||}{" + neben +
                       "}{}");
-    v.SetFeldTeil(3, 2, "31.5;16;8;4;2;0.25");
-    v.SetFeldTeil(3, 10, "100;95.04;80;60;40;10");
     v.SetFeldTeil(7, 0, "1;2;3");
     v.SetFeldTeil(7, 5, "@U @d10 @");
     return v;
 }
 
+// The page opened, then judging the curve a sieving page hands it.
 struct Seite
 {
     explicit Seite(CVersuch &v) : seite(v, anforderungen, LeiteFlagsAb(v))
     {
         seite.resize(760, 560);
         seite.Initialisiere();
+        EXPECT_TRUE(seite.SetKurve(
+            {{0.25, 10}, {2, 40}, {4, 60}, {8, 80}, {16, 95.04}, {31.5, 100}}, true));
+        seite.m_strStatus = "1";
+        seite.Auswerten();
     }
     std::string Zelle(int liste, int zeile, int spalte) const
     {

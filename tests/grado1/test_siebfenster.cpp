@@ -7,6 +7,7 @@
 #include "PropPage1.h"
 #include "PropPage4.h"
 #include "PropPageNass.h"
+#include "SiebFenster.h"
 #include "SiebVersuch.h"
 #include "platform/Dialog.h"
 #include "platform/TextFile.h"
@@ -24,34 +25,6 @@ CVersuch Versuch(const std::string &siebe, const std::string &massen, bool trock
 {
     return SiebVersuch(siebe, massen, trocken, "[VA_ALKALI|]", '0');
 }
-
-// The evaluation page and one sieving page on a record, opened as the view opens them.
-template <class Seite> struct Fenster
-{
-    explicit Fenster(CVersuch v, bool kumulativ = false)
-        : versuch(std::move(v)), flags(Flags(versuch, kumulativ)),
-          seite4(versuch, anforderungen, flags)
-    {
-        zustand.m_bAktiv = flags.m_bTrocken == std::is_same_v<Seite, CPropPage1>;
-        seite4.Initialisiere();
-        seite = std::make_unique<Seite>(versuch, seite4, zustand, flags);
-        seite->Initialisiere();
-    }
-    static CLaufFlags Flags(const CVersuch &v, bool kumulativ)
-    {
-        CLaufFlags f = LeiteFlagsAb(v);
-        f.m_bKumulativ = kumulativ;
-        return f;
-    }
-    std::string Text(int id) const { return seite->text(id); }
-
-    CVersuch versuch;
-    CLaufFlags flags;
-    CMaterialAnforderungen anforderungen;
-    CPropPage4 seite4;
-    CSiebSeite zustand;
-    std::unique_ptr<Seite> seite;
-};
 
 using Trocken = Fenster<CPropPage1>;
 using Nass = Fenster<CPropPageNass>;
