@@ -42,10 +42,13 @@ bool istZahl(std::string_view s, int *punkte = nullptr)
     return p <= 1;
 }
 
-std::string ohneTabs(std::string_view s)
+// A tab, CR or LF inside a value would end its cell or row and let the rest start a new,
+// unguarded cell; each becomes a blank.
+std::string alsEineZelle(std::string_view s)
 {
     std::string t(s);
-    std::replace(t.begin(), t.end(), '\t', ' ');
+    std::replace_if(
+        t.begin(), t.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     return t;
 }
 
@@ -87,7 +90,7 @@ unsigned flagsVon(CZellformat::Ausrichtung a)
 void SchreibeExportWert(std::string &ex, std::string_view wert)
 {
     int punkte = 0;
-    std::string w = ohneTabs(wert);
+    std::string w = alsEineZelle(wert);
     if (istZahl(w, &punkte)) {
         if (punkte == 1)
             std::replace(w.begin(), w.end(), '.', ',');
@@ -101,7 +104,7 @@ void SchreibeExportWert(std::string &ex, std::string_view wert)
 
 void SchreibeExportText(std::string &ex, std::string_view text, int spanne)
 {
-    std::string t = ohneTabs(text);
+    std::string t = alsEineZelle(text);
     if (!t.empty() &&
         (std::string_view("0123456789><=,.").find(t[0]) != std::string_view::npos ||
          (std::string_view("+-@").find(t[0]) != std::string_view::npos && !istZahl(t))))
@@ -426,7 +429,7 @@ void CStatistikZeilen::ZeichneStatistik(pf::Dc *dc, const pf::Rect &r, std::stri
 std::string BaueExportText(const std::string &titel, const std::vector<std::string> &zeilen,
                            const CStatistikZeilen &renderer)
 {
-    std::string ex = "pramo Statistik Verwaltung - " + titel + "\r\n";
+    std::string ex = "pramo Statistik Verwaltung - " + alsEineZelle(titel) + "\r\n";
     ex.reserve(zeilen.size() * 96);
     for (const std::string &z : zeilen) {
         renderer.ZeichneZeile(nullptr, pf::Rect{}, z, &ex);

@@ -61,7 +61,8 @@ private:
 };
 
 // Export cells: a plain decimal number gets a decimal comma, a text a spreadsheet might take
-// for a number, a date or a formula gets a leading blank; each cell ends with its tabs.
+// for a number, a date or a formula gets a leading blank; tabs and line breaks inside a value
+// become blanks; each cell ends with its tabs.
 void SchreibeExportWert(std::string &ex, std::string_view wert);
 void SchreibeExportText(std::string &ex, std::string_view text, int spanne = 1);
 // Tab-separated export text as ';'-separated: cells holding ';' or '"' are quoted.

@@ -171,9 +171,14 @@ std::string CMaterial::GetAlsText() const
     if (m_strGrundpreisDatum.size() == 10)
         datum = m_strGrundpreisDatum.substr(6, 4) + "-" + m_strGrundpreisDatum.substr(3, 2) + "-" +
                 m_strGrundpreisDatum.substr(0, 2);
-    return "[" + m_strBezeichnung + "|" + m_strSiebe + "|" + m_strDurchgaenge + "][" +
-           std::to_string(m_nAnteil) + "|" + (m_bAktiv ? "1" : "0") + "|" + (m_bFix ? "1" : "0") +
-           "][" + m_strGrundpreis + "|" + datum + "]";
+    // The reader passes over a first group ending in '|' (no passings), so a component without
+    // passings leaves its empty fields off and is read back.
+    std::string gruppe1 = m_strBezeichnung + "|" + m_strSiebe + "|" + m_strDurchgaenge;
+    while (!gruppe1.empty() && gruppe1.back() == '|')
+        gruppe1.pop_back();
+    return "[" + ErsetzeKlammern(gruppe1) + "][" + std::to_string(m_nAnteil) + "|" +
+           (m_bAktiv ? "1" : "0") + "|" + (m_bFix ? "1" : "0") + "][" +
+           ErsetzeKlammern(m_strGrundpreis) + "|" + datum + "]";
 }
 
 std::string CMaterial::GetPruefnummer() const
@@ -304,13 +309,18 @@ CLeseErgebnis LeseMischungsdatei(const std::filesystem::path &pfad, CMischung &m
 std::string GetMischungsText(const CMischung &m, const std::string &anforderungTitel)
 {
     std::string s;
-    const auto zeile = [&s](std::string_view key, std::string_view wert) {
+    // A bracket inside a value would end it early or shift the groups after it. The two values
+    // read from the first '[' to the last ']' keep theirs: they carry keys in brackets.
+    const auto zeileMitKlammern = [&s](std::string_view key, std::string_view wert) {
         s.append(key).append("=[").append(wert).append("]\r\n");
+    };
+    const auto zeile = [&](std::string_view key, std::string_view wert) {
+        zeileMitKlammern(key, ErsetzeKlammern(wert));
     };
     zeile("BEZEICHNUNG", m.m_strBezeichnung);
     zeile("ZIELTURM", m.m_strZielturm);
-    zeile("ANFORDSTRING", m.m_strAnfordString);
-    zeile("SDM", m.m_strSDM);
+    zeileMitKlammern("ANFORDSTRING", m.m_strAnfordString);
+    zeileMitKlammern("SDM", m.m_strSDM);
     zeile("SOLLKURVEN", m.m_strSollkurven);
     zeile("ANGELEGT_AM", m.m_strAngelegtAm);
     zeile("KOPFTEXT_LINKS", m.m_strKopftextLinks);
@@ -354,16 +364,22 @@ std::string GetSchreibfehlerMeldung(const std::string &pfad)
            Uebersetzt(7131, "konnte nicht zum Schreiben geöffnet werden.");
 }
 
+std::string ErsetzeKlammern(std::string_view text)
+{
+    std::string s(text);
+    for (char &c : s)
+        c = c == '[' ? '(' : c == ']' ? ')' : c;
+    return s;
+}
+
 std::string BereinigeFeldtext(std::string_view text)
 {
     std::string s;
     s.reserve(text.size());
-    for (char c : text) {
-        if (c == '|')
-            continue;
-        s += c == '[' ? '(' : c == ']' ? ')' : c;
-    }
-    return s;
+    for (char c : text)
+        if (c != '|')
+            s += c;
+    return ErsetzeKlammern(s);
 }
 
 std::string ErzeugeZeitstempelName(std::time_t zeit)

@@ -109,7 +109,9 @@ std::string GetLesefehlerMeldung(const std::string &pfad, ELeseStatus status);
 std::string GetSchreibfehlerMeldung(const std::string &pfad);
 extern const char *const kAnteileKorrigiertText;
 
-// A text typed by the user for a bracketed value: '[' ']' become '(' ')', '|' is dropped.
+// '[' and ']' become '(' and ')', so that a value cannot end its bracket group early.
+std::string ErsetzeKlammern(std::string_view text);
+// A text typed by the user for a bracketed value: brackets replaced, '|' is dropped.
 std::string BereinigeFeldtext(std::string_view text);
 
 // Local time as "%y%m%d%H%M%S".

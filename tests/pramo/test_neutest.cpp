@@ -1,3 +1,4 @@
+#include "ButtonListbox.h"
 #include "DEBUGDlg.h"
 #include "Datenbank.h"
 #include "DialogBefehle.h"
@@ -21,6 +22,8 @@
 #include <QKeyEvent>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 #include "neutest_support.h"
 
@@ -572,16 +575,22 @@ protected:
                            true, vorgaben(), "1");
         alt[0]->InitPruefarten();
         ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(alt), daten()));
-        m_lauf.m_pDoc =
-            std::make_unique<CPramoDoc>(daten(), m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds);
-        ASSERT_TRUE(m_lauf.m_pDoc->LadeDaten());
-        m_view = std::make_unique<CForm1View>(m_lauf, m_einst);
-        m_view->initialUpdate();
+        OeffneAnsicht();
     }
     void TearDown() override
     {
         m_view.reset();
         neutest::Umgebung::TearDown();
+    }
+
+    // The document on data.db of the data folder, and the main view on it.
+    void OeffneAnsicht()
+    {
+        m_lauf.m_pDoc =
+            std::make_unique<CPramoDoc>(daten(), m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds);
+        ASSERT_TRUE(m_lauf.m_pDoc->LadeDaten());
+        m_view = std::make_unique<CForm1View>(m_lauf, m_einst);
+        m_view->initialUpdate();
     }
 
     CVersuchArray gespeichert() const
@@ -704,6 +713,97 @@ TEST_F(Hauptansicht, ShippedDefinitionsAreOfferedAndMakeATest)
     EXPECT_EQ((*it)->GetFeldTeil(1, 10), "Meier");
     EXPECT_EQ((*it)->GetFeldTeil(6, 0), "0.063;0.5;1;2;4;8;16;31.5;45");
     EXPECT_TRUE(boxen.boxes().empty());
+}
+
+namespace {
+
+// The main view on a copy of the data folder that ships with the program.
+class GelieferteDaten : public Hauptansicht
+{
+protected:
+    void SetUp() override
+    {
+        neutest::Umgebung::SetUp();
+        const auto geliefert = pmtest::dataDir().parent_path().parent_path() / "data";
+        std::filesystem::copy(geliefert, daten(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        OeffneAnsicht();
+    }
+};
+
+} // namespace
+
+// A newcomer can enter every kind of test from the shipped samples: each sample plans the
+// methods such a material is tested for, and each planned method has an enabled button.
+TEST_F(GelieferteDaten, EverySampleEnablesTheButtonsOfItsPlannedMethods)
+{
+    const std::map<std::string, std::set<std::string>> geplant = {
+        {"Frostschutzkies 0/32",
+         {"VA_GRUND", "VA_SIEBL", "VA_ORGAN", "VA_WASSERG", "VA_SANDEQ", "VA_FLIESSK", "VA_ALKALI",
+          "VA_ROHDI"}},
+        {"Schottertragschicht 0/32", {"VA_GRUND", "VA_SIEBL", "VA_KORNF", "VA_PLATT", "VA_BRUCH"}},
+        {"Schottertragschicht 0/45", {"VA_GRUND", "VA_SIEBL", "VA_PLATT", "VA_BRUCH", "VA_PETRO"}},
+        {"Recycling-Baustoffgemisch 0/32", {"VA_GRUND", "VA_SIEBL", "VA_RCZUS"}},
+        {"Gleisschotter 31,5/63", {"VA_GRUND", "VA_SIEBL", "VA_KORNF", "VA_PLATT", "VA_100MM"}},
+        {"Wasserbausteine CP 90/250", {"VA_GRUND", "VA_WBS"}},
+    };
+    std::set<std::string> alleMethoden;
+    const CButtonListbox &knoepfe = m_view->GetSchaltflaechen();
+    for (const std::string &eintrag : knoepfe.m_listeNormal)
+        alleMethoden.insert(eintrag.substr(0, eintrag.find('|')));
+
+    std::set<std::string> gesehen, abgedeckt;
+    for (int n = 0;; ++n) {
+        std::string name;
+        bool ok = false;
+        {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                auto &d = w.as<CNeuDlg>();
+                auto *liste = qobject_cast<QTreeWidget *>(d.control(CNeuDlg::IDC_LISTE_DEF));
+                if (n >= liste->topLevelItemCount()) {
+                    d.press(pf::IdCancel);
+                    return;
+                }
+                name = liste->topLevelItem(n)->text(1).toStdString();
+                d.setText(CNeuDlg::IDC_PRUEFNUMMER, std::to_string(100 + n));
+                d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, n);
+                d.press(pf::IdOk);
+            });
+            ok = m_view->press(1003) && !name.empty();
+        }
+        if (!ok)
+            break;
+        SCOPED_TRACE(name);
+        m_view->fireTimer(CForm1View::kAuswahlTimer);
+        int zeile = -1;
+        const CVersuch *v = m_view->GetAuswahl(zeile);
+        ASSERT_TRUE(v);
+        ASSERT_EQ(v->GetFeldTeil(1, 0), "7-12-" + std::to_string(100 + n));
+
+        std::set<std::string> tokens;
+        const CStringTool liste(v->GetFeldTeil(29, 0));
+        for (int t = 0;; ++t) {
+            const std::string token = liste.GetDelimitedField("[", "]", t);
+            if (token.empty())
+                break;
+            tokens.insert(token.substr(0, token.find(':')));
+        }
+        ASSERT_TRUE(geplant.contains(name));
+        EXPECT_EQ(tokens, geplant.at(name));
+        for (const std::string &key : tokens) {
+            int knopf = -1;
+            for (int i = 0; i < knoepfe.GetAnzahl(); ++i)
+                if (knoepfe.GetSchluessel(i) == key)
+                    knopf = i;
+            ASSERT_GE(knopf, 0) << key << " has no button";
+            EXPECT_TRUE(knoepfe.IstGeplant(knopf)) << key;
+            abgedeckt.insert(key);
+        }
+        gesehen.insert(name);
+    }
+    EXPECT_EQ(gesehen.size(), geplant.size());
+    EXPECT_EQ(abgedeckt, alleMethoden) << "some kind of test cannot be entered";
 }
 
 TEST_F(Hauptansicht, DuplicateReassignAndRawRecordFromTheList)

@@ -42,6 +42,46 @@ inline void Lade(CTrendbaseDoc &doc, const std::vector<std::string> &zeilen,
     doc.Lade(Sta(zeilen), titel);
 }
 
+// Splits a ';'-separated file as a spreadsheet reads it: quotes group, "" is one quote, and
+// CR LF, a lone CR or a lone LF outside quotes ends the row.
+inline std::vector<std::vector<std::string>> LeseCsv(const std::string &text)
+{
+    std::vector<std::vector<std::string>> zeilen(1);
+    std::string zelle;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inQuotes) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                zelle += '"';
+                ++i;
+            } else if (c == '"') {
+                inQuotes = false;
+            } else {
+                zelle += c;
+            }
+        } else if (c == '"') {
+            inQuotes = true;
+        } else if (c == ';') {
+            zeilen.back().push_back(zelle);
+            zelle.clear();
+        } else if (c == '\r' || c == '\n') {
+            zeilen.back().push_back(zelle);
+            zelle.clear();
+            zeilen.emplace_back();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            zelle += c;
+        }
+    }
+    if (!zelle.empty())
+        zeilen.back().push_back(zelle);
+    if (zeilen.back().empty())
+        zeilen.pop_back();
+    return zeilen;
+}
+
 // The path of a shipped statistics file.
 std::string StatDatei(const std::string &name);
 

@@ -296,6 +296,42 @@ TEST_F(Fenster, ViewTabsLinesCopyAndExport)
     EXPECT_EQ(frame.GetMenueId(), 128);
 }
 
+// A value carrying a CR in front of a formula, as a crafted statistics file can: the export
+// keeps it in its own cell as text, and every test stays one row.
+TEST_F(Fenster, ExportedLineBreaksNeverStartACellOrRow)
+{
+    const std::string boese = "x\r=cmd|' /C calc'!A0";
+    const fs::path sta = stat() / "M20240701-080000.sta";
+    pmtest::writeBytes(
+        sta, pf::utf8ToCp1252(Sta({"TYP=MeK", "SIEBTURM=2;4", "MATERIAL=Kies\r+1",
+                                   Versuch("7-12-0815;04.03.2024;" + boese + ";;;0;", "12.5;30.0"),
+                                   Versuch("7-12-0816;05.03.2024;Trocken;;;1;", "10.0;\r-2+3")})));
+    CMainFrame frame;
+    pf::MessageScript boxen;
+    ASSERT_TRUE(frame.OeffneDokument(sta.string()));
+    pf::FileDriver alt = pf::setFileDriver(
+        [&](const pf::FileRequest &) { return std::vector<fs::path>{m_tmp / "x.csv"}; });
+    frame.GetAnsichten().front()->OnDatenExportieren();
+    pf::setFileDriver(alt);
+    EXPECT_TRUE(boxen.boxes().empty());
+
+    const auto zeilen = LeseCsv(pf::cp1252ToUtf8(pmtest::readBytes(m_tmp / "x.csv")));
+    std::vector<std::string> pruefnummern;
+    bool gefunden = false;
+    for (const std::vector<std::string> &z : zeilen) {
+        if (!z.empty() && z[0].find("7-12-08") != std::string::npos)
+            pruefnummern.push_back(z[0]);
+        for (const std::string &zelle : z) {
+            gefunden |= zelle == "x =cmd|' /C calc'!A0";
+            // A cell that begins like a formula must be a plain number.
+            if (!zelle.empty() && std::string_view("=+-@").find(zelle[0]) != std::string::npos)
+                EXPECT_EQ(zelle.find_first_not_of("+-0123456789,"), std::string::npos) << zelle;
+        }
+    }
+    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(pruefnummern, (std::vector<std::string>{" 7-12-0815", " 7-12-0816"}));
+}
+
 TEST_F(Fenster, UnreadableStartPathIsNamedAndQuotesAreRemoved)
 {
     EXPECT_EQ(trendbase::PfadArgument({"\"C:/daten/stat/M1.sta\""}), "C:/daten/stat/M1.sta");

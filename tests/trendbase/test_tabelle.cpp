@@ -31,44 +31,6 @@ std::string Export(const StatTabelle &t, const std::string &zeile)
     return ex;
 }
 
-// Splits a ';'-separated file as a spreadsheet reads it: quotes group, "" is one quote.
-std::vector<std::vector<std::string>> LeseCsv(const std::string &text)
-{
-    std::vector<std::vector<std::string>> zeilen(1);
-    std::string zelle;
-    bool inQuotes = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inQuotes) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                zelle += '"';
-                ++i;
-            } else if (c == '"') {
-                inQuotes = false;
-            } else {
-                zelle += c;
-            }
-        } else if (c == '"') {
-            inQuotes = true;
-        } else if (c == ';') {
-            zeilen.back().push_back(zelle);
-            zelle.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            zeilen.back().push_back(zelle);
-            zelle.clear();
-            zeilen.emplace_back();
-            ++i;
-        } else {
-            zelle += c;
-        }
-    }
-    if (!zelle.empty())
-        zeilen.back().push_back(zelle);
-    if (zeilen.back().empty())
-        zeilen.pop_back();
-    return zeilen;
-}
-
 } // namespace
 
 TEST(Tabelle, FixedColumnsByKind)
@@ -168,6 +130,9 @@ TEST(Export, CellsASpreadsheetReadsAsMeant)
         {".5", " .5\t"},
         {"ja", "ja\t"},
         {"a\tb", "a b\t"},
+        {"x\r=cmd", "x =cmd\t"},
+        {"a\r\nb\nc", "a  b c\t"},
+        {"\n@SUM(A1)", " @SUM(A1)\t"},
         {"", "\t"},
     };
     for (const Fall &f : faelle) {
@@ -179,7 +144,8 @@ TEST(Export, CellsASpreadsheetReadsAsMeant)
     SchreibeExportText(t, "7-12-0815");
     SchreibeExportText(t, "Bruchflächigkeit", 2);
     SchreibeExportText(t, "-5");
-    EXPECT_EQ(t, " 7-12-0815\tBruchflächigkeit\t\t-5\t");
+    SchreibeExportText(t, "Kies\n=1+2");
+    EXPECT_EQ(t, " 7-12-0815\tBruchflächigkeit\t\t-5\tKies =1+2\t");
 }
 
 TEST(Export, LinesOfATestAndAStatisticsRow)

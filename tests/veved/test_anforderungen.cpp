@@ -128,6 +128,49 @@ TEST(AnforderungsDaten, MitgelieferteDateienPassenZueinander)
     EXPECT_GE(ausDatei, 1);
 }
 
+// A shipped line named after a published regulation whose key names one of the built-in
+// curves draws exactly those; a band of our own appears only on lines named as samples.
+TEST(AnforderungsDaten, MitgelieferteRegelwerkszeilenNutzenDieEingebautenKurven)
+{
+    CAnforderungsDaten k;
+    k.Laden(PM_VEVED_PROGRAMMORDNER, kSollkurvenSchluessel);
+    CSollkurvenDaten s;
+    ASSERT_TRUE(s.Lese(std::filesystem::path(PM_VEVED_PROGRAMMORDNER) / "sollkurven.dll",
+                       kSollkurvenSchluessel));
+    std::string kts032;
+    int eingebaut = 0;
+    for (int n = 0; n < k.GetAnzahl(); ++n) {
+        const std::string zeile = k.GetZeile(n);
+        const std::string titel = k.GetTitel(n);
+        SCOPED_TRACE(titel);
+        const std::string kurven = ErzeugeSollkurven(zeile, &s, nullptr);
+        const std::string feld92 = CStringTool(zeile).GetField(';', kFeldSollkurvenschluessel);
+        const bool regelwerk = !titel.starts_with(" ");
+        const std::string vorgabe = GetEingebauteSollkurven(k.GetSchluessel(n));
+        if (regelwerk && !vorgabe.empty()) {
+            ++eingebaut;
+            EXPECT_EQ(feld92.size(), 1u);
+            EXPECT_EQ(kurven, vorgabe);
+        }
+        if (Trim(feld92).size() >= 2) {
+            EXPECT_FALSE(regelwerk);
+            EXPECT_NE(titel.find("Beispiel"), std::string::npos);
+        }
+        if (titel.starts_with("RG Min   KTS") && titel.find("0/32") != std::string::npos)
+            kts032 = kurven;
+    }
+    EXPECT_GE(eingebaut, 4);
+    // The values of the published table at 0.063 mm and 2 mm, upper band then lower band.
+    const std::size_t unten = kts032.find("|1|O|");
+    ASSERT_NE(unten, std::string::npos) << kts032;
+    const std::string oben = kts032.substr(0, unten);
+    const std::string untere = kts032.substr(unten);
+    EXPECT_NE(oben.find("{0.063;7;"), std::string::npos) << oben;
+    EXPECT_NE(oben.find("{2;40;"), std::string::npos) << oben;
+    EXPECT_NE(untere.find("{0.063;0;"), std::string::npos) << untere;
+    EXPECT_NE(untere.find("{2;20;"), std::string::npos) << untere;
+}
+
 TEST(Anforderungsauswahl, Operatortext)
 {
     const std::pair<const char *, const char *> faelle[] = {

@@ -73,6 +73,52 @@ TEST(MischDatei, GelesenUndGeschriebenGleicheBytes)
     EXPECT_EQ(GetMischungsText(wieder, ""), datei);
 }
 
+// Whatever the mix holds, the file it writes reads back as the same mix: a component without
+// passings stays, and brackets in any value cannot shift the groups.
+TEST(MischDatei, JedeMischungKommtAusIhrerDateiZurueck)
+{
+    CMischung m;
+    m.m_strZielturm = kTurm;
+    m.m_strBezeichnung = "Mischung ]1[";
+    m.m_strKopftextLinks = "Werk [Nord]";
+    m.m_strBemerkung = "a]b";
+    m.m_strAnfordString = "RGMIN;KTS;[RGMIN-KTS-0/32]";
+    m.m_aMaterial.resize(3);
+    const char *const gruppe1[][3] = {
+        {"4711 Kies 2/8", "8;4;2", "100;40;3"},
+        {"4712 ohne Durchgänge", "8;4;2", ""},
+        {"4713 Sand ]0/2", "4;2;1", "100;90;50"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        CMaterial &mat = m.m_aMaterial[i];
+        mat.m_strBezeichnung = gruppe1[i][0];
+        mat.m_strSiebe = gruppe1[i][1];
+        mat.m_strDurchgaenge = gruppe1[i][2];
+        mat.m_nAnteil = i == 0 ? 1000 : 0;
+        mat.m_bAktiv = i == 0;
+        mat.m_strGrundpreis = i == 2 ? "9]50" : "";
+    }
+    const std::string erste = GetMischungsText(m, "Titel [1]");
+    EXPECT_NE(erste.find("MATERIAL=[4712 ohne Durchg\xE4nge|8;4;2][0|0|0][|]\r\n"),
+              std::string::npos);
+    EXPECT_NE(erste.find("MATERIAL=[4713 Sand )0/2|4;2;1|100;90;50][0|0|0][9)50|]\r\n"),
+              std::string::npos);
+    EXPECT_NE(erste.find("ANFORDSTRING=[RGMIN;KTS;[RGMIN-KTS-0/32]]\r\n"), std::string::npos);
+
+    CMischung wieder;
+    wieder.m_strZielturm = kTurm;
+    ASSERT_EQ(LeseMischungsText(erste, wieder).status, ELeseStatus::Ok);
+    ASSERT_EQ(wieder.m_aMaterial.size(), 3u);
+    EXPECT_EQ(wieder.m_aMaterial[1].GetPruefnummer(), "4712");
+    EXPECT_TRUE(wieder.m_aMaterial[1].m_aDurchgaenge.empty());
+    EXPECT_EQ(wieder.m_aMaterial[2].m_aDurchgaenge.size(), 3u);
+    EXPECT_EQ(wieder.m_strBezeichnung, "Mischung )1(");
+    EXPECT_EQ(wieder.m_strKopftextLinks, "Werk (Nord)");
+    EXPECT_EQ(wieder.m_strBemerkung, "a)b");
+    EXPECT_EQ(wieder.m_strAnfordString, m.m_strAnfordString);
+    EXPECT_EQ(GetMischungsText(wieder, "Titel [1]"), erste);
+}
+
 TEST(MischDatei, Leseregeln)
 {
     std::string viele = Kopf();
