@@ -764,3 +764,48 @@ TEST_F(Hauptansicht, DuplicateReassignAndRawRecordFromTheList)
     ASSERT_EQ(boxen.boxes().size(), 1u);
     EXPECT_EQ(boxen.boxes()[0].text, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!");
 }
+
+// Three rows selected, the focus on the middle one: the new row takes its place and its
+// selection, the two others stay selected.
+TEST_F(Hauptansicht, NewAndDuplicateKeepTheOtherSelectedRows)
+{
+    struct Fall
+    {
+        int befehl;
+        const char *nummer;
+    };
+    for (const Fall &f : {Fall{1003, "7-12-123"}, Fall{9213, "7-12-124"}}) {
+        SCOPED_TRACE(f.befehl);
+        CVersuchListModel &m = m_view->GetModell();
+        while (m.GetAnz() < 3) {
+            auto v = std::make_unique<CVersuch>(*m.GetVersuch(0));
+            v->SetFeldTeil(1, 0, "7-12-90" + std::to_string(m.GetAnz()));
+            m_view->InsertVersuch(m.GetAnz(), std::move(v));
+        }
+        QItemSelectionModel &auswahl = *m_view->GetListe().selectionModel();
+        auswahl.clearSelection();
+        for (int z : {0, 1, 2})
+            auswahl.select(m.index(z, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        auswahl.setCurrentIndex(m.index(1, 0), QItemSelectionModel::NoUpdate);
+        const CVersuch *oben = m.GetVersuch(0);
+        const CVersuch *fokus = m.GetVersuch(1);
+        const CVersuch *unten = m.GetVersuch(2);
+
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            if (f.befehl == 1003) {
+                w.setText(CNeuDlg::IDC_PRUEFNUMMER, "123");
+                w.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 2);
+            } else {
+                w.setText(CDublizierenDlg::IDC_PRUEFNUMMER, "124");
+            }
+            w.press(pf::IdOk);
+        });
+        ASSERT_TRUE(f.befehl == 1003 ? m_view->press(1003) : m_view->OnBefehl(9213));
+        ASSERT_EQ(m.GetVersuch(1)->GetFeldTeil(1, 0), f.nummer);
+        EXPECT_EQ(m.GetVersuch(0), oben);
+        EXPECT_EQ(m.GetVersuch(2), fokus);
+        EXPECT_EQ(m.GetVersuch(3), unten);
+        EXPECT_EQ(m_view->GetAusgewaehlteZeilen(), (std::vector<int>{0, 1, 3}));
+        EXPECT_EQ(m_view->GetFokusZeile(), 1);
+    }
+}
