@@ -16,10 +16,15 @@
 #include "VersuchListModel.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "neutest_support.h"
@@ -373,6 +378,45 @@ TEST_F(NeuDlgTest, NewTestForOperator7Plant12Number123)
     // The command builds the test-method tokens after the dialog.
     EXPECT_NE(neu->GetFeldTeil(29, 0).find("[VA_GRUND:0]"), std::string::npos);
     EXPECT_EQ(GetProfil().GetProfileInt("neudlg", "tab", -1), 0);
+}
+
+// Without stored widths the material list shows every heading and a typical material whole.
+TEST_F(NeuDlgTest, DefaultWidthsShowHeadingsAndTypicalValues)
+{
+    CMaterialDef m = neutest::Material("SDM-260101080300000", "Recycling-Baustoffgemisch 0/32",
+                                       "0.063 2 8 16 32");
+    m.SetWert("SPEZ_1", "Schottertragschicht");
+    m.SetWert("SPEZ_2", "TL SoB-StB 20");
+    m.SetWert("SPEZ_3", "Werkseigene Produktionskontrolle");
+    m.SetWert("MTIME", "2026-12-31 08:00");
+    m.SetWert("GRUNDPR", "12.50");
+    m.SetWert("GRUNDPRDAT", "2026-12-31");
+    SchreibeMaterialien({m});
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto *liste = qobject_cast<QTreeWidget *>(w.control(CNeuDlg::IDC_LISTE_DEF));
+        ASSERT_TRUE(liste);
+        ASSERT_EQ(liste->topLevelItemCount(), 1);
+        const QTreeWidgetItem *zeile = liste->topLevelItem(0);
+        EXPECT_EQ(zeile->text(6), "2026-01-01 08:03");
+        const QFontMetrics zelle(liste->font());
+        const QFontMetrics kopf(liste->header()->font());
+        const int rand = liste->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        for (int spalte = 1; spalte < liste->columnCount(); ++spalte) {
+            const int breite = liste->columnWidth(spalte);
+            const QString text = zeile->text(spalte);
+            EXPECT_LE(zelle.horizontalAdvance(text) + 2 * rand, breite) << text.toStdString();
+            const QString titel = liste->headerItem()->text(spalte);
+            EXPECT_LE(kopf.horizontalAdvance(titel) + 2 * rand, breite) << titel.toStdString();
+        }
+        neutest::Grabbe(w, "neudlg_breiten");
+        if (const char *ordner = std::getenv("PM_BILDER")) {
+            w.resize(1500, w.height());
+            QApplication::processEvents();
+            liste->grab().save(QString("%1/materialliste.png").arg(ordner));
+        }
+        w.press(pf::IdCancel);
+    });
+    EXPECT_FALSE(OnNeuePruefnummer(m_lauf, m_einst, nullptr));
 }
 
 TEST_F(NeuDlgTest, RefusalsKeepTheDialogOpen)
