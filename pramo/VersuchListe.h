@@ -26,6 +26,25 @@ inline constexpr int kAbsteigend = 100;
 
 inline constexpr std::string_view kStandardSpaltenbreiten =
     "83;147;67;76;200;96;77;77;74;66;69;81;68;75;75;75;75";
+// What a column typically shows: its default width shows this and its heading whole.
+inline constexpr std::array<std::string_view, kAnzSpalten> kTypischeZellen = {
+    "7-12-2026-0001",
+    "",
+    "Werkseigene Produktionskontrolle",
+    "Schottertragschicht",
+    "Recycling-Baustoffgemisch 0/32",
+    "TL SoB-StB 20",
+    "Bauhof Nord",
+    "Ortsumgehung B 27",
+    "Frühschicht",
+    "2026-12-31",
+    "2026-12-31",
+    "Förderband 3",
+    "Kieswerk Nord",
+    "Kieswerke Muster",
+    "2026-12-31",
+    "2026-12-31",
+    "Trocken"};
 inline constexpr std::string_view kStandardSpaltenfolge =
     "0;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16";
 inline constexpr std::string_view kStandardSortOrder = "0;0;0;0";

@@ -9,11 +9,13 @@
 #include "platform/PainterDc.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cmath>
 
 int g_nBemerkungZeile = -1;
@@ -23,6 +25,12 @@ namespace {
 constexpr pf::Color kWeiss = pf::rgb(255, 255, 255);
 constexpr pf::Color kSchwarz = pf::rgb(0, 0, 0);
 constexpr pf::Color kGrau = pf::rgb(191, 191, 191);
+// A cell's text starts this far right of its left edge.
+constexpr int kEinzug = 3;
+// Room a default width leaves right of a cell's text.
+constexpr int kRand = 10;
+// Where the status column draws its remark marker.
+constexpr int kBemerkungX = 150;
 
 // Cells go through the list's drawing routines; the row height is the list's own.
 class CExListDelegate : public QStyledItemDelegate
@@ -115,6 +123,18 @@ int CExListCtrl::GetZeilenHoehe() const
     return m_nZeilenProzent * m_nGemesseneHoehe / 100;
 }
 
+int CExListCtrl::PassendeBreite(int spalte, std::string_view text) const
+{
+    const QFontMetrics fm(font());
+    const auto breite = [&fm](std::string_view t) {
+        return fm.horizontalAdvance(QString::fromUtf8(t.data(), qsizetype(t.size())));
+    };
+    const int inhalt = spalte == kSpalteStatus
+                           ? kBemerkungX + breite(Uebersetzt(5100, "i.B.")) + kRand
+                           : kEinzug + breite(text) + kRand;
+    return std::max(inhalt, header()->sectionSizeHint(spalte));
+}
+
 pf::Color CExListCtrl::ZeilenFarbe(const CVersuch &v, bool ausgewaehlt)
 {
     if (!ausgewaehlt)
@@ -150,7 +170,7 @@ void CExListCtrl::ZeichneZellenInhalt(pf::Dc &dc, const pf::Rect &zelle, int spa
         dc.lineTo({zelle.left, zelle.bottom});
     }
     pf::Rect text = zelle;
-    text.left += 3;
+    text.left += kEinzug;
     const bool blau = spalte == kSpalteMaterial && v.IsKatalogMaterial();
     dc.setFontColor(blau ? pf::rgb(0, 0, 255) : kSchwarz);
     dc.textInRect(ZellenText(v, spalte), text, pf::TextOneLine | pf::TextMiddle | pf::TextEllipsis);
@@ -175,7 +195,7 @@ void CExListCtrl::ZeichneStatusspalte(pf::Dc &dc, const pf::Rect &r, const CVers
         ZeichneStatistikZeichen(dc, r.left + 110, r.top, r.bottom);
     ZeichneMarke(dc, r.left + 135, r.top, r.bottom, ParseLeadingInt(v.GetFeldTeil(18, 7)));
     if (!v.GetFeldTeil(1, 21).empty())
-        ZeichneBemerkungZeichen(dc, r.left + 150, r.top, r.bottom);
+        ZeichneBemerkungZeichen(dc, r.left + kBemerkungX, r.top, r.bottom);
     dc.restore(ebene);
 }
 
@@ -275,7 +295,7 @@ void CExListCtrl::OnMouseMove(const QPoint &punkt, const QPoint &bildschirm)
         g_nBemerkungZeile = -1;
         return;
     }
-    if (punkt.x() < r.left() + 150 || punkt.x() > r.left() + 162) {
+    if (punkt.x() < r.left() + kBemerkungX || punkt.x() > r.left() + kBemerkungX + 12) {
         g_nBemerkungZeile = -1;
         if (m_pBemerkung)
             m_pBemerkung->hide();

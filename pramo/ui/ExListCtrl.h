@@ -5,6 +5,7 @@
 #include <QTreeView>
 #include <functional>
 #include <span>
+#include <string_view>
 
 class CAnzeigeBermerkungDlg;
 class CVersuch;
@@ -29,6 +30,9 @@ public:
     void SetSchriftProzent(int schriftProzent, int zeilenProzent);
     void SelectSchrift(pf::Dc &dc) const;
     int GetZeilenHoehe() const;
+    // The width a column needs to show its heading and the text whole; the status column
+    // needs room for its symbols up to the remark marker.
+    int PassendeBreite(int spalte, std::string_view text) const;
 
     // One row; spalten are the label rectangles of its cells by column index.
     void DrawItem(pf::Dc &dc, const pf::Rect &zeile, std::span<const pf::Rect> spalten,

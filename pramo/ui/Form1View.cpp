@@ -83,6 +83,9 @@ CForm1View::CForm1View(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidg
                      [this] { OnAuswahlGeaendert(); });
     QObject::connect(m_liste->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this] { OnAuswahlGeaendert(); });
+    // A changed row is an item change too: the buttons then show its new status at once.
+    QObject::connect(m_pModell, &QAbstractItemModel::dataChanged, this,
+                     [this] { OnAuswahlGeaendert(); });
     QObject::connect(m_liste->header(), &QHeaderView::sectionClicked, this,
                      [this](int spalte) { OnSpaltenklick(spalte); });
     m_liste->m_onTaste = [this](int taste, Qt::KeyboardModifiers mod) {
@@ -274,11 +277,21 @@ void CForm1View::WendeLayoutAn(std::string breiten, std::string folge, bool zuru
         if (layout.breiten[i] >= 0)
             kopf->resizeSection(static_cast<int>(i),
                                 layout.standardBreiten
-                                    ? pf::scaleTextPixels(layout.breiten[i], m_liste->font())
+                                    ? StandardSpaltenbreite(static_cast<int>(i), layout.breiten[i])
                                     : layout.breiten[i]);
     if (layout.folge)
         for (int pos = 0; pos < kAnzSpalten; ++pos)
             kopf->moveSection(kopf->visualIndex((*layout.folge)[pos]), pos);
+}
+
+int CForm1View::StandardSpaltenbreite(int spalte, int breite) const
+{
+    // The defaults were made for the original system font; our fonts are wider.
+    const int skaliert = pf::scaleTextPixels(breite, m_liste->font());
+    if (spalte < 0 || spalte >= kAnzSpalten)
+        return skaliert;
+    return std::max(skaliert, m_liste->PassendeBreite(
+                                  spalte, kTypischeZellen[static_cast<std::size_t>(spalte)]));
 }
 
 void CForm1View::OnLayoutZuruecksetzen()
@@ -584,7 +597,8 @@ void CForm1View::OnKundenverwaltung()
 {
     CKundenVerwaltungDlg dlg(m_einstellungen.m_strDatenOrdner, m_lauf.m_strBetreiberNr,
                              m_lauf.m_strWerkNr, this);
-    dlg.doModal();
+    dlg.m_nIconID = 9002;
+    dlg.DoModal();
     LeseKunden();
 }
 
@@ -665,11 +679,15 @@ void CForm1View::OnDrucken(bool vorschau)
     DruckeAuswahl(auftrag, vorschau ? DruckArt::Vorschau : DruckArt::Drucken, this);
 }
 
-void CForm1View::WaehleZeile(int zeile)
+void CForm1View::FuegeAnStelleEin(int zeile, bool abwaehlen, std::unique_ptr<CVersuch> v)
 {
-    const QModelIndex index = m_pModell->index(zeile, 0);
-    m_liste->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                          QItemSelectionModel::Rows);
+    QItemSelectionModel *auswahl = m_liste->selectionModel();
+    if (abwaehlen)
+        auswahl->select(m_pModell->index(zeile, 0),
+                        QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    InsertVersuch(zeile, std::move(v));
+    auswahl->setCurrentIndex(m_pModell->index(zeile, 0),
+                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void CForm1View::OnNeuePruefnummer()
@@ -679,10 +697,9 @@ void CForm1View::OnNeuePruefnummer()
     std::unique_ptr<CVersuch> v = ::OnNeuePruefnummer(m_lauf, m_einstellungen, this);
     if (!v)
         return;
-    // The new test takes the focused row's place.
-    const int zeile = std::max(GetFokusZeile(), 0);
-    InsertVersuch(zeile, std::move(v));
-    WaehleZeile(zeile);
+    // The new test takes the focused row's place, or the top without one.
+    const int fokus = GetFokusZeile();
+    FuegeAnStelleEin(std::max(fokus, 0), fokus >= 0, std::move(v));
     SpeichereDaten();
 }
 
@@ -696,8 +713,7 @@ void CForm1View::OnDuplizieren()
     if (!kopie)
         return;
     // Saved with the next change or the close.
-    InsertVersuch(zeile, std::move(kopie));
-    WaehleZeile(zeile);
+    FuegeAnStelleEin(zeile, true, std::move(kopie));
 }
 
 void CForm1View::OnMaterialNeuZuordnen()

@@ -54,6 +54,8 @@ public:
     void SortiereListe(int art, int parameter);
     void Sortiere(int art, int parameter);
     void WendeLayoutAn(std::string breiten, std::string folge, bool zuruecksetzen);
+    // A default width of a column, at least wide enough for its heading and a typical value.
+    int StandardSpaltenbreite(int spalte, int breite) const;
     void OnLayoutZuruecksetzen();
     void OnSpaltenklick(int spalte);
 
@@ -130,8 +132,9 @@ public:
     std::unique_ptr<CHilfeDlg> m_tippsDlg;
 
 private:
-    // Makes the row the only selected one and the focused one.
-    void WaehleZeile(int zeile);
+    // A new row at the place of row zeile, which may first leave the selection; the new row is
+    // selected and focused, the other selected rows stay selected.
+    void FuegeAnStelleEin(int zeile, bool abwaehlen, std::unique_ptr<CVersuch> v);
 
 public:
     // The test-method buttons (control 1268) and the commands beside the list.

@@ -10,10 +10,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTimeEdit>
+#include <utility>
 
 CZeitEdit::CZeitEdit(QWidget *parent)
     : QWidget(parent), m_gueltig(new QCheckBox(this)), m_zeit(new QTimeEdit(this))
@@ -190,7 +195,40 @@ bool CGrundBase::OnInitDialog()
     setCurrentIndex(IDC_KUNDE, -1);
     WaehleKundeNachId(m_pVersuch->GetFeldTeil(1, 19));
     SetCourierFont(IDC_BEMERKUNG_DRUCK);
+
+    // A time follows its date in the Tab order: its check box first, then the time itself.
+    for (const auto &[datum, zeit] : {std::pair{m_ids.entnahmeDatum, m_ids.entnahmeZeit},
+                                      std::pair{m_ids.pruefDatum, m_ids.pruefZeit}}) {
+        const auto *z = controlAs<CZeitEdit>(zeit);
+        QWidget::setTabOrder(control(datum), z->Gueltig());
+        QWidget::setTabOrder(z->Gueltig(), z->Zeit());
+    }
+    for (int id : controlIds())
+        if (auto *combo = qobject_cast<QComboBox *>(control(id))) {
+            combo->installEventFilter(this);
+            if (combo->lineEdit())
+                combo->lineEdit()->installEventFilter(this);
+        }
     return true;
+}
+
+bool CGrundBase::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    const bool taste =
+        ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride;
+    const auto *k = taste ? static_cast<QKeyEvent *>(ereignis) : nullptr;
+    if (k && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        (k->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::NoModifier) {
+        if (ereignis->type() == QEvent::ShortcutOverride) {
+            // The key itself must reach the box, whatever shortcut the program has for it.
+            ereignis->accept();
+            return true;
+        }
+        if (QWidget *ok = control(pf::IdOk); ok && ok->isEnabled())
+            static_cast<QPushButton *>(ok)->click();
+        return true;
+    }
+    return CpmDialog::eventFilter(objekt, ereignis);
 }
 
 void CGrundBase::LeseBemerkungen()

@@ -24,6 +24,7 @@ public:
     bool IstGueltig() const;
     void SetGueltig(bool gueltig);
     QTimeEdit *Zeit() const { return m_zeit; }
+    QCheckBox *Gueltig() const { return m_gueltig; }
 
 private:
     QCheckBox *m_gueltig;
@@ -86,6 +87,8 @@ protected:
     bool OnInitDialog() override;
     bool exchange(bool save) override;
     void onCommand(int id, pf::Notify code) override;
+    // Enter in a combo box presses OK, as in the edits.
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     // Writes the take-over file, the statistics flag and the signature, then closes with OK.
     void OnOK();
 

@@ -31,9 +31,7 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
                  false, kunden, std::move(datenOrdner), pParent)
 {
     const auto combo = [this](int id) { return addCombo(id, pf::ComboStyle::DropDown); };
-    QComboBox *info1Name = combo(IDC_INFO1_NAME);
     QComboBox *info1 = combo(IDC_INFO1);
-    QComboBox *info2Name = combo(IDC_INFO2_NAME);
     QComboBox *info2 = combo(IDC_INFO2);
     QLabel *stelleText = addStatic(4101, "Entnahmestelle:");
     QComboBox *stelle = combo(IDC_ENTNAHMESTELLE);
@@ -51,6 +49,9 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
     QCheckBox *statistik = addCheck(IDC_STATISTIK, "  in Statistiken berücksichtigen");
     const auto [druckText, druck, internText, intern, unterschrift, waehlen, loeschen, uebernahme] =
         ErzeugeBemerkungen(4107, 4108);
+    // Tab goes from entry to entry; the captions of Info 1 and 2, seldom changed, come after.
+    QComboBox *info1Name = combo(IDC_INFO1_NAME);
+    QComboBox *info2Name = combo(IDC_INFO2_NAME);
 
     setLimit(IDC_GEPRUEFT_DURCH, 35);
     setLimit(IDC_ENTNAHMESTELLE, 80);

@@ -12,7 +12,7 @@
 CKundenVerwaltungDlg::CKundenVerwaltungDlg(std::filesystem::path datenOrdner,
                                            std::string betreiberNr, std::string werkNr,
                                            QWidget *parent)
-    : pf::Dialog(kVorlage, "Kundenverwaltung", parent), m_datenOrdner(std::move(datenOrdner)),
+    : CpmDialog(kVorlage, "Kundenverwaltung", parent), m_datenOrdner(std::move(datenOrdner)),
       m_strBetreiberNr(std::move(betreiberNr)), m_strWerkNr(std::move(werkNr))
 {
     pf::ListView *liste = addListView(kListe);
@@ -23,9 +23,9 @@ CKundenVerwaltungDlg::CKundenVerwaltungDlg(std::filesystem::path datenOrdner,
                           addButton(pf::IdOk, "OK")})})}));
 }
 
-bool CKundenVerwaltungDlg::onInit()
+bool CKundenVerwaltungDlg::OnInitDialog()
 {
-    pf::Dialog::onInit();
+    CpmDialog::OnInitDialog();
     addColumn(kListe, Uebersetzt(5240, "Kundenbezeichung"), 300);
     addColumn(kListe, "ID", 0);
     controlAs<pf::ListView>(kListe)->setColumnHidden(1, true);
@@ -98,7 +98,7 @@ void CKundenVerwaltungDlg::onCommand(int id, pf::Notify code)
         OnNameAendern();
         return;
     }
-    pf::Dialog::onCommand(id, code);
+    CpmDialog::onCommand(id, code);
 }
 
 void CKundenVerwaltungDlg::OnNeuerKunde()
@@ -178,7 +178,7 @@ void CKundenVerwaltungDlg::Schliessen()
 }
 
 CKundeNeuAendernDlg::CKundeNeuAendernDlg(std::string titel, std::string name, QWidget *parent)
-    : pf::Dialog(kVorlage, titel, parent), m_strTitel(std::move(titel)), m_strName(std::move(name))
+    : CpmDialog(kVorlage, titel, parent), m_strTitel(std::move(titel)), m_strName(std::move(name))
 {
     QLabel *beschriftung = addStatic(-1, "Kundenbezeichnung (Name, ggf. Ort):");
     QWidget *eingabe = addEdit(8001);
@@ -186,9 +186,9 @@ CKundeNeuAendernDlg::CKundeNeuAendernDlg(std::string titel, std::string name, QW
     setLayout(pf::vbox({beschriftung, eingabe, addOkCancel()}));
 }
 
-bool CKundeNeuAendernDlg::onInit()
+bool CKundeNeuAendernDlg::OnInitDialog()
 {
-    const bool ergebnis = pf::Dialog::onInit();
+    const bool ergebnis = CpmDialog::OnInitDialog();
     // The caller's title stands, whatever the template's caption translates to.
     setCaption(m_strTitel);
     return ergebnis;

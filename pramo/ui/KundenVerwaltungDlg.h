@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/Dialog.h"
+#include "pmDialog.h"
 
 #include <filesystem>
 #include <string>
 
 // The customer management: creates, renames and deletes the customers of "kunden.dat".
-class CKundenVerwaltungDlg : public pf::Dialog
+class CKundenVerwaltungDlg : public CpmDialog
 {
 public:
     CKundenVerwaltungDlg(std::filesystem::path datenOrdner, std::string betreiberNr,
@@ -22,7 +22,7 @@ public:
     bool m_bGeaendert = false;
 
 protected:
-    bool onInit() override;
+    bool OnInitDialog() override;
     void onOk() override;
     void onCancel() override;
     void onCommand(int id, pf::Notify code) override;
@@ -40,7 +40,7 @@ private:
 };
 
 // Asks for a customer's name; the caller gives the title.
-class CKundeNeuAendernDlg : public pf::Dialog
+class CKundeNeuAendernDlg : public CpmDialog
 {
 public:
     CKundeNeuAendernDlg(std::string titel, std::string name, QWidget *parent = nullptr);
@@ -51,6 +51,6 @@ public:
     std::string m_strName;
 
 protected:
-    bool onInit() override;
+    bool OnInitDialog() override;
     bool exchange(bool save) override;
 };

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char *kSpaltenVorgabe = "0;185;86;87;233";
+// Every column, so that the time stamps, the prices and their headings show whole.
+constexpr const char *kSpaltenVorgabe = "0;185;100;87;233;130;95;95;85;70";
 
 } // namespace
 

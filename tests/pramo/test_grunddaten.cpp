@@ -10,7 +10,9 @@
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTimeEdit>
@@ -256,6 +258,76 @@ TEST_F(GrunddatenDlgTest, NewTestBecomesCompleteAndWritesItsParts)
     EXPECT_EQ(m_versuch.GetFeldTeil(1, 19), "230202120000-7-12");
     EXPECT_EQ(m_versuch.GetFeldTeil(1, 14), "Probe  feucht#CRLF##CRLF##CRLF##CRLF##CRLF#");
     EXPECT_EQ(status(), "0");
+}
+
+namespace {
+
+// The id of the control that holds the widget (itself or one of its parents); 0 for none.
+int ControlVon(const CGrundBase &d, const QWidget *w)
+{
+    for (; w && w != &d; w = w->parentWidget())
+        for (int id : d.controlIds())
+            if (d.control(id) == w)
+                return id;
+    return 0;
+}
+
+void Taste(int taste)
+{
+    QWidget *fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
+    QApplication::sendEvent(fokus, &druck);
+}
+
+void Zeige(CGrundBase &d)
+{
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(GrunddatenDlgTest, TabGoesFromValueToValueAndEnterInAComboPressesOk)
+{
+    using D = CGrunddatenDlg;
+    // The caption boxes of Info 1 and 2 ("Baustelle", "Schicht") come after the entry fields.
+    ASSERT_FALSE(Grunddaten([&](CGrundBase &d) {
+        Zeige(d);
+        EXPECT_EQ(ControlVon(d, QApplication::focusWidget()), D::IDC_INFO1);
+        // A date steps through its day, month and year first: each control counts once.
+        std::vector<int> folge = {D::IDC_INFO1};
+        for (int i = 0; i < 40 && folge.back() != CGrundBase::IDC_BEMERKUNG_DRUCK; ++i) {
+            Taste(Qt::Key_Tab);
+            const int id = ControlVon(d, QApplication::focusWidget());
+            if (id != folge.back())
+                folge.push_back(id);
+        }
+        EXPECT_EQ(folge,
+                  (std::vector<int>{D::IDC_INFO1, D::IDC_INFO2, D::IDC_ENTNAHMESTELLE,
+                                    D::IDC_ENTNAHME_DATUM, D::IDC_ENTNAHME_ZEIT,
+                                    D::IDC_ENTNAHME_DURCH, D::IDC_PRUEF_DATUM, D::IDC_PRUEF_ZEIT,
+                                    D::IDC_GEPRUEFT_DURCH, CGrundBase::IDC_KUNDE,
+                                    CGrundBase::IDC_STATISTIK, CGrundBase::IDC_BEMERKUNG_DRUCK}));
+        // Still reachable from the keyboard, behind the other entries.
+        for (int id : {D::IDC_INFO1_NAME, D::IDC_INFO2_NAME})
+            EXPECT_TRUE(d.control(id)->focusPolicy() & Qt::TabFocus) << id;
+        d.press(pf::IdCancel);
+    }));
+
+    for (int id :
+         {D::IDC_INFO1_NAME, D::IDC_INFO1, D::IDC_INFO2_NAME, D::IDC_INFO2, D::IDC_ENTNAHMESTELLE,
+          D::IDC_ENTNAHME_DURCH, D::IDC_GEPRUEFT_DURCH, CGrundBase::IDC_KUNDE}) {
+        bool beendet = false;
+        EXPECT_TRUE(Grunddaten([&](CGrundBase &d) {
+            Zeige(d);
+            d.control(id)->setFocus();
+            Taste(Qt::Key_Return);
+            beendet = d.hasEnded();
+        })) << id;
+        EXPECT_TRUE(beendet) << id;
+    }
 }
 
 TEST_F(GrunddatenDlgTest, KindOfCheckDecidesTheInfoFields)

@@ -202,6 +202,10 @@ TEST_F(KundenTest, ManagementDialogCreatesRenamesDeletesAndAsksBeforeClosing)
 
     verwaltung = [&](pf::ModalDialog &w) {
         auto &dlg = w.as<CKundenVerwaltungDlg>();
+        // A dialog of the program's base, with the small icon of its command.
+        const auto *pm = dynamic_cast<const CpmDialog *>(&w);
+        ASSERT_NE(pm, nullptr);
+        EXPECT_EQ(pm->m_nIconID, 9002);
         // Rows go to the top in file order; lines without identifier are left out.
         EXPECT_EQ(Zeilen(w), (std::vector<std::pair<std::string, std::string>>{{"Bert", "K2"},
                                                                                {"Anna", "K1"}}));

@@ -8,7 +8,9 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
 #include <cstdlib>
 
 using namespace listetest;
@@ -30,7 +32,7 @@ std::vector<int> Standardbreiten(const CForm1View &ansicht)
 {
     std::vector<int> breiten;
     for (int b : LeseSpaltenLayout("", "", false).breiten)
-        breiten.push_back(pf::scaleTextPixels(b, ansicht.GetListe().font()));
+        breiten.push_back(ansicht.StandardSpaltenbreite(static_cast<int>(breiten.size()), b));
     return breiten;
 }
 
@@ -139,30 +141,60 @@ TEST_F(ListeTest, StoredLayoutAppliedBadTextsFallBackAndResetRestoresDefaults)
     EXPECT_EQ(Folge(*ansicht).front(), 0);
 }
 
-TEST_F(ListeTest, DefaultWidthsShowTestNumberAndDateWhole)
+TEST_F(ListeTest, DefaultWidthsShowHeadingsAndTypicalValuesWhole)
 {
     const QFont vorher = QApplication::font();
-    for (int punkt : {9, 16}) {
-        // The view takes the records over; the widths it stored at 9 pt are not defaults.
+    for (int punkt : {0, 9, 16}) {
+        // The view takes the records over; the widths it stored before are not defaults.
         GetProfil().WriteProfileString("Layout", "Spaltenbreiten", "");
         LegeAn(Versuch("001", [](CVersuch &v) {
-            v.SetFeldTeil(1, 0, "0815-4711-001");
+            v.SetFeldTeil(1, 0, "7-12-2026-0001");
+            v.SetFeld(5, ";;Recycling-Baustoffgemisch;;;;0/32;;");
+            v.SetFeld(25, "{0}{SDM-1|Recycling-Baustoffgemisch 0/32|0.063 2 8 16 32}{}"
+                          "{Schottertragschicht|TL SoB-StB 20|Werkseigene Produktionskontrolle||}");
+            v.SetFeldTeil(1, 20, "Bauhof Nord");
+            v.SetFeldTeil(1, 7, "Ortsumgehung B 27");
+            v.SetFeldTeil(1, 8, "Frühschicht");
             v.SetFeldTeil(1, 9, "20261213");
+            v.SetFeldTeil(1, 11, "20261213");
+            v.SetFeldTeil(1, 12, "Förderband 3");
+            v.SetFeldTeil(1, 17, "Kieswerk Nord");
+            v.SetFeldTeil(1, 18, "Kieswerke Muster");
+            v.SetFeldTeil(1, 5, "20261213");
+            v.SetFeldTeil(1, 6, "20261213");
+            v.SetFeldTeil(1, 21, "Bemerkung");
+            v.SetTrockensiebung(true);
         }));
         QFont schrift = vorher;
-        schrift.setPointSize(punkt);
+        if (punkt > 0) // 0: the font the program starts with
+            schrift.setPointSize(punkt);
         QApplication::setFont(schrift);
         auto ansicht = Ansicht();
         const QTreeView &liste = ansicht->GetListe();
         const QAbstractItemModel &m = *liste.model();
-        EXPECT_EQ(m.data(m.index(0, 0)).toString(), "0815-4711-001");
+        EXPECT_EQ(m.data(m.index(0, 2)).toString(), "Werkseigene Produktionskontrolle");
         EXPECT_EQ(m.data(m.index(0, 9)).toString(), "2026-12-13");
-        for (int spalte : {0, 9})
-            EXPECT_LE(liste.sizeHintForIndex(m.index(0, spalte)).width(),
-                      liste.header()->sectionSize(spalte))
-                << punkt << " pt, column " << spalte;
-        if (const char *ordner = std::getenv("PM_BILDER"))
+        EXPECT_EQ(m.data(m.index(0, 16)).toString(), "Trocken");
+        const QFontMetrics zelle(liste.font());
+        const QFontMetrics kopf(liste.header()->font());
+        const int rand = liste.style()->pixelMetric(QStyle::PM_HeaderMargin);
+        for (int spalte = 0; spalte < kAnzSpalten; ++spalte) {
+            SCOPED_TRACE(testing::Message() << punkt << " pt, column " << spalte);
+            const int breite = liste.header()->sectionSize(spalte);
+            const QString text = m.data(m.index(0, spalte)).toString();
+            // Cell texts start 3 pixels in; the status column ends with the remark marker.
+            const int inhalt = spalte == kSpalteStatus ? 150 + zelle.horizontalAdvance("i.B.")
+                                                       : 3 + zelle.horizontalAdvance(text);
+            EXPECT_LE(inhalt, breite) << text.toStdString();
+            const QString titel = m.headerData(spalte, Qt::Horizontal).toString();
+            EXPECT_LE(kopf.horizontalAdvance(titel) + 2 * rand, breite) << titel.toStdString();
+        }
+        if (const char *ordner = std::getenv("PM_BILDER")) {
+            ansicht->resize(2400, 300);
+            ansicht->GetListe().selectionModel()->select(
+                m.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
             ansicht->grab().save(QString("%1/liste_%2pt.png").arg(ordner).arg(punkt));
+        }
     }
     QApplication::setFont(vorher);
 }

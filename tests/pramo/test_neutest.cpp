@@ -17,10 +17,15 @@
 #include "VersuchListModel.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -376,6 +381,45 @@ TEST_F(NeuDlgTest, NewTestForOperator7Plant12Number123)
     // The command builds the test-method tokens after the dialog.
     EXPECT_NE(neu->GetFeldTeil(29, 0).find("[VA_GRUND:0]"), std::string::npos);
     EXPECT_EQ(GetProfil().GetProfileInt("neudlg", "tab", -1), 0);
+}
+
+// Without stored widths the material list shows every heading and a typical material whole.
+TEST_F(NeuDlgTest, DefaultWidthsShowHeadingsAndTypicalValues)
+{
+    CMaterialDef m = neutest::Material("SDM-260101080300000", "Recycling-Baustoffgemisch 0/32",
+                                       "0.063 2 8 16 32");
+    m.SetWert("SPEZ_1", "Schottertragschicht");
+    m.SetWert("SPEZ_2", "TL SoB-StB 20");
+    m.SetWert("SPEZ_3", "Werkseigene Produktionskontrolle");
+    m.SetWert("MTIME", "2026-12-31 08:00");
+    m.SetWert("GRUNDPR", "12.50");
+    m.SetWert("GRUNDPRDAT", "2026-12-31");
+    SchreibeMaterialien({m});
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto *liste = qobject_cast<QTreeWidget *>(w.control(CNeuDlg::IDC_LISTE_DEF));
+        ASSERT_TRUE(liste);
+        ASSERT_EQ(liste->topLevelItemCount(), 1);
+        const QTreeWidgetItem *zeile = liste->topLevelItem(0);
+        EXPECT_EQ(zeile->text(6), "2026-01-01 08:03");
+        const QFontMetrics zelle(liste->font());
+        const QFontMetrics kopf(liste->header()->font());
+        const int rand = liste->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        for (int spalte = 1; spalte < liste->columnCount(); ++spalte) {
+            const int breite = liste->columnWidth(spalte);
+            const QString text = zeile->text(spalte);
+            EXPECT_LE(zelle.horizontalAdvance(text) + 2 * rand, breite) << text.toStdString();
+            const QString titel = liste->headerItem()->text(spalte);
+            EXPECT_LE(kopf.horizontalAdvance(titel) + 2 * rand, breite) << titel.toStdString();
+        }
+        neutest::Grabbe(w, "neudlg_breiten");
+        if (const char *ordner = std::getenv("PM_BILDER")) {
+            w.resize(1500, w.height());
+            QApplication::processEvents();
+            liste->grab().save(QString("%1/materialliste.png").arg(ordner));
+        }
+        w.press(pf::IdCancel);
+    });
+    EXPECT_FALSE(OnNeuePruefnummer(m_lauf, m_einst, nullptr));
 }
 
 TEST_F(NeuDlgTest, RefusalsKeepTheDialogOpen)
@@ -863,4 +907,49 @@ TEST_F(Hauptansicht, DuplicateReassignAndRawRecordFromTheList)
     m_lauf.m_bKornsummenlinieAktiv = false;
     ASSERT_EQ(boxen.boxes().size(), 1u);
     EXPECT_EQ(boxen.boxes()[0].text, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!");
+}
+
+// Three rows selected, the focus on the middle one: the new row takes its place and its
+// selection, the two others stay selected.
+TEST_F(Hauptansicht, NewAndDuplicateKeepTheOtherSelectedRows)
+{
+    struct Fall
+    {
+        int befehl;
+        const char *nummer;
+    };
+    for (const Fall &f : {Fall{1003, "7-12-123"}, Fall{9213, "7-12-124"}}) {
+        SCOPED_TRACE(f.befehl);
+        CVersuchListModel &m = m_view->GetModell();
+        while (m.GetAnz() < 3) {
+            auto v = std::make_unique<CVersuch>(*m.GetVersuch(0));
+            v->SetFeldTeil(1, 0, "7-12-90" + std::to_string(m.GetAnz()));
+            m_view->InsertVersuch(m.GetAnz(), std::move(v));
+        }
+        QItemSelectionModel &auswahl = *m_view->GetListe().selectionModel();
+        auswahl.clearSelection();
+        for (int z : {0, 1, 2})
+            auswahl.select(m.index(z, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        auswahl.setCurrentIndex(m.index(1, 0), QItemSelectionModel::NoUpdate);
+        const CVersuch *oben = m.GetVersuch(0);
+        const CVersuch *fokus = m.GetVersuch(1);
+        const CVersuch *unten = m.GetVersuch(2);
+
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            if (f.befehl == 1003) {
+                w.setText(CNeuDlg::IDC_PRUEFNUMMER, "123");
+                w.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 2);
+            } else {
+                w.setText(CDublizierenDlg::IDC_PRUEFNUMMER, "124");
+            }
+            w.press(pf::IdOk);
+        });
+        ASSERT_TRUE(f.befehl == 1003 ? m_view->press(1003) : m_view->OnBefehl(9213));
+        ASSERT_EQ(m.GetVersuch(1)->GetFeldTeil(1, 0), f.nummer);
+        EXPECT_EQ(m.GetVersuch(0), oben);
+        EXPECT_EQ(m.GetVersuch(2), fokus);
+        EXPECT_EQ(m.GetVersuch(3), unten);
+        EXPECT_EQ(m_view->GetAusgewaehlteZeilen(), (std::vector<int>{0, 1, 3}));
+        EXPECT_EQ(m_view->GetFokusZeile(), 1);
+    }
 }

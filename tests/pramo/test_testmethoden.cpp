@@ -327,6 +327,39 @@ TEST_F(TestmethodenTest, FlakinessStoresLineStatisticsAndToken)
     EXPECT_EQ(v.GetFeldTeil(23, 12), "40.0");
 }
 
+// The buttons follow a stored result at once: the row's change is an item change of the list.
+TEST_F(TestmethodenTest, ButtonsShowTheNewStatusBeforeTheSelectionChanges)
+{
+    auto ansicht = AnsichtMit(vectorOf(Methodenversuch("0001")));
+    CButtonListbox &knoepfe = ansicht->GetSchaltflaechen();
+    ASSERT_EQ(knoepfe.m_mapStatus.at("VA_PLATT"), "0");
+    ASSERT_EQ(knoepfe.m_mapStatus.at("VA_GRUND"), "8");
+    {
+        auto fahrer = Fahrer<PlattStandin>([](PlattStandin &d) {
+            d.m_strPlattigkeit = "12.3";
+            d.m_strStatus = "8";
+            return true;
+        });
+        testmethoden::Plattigkeit<PlattStandin>(*ansicht);
+    }
+    ASSERT_TRUE(ansicht->fireTimer(CForm1View::kAuswahlTimer));
+    EXPECT_EQ(knoepfe.m_mapStatus.at("VA_PLATT"), "8");
+
+    // The base data opened by a double click: complete, so status "1".
+    {
+        pf::ModalDriverScope fahrer([](pf::ModalDialog &w) {
+            w.setText(CGrunddatenDlg::IDC_GEPRUEFT_DURCH, "Meier");
+            w.setText(CGrunddatenDlg::IDC_ENTNAHMESTELLE, "Halde 4");
+            w.setText(CGrunddatenDlg::IDC_ENTNAHME_DURCH, "Huber");
+            w.press(pf::IdOk);
+        });
+        emit ansicht->GetListe().doubleClicked(ansicht->GetModell().index(0, 0));
+    }
+    ASSERT_TRUE(ansicht->fireTimer(CForm1View::kAuswahlTimer));
+    EXPECT_EQ(knoepfe.m_mapStatus.at("VA_GRUND"), "1");
+    EXPECT_EQ(knoepfe.m_mapStatus.at("VA_PLATT"), "8");
+}
+
 TEST_F(TestmethodenTest, CancelLeavesRecordTokenDateAndStoreUnchanged)
 {
     auto ansicht = AnsichtMit(vectorOf(Methodenversuch("0001")));
