@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 CPersListCtrl::CPersListCtrl(QWidget *parent) : pf::ListView(parent)
 {
@@ -31,6 +32,7 @@ void CPersListCtrl::LadeSpaltenbreiten(std::string_view sektion, std::string_vie
     const std::string gespeichert = GetProfil().GetProfileString(sektion, eintrag, "");
     // Widths the user stored stay; the defaults are made for the original system font.
     const bool standard = gespeichert.empty();
+    m_bVorgabe = standard;
     const CStringTool breiten(standard ? std::string(vorgabe) : gespeichert);
     for (int i = 0;; ++i) {
         const std::string feld = breiten.GetField(';', i);
@@ -40,6 +42,16 @@ void CPersListCtrl::LadeSpaltenbreiten(std::string_view sektion, std::string_vie
         if (i < columnCount())
             setColumnWidth(i, standard ? pf::scaleTextPixels(breite, font()) : breite);
     }
+}
+
+void CPersListCtrl::PasseVorgabeBreitenAn()
+{
+    if (!m_bVorgabe)
+        return;
+    for (int i = 0; i < columnCount(); ++i)
+        if (columnWidth(i) > 0)
+            setColumnWidth(i, std::max({columnWidth(i), sizeHintForColumn(i),
+                                        header()->sectionSizeHint(i)}));
 }
 
 void CPersListCtrl::SpeichereSpaltenbreiten()

@@ -19,8 +19,13 @@ public:
     void LadeSpaltenbreiten(std::string_view sektion, std::string_view eintrag,
                             std::string_view vorgabe);
     void SpeichereSpaltenbreiten();
+    // With the defaults, every shown column grows to its heading and the widest text it holds
+    // (call it once the rows are in): the defaults were made for another font and leave the
+    // columns beyond them at the list's own width. Widths the user stored stay as they are.
+    void PasseVorgabeBreitenAn();
 
 private:
     std::string m_strSektion;
     std::string m_strEintrag;
+    bool m_bVorgabe = false;
 };

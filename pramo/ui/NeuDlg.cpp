@@ -14,8 +14,7 @@
 
 namespace {
 
-// Every column, so that the time stamps, the prices and their headings show whole.
-constexpr const char *kSpaltenVorgabe = "0;185;100;87;233;130;95;95;85;70";
+constexpr const char *kSpaltenVorgabe = "0;185;86;87;233";
 
 } // namespace
 
@@ -76,6 +75,8 @@ bool CNeuDlg::OnInitDialog()
     m_listeDef->LadeSpaltenbreiten("spaltenbreiten", "materialListctrl2_spalten", kSpaltenVorgabe);
     m_listeDB->LadeSpaltenbreiten("spaltenbreiten", "materialListctrl2DB_spalten", kSpaltenVorgabe);
     FuelleMaterialListen();
+    for (CMaterialListCtrl *liste : {m_listeDef, m_listeDB})
+        liste->PasseVorgabeBreitenAn();
 
     setText(IDC_WERK, m_lauf.m_strWerkName);
     setText(IDC_BETREIBER, m_lauf.m_strBetreiberName);
