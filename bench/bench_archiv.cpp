@@ -201,9 +201,23 @@ void LadenAusStore(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ArchivMonat)->Arg(50000)->Arg(4167)->Unit(benchmark::kMillisecond);
-BENCHMARK(Materialstatistik)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Zeitraumstatistik)->Arg(50000)->Unit(benchmark::kMillisecond);
+// Three runs each on the shared machine; the median's "faktor" is the figure.
+BENCHMARK(ArchivMonat)
+    ->Arg(50000)
+    ->Arg(4167)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Materialstatistik)
+    ->Arg(50000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Zeitraumstatistik)
+    ->Arg(50000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StatistikRoh)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Export)->Unit(benchmark::kMillisecond);
 BENCHMARK(Import)->Unit(benchmark::kMillisecond);

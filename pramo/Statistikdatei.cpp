@@ -174,9 +174,16 @@ struct CArbeit
 std::size_t FindeCode(std::string_view tokens, std::span<const std::size_t> va,
                       std::string_view code)
 {
-    for (std::size_t p : va)
-        if (tokens.substr(p).starts_with(code))
+    // The codes are short: compared in place rather than through a library call each.
+    for (std::size_t p : va) {
+        if (tokens.size() - p < code.size())
+            continue;
+        std::size_t k = 3;
+        while (k < code.size() && tokens[p + k] == code[k])
+            ++k;
+        if (k == code.size())
             return p;
+    }
     return std::string_view::npos;
 }
 
@@ -439,26 +446,6 @@ std::vector<std::string_view> TurmFelder(const std::string &siebturm)
     return felder;
 }
 
-// The records lie scattered on the heap, and a line reads a little of many fields: asking for the
-// fields of a record some lines ahead lets them arrive while the lines before it are written.
-constexpr std::size_t kVorlauf = 4;
-constexpr int kGelesen[] = {1, 2, 5, 6, 7, 10, 15, 18, 24, 25, 29};
-
-void VorholenKopf(const CVersuch &v)
-{
-    const char *p = reinterpret_cast<const char *>(&v);
-    for (std::size_t k = 0; k < sizeof(CVersuch); k += 64)
-        __builtin_prefetch(p + k);
-}
-
-void Vorholen(const CVersuch &v)
-{
-    for (int i : kGelesen)
-        __builtin_prefetch(v.FeldText(i).data());
-    __builtin_prefetch(v.FeldText(1).data() + 64);
-    __builtin_prefetch(v.FeldText(1).data() + 128);
-}
-
 class CZeilen
 {
 public:
@@ -484,10 +471,6 @@ public:
     {
         CArbeit a;
         for (std::size_t i = 0; i < versuche.size(); ++i) {
-            if (i + 2 * kVorlauf < versuche.size())
-                VorholenKopf(*versuche[i + 2 * kVorlauf]);
-            if (i + kVorlauf < versuche.size())
-                Vorholen(*versuche[i + kVorlauf]);
             m_text.append(StatSchluessel::Versuch).append("=");
             const std::size_t anfang = m_text.size();
             HaengeVersuchZeileAn(m_text, *versuche[i], lauf, a);
