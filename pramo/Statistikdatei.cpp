@@ -11,12 +11,14 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -467,10 +469,13 @@ public:
     }
     // One VERSUCH line per test, built in place; the lines' positions for the statistics rows.
     void Versuche(std::span<const CVersuch *const> versuche, const CLauf &lauf,
-                  std::vector<std::pair<std::size_t, std::size_t>> *lage)
+                  std::vector<std::pair<std::size_t, std::size_t>> *lage,
+                  const std::function<void(const CVersuch &)> &jeder = {})
     {
         CArbeit a;
         for (std::size_t i = 0; i < versuche.size(); ++i) {
+            if (jeder)
+                jeder(*versuche[i]);
             m_text.append(StatSchluessel::Versuch).append("=");
             const std::size_t anfang = m_text.size();
             HaengeVersuchZeileAn(m_text, *versuche[i], lauf, a);
@@ -491,6 +496,9 @@ public:
         }
     }
     const std::string &Text() const { return m_text; }
+    // A value of one character that is known only after the lines: its place, then the value.
+    std::size_t Platz() const { return m_text.size(); }
+    void Setze(std::size_t platz, char wert) { m_text[platz] = wert; }
     // Already in the file's code page.
     std::string Bytes() { return std::move(m_text); }
 
@@ -791,11 +799,6 @@ std::string ZeitraumstatistikText(std::span<const CVersuch *const> versuche,
     map["SIEBTURM"] = Siebturm(versuche);
     CLauf lauf;
     lauf.turm = TurmFelder(map["SIEBTURM"]);
-    CPlanung planung;
-    std::uint32_t irgendwo = 0;
-    for (const CVersuch *v : versuche)
-        irgendwo |= planung.Maske(*v);
-
     CZeilen d(std::size_t(64) << 10);
     d.Zeile(kBanner);
     d.Zeile("");
@@ -822,12 +825,22 @@ std::string ZeitraumstatistikText(std::span<const CVersuch *const> versuche,
     d.Zeile("");
     d.Wert(map, "SIEBTURM");
     d.Zeile("");
+    // Whether a method is planned for any test is known after the lines, which read the tests
+    // once; its digit is set then.
+    std::array<std::size_t, g_aStatistikPruefarten.size()> plaetze{};
     for (std::size_t i = 0; i < g_aStatistikPruefarten.size(); ++i) {
+        plaetze[i] = d.Platz() + StatSchluessel::IstNoetig.size() +
+                     g_aStatistikPruefarten[i].size() + 1;
         d.Wert(std::string(StatSchluessel::IstNoetig) + std::string(g_aStatistikPruefarten[i]),
-               irgendwo & (std::uint32_t(1) << i) ? "1" : "0");
+               "0");
         d.Zeile("");
     }
-    d.Versuche(versuche, lauf, nullptr);
+    CPlanung planung;
+    std::uint32_t irgendwo = 0;
+    d.Versuche(versuche, lauf, nullptr, [&](const CVersuch &v) { irgendwo |= planung.Maske(v); });
+    for (std::size_t i = 0; i < g_aStatistikPruefarten.size(); ++i)
+        if (irgendwo & (std::uint32_t(1) << i))
+            d.Setze(plaetze[i], '1');
     d.Zeile("");
     d.Zeile(StatSchluessel::DatenStop);
     return d.Bytes();
