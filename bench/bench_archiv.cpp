@@ -1,5 +1,6 @@
-// Statistics files and transfer files of many realistic tests, each beside the plain work on
-// the same bytes: writing them raw, loading the same records from a store.
+// Archive months, statistics files and transfer files of many realistic tests, each beside the
+// plain work on the same bytes: writing them raw, loading the same records from a store.
+#include "Archiv.h"
 #include "Datenbank.h"
 #include "Pruefungsliste.h"
 #include "RealerVersuch.h"
@@ -7,6 +8,7 @@
 #include "platform/TextFile.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -60,19 +62,63 @@ const CZeitpunkt kJetzt{2024, 4, 2, 9, 15, 0};
 const std::string kMaterial = "M|[SDM-DBDBDB-BK-0105]|0815|4711|20240101|20241231|0|0|0|||";
 const std::string kZeitraum = "T|12|0815|4711|20240101|20241231|0|0|0|||";
 
+// Runs one write per iteration and, untimed beside it, writes and syncs the same bytes once
+// with plain system calls. The counter "faktor" is the ratio of the two in this run, so the
+// machine's load falls on both sides alike; "roh_ms" is the plain write alone.
+template <class Schreiben, class Aufraeumen>
+void GegenRoh(benchmark::State &state, const std::string &bytes, Schreiben schreiben,
+              Aufraeumen aufraeumen)
+{
+    using Uhr = std::chrono::steady_clock;
+    const fs::path roh = Ordner() / "roh.bin";
+    Uhr::duration schreib{}, rohDauer{};
+    for (auto _ : state) {
+        const auto t0 = Uhr::now();
+        if (!schreiben())
+            state.SkipWithError("write failed");
+        const auto t1 = Uhr::now();
+        state.PauseTiming();
+        aufraeumen();
+        const auto r0 = Uhr::now();
+        RohSchreiben(roh, bytes);
+        const auto r1 = Uhr::now();
+        fs::remove(roh);
+        state.ResumeTiming();
+        schreib += t1 - t0;
+        rohDauer += r1 - r0;
+    }
+    const double n = double(state.iterations());
+    state.counters["roh_ms"] = std::chrono::duration<double, std::milli>(rohDauer).count() / n;
+    state.counters["faktor"] = std::chrono::duration<double>(schreib).count() /
+                               std::chrono::duration<double>(rohDauer).count();
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+
+// One month that holds the given number of tests goes into its archive file.
+void ArchivMonat(benchmark::State &state)
+{
+    const Vorrat &v = Versuche(int(state.range(0)));
+    const fs::path ordner = Ordner() / "archiv";
+    fs::create_directories(ordner);
+    const std::string stempel = kJetzt.Stempel();
+    const std::string bytes = SchreibePruefungsliste("PRAMO_ARCHIV", stempel, nullptr, v.zeiger);
+    GegenRoh(
+        state, bytes,
+        [&] { return SchreibeArchivMonat(ordner, "202401", v.zeiger, stempel) == ArchivJa; },
+        [&] { fs::remove(ArchivDatei(ordner, "202401")); });
+}
+
 void Statistikdatei(benchmark::State &state, bool material)
 {
     const Vorrat &v = Versuche(int(state.range(0)));
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::string text =
-            material ? MaterialstatistikText(v.zeiger, kMaterial, *v.zeiger.front(), kJetzt)
-                     : ZeitraumstatistikText(v.zeiger, kZeitraum, kJetzt);
-        if (SchreibeStatistikdatei(Ordner().string(), material, text, kJetzt).empty())
-            state.SkipWithError("write failed");
-        bytes = text.size();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+    const auto text = [&] {
+        return material ? MaterialstatistikText(v.zeiger, kMaterial, *v.zeiger.front(), kJetzt)
+                        : ZeitraumstatistikText(v.zeiger, kZeitraum, kJetzt);
+    };
+    GegenRoh(
+        state, text(),
+        [&] { return !SchreibeStatistikdatei(Ordner().string(), material, text(), kJetzt).empty(); },
+        [] {});
 }
 
 void Materialstatistik(benchmark::State &state)
@@ -155,8 +201,23 @@ void LadenAusStore(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(Materialstatistik)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Zeitraumstatistik)->Arg(50000)->Unit(benchmark::kMillisecond);
+// Three runs each on the shared machine; the median's "faktor" is the figure.
+BENCHMARK(ArchivMonat)
+    ->Arg(50000)
+    ->Arg(4167)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Materialstatistik)
+    ->Arg(50000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Zeitraumstatistik)
+    ->Arg(50000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StatistikRoh)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Export)->Unit(benchmark::kMillisecond);
 BENCHMARK(Import)->Unit(benchmark::kMillisecond);

@@ -2,11 +2,15 @@
 
 #include "LangFile.h"
 #include "Versuch.h"
+#include "platform/Codec.h"
 #include "platform/MoveFile.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -24,6 +28,34 @@ bool IstJahr(const std::string &jahr)
             return false;
     const int j = std::stoi(jahr);
     return j >= 1998 && j <= 2065;
+}
+
+// The file holds exactly the bytes that erzeuge produces; both sides go in blocks, so that a
+// large month never stands in memory.
+bool GleicherInhalt(const fs::path &datei, const std::function<bool(pf::SaveStream &)> &erzeuge)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein)
+        return false;
+    std::string gelesen;
+    pf::SaveStream vergleich([&](std::string_view block) {
+        gelesen.resize(block.size());
+        ein.read(gelesen.data(), std::streamsize(block.size()));
+        return ein.gcount() == std::streamsize(block.size()) &&
+               std::memcmp(gelesen.data(), block.data(), block.size()) == 0;
+    });
+    erzeuge(vergleich);
+    return vergleich.flush() && ein.peek() == std::ifstream::traits_type::eof();
+}
+
+// Whether the ID attribute reads back as the record's id: the reader turns tabs and line breaks
+// in an attribute into blanks, refuses a zero byte, and a character outside the file's code page
+// was written as '?'.
+bool IdUebersteht(std::string_view id)
+{
+    if (id.find_first_of(std::string_view("\t\n\r\0", 4)) != std::string_view::npos)
+        return false;
+    return pf::isAscii(id) || pf::cp1252ToUtf8(pf::utf8ToCp1252(id)) == id;
 }
 
 } // namespace
@@ -75,21 +107,23 @@ ArchivErgebnis SchreibeArchivMonat(const fs::path &ordner, const std::string &mo
     if (fs::symlink_status(ziel, ec).type() != fs::file_type::not_found)
         return ArchivVorhanden;
     fs::create_directories(ordner, ec);
-    const std::string bytes = SchreibePruefungsliste("PRAMO_ARCHIV", zeitpunkt, nullptr, versuche);
-    // What a restore must give back: the field texts of each test as it reads them.
+    // The month goes out a test at a time and is checked the same way: a month of many tests
+    // never stands in memory whole. A text with a zero byte cannot be read back.
+    bool lesbar = true;
+    const auto schreibe = [&](pf::SaveStream &stream) {
+        lesbar = SchreibePruefungsliste("PRAMO_ARCHIV", zeitpunkt, nullptr, versuche, stream);
+        return true;
+    };
+    // What a restore must give back: the bytes as built, and each test under its own id. Those
+    // bytes always read back to the same field texts, so the file is compared, not parsed.
     const auto pruefe = [&](const fs::path &datei, std::string &warum) {
-        std::vector<CPruefung> gelesen;
-        if (g_fehler == ArchivFehlerStelle::Zuruecklesen ||
-            LesePruefungsliste(datei, "PRAMO_ARCHIV", gelesen) != ListenFehler::Keiner ||
-            gelesen.size() != versuche.size()) {
+        if (!lesbar || g_fehler == ArchivFehlerStelle::Zuruecklesen ||
+            !GleicherInhalt(datei, schreibe)) {
             warum = "Die geschriebene Archivdatei lässt sich nicht zurücklesen.";
             return false;
         }
-        std::vector<CPruefung> erwartet;
-        ParsePruefungsliste(bytes, "PRAMO_ARCHIV", erwartet);
-        for (std::size_t i = 0; i < gelesen.size(); ++i) {
-            if (gelesen[i].id != versuche[i]->GetFeldTeil(0, 0) ||
-                FelderAusVersuchstext(gelesen[i].text) != FelderAusVersuchstext(erwartet[i].text)) {
+        for (const CVersuch *v : versuche) {
+            if (!IdUebersteht(v->FeldText(0).substr(0, v->FeldText(0).find('|')))) {
                 warum = "Die geschriebene Archivdatei weicht von den Prüfdaten ab.";
                 return false;
             }
@@ -98,7 +132,8 @@ ArchivErgebnis SchreibeArchivMonat(const fs::path &ordner, const std::string &mo
     };
     const fs::path temp = ordner / ("arch_" + monat + ".xml.tmp");
     std::string warum;
-    if (!pf::SaveFile(temp, bytes, &warum, pruefe)) {
+    const bool gespeichert = pf::SaveFile(temp, schreibe, &warum, pruefe);
+    if (!gespeichert) {
         fs::remove(temp, ec);
         if (grund)
             *grund = warum;

@@ -8,39 +8,146 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
-void Escape(std::string &aus, std::string_view text, bool attribut)
+constexpr std::uint64_t kEins = 0x0101010101010101ull;
+constexpr std::uint64_t kHoch = 0x8080808080808080ull;
+
+// Some byte of w is zero (may also report a byte above 0x80, which only costs a closer look).
+constexpr std::uint64_t NullByte(std::uint64_t w)
 {
-    for (char c : text) {
-        switch (c) {
-        case '<':
-            aus += "&lt;";
-            break;
-        case '&':
-            aus += "&amp;";
-            break;
-        case '>':
-            aus += "&gt;";
-            break;
-        case '\'':
-            aus += attribut ? "&apos;" : "'";
-            break;
-        case '"':
-            aus += attribut ? "&quot;" : "\"";
-            break;
-        default:
-            aus += c;
-        }
+    return (w - kEins) & ~w & kHoch;
+}
+
+// Eight bytes that go out as they are: ASCII without '<', '&', '>' and zero bytes.
+bool Schlicht(std::uint64_t w)
+{
+    return ((w & kHoch) | NullByte(w) | NullByte(w ^ (kEins * '<')) |
+            NullByte(w ^ (kEins * '&')) | NullByte(w ^ (kEins * '>'))) == 0;
+}
+
+const char *Entitaet(char c, bool attribut)
+{
+    switch (c) {
+    case '<':
+        return "&lt;";
+    case '&':
+        return "&amp;";
+    case '>':
+        return "&gt;";
+    case '\'':
+        return attribut ? "&apos;" : nullptr;
+    case '"':
+        return attribut ? "&quot;" : nullptr;
+    default:
+        return nullptr;
     }
 }
 
-void Element(std::string &aus, std::string_view name, std::string_view text)
+// The document, piece by piece, in the file's code page. Field texts are nearly all plain ASCII,
+// so runs without anything to change are copied whole; a run that holds other characters is
+// converted, which gives the same bytes as converting the whole document at once because every
+// run ends at an ASCII character.
+class CListenText
 {
-    aus.append("<").append(name).append(">");
-    Escape(aus, text, false);
-    aus.append("</").append(name).append(">\r\n");
-}
+public:
+    CListenText(std::string_view wurzel, const std::string &zeitpunkt,
+                const std::string *originalDatei)
+        : m_wurzel(wurzel), m_zeitpunkt(zeitpunkt), m_originalDatei(originalDatei)
+    {
+    }
+
+    void Kopf(std::string &aus, bool leer)
+    {
+        aus += "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n\r\n";
+        aus.append("<").append(m_wurzel).append(" version=\"0.0.1\">\r\n");
+        Element(aus, "ERSTELLUNGSZEITPUNKT", m_zeitpunkt);
+        if (m_originalDatei)
+            Element(aus, "ORIGINAL_DATEI", *m_originalDatei);
+        aus += leer ? "<PRUEFUNGSLISTE/>\r\n" : "<PRUEFUNGSLISTE>\r\n";
+    }
+
+    void Pruefung(std::string &aus, const CVersuch &v)
+    {
+        aus += "<PRUEFUNG ID=\"";
+        Escape(aus, Teil0(v.FeldText(0)), true);
+        aus += "\" NR=\"";
+        Escape(aus, Teil0(v.FeldText(1)), true);
+        aus += "\">\r\n";
+        char nummer[3] = {0, 0, '~'};
+        for (int i = 0; i < CVersuch::kAnzFelder; ++i) {
+            nummer[0] = static_cast<char>('0' + i / 10);
+            nummer[1] = static_cast<char>('0' + i % 10);
+            aus.append(nummer, 3);
+            Escape(aus, v.FeldText(i), false);
+            aus += "\r\n";
+        }
+        aus += "</PRUEFUNG>\r\n";
+    }
+
+    void Ende(std::string &aus, bool leer)
+    {
+        if (!leer)
+            aus += "</PRUEFUNGSLISTE>\r\n";
+        aus.append("</").append(m_wurzel).append(">\r\n");
+    }
+
+    // A zero byte went out: no reader takes such a document.
+    bool m_bNull = false;
+
+private:
+    static std::string_view Teil0(std::string_view feld) { return feld.substr(0, feld.find('|')); }
+
+    void Element(std::string &aus, std::string_view name, std::string_view text)
+    {
+        aus.append("<").append(name).append(">");
+        Escape(aus, text, false);
+        aus.append("</").append(name).append(">\r\n");
+    }
+
+    void Escape(std::string &aus, std::string_view text, bool attribut)
+    {
+        const char *p = text.data();
+        const std::size_t n = text.size();
+        std::size_t lauf = 0;
+        bool hoch = false;
+        const auto bisHier = [&](std::size_t ende) {
+            if (hoch)
+                pf::appendUtf8AsCp1252(aus, text.substr(lauf, ende - lauf));
+            else
+                aus.append(p + lauf, ende - lauf);
+        };
+        for (std::size_t i = 0; i < n;) {
+            if (!attribut) {
+                std::uint64_t w;
+                while (i + 8 <= n && (std::memcpy(&w, p + i, 8), Schlicht(w)))
+                    i += 8;
+                if (i == n)
+                    break;
+            }
+            const char c = p[i];
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                hoch = true;
+            } else if (const char *ersatz = Entitaet(c, attribut)) {
+                bisHier(i);
+                aus.append(ersatz);
+                lauf = i + 1;
+                hoch = false;
+            } else if (c == '\0') {
+                m_bNull = true;
+            }
+            ++i;
+        }
+        bisHier(n);
+    }
+
+    std::string_view m_wurzel;
+    const std::string &m_zeitpunkt;
+    const std::string *m_originalDatei;
+};
 
 } // namespace
 
@@ -48,38 +155,38 @@ std::string SchreibePruefungsliste(std::string_view wurzel, const std::string &z
                                    const std::string *originalDatei,
                                    std::span<const CVersuch *const> versuche)
 {
-    std::string aus;
-    aus.reserve(versuche.size() * 2048 + 256);
-    aus += "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n\r\n";
-    aus.append("<").append(wurzel).append(" version=\"0.0.1\">\r\n");
-    Element(aus, "ERSTELLUNGSZEITPUNKT", zeitpunkt);
-    if (originalDatei)
-        Element(aus, "ORIGINAL_DATEI", *originalDatei);
-    if (versuche.empty()) {
-        aus += "<PRUEFUNGSLISTE/>\r\n";
-    } else {
-        aus += "<PRUEFUNGSLISTE>\r\n";
-        char nummer[8];
-        for (const CVersuch *v : versuche) {
-            aus += "<PRUEFUNG ID=\"";
-            Escape(aus, v->GetFeldTeil(0, 0), true);
-            aus += "\" NR=\"";
-            Escape(aus, v->GetFeldTeil(1, 0), true);
-            aus += "\">\r\n";
-            for (int i = 0; i < CVersuch::kAnzFelder; ++i) {
-                nummer[0] = static_cast<char>('0' + i / 10);
-                nummer[1] = static_cast<char>('0' + i % 10);
-                nummer[2] = '~';
-                aus.append(nummer, 3);
-                Escape(aus, v->GetFeld(i), false);
-                aus += "\r\n";
-            }
-            aus += "</PRUEFUNG>\r\n";
-        }
-        aus += "</PRUEFUNGSLISTE>\r\n";
+    // Built once into one buffer of its final size.
+    constexpr std::size_t kJePruefung = 64 + CVersuch::kAnzFelder * 8;
+    std::size_t groesse = 512 + zeitpunkt.size() + (originalDatei ? originalDatei->size() : 0);
+    for (const CVersuch *v : versuche) {
+        groesse += kJePruefung;
+        for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+            groesse += v->FeldText(i).size();
     }
-    aus.append("</").append(wurzel).append(">\r\n");
-    return pf::utf8ToCp1252(aus);
+    std::string aus;
+    aus.reserve(groesse + groesse / 64);
+    CListenText liste(wurzel, zeitpunkt, originalDatei);
+    liste.Kopf(aus, versuche.empty());
+    for (const CVersuch *v : versuche)
+        liste.Pruefung(aus, *v);
+    liste.Ende(aus, versuche.empty());
+    return aus;
+}
+
+bool SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
+                            const std::string *originalDatei,
+                            std::span<const CVersuch *const> versuche, pf::SaveStream &stream)
+{
+    CListenText liste(wurzel, zeitpunkt, originalDatei);
+    liste.Kopf(stream.block(), versuche.empty());
+    for (const CVersuch *v : versuche) {
+        if (stream.failed())
+            return false;
+        liste.Pruefung(stream.block(), *v);
+        stream.flushIfFull();
+    }
+    liste.Ende(stream.block(), versuche.empty());
+    return !liste.m_bNull && !stream.failed();
 }
 
 ListenFehler ParsePruefungsliste(std::string_view bytes, std::string_view wurzel,

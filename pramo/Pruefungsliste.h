@@ -9,6 +9,9 @@
 #include <vector>
 
 class CVersuch;
+namespace pf {
+class SaveStream;
+}
 
 // The XML document of a list of test records, shared by the monthly archive files (root
 // "PRAMO_ARCHIV") and the transfer files (root "PRAMO_TRANSFER").
@@ -18,6 +21,12 @@ class CVersuch;
 std::string SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
                                    const std::string *originalDatei,
                                    std::span<const CVersuch *const> versuche);
+// The same bytes produced straight into a stream, a test at a time, so that a large list never
+// stands in memory whole. False when a text holds a zero byte, which no reader takes back, or
+// the stream refused a block.
+bool SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
+                            const std::string *originalDatei,
+                            std::span<const CVersuch *const> versuche, pf::SaveStream &stream);
 
 // One PRUEFUNG as read: its ID attribute and its text (UTF-8, lines split at LF).
 struct CPruefung

@@ -11,13 +11,18 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -38,7 +43,6 @@ std::string EineStelle(double wert)
     return std::string(puffer, r.ptr);
 }
 
-// The ';'-fields from the first up to the first empty one.
 std::string ErsetzeAlle(std::string text, std::string_view alt, std::string_view neu)
 {
     CStringTool t(std::move(text));
@@ -46,31 +50,103 @@ std::string ErsetzeAlle(std::string text, std::string_view alt, std::string_view
     return t;
 }
 
-std::string TextNach(const std::string &feld, const std::string &marke)
+// The statistics read the records in place: a part or group is a view into the field, never a
+// copy, and every line goes straight into the file's one buffer.
+
+// Part m of a text split at sep, empty when there are fewer parts. The parts are short, so a
+// plain loop beats a library search per separator.
+std::string_view Teil(std::string_view text, char sep, int m)
+{
+    const char *p = text.data();
+    const char *const ende = p + text.size();
+    for (; m > 0; ++p) {
+        if (p == ende)
+            return {};
+        if (*p == sep)
+            --m;
+    }
+    const char *q = p;
+    while (q != ende && *q != sep)
+        ++q;
+    return {p, static_cast<std::size_t>(q - p)};
+}
+
+std::string_view FeldTeil(const CVersuch &v, int i, int m)
+{
+    return Teil(v.FeldText(i), '|', m);
+}
+
+// Brace group n: the text after the (n + 1)-th '{' up to the next '}'.
+std::string_view Gruppe(std::string_view text, int n)
+{
+    std::size_t p = std::string_view::npos;
+    for (std::size_t start = 0; n >= 0; --n, start = p + 1) {
+        p = text.find('{', start);
+        if (p == std::string_view::npos)
+            return {};
+    }
+    const std::size_t ende = text.find('}', p + 1);
+    if (ende == std::string_view::npos)
+        return {};
+    return text.substr(p + 1, ende - p - 1);
+}
+
+// Appends text with every alt, left to right, as neu.
+void HaengeErsetztAn(std::string &aus, std::string_view text, std::string_view alt,
+                     std::string_view neu)
+{
+    std::size_t anfang = 0;
+    for (std::size_t p = text.find(alt); p != std::string_view::npos; p = text.find(alt, anfang)) {
+        aus.append(text.substr(anfang, p - anfang)).append(neu);
+        anfang = p + alt.size();
+    }
+    aus.append(text.substr(anfang));
+}
+
+// The ';'-fields from the first up to the first empty one.
+void FelderBisLeer(std::string_view text, std::vector<std::string_view> &felder)
+{
+    felder.clear();
+    for (std::size_t anfang = 0;;) {
+        const std::size_t ende = text.find(';', anfang);
+        const std::string_view f = text.substr(anfang, ende - anfang);
+        if (f.empty())
+            return;
+        felder.push_back(f);
+        if (ende == std::string_view::npos)
+            return;
+        anfang = ende + 1;
+    }
+}
+
+std::string_view TextNach(std::string_view feld, std::string_view marke)
 {
     const std::size_t p = feld.find(marke);
-    if (p == std::string::npos)
+    if (p == std::string_view::npos)
         return {};
     const std::size_t anfang = p + marke.size();
     return feld.substr(anfang, feld.find('|', anfang) - anfang);
 }
 
-std::string Anforderungskennung(const CVersuch &v)
+char Anforderungskennung(std::string_view liste)
 {
-    const std::string liste = v.GetFeldTeil(29, 0);
-    const CStringTool t(liste);
-    for (int n = 0;; ++n) {
-        const std::string eintrag = t.GetDelimitedField("[", "]", n);
-        if (eintrag.empty())
-            return "1";
-        if (eintrag.rfind("VA_KORNF", 0) != 0 && eintrag.find(":9") != std::string::npos)
-            return "0";
+    for (std::size_t start = 0;;) {
+        const std::size_t p = liste.find('[', start);
+        if (p == std::string_view::npos)
+            return '1';
+        const std::size_t ende = liste.find(']', p + 1);
+        if (ende == std::string_view::npos || ende == p + 1)
+            return '1';
+        const std::string_view eintrag = liste.substr(p + 1, ende - p - 1);
+        if (!eintrag.starts_with("VA_KORNF") && eintrag.find(":9") != std::string_view::npos)
+            return '0';
+        start = p + 1;
     }
 }
 
 struct CPosition
 {
-    const char *code;
+    std::string_view code;
     int feld, teil;
     int at; // -1: the whole value, else that '@'-field
 };
@@ -87,57 +163,212 @@ constexpr CPosition kGleisschotter[] = {
     {"VA_GS_KRISTALL", 13, 16, -1}, {"VA_GS_LAENGER100", 16, 0, -1},  {"VA_GS_REINHEIT", 14, 2, -1},
     {"VA_GS_UMWELT", 22, 3, -1}};
 
-std::string Nebenwerte(const CVersuch &v)
+// Scratch texts of one run, kept so that the lines of many tests allocate nothing.
+struct CArbeit
 {
-    const std::string tokens = v.GetFeldTeil(29, 0);
-    const bool gleis = v.IsKatalogMaterial();
+    std::string wert;
+    std::vector<std::string_view> eigene, werte;
+    std::vector<std::size_t> va;
+};
+
+// Where a code first occurs in the token list. Every code begins with "VA_", so its first
+// occurrence is at one of the places of "VA_", which are found once per test.
+std::size_t FindeCode(std::string_view tokens, std::span<const std::size_t> va,
+                      std::string_view code)
+{
+    // The codes are short: compared in place rather than through a library call each.
+    for (std::size_t p : va) {
+        if (tokens.size() - p < code.size())
+            continue;
+        std::size_t k = 3;
+        while (k < code.size() && tokens[p + k] == code[k])
+            ++k;
+        if (k == code.size())
+            return p;
+    }
+    return std::string_view::npos;
+}
+
+void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view tokens,
+                        bool katalog, CArbeit &a)
+{
     const std::span<const CPosition> liste =
-        gleis ? std::span<const CPosition>(kGleisschotter) : std::span<const CPosition>(kAllgemein);
-    std::string text;
+        katalog ? std::span<const CPosition>(kGleisschotter) : std::span<const CPosition>(kAllgemein);
+    a.va.clear();
+    for (std::size_t p = tokens.find("VA_"); p != std::string_view::npos;
+         p = tokens.find("VA_", p + 3))
+        a.va.push_back(p);
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const CPosition &p = liste[i];
-        std::string wert = v.GetSchluesselwert(p.feld, p.teil, tokens, p.code);
-        if (p.at >= 0) {
-            const bool markiert = wert.size() >= 2 && wert.ends_with("_*");
-            if (markiert)
-                wert.resize(wert.size() - 2);
-            wert = CStringTool(wert).GetField('@', p.at);
-            if (markiert && !wert.empty())
+        // The value counts only where the test lists its method; the status digit behind the
+        // code and its ':' marks a failed requirement.
+        std::string &wert = a.wert;
+        wert.clear();
+        const std::size_t pos = FindeCode(tokens, a.va, p.code);
+        if (pos != std::string_view::npos && pos >= 1) {
+            HaengeErsetztAn(wert, FeldTeil(v, p.feld, p.teil), "_*", "");
+            const std::size_t status = pos + p.code.size() + 1;
+            if (status < tokens.size() && tokens[status] == '9')
                 wert += "_*";
+        }
+        std::string_view text = wert;
+        bool markiert = false;
+        if (p.at >= 0) {
+            markiert = text.ends_with("_*");
+            if (markiert)
+                text.remove_suffix(2);
+            text = Teil(text, '@', p.at);
         }
         // Particle shape carries its own mark.
         if (i == 0)
-            wert = ErsetzeAlle(std::move(wert), "_*", "_#");
-        text += wert + ";";
+            HaengeErsetztAn(aus, text, "_*", "_#");
+        else
+            aus.append(text);
+        if (markiert && !text.empty())
+            aus += "_*";
+        aus += ';';
     }
-    return text;
 }
 
-std::string Zusammensetzung(const CVersuch &v)
+void HaengeZusammensetzungAn(std::string &aus, const CVersuch &v)
 {
-    const CStringTool werte(v.GetFeldTeil(10, 25));
-    const CStringTool stufen(v.GetFeldTeil(15, 6));
+    const std::string_view werte = FeldTeil(v, 10, 25);
+    const std::string_view stufen = FeldTeil(v, 15, 6);
     // Code 0xBF of the stored code page, as UTF-8.
-    static const std::string kTrenner = "\xC2\xBF";
-    std::string text;
-    const int anzahl = werte.GetFieldCount('@');
-    for (int i = 0; i < anzahl; ++i) {
-        const std::string f = werte.GetField('@', i);
+    constexpr std::string_view kTrenner = "\xC2\xBF";
+    std::size_t w = 0, s = 0;
+    for (bool weiter = true; weiter;) {
+        const std::size_t wEnde = werte.find('@', w);
+        const std::string_view f = werte.substr(w, wEnde - w);
+        weiter = wEnde != std::string_view::npos;
+        w = wEnde + 1;
+        std::string_view stufe;
+        if (s != std::string_view::npos) {
+            const std::size_t sEnde = stufen.find('@', s);
+            stufe = stufen.substr(s, sEnde - s);
+            s = sEnde == std::string_view::npos ? sEnde : sEnde + 1;
+        }
         if (f.empty())
             continue;
         const std::size_t p = f.find(kTrenner);
-        text += p == std::string::npos ? f : f.substr(p + kTrenner.size());
-        if (stufen.GetField('@', i) == "2")
-            text += "_*";
-        text += "@";
+        aus.append(p == std::string_view::npos ? f : f.substr(p + kTrenner.size()));
+        if (stufe == "2")
+            aus += "_*";
+        aus += '@';
     }
-    return text;
 }
 
-bool IstPruefartGeplantIrgendwo(std::span<const CVersuch *const> versuche, std::string_view code)
+// Which of the statistics test methods a test plans, bit i for g_aStatistikPruefarten[i]. They
+// follow from the test's copy of the material definition alone, so each material is asked once.
+class CPlanung
 {
-    return std::any_of(versuche.begin(), versuche.end(),
-                       [&](const CVersuch *v) { return v->IsPruefartGeplant(std::string(code)); });
+public:
+    std::uint32_t Maske(const CVersuch &v)
+    {
+        // The tests of a run mostly follow one another by material.
+        const std::string_view material = v.FeldText(25);
+        if (m_letzte && material == m_letzte->first)
+            return m_letzte->second;
+        const auto [it, neu] = m_material.try_emplace(material, 0);
+        if (neu)
+            for (std::size_t i = 0; i < g_aStatistikPruefarten.size(); ++i)
+                if (v.IsPruefartGeplant(std::string(g_aStatistikPruefarten[i])))
+                    it->second |= std::uint32_t(1) << i;
+        m_letzte = &*it;
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, std::uint32_t> m_material;
+    const std::pair<const std::string_view, std::uint32_t> *m_letzte = nullptr;
+};
+
+// What every line of a run shares.
+struct CLauf
+{
+    std::vector<std::string_view> turm;
+    std::string nass = Uebersetzt(5401, "Nass");
+    std::string trocken = Uebersetzt(5402, "Trocken");
+};
+
+void HaengeSiebwerteAn(std::string &aus, std::span<const std::string_view> turm,
+                       std::string_view eigeneSiebe, std::string_view durchgaenge,
+                       std::string_view nichtErfuellt, CArbeit &a)
+{
+    const std::string liste = ErsetzeAlle(";" + std::string(nichtErfuellt) + ";", ".0;", ";");
+    FelderBisLeer(eigeneSiebe, a.eigene);
+    a.werte.clear();
+    for (std::size_t anfang = 0;;) {
+        const std::size_t ende = durchgaenge.find(';', anfang);
+        a.werte.push_back(durchgaenge.substr(anfang, ende - anfang));
+        if (ende == std::string_view::npos)
+            break;
+        anfang = ende + 1;
+    }
+    for (std::size_t t = 0; t < turm.size(); ++t) {
+        if (t)
+            aus += ';';
+        std::string_view s = turm[t];
+        const auto it = std::find(a.eigene.begin(), a.eigene.end(), s);
+        if (it == a.eigene.end())
+            continue;
+        const auto m = static_cast<std::size_t>(it - a.eigene.begin());
+        aus.append(m < a.werte.size() ? a.werte[m] : std::string_view());
+        if (s.ends_with(".0"))
+            s.remove_suffix(2);
+        std::string suche = ";";
+        suche.append(s).append(";");
+        if (liste.find(suche) != std::string::npos)
+            aus += "_*";
+    }
+}
+
+void HaengeVersuchZeileAn(std::string &aus, const CVersuch &v, const CLauf &lauf, CArbeit &a)
+{
+    const std::string_view tokens = FeldTeil(v, 29, 0);
+    aus += '{';
+    aus.append(FeldTeil(v, 1, 0)) += ';';
+    const std::string_view tag = FeldTeil(v, 1, 11).substr(0, 8);
+    if (tag.size() <= 7)
+        aus.append(tag);
+    else
+        aus.append(tag.substr(6, 2)).append(".").append(tag.substr(4, 2)).append(".").append(
+            tag.substr(0, 4));
+    aus += ';';
+    const std::string_view materialKopf = Gruppe(v.FeldText(25), 1);
+    // The sieving is planned when the material definition names a sieve set.
+    if (!Teil(materialKopf, '|', 2).empty()) {
+        const std::string_view art = FeldTeil(v, 7, 2);
+        if (art == "1")
+            aus.append(lauf.trocken);
+        else if (art == "0")
+            aus.append(lauf.nass);
+    }
+    aus += ';';
+    aus.append(FeldTeil(v, 18, 1)) += ';';
+    aus.append(FeldTeil(v, 18, 0)) += ';';
+    aus += Anforderungskennung(tokens);
+    aus += ';';
+    const std::string_view alkali = v.FeldText(24);
+    aus.append(TextNach(alkali, "E_O:")) += ' ';
+    aus.append(TextNach(alkali, "E_OF:")).append("}{");
+
+    std::string_view nicht = FeldTeil(v, 10, 1);
+    std::string gesucht;
+    if (nicht.empty() && ParseLeadingInt(FeldTeil(v, 2, 0)) < 2 &&
+        tokens.find("[VA_SIEBL:9]") != std::string_view::npos) {
+        gesucht = GetNichtErfuellteSiebe(v);
+        nicht = gesucht;
+    }
+    HaengeSiebwerteAn(aus, lauf.turm, FeldTeil(v, 6, 0), FeldTeil(v, 10, 0), nicht, a);
+    aus += "}{";
+    const bool katalog = Teil(v.FeldText(5), ';', 8).find("-DBDBDB-") != std::string_view::npos;
+    HaengeNebenwerteAn(aus, v, tokens, katalog, a);
+    aus += "}{";
+    aus.append(FeldTeil(v, 10, 20)).append(";}{");
+    HaengeZusammensetzungAn(aus, v);
+    aus += "}{";
+    aus.append(Teil(materialKopf, '|', 3)) += '}';
 }
 
 // The header keys that both kinds take from the first test and the condition.
@@ -194,28 +425,82 @@ std::string BrowserInfo(bool material, const std::string &bedingung, const CSchl
     return text;
 }
 
+// The combined tower; tests of one material mostly share their tower text, which is taken apart
+// once.
 std::string Siebturm(std::span<const CVersuch *const> versuche)
 {
+    std::unordered_set<std::string_view> gesehen;
     std::vector<std::string> tuerme;
-    tuerme.reserve(versuche.size());
-    for (const CVersuch *v : versuche)
-        tuerme.push_back(v->GetFeldTeil(6, 0));
+    std::string_view letzter;
+    for (const CVersuch *v : versuche) {
+        const std::string_view turm = FeldTeil(*v, 6, 0);
+        if ((tuerme.empty() || turm != letzter) && gesehen.insert(turm).second)
+            tuerme.emplace_back(turm);
+        letzter = turm;
+    }
     return VereinigeSiebtuerme(tuerme);
+}
+
+std::vector<std::string_view> TurmFelder(const std::string &siebturm)
+{
+    std::vector<std::string_view> felder;
+    FelderBisLeer(siebturm, felder);
+    return felder;
 }
 
 class CZeilen
 {
 public:
-    void Zeile(std::string_view text) { m_text.append(text).append("\r\n"); }
+    explicit CZeilen(std::size_t groesse) { m_text.reserve(groesse); }
+    void Zeile(std::string_view text)
+    {
+        pf::appendUtf8AsCp1252(m_text, text);
+        m_text.append("\r\n");
+    }
     void Wert(std::string_view key, std::string_view wert)
     {
-        m_text.append(key).append("=").append(wert).append("\r\n");
+        m_text.append(key).append("=");
+        pf::appendUtf8AsCp1252(m_text, wert);
+        m_text.append("\r\n");
     }
     void Wert(const CSchluesselMap &map, std::string_view key)
     {
         Wert(key, GetMapWert(map, std::string(key)));
     }
-    std::string Bytes() const { return pf::utf8ToCp1252(m_text); }
+    // One VERSUCH line per test, built in place; the lines' positions for the statistics rows.
+    void Versuche(std::span<const CVersuch *const> versuche, const CLauf &lauf,
+                  std::vector<std::pair<std::size_t, std::size_t>> *lage,
+                  const std::function<void(const CVersuch &)> &jeder = {})
+    {
+        CArbeit a;
+        for (std::size_t i = 0; i < versuche.size(); ++i) {
+            if (jeder)
+                jeder(*versuche[i]);
+            m_text.append(StatSchluessel::Versuch).append("=");
+            const std::size_t anfang = m_text.size();
+            HaengeVersuchZeileAn(m_text, *versuche[i], lauf, a);
+            // The file's code page in place: a line never grows by it, and its separators,
+            // marks and numbers stay as they are for the statistics rows.
+            const std::string_view zeile = std::string_view(m_text).substr(anfang);
+            if (!pf::isAscii(zeile)) {
+                a.wert.assign(zeile);
+                m_text.resize(anfang);
+                pf::appendUtf8AsCp1252(m_text, a.wert);
+            }
+            if (lage)
+                lage->emplace_back(anfang, m_text.size() - anfang);
+            m_text.append("\r\n");
+            // The first line tells how large the rest will be.
+            if (i == 0)
+                m_text.reserve(m_text.size() + (m_text.size() - anfang + 64) * versuche.size());
+        }
+    }
+    const std::string &Text() const { return m_text; }
+    // A value of one character that is known only after the lines: its place, then the value.
+    std::size_t Platz() const { return m_text.size(); }
+    void Setze(std::size_t platz, char wert) { m_text[platz] = wert; }
+    // Already in the file's code page.
+    std::string Bytes() { return std::move(m_text); }
 
 private:
     std::string m_text;
@@ -310,48 +595,20 @@ std::string GetNichtErfuellteSiebe(const CVersuch &v)
 std::string ProjiziereSiebwerte(const std::string &siebturm, const std::string &eigeneSiebe,
                                 const std::string &durchgaenge, const std::string &nichtErfuellt)
 {
-    const std::string liste = ErsetzeAlle(";" + nichtErfuellt + ";", ".0;", ";");
-    const std::vector<std::string> eigene = CStringTool(eigeneSiebe).GetFieldsUntilEmpty(';');
-    const CStringTool werte(durchgaenge);
     std::string text;
-    for (std::string s : CStringTool(siebturm).GetFieldsUntilEmpty(';')) {
-        std::string wert;
-        const auto it = std::find(eigene.begin(), eigene.end(), s);
-        if (it != eigene.end()) {
-            wert = werte.GetField(';', static_cast<int>(it - eigene.begin()));
-            if (s.ends_with(".0"))
-                s.resize(s.size() - 2);
-            if (liste.find(";" + s + ";") != std::string::npos)
-                wert += "_*";
-        }
-        text += wert + ";";
-    }
-    if (!text.empty())
-        text.pop_back();
+    CArbeit a;
+    HaengeSiebwerteAn(text, TurmFelder(siebturm), eigeneSiebe, durchgaenge, nichtErfuellt, a);
     return text;
 }
 
 std::string BaueVersuchZeile(const CVersuch &v, const std::string &siebturm)
 {
-    const int siebart = v.GetSiebart();
-    const std::string alkali = v.GetFeld(24);
-    std::string g0 =
-        v.GetFeldTeil(1, 0) + ";" + FormatiereDatumDeutsch(v.GetEntnahmedatumTag()) + ";" +
-        (siebart == 1   ? Uebersetzt(5401, "Nass")
-         : siebart == 2 ? Uebersetzt(5402, "Trocken")
-                        : std::string()) +
-        ";" + v.GetFeldTeil(18, 1) + ";" + v.GetFeldTeil(18, 0) + ";" + Anforderungskennung(v) +
-        ";" + TextNach(alkali, "E_O:") + " " + TextNach(alkali, "E_OF:");
-
-    std::string nicht = v.GetFeldTeil(10, 1);
-    if (nicht.empty() && ParseLeadingInt(v.GetFeldTeil(2, 0)) < 2 &&
-        v.GetFeldTeil(29, 0).find("[VA_SIEBL:9]") != std::string::npos)
-        nicht = GetNichtErfuellteSiebe(v);
-    const std::string g1 =
-        ProjiziereSiebwerte(siebturm, v.GetFeldTeil(6, 0), v.GetFeldTeil(10, 0), nicht);
-
-    return "{" + g0 + "}{" + g1 + "}{" + Nebenwerte(v) + "}{" + v.GetFeldTeil(10, 20) + ";}{" +
-           Zusammensetzung(v) + "}{" + v.GetFeldGruppenTeil(25, 1, 3) + "}";
+    CLauf lauf;
+    lauf.turm = TurmFelder(siebturm);
+    std::string text;
+    CArbeit a;
+    HaengeVersuchZeileAn(text, v, lauf, a);
+    return text;
 }
 
 std::string VereinigeSiebtuerme(const std::vector<std::string> &tuerme)
@@ -372,44 +629,59 @@ std::string VereinigeSiebtuerme(const std::vector<std::string> &tuerme)
     return text;
 }
 
-std::vector<std::string> BerechneStatistikzeilen(const std::vector<std::string> &versuchZeilen,
-                                                 const std::string &kornformGrenze)
+namespace {
+
+std::vector<std::string> Statistikzeilen(std::span<const std::string_view> versuchZeilen,
+                                         const std::string &kornformGrenze)
 {
     std::vector<std::string> zeilen(6);
     if (versuchZeilen.empty())
         return zeilen;
-    const auto spalten = [](const std::string &zeile) {
-        const CStringTool z(zeile);
-        return CStringTool(z.GetDelimitedField("{", "}", 1) + ";" +
-                           z.GetDelimitedField("{", "}", 2));
+    // The columns of a line: the ';'-fields of group 1 and then those of group 2.
+    const auto anzahl = [](std::string_view text) {
+        return static_cast<int>(std::count(text.begin(), text.end(), ';')) + 1;
     };
-    const CStringTool erste(versuchZeilen.front());
-    const int k = CStringTool(erste.GetDelimitedField("{", "}", 1)).GetFieldCount(';');
-    const int c = std::max(0, std::min(spalten(erste).GetFieldCount(';'), 100) - 2);
+    const std::string_view erste = versuchZeilen.front();
+    const int k = anzahl(Gruppe(erste, 1));
+    const int c = std::max(0, std::min(k + anzahl(Gruppe(erste, 2)), 100) - 2);
 
     std::vector<double> summe(c, 0), minimum(c, 999.1), maximum(c, -999.1), quadrate(c, 0);
-    std::vector<int> anzahl(c, 0);
+    std::vector<int> ns(c, 0);
     std::vector<std::vector<double>> werte(c);
-    for (const std::string &zeile : versuchZeilen) {
-        const CStringTool s = spalten(zeile);
-        for (int j = 0; j < c; ++j) {
-            const std::string f = ErsetzeAlle(s.GetField(';', j), "_*", "");
-            if (f.empty())
-                continue;
-            const double x = ParseLeadingDouble(f);
-            summe[j] += x;
-            ++anzahl[j];
-            minimum[j] = std::min(minimum[j], x);
-            maximum[j] = std::max(maximum[j], x);
-            werte[j].push_back(x);
+    std::string ohneMarke;
+    for (const std::string_view zeile : versuchZeilen) {
+        const std::string_view gruppen[2] = {Gruppe(zeile, 1), Gruppe(zeile, 2)};
+        int j = 0;
+        for (const std::string_view g : gruppen) {
+            for (std::size_t anfang = 0; j < c; ++j) {
+                const std::size_t ende = g.find(';', anfang);
+                std::string_view f = g.substr(anfang, ende - anfang);
+                if (f.find('_') != std::string_view::npos) {
+                    ohneMarke.clear();
+                    HaengeErsetztAn(ohneMarke, f, "_*", "");
+                    f = ohneMarke;
+                }
+                if (!f.empty()) {
+                    const double x = ParseLeadingDouble(f);
+                    summe[j] += x;
+                    ++ns[j];
+                    minimum[j] = std::min(minimum[j], x);
+                    maximum[j] = std::max(maximum[j], x);
+                    werte[j].push_back(x);
+                }
+                if (ende == std::string_view::npos) {
+                    ++j;
+                    break;
+                }
+                anfang = ende + 1;
+            }
         }
     }
     for (int j = 0; j < c; ++j) {
-        const double mittel = anzahl[j] ? summe[j] / anzahl[j] : -444.1;
+        const double mittel = ns[j] ? summe[j] / ns[j] : -444.1;
         for (double x : werte[j])
             quadrate[j] += (x - mittel) * (x - mittel);
-        const double abweichung =
-            anzahl[j] >= 2 ? std::sqrt(quadrate[j] / (anzahl[j] - 1)) : -888.1;
+        const double abweichung = ns[j] >= 2 ? std::sqrt(quadrate[j] / (ns[j] - 1)) : -888.1;
 
         std::string t[6];
         if (static_cast<int>(mittel) != -444) {
@@ -436,6 +708,15 @@ std::vector<std::string> BerechneStatistikzeilen(const std::vector<std::string> 
     return zeilen;
 }
 
+} // namespace
+
+std::vector<std::string> BerechneStatistikzeilen(const std::vector<std::string> &versuchZeilen,
+                                                 const std::string &kornformGrenze)
+{
+    const std::vector<std::string_view> zeilen(versuchZeilen.begin(), versuchZeilen.end());
+    return Statistikzeilen(zeilen, kornformGrenze);
+}
+
 std::string MaterialstatistikText(std::span<const CVersuch *const> versuche,
                                   const std::string &bedingung, const CVersuch &befehlsVersuch,
                                   const CZeitpunkt &jetzt)
@@ -458,18 +739,10 @@ std::string MaterialstatistikText(std::span<const CVersuch *const> versuche,
     map["VORSCHRIFT"] = erster.GetFeldTeil(18, 1);
     map["BROWSERINFO"] = BrowserInfo(true, bedingung, map, jetzt);
     map["SIEBTURM"] = Siebturm(versuche);
+    CLauf lauf;
+    lauf.turm = TurmFelder(map["SIEBTURM"]);
 
-    std::vector<std::string> zeilen;
-    zeilen.reserve(versuche.size());
-    for (const CVersuch *v : versuche)
-        zeilen.push_back(BaueVersuchZeile(*v, map["SIEBTURM"]));
-
-    const std::string eintrag = befehlsVersuch.GetNebenpruefungEintrag(
-        befehlsVersuch.IsKatalogMaterial() ? "VA_GS_KORNFORM" : "VA_KORNF");
-    const std::vector<std::string> statistik =
-        BerechneStatistikzeilen(zeilen, CStringTool(eintrag).GetField('|', 1));
-
-    CZeilen d;
+    CZeilen d(std::size_t(64) << 10);
     d.Zeile(kBanner);
     d.Zeile(StatSchluessel::DatenStart);
     for (const char *key : {"FORMATVERSION",   "BROWSERINFO", "TYP",         "BETREIBER",
@@ -488,8 +761,17 @@ std::string MaterialstatistikText(std::span<const CVersuch *const> versuche,
             d.Wert(StatSchluessel::RczusMaterialien,
                    CStringTool(def.GetNebenpruefung("VA_RCZUS")).GetField('|', 1));
     }
-    for (const std::string &z : zeilen)
-        d.Wert(StatSchluessel::Versuch, z);
+    std::vector<std::pair<std::size_t, std::size_t>> lage;
+    lage.reserve(versuche.size());
+    d.Versuche(versuche, lauf, &lage);
+    std::vector<std::string_view> zeilen;
+    zeilen.reserve(lage.size());
+    for (const auto &[anfang, laenge] : lage)
+        zeilen.push_back(std::string_view(d.Text()).substr(anfang, laenge));
+    const std::string eintrag = befehlsVersuch.GetNebenpruefungEintrag(
+        befehlsVersuch.IsKatalogMaterial() ? "VA_GS_KORNFORM" : "VA_KORNF");
+    const std::vector<std::string> statistik =
+        Statistikzeilen(zeilen, CStringTool(eintrag).GetField('|', 1));
     d.Zeile("");
     const std::string_view reihen[6] = {StatSchluessel::Mittelwert,
                                         StatSchluessel::Standardabweichung,
@@ -515,8 +797,9 @@ std::string ZeitraumstatistikText(std::span<const CVersuch *const> versuche,
     BaueStatistikKopf(*versuche.front(), bedingung, typ, jetzt, map);
     map["BROWSERINFO"] = BrowserInfo(false, bedingung, map, jetzt);
     map["SIEBTURM"] = Siebturm(versuche);
-
-    CZeilen d;
+    CLauf lauf;
+    lauf.turm = TurmFelder(map["SIEBTURM"]);
+    CZeilen d(std::size_t(64) << 10);
     d.Zeile(kBanner);
     d.Zeile("");
     d.Zeile(StatSchluessel::DatenStart);
@@ -542,13 +825,22 @@ std::string ZeitraumstatistikText(std::span<const CVersuch *const> versuche,
     d.Zeile("");
     d.Wert(map, "SIEBTURM");
     d.Zeile("");
-    for (std::string_view code : g_aStatistikPruefarten) {
-        d.Wert(std::string(StatSchluessel::IstNoetig) + std::string(code),
-               IstPruefartGeplantIrgendwo(versuche, code) ? "1" : "0");
+    // Whether a method is planned for any test is known after the lines, which read the tests
+    // once; its digit is set then.
+    std::array<std::size_t, g_aStatistikPruefarten.size()> plaetze{};
+    for (std::size_t i = 0; i < g_aStatistikPruefarten.size(); ++i) {
+        plaetze[i] = d.Platz() + StatSchluessel::IstNoetig.size() +
+                     g_aStatistikPruefarten[i].size() + 1;
+        d.Wert(std::string(StatSchluessel::IstNoetig) + std::string(g_aStatistikPruefarten[i]),
+               "0");
         d.Zeile("");
     }
-    for (const CVersuch *v : versuche)
-        d.Wert(StatSchluessel::Versuch, BaueVersuchZeile(*v, map["SIEBTURM"]));
+    CPlanung planung;
+    std::uint32_t irgendwo = 0;
+    d.Versuche(versuche, lauf, nullptr, [&](const CVersuch &v) { irgendwo |= planung.Maske(v); });
+    for (std::size_t i = 0; i < g_aStatistikPruefarten.size(); ++i)
+        if (irgendwo & (std::uint32_t(1) << i))
+            d.Setze(plaetze[i], '1');
     d.Zeile("");
     d.Zeile(StatSchluessel::DatenStop);
     return d.Bytes();

@@ -267,6 +267,42 @@ TEST_F(ArchivMonat, FehlerLassenKeineDatei)
     }
 }
 
+// A month is archived exactly when a restore would give every test back under its own id: the
+// reader of the file decides, here as the reference.
+TEST_F(ArchivMonat, NurWasEinLeserZurueckgibt)
+{
+    const fs::path ordner = m_tmp / "archiv";
+    const std::string mitNull("a\0b", 3);
+    struct Fall
+    {
+        std::string id, feld;
+    };
+    const Fall faelle[] = {
+        {"id-1", "plain"},       {"<&>\"'", "x"},    {"Müller €", "ä"}, {"a≤b", "x"},
+        {"mit\ttab", "x"},      {"mit\nzeile", "x"}, {"cr\r", "x"},    {mitNull, "x"},
+        {"id-2", mitNull},       {" rand ", "x"},
+    };
+    for (const Fall &f : faelle) {
+        std::vector<std::unique_ptr<CVersuch>> v;
+        v.push_back(Archivversuch("id-0", "7-12-0", "20240301"));
+        v.push_back(Archivversuch("x", "7-12-1", "20240302"));
+        v.back()->SetFeld(0, f.id);
+        v.back()->SetFeld(9, f.feld);
+        const auto zeiger = VersuchZeiger(v);
+        std::vector<CPruefung> gelesen;
+        const bool lesbar =
+            ParsePruefungsliste(SchreibePruefungsliste("PRAMO_ARCHIV", "1", nullptr, zeiger),
+                                "PRAMO_ARCHIV", gelesen) == ListenFehler::Keiner &&
+            gelesen.size() == 2 && gelesen[1].id == f.id;
+        std::string grund;
+        const ArchivErgebnis e = SchreibeArchivMonat(ordner, "202403", zeiger, "1", &grund);
+        EXPECT_EQ(e, lesbar ? ArchivJa : ArchivFehler) << f.id;
+        EXPECT_EQ(fs::exists(ordner / "arch_202403.xml"), lesbar) << f.id;
+        EXPECT_EQ(grund.empty(), lesbar) << f.id;
+        fs::remove_all(ordner);
+    }
+}
+
 TEST(ArchivAngebot, JahreUndMonate)
 {
     std::vector<std::unique_ptr<CVersuch>> v;
