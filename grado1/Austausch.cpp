@@ -78,6 +78,13 @@ std::string SchreibFehlertext(const std::string &pfad)
            Uebersetzt(7243, "konnte nicht zum Schreiben geöffnet werden.");
 }
 
+std::string AntwortFehlertext(const std::string &pfad)
+{
+    return "Die Antwort an das Hauptprogramm konnte nicht gesendet werden.\nDie Daten bleiben in "
+           "[" +
+           pfad + "] gespeichert.";
+}
+
 CLaufFlags LeiteFlagsAb(const CVersuch &versuch)
 {
     CLaufFlags f;
