@@ -80,9 +80,8 @@ std::string SchreibFehlertext(const std::string &pfad)
 
 std::string AntwortFehlertext(const std::string &pfad)
 {
-    return "Die Antwort an das Hauptprogramm konnte nicht gesendet werden.\nDie Daten bleiben in "
-           "[" +
-           pfad + "] gespeichert.";
+    return std::string("Die Antwort an das Hauptprogramm konnte nicht gesendet werden.\n") +
+           "Die Daten bleiben in [" + pfad + "] gespeichert.";
 }
 
 CLaufFlags LeiteFlagsAb(const CVersuch &versuch)
