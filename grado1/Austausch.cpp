@@ -78,6 +78,12 @@ std::string SchreibFehlertext(const std::string &pfad)
            Uebersetzt(7243, "konnte nicht zum Schreiben geöffnet werden.");
 }
 
+std::string AntwortFehlertext(const std::string &pfad)
+{
+    return std::string("Die Antwort an das Hauptprogramm konnte nicht gesendet werden.\n") +
+           "Die Daten bleiben in [" + pfad + "] gespeichert.";
+}
+
 CLaufFlags LeiteFlagsAb(const CVersuch &versuch)
 {
     CLaufFlags f;

@@ -29,6 +29,8 @@ std::string AustauschDaten(const CVersuch &versuch);
 // Through the safe save, so that a failed write never leaves a half file; false after a fault.
 bool SchreibeAustauschDatei(const std::string &pfad, const CVersuch &versuch);
 std::string SchreibFehlertext(const std::string &pfad);
+// The main program did not take the answer "GESPEICHERT": the sieving is only in the file.
+std::string AntwortFehlertext(const std::string &pfad);
 
 // What the record says about the run.
 struct CLaufFlags

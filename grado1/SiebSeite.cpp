@@ -37,10 +37,10 @@ bool CSiebSeite::SchreibeAustauschDatei(const std::string &pfad, CVersuch &versu
     return true;
 }
 
-void SendeErgebnis(const std::string &text)
+bool SendeErgebnis(const std::string &text)
 {
     const char *token = std::getenv(kTokenVariable);
-    pf::sendToChannel(kPramoInaktiv, token ? token : "", text, 10000);
+    return pf::sendToChannel(kPramoInaktiv, token ? token : "", text, 10000);
 }
 
 } // namespace grado1

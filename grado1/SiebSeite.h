@@ -40,7 +40,8 @@ public:
 };
 
 // Sends the answer to the main program's window, with the token its start gave this program;
-// waits, bounded, until it was handled. Nobody there: nothing is sent, nothing reported.
-void SendeErgebnis(const std::string &text);
+// waits, bounded, until it was handled. False when the main program did not take it: nobody
+// listens, the channel is unsafe, or the token was refused.
+bool SendeErgebnis(const std::string &text);
 
 } // namespace grado1

@@ -76,19 +76,25 @@ bool sameUser(QLocalSocket *socket)
            cred.uid == ::geteuid();
 }
 
-} // namespace
-
-fs::path channelFolder()
+// The folder the channels should lie in, safe or not.
+fs::path defaultFolder()
 {
     if (!folderOverride().empty())
-        return makePrivateFolder(folderOverride());
+        return folderOverride();
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
     const fs::path base =
         runtime && *runtime && isPrivateFolder(runtime) ? fs::path(runtime) : fs::path("/tmp");
     std::string user;
     for (char c : userName())
         user += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
-    return makePrivateFolder(base / ("pm-kanal-" + user + "-" + std::to_string(::geteuid())));
+    return base / ("pm-kanal-" + user + "-" + std::to_string(::geteuid()));
+}
+
+} // namespace
+
+fs::path channelFolder()
+{
+    return makePrivateFolder(defaultFolder());
 }
 
 void setChannelFolder(const fs::path &folder)
@@ -122,17 +128,24 @@ ChannelServer::~ChannelServer()
     close();
 }
 
-bool ChannelServer::listen(const std::string &title, Handler handler)
+bool ChannelServer::listen(const std::string &title, Handler handler, std::string *reason)
 {
     close();
     const fs::path path = channelPath(title);
-    if (path.empty())
+    if (path.empty()) {
+        if (reason)
+            *reason = "Der Ordner " + defaultFolder().string() +
+                      " gehört einem anderen Benutzer oder ist für andere offen.";
         return false;
+    }
     const QString name = QString::fromStdString(path.string());
     QLocalServer::removeServer(name); // a socket left by a crashed run
     d->server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!d->server.listen(name))
+    if (!d->server.listen(name)) {
+        if (reason)
+            *reason = path.string() + " lässt sich nicht anlegen.";
         return false;
+    }
     d->handler = std::move(handler);
     QObject::connect(&d->server, &QLocalServer::newConnection, &d->server, [this] {
         while (QLocalSocket *s = d->server.nextPendingConnection()) {
@@ -170,10 +183,13 @@ bool ChannelServer::listen(const std::string &title, Handler handler)
                 const std::string token = in.mid(4, nToken).toStdString();
                 const std::string bytes = in.mid(8 + nToken, nBytes).toStdString();
                 QPointer<QLocalSocket> guard(s);
-                if (d->handler)
-                    d->handler(token, bytes);
+                const bool accepted = d->handler && d->handler(token, bytes);
                 if (!guard)
                     return;
+                if (!accepted) {
+                    guard->abort();
+                    return;
+                }
                 guard->write(&kAck, 1);
                 guard->flush();
                 guard->disconnectFromServer();

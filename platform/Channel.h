@@ -8,8 +8,9 @@
 // The window channel: a program that takes a window title listens on a local socket named from
 // that title in a folder that only the user can enter; another program of the same user finds
 // it by the same title and sends it one message of a token and some bytes. The receiver
-// acknowledges a message only after it has handled it, so a sender that got the
-// acknowledgement knows the message was dealt with. Every wait is bounded.
+// acknowledges a message only after it has handled and accepted it, so a sender that got the
+// acknowledgement knows the message was dealt with, and one without it knows it was not.
+// Every wait is bounded.
 namespace pf {
 
 // The folder of the channels; created with access for the user alone. Empty when no such
@@ -23,16 +24,18 @@ std::filesystem::path channelPath(const std::string &title);
 class ChannelServer
 {
 public:
-    // Runs in the event loop for each complete message; the acknowledgement follows it.
-    using Handler = std::function<void(const std::string &token, const std::string &bytes)>;
+    // Runs in the event loop for each complete message; true accepts it and the
+    // acknowledgement follows, false refuses it and the sender gets none.
+    using Handler = std::function<bool(const std::string &token, const std::string &bytes)>;
 
     ChannelServer();
     ~ChannelServer();
     ChannelServer(const ChannelServer &) = delete;
     ChannelServer &operator=(const ChannelServer &) = delete;
 
-    // False when the folder is unsafe or the socket cannot be made.
-    bool listen(const std::string &title, Handler handler);
+    // False when the folder is unsafe or the socket cannot be made; reason (when given) then
+    // says why, in German.
+    bool listen(const std::string &title, Handler handler, std::string *reason = nullptr);
     void close();
     bool isListening() const;
 

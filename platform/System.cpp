@@ -1,5 +1,6 @@
 #include "System.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <mutex>
@@ -93,6 +94,54 @@ bool setReadOnly(const fs::path &path, bool readOnly)
     else
         fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
     return !ec;
+}
+
+std::string systemErrorText(int err)
+{
+    switch (err) {
+    case ENOENT:
+        return "Datei oder Ordner nicht vorhanden";
+    case ENOTDIR:
+        return "ein Teil des Pfades ist kein Ordner";
+    case EISDIR:
+        return "das ist ein Ordner";
+    case EACCES:
+    case EPERM:
+        return "Zugriff verweigert";
+    case EROFS:
+        return "das Laufwerk ist schreibgeschützt";
+    case ENOSPC:
+        return "kein Platz mehr auf dem Laufwerk";
+    case EDQUOT:
+        return "der zugeteilte Speicherplatz ist erschöpft";
+    case EEXIST:
+        return "die Datei ist schon vorhanden";
+    case EIO:
+        return "Fehler beim Lesen oder Schreiben des Laufwerks";
+    case ENAMETOOLONG:
+        return "der Name ist zu lang";
+    case ELOOP:
+        return "zu viele symbolische Verknüpfungen";
+    case EBUSY:
+    case ETXTBSY:
+        return "die Datei ist belegt";
+    case EMFILE:
+    case ENFILE:
+        return "zu viele offene Dateien";
+    case ENOMEM:
+        return "zu wenig Arbeitsspeicher";
+    case ESTALE:
+    case ENOTCONN:
+    case EHOSTDOWN:
+    case ETIMEDOUT:
+        return "das Netzlaufwerk antwortet nicht";
+    case EXDEV:
+        return "Quelle und Ziel liegen auf verschiedenen Laufwerken";
+    case EINVAL:
+        return "ungültiger Name oder Aufruf";
+    default:
+        return "Systemfehler " + std::to_string(err);
+    }
 }
 
 } // namespace pf

@@ -25,4 +25,8 @@ bool isReadOnly(const std::filesystem::path &path);
 // Read-only removes every write bit; writable adds the owner's. False when it cannot be done.
 bool setReadOnly(const std::filesystem::path &path, bool readOnly);
 
+// The German text of a system error number, for messages that are German all through; the
+// errors a user meets with files have a text of their own, any other shows its number.
+std::string systemErrorText(int err);
+
 } // namespace pf

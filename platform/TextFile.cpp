@@ -1,9 +1,9 @@
 #include "TextFile.h"
 
-#include <atomic>
+#include "System.h"
+#include "TempFile.h"
+
 #include <cerrno>
-#include <csignal>
-#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
@@ -24,11 +24,6 @@ bool faultHits(SaveFault step, const fs::path &target)
 {
     std::lock_guard lock(g_faultMutex);
     return g_fault == step && (g_faultName.empty() || g_faultName == target.filename().string());
-}
-
-std::string systemText(int err)
-{
-    return std::error_code(err, std::generic_category()).message();
 }
 
 bool fail(std::string *reason, std::string text)
@@ -86,83 +81,15 @@ std::string tempPrefix(const fs::path &target)
     return prefix;
 }
 
-// A fresh name beside the target; the caller creates it exclusively, so two writers never
-// share one. Returns -1 with errno set when make fails for another reason than a taken name.
-template <class Make>
-int createTemp(const fs::path &folder, const fs::path &target, fs::path &temp, Make make)
-{
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = tempPrefix(target);
-        name.append(std::to_string(::getpid())).append(1, '-').append(std::to_string(counter++));
-        temp = folder / name;
-        const int r = make(temp);
-        if (r >= 0 || errno != EEXIST)
-            return r;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-// Held on a temporary file for the whole save, so that a cleaner on another computer of a
-// shared folder, where the process number means nothing, leaves it alone too.
-int lockTemp(const fs::path &temp)
-{
-    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd >= 0)
-        ::flock(fd, LOCK_EX | LOCK_NB);
-    return fd;
-}
-
-bool processRuns(long pid)
-{
-    if (pid <= 0 || pid > INT32_MAX)
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
-// Temporary files "." name ".tmp" pid "-" n of this target whose process died in the middle of
-// a save. A file of a running save is recognised by its process or by its lock.
+// Temporary files of this target that a save killed on its way left behind.
 void removeStaleTemps(const fs::path &folder, const fs::path &target)
 {
     const std::string prefix = tempPrefix(target);
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    std::vector<std::string> stale;
-    while (const dirent *e = ::readdir(dir)) {
-        const std::string_view name(e->d_name);
-        if (name.substr(0, prefix.size()) != prefix)
-            continue;
-        const std::string_view rest = name.substr(prefix.size());
-        const auto dash = rest.find('-');
-        if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size())
-            continue;
-        long pid = 0;
-        bool digits = dash <= 9;
-        for (std::size_t i = 0; digits && i < rest.size(); ++i) {
-            if (i == dash)
-                continue;
-            digits = rest[i] >= '0' && rest[i] <= '9';
-            if (digits && i < dash)
-                pid = pid * 10 + (rest[i] - '0');
-        }
-        if (!digits || pid == ::getpid() || processRuns(pid))
-            continue;
-        stale.emplace_back(name);
-    }
-    ::closedir(dir);
-    for (const std::string &name : stale) {
-        const fs::path temp = folder / name;
-        Fd fd(::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        struct stat st
-        {
-        };
-        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-            ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
-            continue;
-        ::unlink(temp.c_str());
-    }
+    temp::removeStale(folder, [&](std::string_view name) {
+        return name.substr(0, prefix.size()) == prefix
+                   ? temp::tagProcess(name.substr(prefix.size()))
+                   : 0L;
+    });
 }
 
 void syncFolder(const fs::path &folder)
@@ -268,19 +195,43 @@ struct Target
     bool exists = false;
 };
 
+// Follows the links at the target's name the way the kernel's protected links do: only a link
+// of this user or of the owner of the folder it lies in, so that whoever may merely write into a
+// shared data folder cannot point a save at any other file of the user.
+bool followLinks(const fs::path &target, fs::path &real, std::string *reason)
+{
+    real = target;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat link
+        {
+        };
+        if (::lstat(real.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+            return true;
+        const fs::path folder = real.has_parent_path() ? real.parent_path() : fs::path(".");
+        struct stat owner
+        {
+        };
+        if (link.st_uid != ::geteuid() &&
+            (::stat(folder.c_str(), &owner) != 0 || owner.st_uid != link.st_uid))
+            return fail(reason, real.string() +
+                                    ": Die Verknüpfung stammt von einem anderen Benutzer und wird "
+                                    "nicht verfolgt; die Datei bleibt unverändert.");
+        std::error_code ec;
+        const fs::path to = fs::read_symlink(real, ec);
+        if (ec)
+            return fail(reason, real.string() + ": " + systemErrorText(ec.value()));
+        real = to.is_absolute() ? to : folder / to;
+    }
+    return fail(reason, target.string() + ": " + systemErrorText(ELOOP));
+}
+
 bool inspectTarget(const fs::path &target, Target &t, std::string *reason)
 {
     if (target.empty() || !target.has_filename())
-        return fail(reason, "no file name");
-
+        return fail(reason, "kein Dateiname");
     // Replace the file a link points to, not the link.
-    std::error_code ec;
-    t.real = target;
-    if (fs::is_symlink(target, ec)) {
-        t.real = fs::weakly_canonical(target, ec);
-        if (ec)
-            return fail(reason, target.string() + ": " + ec.message());
-    }
+    if (!followLinks(target, t.real, reason))
+        return false;
     t.folder = t.real.parent_path();
     if (t.folder.empty())
         t.folder = ".";
@@ -290,13 +241,13 @@ bool inspectTarget(const fs::path &target, Target &t, std::string *reason)
     };
     if (::stat(t.real.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
-            return fail(reason, t.real.string() + ": not a regular file");
+            return fail(reason, t.real.string() + ": keine gewöhnliche Datei");
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return fail(reason, t.real.string() + ": the file is read-only");
+            return fail(reason, t.real.string() + ": Die Datei ist schreibgeschützt.");
         t.mode = st.st_mode & 07777;
         t.exists = true;
     } else if (errno != ENOENT) {
-        return fail(reason, t.real.string() + ": " + systemText(errno));
+        return fail(reason, t.real.string() + ": " + systemErrorText(errno));
     }
     removeStaleTemps(t.folder, t.real);
     return true;
@@ -315,12 +266,13 @@ bool replaceTarget(const Target &t, const fs::path &temp, const SaveCheck &check
     if (check) {
         std::string why;
         if (!check(temp, why))
-            return drop(why.empty() ? "the written file did not pass its check" : why);
+            return drop(why.empty() ? "Die geschriebene Datei hat die Prüfung nicht bestanden."
+                                    : why);
     }
     if (faultHits(SaveFault::Rename, t.real))
-        return drop("cannot replace " + t.real.string() + ": " + systemText(EIO));
+        return drop(t.real.string() + " lässt sich nicht ersetzen: " + systemErrorText(EIO));
     if (::rename(temp.c_str(), t.real.c_str()) != 0)
-        return drop("cannot replace " + t.real.string() + ": " + systemText(errno));
+        return drop(t.real.string() + " lässt sich nicht ersetzen: " + systemErrorText(errno));
     syncFolder(t.folder);
     return true;
 }
@@ -373,13 +325,14 @@ bool SaveFile(const fs::path &target, const SaveWriter &writer, std::string *rea
         return false;
 
     fs::path temp;
-    Fd fd(createTemp(t.folder, t.real, temp, [&](const fs::path &name) {
+    Fd fd(temp::create(t.folder, tempPrefix(t.real), temp, [&](const fs::path &name) {
         return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, t.mode);
     }));
     if (fd.get() < 0)
-        return fail(reason, "cannot create a temporary file in " + t.folder.string() + ": " +
-                                systemText(errno));
-    const Fd lock(lockTemp(temp));
+        return fail(reason,
+                    "Im Ordner " + t.folder.string() +
+                        " lässt sich keine temporäre Datei anlegen: " + systemErrorText(errno));
+    const Fd lock(temp::lock(temp));
     auto drop = [&](std::string text) {
         fd.reset();
         std::error_code ignored;
@@ -398,18 +351,19 @@ bool SaveFile(const fs::path &target, const SaveWriter &writer, std::string *rea
     });
     const bool produced = writer(stream);
     if (!stream.flush())
-        return drop("cannot write " + temp.string() + ": " + systemText(writeError));
+        return drop(temp.string() + " lässt sich nicht schreiben: " + systemErrorText(writeError));
     if (!produced)
-        return drop("the content of " + t.real.string() + " could not be produced");
+        return drop("Der Inhalt von " + t.real.string() + " ließ sich nicht erzeugen.");
     if (faultHits(SaveFault::Write, t.real)) {
         // The disk filled up half way.
         (void)::ftruncate(fd.get(), off_t(stream.written() / 2));
-        return drop("cannot write " + temp.string() + ": " + systemText(ENOSPC));
+        return drop(temp.string() + " lässt sich nicht schreiben: " + systemErrorText(ENOSPC));
     }
     if (::fsync(fd.get()) != 0)
-        return drop("cannot sync " + temp.string() + ": " + systemText(errno));
+        return drop(temp.string() +
+                    " lässt sich nicht auf das Laufwerk bringen: " + systemErrorText(errno));
     if (::close(fd.release()) != 0)
-        return drop("cannot close " + temp.string() + ": " + systemText(errno));
+        return drop(temp.string() + " lässt sich nicht schließen: " + systemErrorText(errno));
     return replaceTarget(t, temp, check, reason);
 }
 
@@ -423,23 +377,24 @@ bool SaveFileAsLink(const fs::path &target, const fs::path &source, std::string 
     {
     };
     if (::stat(source.c_str(), &src) != 0 || !S_ISREG(src.st_mode))
-        return fail(reason, source.string() + ": no regular file to take over");
+        return fail(reason, source.string() + ": keine gewöhnliche Datei zum Übernehmen");
 
     if (faultHits(SaveFault::Write, t.real))
-        return fail(reason, "cannot link " + source.string() + " beside " + t.real.string() + ": " +
-                                systemText(ENOSPC));
+        return fail(reason, source.string() + " lässt sich nicht neben " + t.real.string() +
+                                " verknüpfen: " + systemErrorText(ENOSPC));
     fs::path temp;
     const bool noLinks = faultHits(SaveFault::Link, t.real);
-    const int linked = noLinks ? (errno = EPERM, -1)
-                               : createTemp(t.folder, t.real, temp, [&](const fs::path &name) {
-                                     return ::link(source.c_str(), name.c_str());
-                                 });
+    const int linked =
+        noLinks ? (errno = EPERM, -1)
+                : temp::create(t.folder, tempPrefix(t.real), temp, [&](const fs::path &name) {
+                      return ::link(source.c_str(), name.c_str());
+                  });
     if (linked != 0) {
         // FAT, some network shares: a copy, written and checked as any other save.
         if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP &&
             errno != ENOSYS && errno != EOPNOTSUPP)
-            return fail(reason, "cannot link " + source.string() + " beside " + t.real.string() +
-                                    ": " + systemText(errno));
+            return fail(reason, source.string() + " lässt sich nicht neben " + t.real.string() +
+                                    " verknüpfen: " + systemErrorText(errno));
         return SaveFile(
             target,
             [&](SaveStream &stream) {
@@ -461,7 +416,7 @@ bool SaveFileAsLink(const fs::path &target, const fs::path &source, std::string 
             },
             reason, check);
     }
-    const Fd lock(lockTemp(temp));
+    const Fd lock(temp::lock(temp));
     return replaceTarget(t, temp, {}, reason);
 }
 

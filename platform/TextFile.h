@@ -32,8 +32,11 @@ using SaveCheck = std::function<bool(const std::filesystem::path &tempFile, std:
 // The one way every important file is written: the bytes go to a temporary file in the target's
 // folder, which is flushed, synced, checked, then renamed over the target, and the folder is
 // synced. A crash at any moment leaves the old or the new file, never a mix. On false the
-// target is untouched, no temporary file is left behind and reason (when given) says why.
+// target is untouched, no temporary file is left behind and reason (when given) says why, in
+// German like the messages it goes into.
 // A read-only target (no write bits) is refused, as the original platform refused to write it.
+// A symbolic link at the target is followed only when it belongs to this user or to the owner
+// of its folder; any other is refused.
 // Temporary files of the same target that a save killed on its way left behind are removed once
 // their process no longer runs.
 bool SaveFile(const std::filesystem::path &target, std::string_view bytes,

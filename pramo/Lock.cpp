@@ -2,12 +2,12 @@
 
 #include "StringTool.h"
 #include "platform/Codec.h"
+#include "platform/System.h"
 #include "platform/TextFile.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 namespace fs = std::filesystem;
@@ -28,14 +28,14 @@ Anlegen LegeExklusivAn(const fs::path &datei, const std::string &bytes, std::str
         const int e = errno;
         if (e == EEXIST)
             return Anlegen::Vorhanden;
-        fehler = std::strerror(e);
+        fehler = pf::systemErrorText(e);
         return Anlegen::Fehler;
     }
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     const bool zu = std::fclose(f) == 0;
     if (ok && zu)
         return Anlegen::Ok;
-    fehler = std::strerror(errno);
+    fehler = pf::systemErrorText(errno);
     std::error_code ec;
     fs::remove(datei, ec);
     return Anlegen::Fehler;

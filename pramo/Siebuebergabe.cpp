@@ -4,6 +4,7 @@
 #include "PramoDienste.h"
 #include "Versuch.h"
 #include "platform/Codec.h"
+#include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
 #include <array>
@@ -43,6 +44,10 @@ SiebTmpLesen LeseSiebTmpDaten(std::string_view bytes, CVersuch &versuch)
         const std::string &z = zeilen[static_cast<std::size_t>(k)];
         kopie.SetFeldBeimLaden(k, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
     }
+    // Whoever can write the data folder must not choose which record this becomes.
+    for (const auto &[feld, teil] : {std::pair{0, 0}, std::pair{1, 0}})
+        if (kopie.GetFeldTeil(feld, teil) != versuch.GetFeldTeil(feld, teil))
+            return SiebTmpLesen::FremderVersuch;
     kopie.SetFeldTeil(1, 6, GetHeuteDatum());
     versuch = std::move(kopie);
     return SiebTmpLesen::Ok;
@@ -58,7 +63,7 @@ SiebTmpLesen LeseSiebTmp(const std::filesystem::path &datei, CVersuch &versuch)
 
 std::string SiebTmpFehlertext(SiebTmpLesen fehler, const std::string &pfad)
 {
-    if (fehler == SiebTmpLesen::ZuKurz)
+    if (fehler == SiebTmpLesen::ZuKurz || fehler == SiebTmpLesen::FremderVersuch)
         return "ERROR 4545\n\n[" + pfad + "] " +
                Uebersetzt(5189, "Inhalt konnte nicht gelesen werden.");
     return "ERROR 9812\n\n[" + pfad + "] " + Uebersetzt(5188, "konnte nicht geöffnet werden.");
@@ -89,9 +94,19 @@ bool CSiebuebergabe::Starte(const std::string &programm, const std::vector<std::
     if (IsAktiv())
         return false;
     const std::string token = NeuesToken();
-    // The answer may come before the start returns: listen first.
-    m_kanal.listen(kTitel,
-                   [this](const std::string &t, const std::string &text) { NimmAntwort(t, text); });
+    // The answer may come before the start returns: listen first. Without a channel the answer
+    // would be lost and with it the sieving, so nothing starts.
+    std::string grund;
+    if (!m_kanal.listen(
+            kTitel,
+            [this](const std::string &t, const std::string &text) { return NimmAntwort(t, text); },
+            &grund)) {
+        pf::MessageBox("Das Kornsummenlinienprogramm kann nicht gestartet werden, weil seine "
+                       "Antwort nicht empfangen werden könnte:\n\n" +
+                           grund,
+                       {}, pf::MbOk | pf::MbIconError);
+        return false;
+    }
     m_strToken = token;
     m_ende = std::move(ende);
     m_programm = std::make_unique<pf::ChildProcess>();

@@ -23,13 +23,15 @@ std::string SiebTmpDaten(const CVersuch &versuch);
 // False when the file cannot be written whole (the safe save leaves no half file).
 bool SchreibeSiebTmp(const std::filesystem::path &datei, const CVersuch &versuch);
 
-enum class SiebTmpLesen { Ok, NichtGeoeffnet, ZuKurz };
+// FremderVersuch: the file names another record (id or test number) than the one handed over.
+enum class SiebTmpLesen { Ok, NichtGeoeffnet, ZuKurz, FremderVersuch };
 
-// Fields 0 to 30 of the file into a copy of the record; only a complete read replaces them in
-// the record, at once, with (1,6) stamped today. On failure the record is unchanged.
+// Fields 0 to 30 of the file into a copy of the record; only a complete read of the record that
+// was handed over replaces them in the record, at once, with (1,6) stamped today. On failure the
+// record is unchanged.
 SiebTmpLesen LeseSiebTmp(const std::filesystem::path &datei, CVersuch &versuch);
 SiebTmpLesen LeseSiebTmpDaten(std::string_view bytes, CVersuch &versuch);
-// "ERROR 9812 ..." or "ERROR 4545 ..." with the path.
+// "ERROR 9812 ..." or "ERROR 4545 ..." (also for another record's file) with the path.
 std::string SiebTmpFehlertext(SiebTmpLesen fehler, const std::string &pfad);
 std::string SiebTmpSchreibFehlertext(const std::string &pfad);
 
@@ -44,8 +46,9 @@ public:
     // The accepted answer's text; "NICHT GESPEICHERT" when the program ended without one.
     using Ende = std::function<void(const std::string &antwort)>;
 
-    // Starts the program with the arguments and a fresh token; on failure shows text 5149 and
-    // returns false. ende runs once, from the event loop.
+    // Starts the program with the arguments and a fresh token; on failure shows text 5149, or
+    // that the answer could not be received, and returns false. ende runs once, from the event
+    // loop.
     bool Starte(const std::string &programm, const std::vector<std::string> &argumente, Ende ende);
     bool IsAktiv() const { return !m_strToken.empty(); }
     // The program of the last start still runs (it may outlive its answer a moment).

@@ -267,7 +267,11 @@ bool CMainFrame::OnClose()
     if (s == Schliessen::Bleibt)
         return false;
     // The main program has taken the answer (and read the file back) before this window goes.
-    SendeErgebnis(s == Schliessen::Gespeichert ? kGespeichert : kNichtGespeichert);
+    // A saved sieving it did not take is only in the file, and the user must know that.
+    if (!SendeErgebnis(s == Schliessen::Gespeichert ? kGespeichert : kNichtGespeichert) &&
+        s == Schliessen::Gespeichert)
+        pf::MessageBox(AntwortFehlertext(m_app.m_strAustauschDatei), {},
+                       pf::MbOk | pf::MbIconExclamation, this);
     m_bAntwortGesendet = true;
     return true;
 }

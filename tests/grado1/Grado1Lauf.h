@@ -46,6 +46,7 @@ protected:
         EXPECT_TRUE(m_server.listen(grado1::kPramoInaktiv,
                                     [this](const std::string &token, const std::string &text) {
                                         m_antworten.push_back(token + ":" + text);
+                                        return m_bAnnehmen;
                                     }));
     }
 
@@ -79,4 +80,6 @@ protected:
     pmtest::ScopedEnv m_rt, m_cfg, m_skript, m_protokoll, m_token, m_zustand;
     pf::ChannelServer m_server;
     std::vector<std::string> m_antworten;
+    // False: the stand-in main program refuses every answer, as it refuses a wrong token.
+    bool m_bAnnehmen = true;
 };

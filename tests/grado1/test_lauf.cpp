@@ -4,6 +4,8 @@
 #include "Grado1Lauf.h"
 #include "platform/SingleInstance.h"
 
+#include <unistd.h>
+
 TEST_F(Grado1Lauf, UnreadableFileIsReportedAndAnsweredNotSaved)
 {
     EXPECT_EQ(Starte({}, ""),
@@ -37,6 +39,49 @@ TEST_F(Grado1Lauf, SaveWritesExactly31LinesAndTheCloseAnswersSaved)
               (std::vector<std::string>{"Änderungen speichern?"}));
     EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
     EXPECT_EQ(pmtest::readBytes(SiebTmp()), Datei("35~W"));
+}
+
+// An answer the main program did not take: a saved sieving is only in the file, and the user is
+// told so; an answer of nothing saved loses nothing and stays silent.
+TEST_F(Grado1Lauf, AnAnswerThatCannotBeSentIsReportedForASavedSieving)
+{
+    const std::string meldung = "Die Antwort an das Hauptprogramm konnte nicht gesendet werden.|"
+                                "Die Daten bleiben in [" +
+                                SiebTmp() + "] gespeichert.";
+    struct Fall
+    {
+        const char *name;
+        bool fremderOrdner; // else the main program refuses the token
+        const char *skript;
+        std::vector<std::string> boxen;
+    };
+    const Fall faelle[] = {
+        {"token refused", false, "feld 4 a~b\nbefehl 32773\nschliessen\n", {meldung}},
+        {"nothing saved", false, "schliessen\n", {}},
+        {"channel folder of another user",
+         true,
+         "feld 4 a~b\nbefehl 32773\nschliessen\n",
+         {meldung}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.fremderOrdner && ::geteuid() != 0)
+            continue; // giving the folder away needs root
+        const fs::path ordner = pf::channelFolder();
+        ASSERT_FALSE(ordner.empty());
+        m_bAnnehmen = false;
+        if (f.fremderOrdner) {
+            m_server.close();
+            ASSERT_EQ(::chown(ordner.c_str(), 65534, 65534), 0);
+        }
+        pmtest::writeBytes(SiebTmp(), Datei("35~W"));
+        EXPECT_EQ(Starte({SiebTmp()}, f.skript), f.boxen);
+        const std::vector<std::string> zeilen = pf::splitLines(pmtest::readBytes(SiebTmp()));
+        if (!f.boxen.empty()) {
+            ASSERT_EQ(zeilen.size(), 31u);
+            EXPECT_EQ(zeilen[4], "04~a~b");
+        }
+    }
 }
 
 TEST_F(Grado1Lauf, ReadOnlyRunNeverWrites)

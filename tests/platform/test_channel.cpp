@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -51,6 +53,7 @@ TEST_F(Kanal, MessageArrivesWholeAndIsAcknowledgedAfterItsHandling)
         token = t;
         bytes = b;
         senderWartete = fertig && !*fertig;
+        return true;
     }));
     const std::string gross(40000, 'x');
     Sender s("pramo (inactive)", "tok-1", "GESPEICHERT" + gross);
@@ -67,7 +70,7 @@ TEST_F(Kanal, OtherTitleNobodyListeningOrTooLargeIsNotDelivered)
 {
     pf::ChannelServer server;
     int anzahl = 0;
-    ASSERT_TRUE(server.listen("pramo (inactive)", [&](auto &, auto &) { ++anzahl; }));
+    ASSERT_TRUE(server.listen("pramo (inactive)", [&](auto &, auto &) { return ++anzahl > 0; }));
     {
         Sender s("pramo", "t", "GESPEICHERT", 500);
         ASSERT_TRUE(waitFor([&] { return s.done.load(); }));
@@ -88,15 +91,48 @@ TEST_F(Kanal, OtherTitleNobodyListeningOrTooLargeIsNotDelivered)
     EXPECT_EQ(anzahl, 0);
 }
 
-TEST_F(Kanal, FolderOthersMayEnterIsRefused)
+TEST_F(Kanal, RefusedMessageGetsNoAcknowledgement)
 {
-    fs::create_directories(m_tmp / "offen");
-    ::chmod((m_tmp / "offen").c_str(), 0755);
-    pf::setChannelFolder(m_tmp / "offen");
-    EXPECT_TRUE(pf::channelPath("pramo (inactive)").empty());
     pf::ChannelServer server;
-    EXPECT_FALSE(server.listen("pramo (inactive)", {}));
-    EXPECT_FALSE(pf::sendToChannel("pramo (inactive)", "t", "x", 200));
+    std::vector<std::string> gesehen;
+    ASSERT_TRUE(server.listen("pramo (inactive)", [&](const std::string &t, const std::string &) {
+        gesehen.push_back(t);
+        return t == "richtig";
+    }));
+    for (const auto &[token, angenommen] :
+         {std::pair{"falsch", false}, std::pair{"richtig", true}}) {
+        Sender s("pramo (inactive)", token, "GESPEICHERT");
+        ASSERT_TRUE(waitFor([&] { return s.done.load(); }));
+        EXPECT_EQ(s.ok, angenommen) << token;
+    }
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"falsch", "richtig"}));
+}
+
+TEST_F(Kanal, FolderOthersMayEnterOrAnotherUserOwnsIsRefused)
+{
+    struct Fall
+    {
+        const char *name;
+        mode_t mode;
+        uid_t owner;
+    };
+    for (const Fall &f : {Fall{"offen", 0755, ::geteuid()}, Fall{"fremd", 0700, 65534}}) {
+        SCOPED_TRACE(f.name);
+        if (f.owner != ::geteuid() && ::geteuid() != 0)
+            continue; // giving a folder away needs root
+        const fs::path ordner = m_tmp / f.name;
+        fs::create_directories(ordner);
+        ::chmod(ordner.c_str(), f.mode);
+        ASSERT_EQ(::chown(ordner.c_str(), f.owner, 0), 0);
+        pf::setChannelFolder(ordner);
+        EXPECT_TRUE(pf::channelPath("pramo (inactive)").empty());
+        pf::ChannelServer server;
+        std::string grund;
+        EXPECT_FALSE(server.listen("pramo (inactive)", {}, &grund));
+        EXPECT_EQ(grund, "Der Ordner " + ordner.string() +
+                             " gehört einem anderen Benutzer oder ist für andere offen.");
+        EXPECT_FALSE(pf::sendToChannel("pramo (inactive)", "t", "x", 200));
+    }
 }
 
 TEST(ChildProcess, ReportsItsEndWithArgumentsAndEnvironmentFromTheProgramFolder)

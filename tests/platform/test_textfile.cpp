@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "TestSupport.h"
+#include "platform/Profile.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -145,10 +146,9 @@ TEST(SaveFile, RefusesReadOnlyAndWritesThroughLinks)
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
     std::string reason;
     EXPECT_FALSE(pf::SaveFile(file, "new", &reason));
-    EXPECT_NE(reason.find("read-only"), std::string::npos) << reason;
+    EXPECT_EQ(reason, file.string() + ": Die Datei ist schreibgeschützt.");
     EXPECT_EQ(pmtest::readBytes(file), "old");
 
-    EXPECT_FALSE(pf::SaveFile(dir / "no-such-folder" / "x.txt", "x", &reason));
     EXPECT_FALSE(pf::SaveFile(dir.path(), "x", &reason)) << "a folder is no target";
 
     pmtest::writeBytes(dir / "real.ini", "old");
@@ -156,6 +156,86 @@ TEST(SaveFile, RefusesReadOnlyAndWritesThroughLinks)
     ASSERT_TRUE(pf::SaveFile(dir / "link.ini", "new", &reason)) << reason;
     EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
     EXPECT_EQ(pmtest::readBytes(dir / "real.ini"), "new");
+}
+
+// The reasons go into German messages: no English system text may stand in them.
+TEST(SaveFile, ReasonsAreGermanThroughout)
+{
+    FaultGuard guard;
+    pmtest::TempDir dir;
+    const auto fehlt = dir / "fehlt";
+    std::string reason;
+    EXPECT_FALSE(pf::SaveFile(fehlt / "data.db", "x", &reason));
+    EXPECT_EQ(reason, "Im Ordner " + fehlt.string() +
+                          " lässt sich keine temporäre Datei anlegen: Datei oder Ordner nicht "
+                          "vorhanden");
+
+    pf::setSaveFault(pf::SaveFault::Write, "data.db");
+    EXPECT_FALSE(pf::SaveFile(dir / "data.db", "x", &reason));
+    EXPECT_NE(reason.find(" lässt sich nicht schreiben: kein Platz mehr auf dem Laufwerk"),
+              std::string::npos)
+        << reason;
+    pf::setSaveFault(pf::SaveFault::Rename, "data.db");
+    EXPECT_FALSE(pf::SaveFile(dir / "data.db", "x", &reason));
+    EXPECT_EQ(reason, (dir / "data.db").string() +
+                          " lässt sich nicht ersetzen: Fehler beim Lesen oder Schreiben des "
+                          "Laufwerks");
+    EXPECT_TRUE(folderNames(dir.path()).empty());
+}
+
+// A link is followed only where nobody else could have planted it: a link of this user, or of
+// the owner of the folder it lies in (as the kernel's protected links rule).
+TEST(SaveFile, FollowsOnlyLinksOfTheUserOrOfTheFolderOwner)
+{
+    const uid_t ich = ::geteuid();
+    const uid_t fremd = 65534;
+    struct Fall
+    {
+        const char *name;
+        uid_t linkBesitzer;
+        uid_t ordnerBesitzer;
+        bool folgt;
+    };
+    const Fall faelle[] = {
+        {"own link", ich, ich, true},
+        {"another user's link in a folder of mine", fremd, ich, false},
+        {"the folder owner's link", fremd, fremd, true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        if ((f.linkBesitzer != ich || f.ordnerBesitzer != ich) && ich != 0)
+            continue; // giving links and folders away needs root
+        pmtest::TempDir dir;
+        const auto ziel = dir / "ziel.txt";
+        pmtest::writeBytes(ziel, "alt");
+        const auto ordner = dir / "daten";
+        fs::create_directory(ordner);
+        ::chmod(ordner.c_str(), 0777);
+        ASSERT_EQ(::chown(ordner.c_str(), f.ordnerBesitzer, 0), 0);
+        const auto link = ordner / "pramo.ini";
+        fs::create_symlink(ziel, link);
+        ASSERT_EQ(::lchown(link.c_str(), f.linkBesitzer, 0), 0);
+
+        std::string reason;
+        EXPECT_EQ(pf::SaveFile(link, "neu", &reason), f.folgt) << reason;
+        EXPECT_EQ(pmtest::readBytes(ziel), f.folgt ? "neu" : "alt");
+        EXPECT_TRUE(fs::is_symlink(link));
+        if (!f.folgt)
+            EXPECT_EQ(reason, link.string() + ": Die Verknüpfung stammt von einem anderen Benutzer "
+                                              "und wird nicht verfolgt; die Datei bleibt "
+                                              "unverändert.");
+        EXPECT_EQ(folderNames(ordner), (Lines{"pramo.ini"}));
+        EXPECT_EQ(folderNames(dir.path()), (Lines{"daten", "ziel.txt"}));
+
+        // A chain is judged link by link: my link to the planted one is refused as well.
+        fs::create_symlink(link, dir / "meins.ini");
+        EXPECT_EQ(pf::SaveFile(dir / "meins.ini", "dritte", &reason), f.folgt) << reason;
+        EXPECT_EQ(pmtest::readBytes(ziel), f.folgt ? "dritte" : "alt");
+
+        // The settings file that every program writes at start goes the same way.
+        EXPECT_EQ(pf::Profile(link).writeString("Werk", "WerkNr", "7"), f.folgt);
+        EXPECT_EQ(pmtest::readBytes(ziel).find("WerkNr=7") != std::string::npos, f.folgt);
+    }
 }
 
 TEST(SaveFile, StreamsLargeContentAndStopsWhenTheWriterFails)
@@ -272,7 +352,7 @@ TEST(SaveFileAsLink, SharesTheCheckedFileOrCopiesWhereLinksAreRefused)
     // The same refusals as SaveFile.
     fs::permissions(db, fs::perms::owner_read);
     EXPECT_FALSE(pf::SaveFileAsLink(db, tmp, &reason));
-    EXPECT_NE(reason.find("read-only"), std::string::npos) << reason;
+    EXPECT_EQ(reason, db.string() + ": Die Datei ist schreibgeschützt.");
     fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(pf::SaveFileAsLink(db, dir / "missing", &reason));
     pf::setSaveFault(pf::SaveFault::Rename, "data.db");

@@ -15,6 +15,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace listetest;
 
@@ -153,9 +154,9 @@ TEST_F(SiebTest, SavedAnswerTakesTheRecordBackWithoutSaving)
     ASSERT_FALSE(token.empty());
     SchreibeZurueck(v, {{3, "a~b"}, {1, "7-12-0002|x|||||19990101"}});
 
-    // A wrong token, none, or a sender without the token change nothing.
+    // A wrong token, none, or a sender without the token change nothing and are told so.
     for (const std::string &falsch : {std::string("0123"), std::string(), token + "x"}) {
-        Sende(falsch, "GESPEICHERT");
+        EXPECT_FALSE(Sende(falsch, "GESPEICHERT"));
         EXPECT_TRUE(m_lauf->m_bKornsummenlinieAktiv);
         EXPECT_EQ(v.GetFeld(3), vorher.GetFeld(3));
     }
@@ -174,6 +175,76 @@ TEST_F(SiebTest, SavedAnswerTakesTheRecordBackWithoutSaving)
     SchreibeZurueck(v, {{3, "neu"}});
     Sende(token, "GESPEICHERT");
     EXPECT_EQ(v.GetFeld(3), "a~b");
+}
+
+// Whoever may write the data folder must not choose which record the answer replaces.
+TEST_F(SiebTest, AFileOfAnotherRecordIsRefused)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    Ansicht().SpeichereDaten();
+    const std::string db = pmtest::readBytes(daten() / "data.db");
+    const auto ids = m_lauf->m_mapVersuchIds;
+    pf::MessageScript boxen;
+    struct Fall
+    {
+        const char *name;
+        int feld;
+        std::string zeile;
+    };
+    const Fall faelle[] = {
+        {"another record id", 0, "7-12-240101120000001"},
+        {"another test number", 1, "7-12-0001|x|||||19990101"},
+        {"no record id", 0, ""},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.clear();
+        const CVersuch vorher = v;
+        const std::string token = Uebergib();
+        SchreibeZurueck(v, {{f.feld, f.zeile}, {3, "fremd"}});
+        EXPECT_TRUE(Sende(token, "GESPEICHERT"));
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text,
+                  "ERROR 4545\n\n[" + SiebTmp().string() + "] Inhalt konnte nicht gelesen werden.");
+        EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+        for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+            EXPECT_EQ(v.GetFeld(i), vorher.GetFeld(i)) << i;
+        Beende();
+    }
+    Ansicht().SpeichereDaten();
+    EXPECT_EQ(pmtest::readBytes(daten() / "data.db"), db);
+    EXPECT_EQ(m_lauf->m_mapVersuchIds, ids);
+
+    // The genuine file of the same record is taken over.
+    const std::string token = Uebergib();
+    SchreibeZurueck(v, {{3, "eigen"}});
+    EXPECT_TRUE(Sende(token, "GESPEICHERT"));
+    EXPECT_EQ(v.GetFeld(3), "eigen");
+}
+
+// Another local user who owns the channel's folder would swallow the answer and with it the
+// sieving: nothing is started then.
+TEST_F(SiebTest, AChannelThatCannotListenStartsNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving the folder to another user needs root";
+    const fs::path kanal = m_tmp / "kanal";
+    fs::create_directories(kanal);
+    ::chmod(kanal.c_str(), 0700);
+    ASSERT_EQ(::chown(kanal.c_str(), 65534, 65534), 0);
+    pf::MessageScript boxen;
+    m_frame->OnBefehl(9211);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text,
+              "Das Kornsummenlinienprogramm kann nicht gestartet werden, weil seine Antwort nicht "
+              "empfangen werden könnte:\n\nDer Ordner " +
+                  kanal.string() + " gehört einem anderen Benutzer oder ist für andere offen.");
+    EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
+    EXPECT_FALSE(fs::exists(Bin("args"))) << "grado1 was started";
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_FALSE(m_lauf->m_siebuebergabe.IsAktiv());
+    EXPECT_EQ(m_lauf->m_pSiebVersuch, nullptr);
+    EXPECT_EQ(Titel(), m_titel);
 }
 
 TEST_F(SiebTest, AnyOtherAnswerOrTheEndOfTheProgramLeavesTheRecordAlone)
