@@ -85,8 +85,8 @@ struct CVersuch::Block
     static Block *Neu()
     {
         const std::size_t laenge = kGroesse + kSeite;
-        void *m = ::mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1,
-                         0);
+        void *m =
+            ::mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (m == MAP_FAILED)
             return nullptr;
         const auto adresse = reinterpret_cast<std::uintptr_t>(m);
@@ -126,8 +126,8 @@ CVersuch::~CVersuch()
 }
 
 CVersuch::CVersuch(const CVersuch &other)
-    : m_dibUnterschrift(other.m_dibUnterschrift),
-      m_bEinzelAusgewaehlt(other.m_bEinzelAusgewaehlt), m_text(other.Text()), m_ende(other.m_ende)
+    : m_dibUnterschrift(other.m_dibUnterschrift), m_bEinzelAusgewaehlt(other.m_bEinzelAusgewaehlt),
+      m_text(other.Text()), m_ende(other.m_ende)
 {
 }
 

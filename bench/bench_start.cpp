@@ -21,8 +21,8 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -32,7 +32,8 @@ namespace {
 
 const fs::path &Wurzel()
 {
-    static const fs::path w = fs::temp_directory_path() / ("bench_start_" + std::to_string(::getpid()));
+    static const fs::path w =
+        fs::temp_directory_path() / ("bench_start_" + std::to_string(::getpid()));
     return w;
 }
 
@@ -180,8 +181,8 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     const auto median = [&](int n, const char *was) {
-        return sammler.wert("Start/" + std::to_string(n) + "/iterations:1/repeats:9/manual_time_median",
-                            was);
+        return sammler.wert(
+            "Start/" + std::to_string(n) + "/iterations:1/repeats:9/manual_time_median", was);
     };
     const double leer = median(0, "zeit");
     const double voll = median(50000, "zeit");

@@ -22,7 +22,7 @@ public:
             timespec t{};
             ::clock_gettime(CLOCK_MONOTONIC, &t);
             std::printf("PM_SHOWN %lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL +
-                                                 static_cast<long long>(t.tv_nsec));
+                                               static_cast<long long>(t.tv_nsec));
             std::fflush(stdout);
             // Nothing after the first show is measured; the caller removes the lock file.
             ::_exit(0);

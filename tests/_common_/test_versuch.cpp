@@ -525,18 +525,19 @@ TEST(Versuch, LadeUnterschrift)
 // The readers of large stores build records value by value into shared blocks. Such records
 // must behave as records filled through SetFeldBeimLaden: the same fields, the load rule of
 // field 18, surplus values dropped, missing ones empty, and a change, a copy or the end of one
-// record never touching another (the sanitizer sees a stale block).
+// record never touching another (a block given back too early faults).
 TEST(Versuch, RecordsBuiltValueByValueEqualRecordsLoadedFieldByField)
 {
+    // 35 values, two more than a record holds.
+    std::vector<std::string> mehr;
+    for (int i = 0; i < 35; ++i)
+        mehr.push_back(i == 18 ? "a;b;c|d" : std::to_string(i));
+    std::vector<std::string> gross(19);
+    gross[0] = "ÄÖÜ ß";
+    gross[1] = std::string(5000, 'x');
+    gross[18] = ";erster bleibt";
     const std::vector<std::vector<std::string>> faelle = {
-        {"id|1", "a|b", "", "x;y"},
-        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
-         "17", "a;b;c|d", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30",
-         "31", "32", "33 bleibt draußen", "34"},
-        {},
-        {"ÄÖÜ ß", std::string(5000, 'x'), "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-         "", ";erster bleibt"},
-    };
+        {"id|1", "a|b", "", "x;y"}, mehr, {}, gross};
     std::vector<std::unique_ptr<CVersuch>> gebaut;
     std::vector<CVersuch> erwartet;
     {
