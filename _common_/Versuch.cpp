@@ -6,9 +6,11 @@
 #include "StringTool.h"
 #include "Zahlen.h"
 
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
+#include <sys/mman.h>
 
 namespace {
 
@@ -45,6 +47,22 @@ std::string tokenKopf(std::string_view key, std::string_view rest)
     return t;
 }
 
+// Part n of a text split at sep, looked at in place (as CStringTool::GetField).
+std::string_view teilVon(std::string_view text, char sep, int n)
+{
+    if (n < 0)
+        return {};
+    std::size_t begin = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t p = text.find(sep, begin);
+        if (p == std::string_view::npos)
+            return {};
+        begin = p + 1;
+    }
+    const std::size_t end = text.find(sep, begin);
+    return text.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
+
 // A part must never break the part list or the store's line formats.
 std::string ersetzeTrenner(std::string value)
 {
@@ -56,16 +74,102 @@ std::string ersetzeTrenner(std::string value)
 
 } // namespace
 
+// Fresh memory of a paravirtualised machine costs a trap per page on its first touch; a load of
+// 50 000 records in small pages spent most of its time there. A block asks for large pages.
+struct CVersuch::Block
+{
+    static constexpr std::size_t kGroesse = std::size_t(32) << 20;
+    static constexpr std::size_t kSeite = std::size_t(2) << 20;
+
+    // Null when the system has no memory to map; the records then keep texts of their own.
+    static Block *Neu()
+    {
+        const std::size_t laenge = kGroesse + kSeite;
+        void *m =
+            ::mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED)
+            return nullptr;
+        const auto adresse = reinterpret_cast<std::uintptr_t>(m);
+        char *basis = static_cast<char *>(m) + ((kSeite - adresse % kSeite) % kSeite);
+        ::madvise(basis, kGroesse, MADV_HUGEPAGE);
+        return new Block{m, laenge, basis};
+    }
+
+    char *Platz(std::size_t n)
+    {
+        if (n > kGroesse - belegt)
+            return nullptr;
+        char *p = basis + belegt;
+        belegt += n;
+        return p;
+    }
+
+    void Frei()
+    {
+        if (--nutzer > 0)
+            return;
+        ::munmap(mapping, laenge);
+        delete this;
+    }
+
+    void *mapping;
+    std::size_t laenge;
+    char *basis;
+    std::size_t belegt = 0;
+    // The records whose text stands here, and the reader while it places texts here.
+    std::size_t nutzer = 1;
+};
+
+CVersuch::~CVersuch()
+{
+    GibBlockFrei();
+}
+
+CVersuch::CVersuch(const CVersuch &other)
+    : m_dibUnterschrift(other.m_dibUnterschrift), m_bEinzelAusgewaehlt(other.m_bEinzelAusgewaehlt),
+      m_text(other.Text()), m_ende(other.m_ende)
+{
+}
+
+CVersuch &CVersuch::operator=(const CVersuch &other)
+{
+    if (this == &other)
+        return *this;
+    std::string text(other.Text());
+    GibBlockFrei();
+    m_text = std::move(text);
+    m_ende = other.m_ende;
+    m_dibUnterschrift = other.m_dibUnterschrift;
+    m_bEinzelAusgewaehlt = other.m_bEinzelAusgewaehlt;
+    return *this;
+}
+
+void CVersuch::GibBlockFrei()
+{
+    if (!m_pBlock)
+        return;
+    m_pBlock->Frei();
+    m_pBlock = nullptr;
+    m_pFremd = nullptr;
+}
+
+void CVersuch::Eigen()
+{
+    if (!m_pBlock)
+        return;
+    m_text.assign(m_pFremd, m_ende.back());
+    GibBlockFrei();
+}
+
 std::string CVersuch::GetFeld(int i) const
 {
-    if (i < 0 || i >= kAnzFelder)
-        return {};
-    return m_aFeld[static_cast<std::size_t>(i)];
+    return std::string(FeldText(i));
 }
 
 std::string CVersuch::GetFeldTeil(int i, int m) const
 {
-    return CStringTool(GetFeld(i)).GetField('|', m);
+    // In place: the list's fill and sort ask for a part of every record.
+    return std::string(teilVon(FeldText(i), '|', m));
 }
 
 std::string CVersuch::GetFeldGruppe(int i, int n) const
@@ -82,10 +186,14 @@ bool CVersuch::SetFeld(int i, const std::string &text)
 {
     if (i < 0 || i >= kAnzFelder)
         return false;
-    std::string &feld = m_aFeld[static_cast<std::size_t>(i)];
-    if (feld == text)
+    if (FeldText(i) == text)
         return false;
-    feld = text;
+    Eigen();
+    const std::size_t anfang = i == 0 ? 0 : m_ende[std::size_t(i) - 1];
+    const std::size_t alt = m_ende[std::size_t(i)] - anfang;
+    m_text.replace(anfang, alt, text);
+    for (std::size_t j = std::size_t(i); j < m_ende.size(); ++j)
+        m_ende[j] = std::uint32_t(m_ende[j] - alt + text.size());
     return true;
 }
 
@@ -117,16 +225,74 @@ bool CVersuch::SetSandEqDaten(const std::string &text)
     return SetFeld(31, text);
 }
 
+namespace {
+
+// A field 18 of an older layout loses its first ';' when that does not stand first.
+void RepariereFeld18(std::string &text, std::size_t anfang)
+{
+    const std::size_t p = text.find(';', anfang);
+    if (p != std::string::npos && p > anfang)
+        text.erase(p, 1);
+}
+
+} // namespace
+
 void CVersuch::SetFeldBeimLaden(int i, std::string text)
 {
     if (i < 0 || i >= kAnzFelder)
         return;
-    if (i == 18) {
-        const std::size_t p = text.find(';');
-        if (p != std::string::npos && p >= 1)
-            text.erase(p, 1);
+    if (i == 18)
+        RepariereFeld18(text, 0);
+    SetFeld(i, text);
+}
+
+void CVersuchAufbau::WertEnde()
+{
+    const std::size_t anfang = m_anzahl == 0 ? 0 : m_ende[std::size_t(m_anzahl) - 1];
+    if (m_anzahl >= CVersuch::kAnzFelder) {
+        m_text.resize(anfang);
+        return;
     }
-    m_aFeld[static_cast<std::size_t>(i)] = std::move(text);
+    if (m_anzahl == 18)
+        RepariereFeld18(m_text, anfang);
+    m_ende[std::size_t(m_anzahl++)] = std::uint32_t(m_text.size());
+}
+
+CVersuchAufbau::~CVersuchAufbau()
+{
+    if (m_pBlock)
+        m_pBlock->Frei();
+}
+
+void CVersuchAufbau::Uebergib(CVersuch &v)
+{
+    v.GibBlockFrei();
+    v.m_text.clear();
+    const std::size_t n = m_text.size();
+    // A record far larger than usual gets a text of its own rather than a block's rest.
+    char *platz = nullptr;
+    if (n > 0 && n <= CVersuch::Block::kGroesse / 64) {
+        platz = m_pBlock ? m_pBlock->Platz(n) : nullptr;
+        if (!platz) {
+            if (m_pBlock)
+                m_pBlock->Frei();
+            m_pBlock = CVersuch::Block::Neu();
+            platz = m_pBlock ? m_pBlock->Platz(n) : nullptr;
+        }
+    }
+    if (platz) {
+        std::memcpy(platz, m_text.data(), n);
+        v.m_pFremd = platz;
+        v.m_pBlock = m_pBlock;
+        ++m_pBlock->nutzer;
+    } else {
+        // A text of its own size: the scratch text keeps its capacity for the next record.
+        v.m_text.assign(m_text);
+    }
+    for (std::size_t j = 0; j < m_ende.size(); ++j)
+        v.m_ende[j] = j < std::size_t(m_anzahl) ? m_ende[j] : std::uint32_t(m_text.size());
+    m_text.clear();
+    m_anzahl = 0;
 }
 
 std::string CVersuch::GetEntnahmedatum() const
@@ -141,7 +307,7 @@ std::string CVersuch::GetEntnahmedatumTag() const
 
 std::string CVersuch::GetMaterialReferenz() const
 {
-    return CStringTool(GetFeld(5)).GetField(';', 8);
+    return std::string(teilVon(FeldText(5), ';', 8));
 }
 
 bool CVersuch::GetKatalogMaterial(std::string &art, int &nummer) const
@@ -482,20 +648,6 @@ void CVersuch::AktualisiereAusMaterialDef()
 
 namespace {
 
-// Part n of a text split at sep, looked at in place (as CStringTool::GetField).
-std::string_view teilVon(std::string_view text, char sep, int n)
-{
-    std::size_t begin = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::size_t p = text.find(sep, begin);
-        if (p == std::string_view::npos)
-            return {};
-        begin = p + 1;
-    }
-    const std::size_t end = text.find(sep, begin);
-    return text.substr(begin, end == std::string_view::npos ? end : end - begin);
-}
-
 int anzahlTeile(std::string_view text, char sep)
 {
     int n = 1;
@@ -513,14 +665,14 @@ void CVersuch::NachLaden()
     thread_local std::string id, pruefart, art, bezeichnung, norm, datum, neu;
     datum.clear();
     {
-        const std::string_view token = teilVon(m_aFeld[5], ';', 8);
+        const std::string_view token = teilVon(FeldText(5), ';', 8);
         const std::size_t auf = token.find('[');
         const std::size_t zu = auf == std::string_view::npos ? auf : token.find(']', auf + 1);
         id.assign(zu == std::string_view::npos ? std::string_view()
                                                : token.substr(auf + 1, zu - auf - 1));
     }
 
-    const std::string_view cache = m_aFeld[30];
+    const std::string_view cache = FeldText(30);
     pruefart.assign(teilVon(cache, '|', 2));
     art.assign(teilVon(cache, '|', 3));
     bezeichnung.assign(teilVon(cache, '|', 4));
@@ -529,7 +681,7 @@ void CVersuch::NachLaden()
         (anzahlTeile(cache, '|') < 6 || pruefart != teilVon(cache, '|', 2) ||
          art != teilVon(cache, '|', 3) || bezeichnung != teilVon(cache, '|', 4) ||
          norm != teilVon(cache, '|', 5))) {
-        CStringTool text(m_aFeld[30]);
+        CStringTool text{std::string(cache)};
         text.SetField('|', 2, pruefart);
         text.SetField('|', 3, art);
         text.SetField('|', 4, bezeichnung);
@@ -539,7 +691,7 @@ void CVersuch::NachLaden()
 
     // Part 1 holds the standard text (see AktualisiereAusMaterialDef); part 2 onwards belong to
     // the test method and are kept as they are.
-    const std::string_view liste = m_aFeld[18];
+    const std::string_view liste = FeldText(18);
     bezeichnung.assign(teilVon(liste, '|', 0));
     norm.assign(teilVon(liste, '|', 1));
     if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum)) {
@@ -548,20 +700,19 @@ void CVersuch::NachLaden()
         neu.assign(bezeichnung).append(1, '|').append(norm);
         if (rest != std::string_view::npos)
             neu.append(liste.substr(rest));
-        if (neu != liste)
-            m_aFeld[18] = neu;
+        SetFeld(18, neu);
     }
 
-    const std::string_view material = m_aFeld[5];
+    const std::string_view material = FeldText(5);
     bezeichnung.assign(teilVon(material, ';', 2));
     if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum) &&
         (anzahlTeile(material, ';') < 3 || bezeichnung != teilVon(material, ';', 2))) {
-        CStringTool text(m_aFeld[5]);
+        CStringTool text{std::string(material)};
         text.SetField(';', 2, bezeichnung);
         SetFeld(5, text);
     }
 
-    if (teilVon(m_aFeld[7], '|', 2) == "x") {
+    if (teilVon(FeldText(7), '|', 2) == "x") {
         const std::size_t p = bezeichnung.find("Trockensiebung");
         SetTrockensiebung(p != std::string::npos && p >= 1);
     }

@@ -4,6 +4,7 @@
 #include "kurve/Punkt.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,15 +16,20 @@ public:
     static constexpr int kAnzFelder = 33;
 
     CVersuch() = default;
-    ~CVersuch() = default;
+    ~CVersuch();
+    CVersuch(const CVersuch &other);
+    CVersuch &operator=(const CVersuch &other);
 
     // Field access. A field holds parts separated by '|', groups in braces, entries in brackets.
     std::string GetFeld(int i) const;
-    // The field in place, for the store writer; empty for an index out of range.
+    // The field in place, for the store writer; empty for an index out of range. Valid until
+    // the record changes.
     std::string_view FeldText(int i) const
     {
-        return i >= 0 && i < kAnzFelder ? std::string_view(m_aFeld[std::size_t(i)])
-                                        : std::string_view();
+        if (i < 0 || i >= kAnzFelder)
+            return {};
+        const std::uint32_t anfang = i == 0 ? 0 : m_ende[std::size_t(i) - 1];
+        return Text().substr(anfang, m_ende[std::size_t(i)] - anfang);
     }
     std::string GetFeldTeil(int i, int m) const;
     std::string GetFeldGruppe(int i, int n) const;
@@ -88,7 +94,52 @@ public:
     bool m_bEinzelAusgewaehlt = false;
 
 private:
-    std::array<std::string, kAnzFelder> m_aFeld;
+    friend class CVersuchAufbau;
+    std::string_view Text() const
+    {
+        return m_pBlock ? std::string_view(m_pFremd, m_ende.back()) : std::string_view(m_text);
+    }
+    // Before the first change the text leaves the shared block for a text of its own.
+    void Eigen();
+    void GibBlockFrei();
+
+    // The 33 fields one after another in one text, field i ending at m_ende[i]: a store of
+    // 50 000 records then costs one allocation per record instead of 33, and about its size on
+    // disk in memory. A record read from a store keeps its text in a large block shared with
+    // the records read after it (m_pFremd in m_pBlock) until it changes, so that the load
+    // touches fresh memory in large pages rather than one small page at a time.
+    std::string m_text;
+    const char *m_pFremd = nullptr;
+    struct Block;
+    Block *m_pBlock = nullptr;
+    std::array<std::uint32_t, kAnzFelder> m_ende{};
+};
+
+// Builds records from stored values given in field order, with the rules of
+// CVersuch::SetFeldBeimLaden, straight into the record's one text: the readers of large files
+// convert each value into Wert() and never hold it as a text of its own.
+class CVersuchAufbau
+{
+public:
+    // The text the current value is appended to, in UTF-8.
+    std::string &Wert() { return m_text; }
+    // The value appended since the last call is complete; values beyond field 32 are dropped.
+    void WertEnde();
+    int Anzahl() const { return m_anzahl; }
+    // The values go to the record, whose fields were all empty; the next record starts.
+    void Uebergib(CVersuch &v);
+
+    CVersuchAufbau() = default;
+    ~CVersuchAufbau();
+    CVersuchAufbau(const CVersuchAufbau &) = delete;
+    CVersuchAufbau &operator=(const CVersuchAufbau &) = delete;
+
+private:
+    std::string m_text;
+    std::array<std::uint32_t, CVersuch::kAnzFelder> m_ende{};
+    int m_anzahl = 0;
+    // The block the records' texts are placed in, while it has room.
+    CVersuch::Block *m_pBlock = nullptr;
 };
 
 // Today's local date as "%Y%m%d".

@@ -6,6 +6,7 @@
 // shape (base data, sieve results, material copy, display cache ...), about 3.5 KB per record.
 #include "Datenbank.h"
 #include "RealerVersuch.h"
+#include "Sammler.h"
 #include "Versuch.h"
 #include "Zahlen.h"
 #include "platform/TextFile.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -141,23 +143,28 @@ void MemchrZerlegen(benchmark::State &state)
             ::close(fd);
         CVersuchArray a;
         a.reserve(v.versuche.size());
+        CVersuchAufbau aufbau;
+        const auto fertig = [&] {
+            if (aufbau.Anzahl() == 0)
+                return;
+            a.push_back(std::make_unique<CVersuch>());
+            aufbau.Uebergib(*a.back());
+        };
         const char *p = bytes.data();
         const char *ende = p + bytes.size();
-        int feld = CVersuch::kAnzFelder;
         while (p < ende) {
             const char *lf = static_cast<const char *>(std::memchr(p, '\n', std::size_t(ende - p)));
             const char *zeilenEnde = lf ? lf : ende;
             const char *e = zeilenEnde > p && zeilenEnde[-1] == '\r' ? zeilenEnde - 1 : zeilenEnde;
             if (e - p >= 3 && p[2] == '~') {
-                if (p[0] == '0' && p[1] == '0') {
-                    a.push_back(std::make_unique<CVersuch>());
-                    feld = 0;
-                }
-                if (feld < CVersuch::kAnzFelder)
-                    a.back()->SetFeldBeimLaden(feld++, std::string(p + 3, std::size_t(e - p - 3)));
+                if (p[0] == '0' && p[1] == '0')
+                    fertig();
+                aufbau.Wert().append(p + 3, std::size_t(e - p - 3));
+                aufbau.WertEnde();
             }
             p = zeilenEnde + 1;
         }
+        fertig();
         if (a.size() != v.versuche.size())
             state.SkipWithError("split failed");
         benchmark::DoNotOptimize(a);
@@ -166,27 +173,40 @@ void MemchrZerlegen(benchmark::State &state)
 }
 
 #ifdef PM_BENCH_SQLITE
+// The fastest plain way to read the texts back: one prepared statement in one read transaction,
+// each text taken with its length and appended to the record as the store's reader does. The
+// repair of older layouts is left to the text store alone, so SQLite is not charged with it.
+// (Reading through a memory map was slower here: each page of the map faults on first touch.)
 void SqliteLaden(benchmark::State &state)
 {
     Vorrat &v = Store(int(state.range(0)));
     const fs::path datei = v.ordner / "store.sqlite";
+    std::string select = "SELECT ";
+    for (int j = 0; j < CVersuch::kAnzFelder; ++j)
+        select += (j ? ",f" : "f") + std::to_string(j);
+    select += " FROM versuch";
     for (auto _ : state) {
         sqlite3 *db = nullptr;
         sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM versuch", -1, &st, nullptr);
+        sqlite3_prepare_v2(db, select.c_str(), -1, &st, nullptr);
         CVersuchArray a;
         a.reserve(v.versuche.size());
+        CVersuchAufbau aufbau;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            auto r = std::make_unique<CVersuch>();
             for (int j = 0; j < CVersuch::kAnzFelder; ++j) {
                 const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, j));
-                r->SetFeldBeimLaden(
-                    j, std::string(t ? t : "", std::size_t(sqlite3_column_bytes(st, j))));
+                if (t)
+                    aufbau.Wert().append(t, std::size_t(sqlite3_column_bytes(st, j)));
+                aufbau.WertEnde();
             }
+            auto r = std::make_unique<CVersuch>();
+            aufbau.Uebergib(*r);
             a.push_back(std::move(r));
         }
         sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
         if (a.size() != v.versuche.size())
             state.SkipWithError("sqlite load failed");
@@ -251,27 +271,6 @@ void Groessen(benchmark::internal::Benchmark *b)
     b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
     b->Repetitions(3)->ReportAggregatesOnly(true);
 }
-
-// Keeps the time per iteration of every run, for the ratios at the end.
-class Sammler : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (!r.error_occurred && r.iterations > 0)
-                m_zeit[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double zeit(const std::string &name) const
-    {
-        const auto it = m_zeit.find(name);
-        return it == m_zeit.end() ? 0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_zeit;
-};
 
 // The first load in a fresh process, as at the program's start: this program started again
 // with the folder, reporting the time and the growth of its peak memory.
@@ -352,19 +351,27 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();
 
-    std::printf("\nRatios of this run (medians of the time per operation, real time):\n");
+    std::printf("\nRatios of this run (medians of the time per operation):\n");
     for (int n : {1000, 10000, 50000}) {
         const std::string a =
             "/" + std::to_string(n) + "/min_time:2.000/repeats:3/real_time_median";
-        const auto quote = [&](const char *oben, const char *unten) {
-            const double o = sammler.zeit(std::string(oben) + a);
-            const double u = sammler.zeit(std::string(unten) + a);
+        const auto quote = [&](const char *oben, const char *unten, const char *was) {
+            const double o = sammler.wert(std::string(oben) + a, was);
+            const double u = sammler.wert(std::string(unten) + a, was);
             return u > 0 ? o / u : 0.0;
         };
-        std::printf("%6d records: load / SQLite %.2f, load / memchr split %.2f, "
-                    "safe save / raw write+sync %.2f\n",
-                    n, quote("Laden", "SqliteLaden"), quote("Laden", "MemchrZerlegen"),
-                    quote("Speichern", "RohSchreiben"));
+        // CPU beside real time: on a busy machine the wait for a core blurs the real time.
+        for (const char *was : {"zeit", "cpu"})
+            std::printf("%6d records, %s: load / SQLite %.2f, load / memchr split %.2f, "
+                        "safe save / raw write+sync %.2f\n",
+                        n, std::string_view(was) == "cpu" ? "CPU time " : "real time",
+                        quote("Laden", "SqliteLaden", was), quote("Laden", "MemchrZerlegen", was),
+                        quote("Speichern", "RohSchreiben", was));
+    }
+    {
+        double last[3] = {};
+        ::getloadavg(last, 3);
+        std::printf("load average %.1f %.1f %.1f\n", last[0], last[1], last[2]);
     }
     ErstesLaden(50000);
     for (int n : {1000, 10000, 50000}) {

@@ -145,16 +145,6 @@ bool istFeldZeile(std::string_view zeile)
     return zeile.size() >= 3 && zeile[2] == '~' && zeile[0] != '~' && zeile[1] != '~';
 }
 
-// A value as the record keeps it: UTF-8, in a string of its own size.
-std::string AlsText(std::string_view bytes)
-{
-    if (pf::isAscii(bytes))
-        return std::string(bytes);
-    std::string text;
-    pf::appendCp1252AsUtf8(text, bytes);
-    return text;
-}
-
 // Length of the run of bytes at the start of the text that go to disk as they are: ASCII other
 // than CR and LF, looked at eight at a time.
 std::size_t SchlichteBytes(std::string_view text)
@@ -267,11 +257,14 @@ template <class Leser> Gelesen LeseUndPruefe(Leser &leser, CVersuchArray *pVersu
     int anzahl = 0;
     // Lines of the current record, its "00" line included; -1 before the first field line.
     int zeilen = -1;
-    std::unique_ptr<CVersuch> aktuell;
+    bool aktuell = false;
+    CVersuchAufbau aufbau;
     auto abschliessen = [&] {
         if (aktuell) {
-            aktuell->NachLaden();
-            pVersuche->push_back(std::move(aktuell));
+            auto v = std::make_unique<CVersuch>();
+            aufbau.Uebergib(*v);
+            v->NachLaden();
+            pVersuche->push_back(std::move(v));
         }
     };
     while (leser.naechste(zeile)) {
@@ -291,14 +284,16 @@ template <class Leser> Gelesen LeseUndPruefe(Leser &leser, CVersuchArray *pVersu
             zeilen = 1;
             if (pVersuche) {
                 abschliessen();
-                aktuell = std::make_unique<CVersuch>();
+                aktuell = true;
             }
         } else {
             ++zeilen;
         }
         // zeilen - 1 values of the current record came before this one.
-        if (aktuell && zeilen <= kFelder)
-            aktuell->SetFeldBeimLaden(zeilen - 1, AlsText(zeile.substr(3)));
+        if (aktuell && zeilen <= kFelder) {
+            pf::appendCp1252AsUtf8(aufbau.Wert(), zeile.substr(3));
+            aufbau.WertEnde();
+        }
     }
     if (leser.fehler())
         return Gelesen::Lesefehler;
@@ -356,12 +351,54 @@ bool LadeDatenbank(CVersuchArray &aVersuche, const fs::path &ordner)
 
 namespace {
 
-void SchreibeInhalt(std::span<const CVersuch *const> aVersuche, pf::SaveStream &aus)
+// What the writer handed on, block by block: each block's length and a hash of its bytes. The
+// written file is checked against it, which reads it once at the speed of a copy and fails on
+// any byte that does not read back as written.
+struct Abdruck
 {
+    std::vector<std::pair<std::size_t, std::uint64_t>> bloecke;
+    std::uintmax_t summe = 0;
+    // False when bytes went to the file outside the blocks noted here.
+    bool vollstaendig = true;
+};
+
+std::uint64_t Streuwert(std::string_view bytes)
+{
+    constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ull;
+    constexpr std::uint64_t k2 = 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t h = bytes.size() * k1;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data() + i, 8);
+        h = (h ^ (w * k2));
+        h = ((h << 29) | (h >> 35)) * k1;
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, bytes.data() + i, bytes.size() - i);
+    h ^= rest * k2;
+    h ^= h >> 32;
+    return h * k1;
+}
+
+void SchreibeInhalt(std::span<const CVersuch *const> aVersuche, pf::SaveStream &aus,
+                    Abdruck &abdruck)
+{
+    // Well below the stream's own block size, so that the stream never hands a block on by
+    // itself: every byte passes the hash on its way.
+    constexpr std::size_t kBlock = std::size_t(1) << 19;
+    abdruck = {};
+    const auto weiter = [&] {
+        const std::string &block = aus.block();
+        abdruck.bloecke.emplace_back(block.size(), Streuwert(block));
+        abdruck.summe += block.size();
+        aus.flush();
+        abdruck.vollstaendig = abdruck.vollstaendig && aus.written() == abdruck.summe;
+    };
     std::string kopf = "\r\n[VERSION=3001]\r\n[ANZ=";
     kopf += std::to_string(aVersuche.size());
     kopf += "]\r\nDATA_START";
-    aus.write(kopf);
+    aus.block().append(kopf);
     for (const CVersuch *v : aVersuche) {
         std::string &block = aus.block();
         for (int j = 0; j < kFelder; ++j) {
@@ -369,18 +406,37 @@ void SchreibeInhalt(std::span<const CVersuch *const> aVersuche, pf::SaveStream &
             block.append(zeile, sizeof zeile);
             HaengeFeldAn(block, v->FeldText(j));
         }
-        aus.flushIfFull();
+        if (block.size() >= kBlock)
+            weiter();
     }
-    aus.write("\r\nDATA_STOP\r\n");
+    aus.block().append("\r\nDATA_STOP\r\n");
+    weiter();
 }
 
-// The written file is read back before it replaces the one it stands for.
-bool PruefeGeschrieben(const fs::path &datei, std::string &warum)
+// The written file is read back before it replaces the one it stands for: byte for byte against
+// the hashes taken while writing, or, where those do not cover the file, line by line.
+bool PruefeGeschrieben(const fs::path &datei, const Abdruck &abdruck, std::string &warum)
 {
-    if (PruefeDatenbankDatei(datei))
-        return true;
     warum = "the written file does not read back as a whole store";
-    return false;
+    if (!abdruck.vollstaendig)
+        return PruefeDatenbankDatei(datei);
+    std::FILE *f = std::fopen(datei.c_str(), "rb");
+    if (!f)
+        return false;
+    std::vector<char> puffer;
+    bool gleich = true;
+    for (const auto &[laenge, wert] : abdruck.bloecke) {
+        puffer.resize(laenge);
+        if (std::fread(puffer.data(), 1, laenge, f) != laenge ||
+            Streuwert(std::string_view(puffer.data(), laenge)) != wert) {
+            gleich = false;
+            break;
+        }
+    }
+    // Nothing may follow.
+    gleich = gleich && std::fgetc(f) == EOF && !std::ferror(f);
+    std::fclose(f);
+    return gleich;
 }
 
 } // namespace
@@ -392,7 +448,8 @@ std::string DatenbankInhalt(std::span<const CVersuch *const> aVersuche)
         text.append(block);
         return true;
     });
-    SchreibeInhalt(aVersuche, aus);
+    Abdruck abdruck;
+    SchreibeInhalt(aVersuche, aus, abdruck);
     aus.flush();
     return text;
 }
@@ -400,10 +457,11 @@ std::string DatenbankInhalt(std::span<const CVersuch *const> aVersuche)
 bool SchreibeDatenbank(std::span<const CVersuch *const> aVersuche, const fs::path &datei,
                        std::string *pGrund)
 {
+    Abdruck abdruck;
     return pf::SaveFile(
         datei,
         [&](pf::SaveStream &aus) {
-            SchreibeInhalt(aVersuche, aus);
+            SchreibeInhalt(aVersuche, aus, abdruck);
             return true;
         },
         pGrund);
@@ -414,9 +472,13 @@ bool SpeichereDatenbank(std::span<const CVersuch *const> aVersuche, const fs::pa
 {
     const fs::path tmp = ordner / "data_tmp.db";
     const fs::path db = ordner / "data.db";
+    Abdruck abdruck;
     const pf::SaveWriter schreibe = [&](pf::SaveStream &aus) {
-        SchreibeInhalt(aVersuche, aus);
+        SchreibeInhalt(aVersuche, aus, abdruck);
         return true;
+    };
+    const pf::SaveCheck pruefe = [&](const fs::path &datei, std::string &warum) {
+        return PruefeGeschrieben(datei, abdruck, warum);
     };
     std::string grund;
 
@@ -427,7 +489,7 @@ bool SpeichereDatenbank(std::span<const CVersuch *const> aVersuche, const fs::pa
         if (versuch > 0)
             std::this_thread::sleep_for(kPause);
         grund.clear();
-        geschrieben = pf::SaveFile(tmp, schreibe, &grund, PruefeGeschrieben);
+        geschrieben = pf::SaveFile(tmp, schreibe, &grund, pruefe);
     }
     if (!geschrieben) {
         if (pGrund)
@@ -441,7 +503,7 @@ bool SpeichereDatenbank(std::span<const CVersuch *const> aVersuche, const fs::pa
         if (versuch > 0)
             std::this_thread::sleep_for(kPause);
         grund.clear();
-        if (pf::SaveFileAsLink(db, tmp, &grund, PruefeGeschrieben))
+        if (pf::SaveFileAsLink(db, tmp, &grund, pruefe))
             return true;
     }
     if (pGrund)

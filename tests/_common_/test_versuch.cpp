@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -518,4 +520,61 @@ TEST(Versuch, LadeUnterschrift)
         v.LadeUnterschrift();
         EXPECT_TRUE(v.m_dibUnterschrift.IsEmpty()) << datei;
     }
+}
+
+// The readers of large stores build records value by value into shared blocks. Such records
+// must behave as records filled through SetFeldBeimLaden: the same fields, the load rule of
+// field 18, surplus values dropped, missing ones empty, and a change, a copy or the end of one
+// record never touching another (a block given back too early faults).
+TEST(Versuch, RecordsBuiltValueByValueEqualRecordsLoadedFieldByField)
+{
+    // 35 values, two more than a record holds.
+    std::vector<std::string> mehr;
+    for (int i = 0; i < 35; ++i)
+        mehr.push_back(i == 18 ? "a;b;c|d" : std::to_string(i));
+    std::vector<std::string> gross(19);
+    gross[0] = "ÄÖÜ ß";
+    gross[1] = std::string(5000, 'x');
+    gross[18] = ";erster bleibt";
+    const std::vector<std::vector<std::string>> faelle = {
+        {"id|1", "a|b", "", "x;y"}, mehr, {}, gross};
+    std::vector<std::unique_ptr<CVersuch>> gebaut;
+    std::vector<CVersuch> erwartet;
+    {
+        CVersuchAufbau aufbau;
+        for (int runde = 0; runde < 3; ++runde) {
+            for (const auto &werte : faelle) {
+                CVersuch v;
+                for (std::size_t i = 0; i < werte.size(); ++i) {
+                    aufbau.Wert() += werte[i];
+                    aufbau.WertEnde();
+                    v.SetFeldBeimLaden(int(i), werte[i]);
+                }
+                gebaut.push_back(std::make_unique<CVersuch>());
+                aufbau.Uebergib(*gebaut.back());
+                erwartet.push_back(v);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < gebaut.size(); ++k)
+        for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+            ASSERT_EQ(gebaut[k]->GetFeld(i), erwartet[k].GetFeld(i)) << k << "," << i;
+    EXPECT_EQ(gebaut[1]->GetFeld(18), "ab;c|d");
+    EXPECT_EQ(gebaut[1]->GetFeld(32), "32");
+
+    // A change moves the record out of its block; its neighbours keep their texts.
+    EXPECT_TRUE(gebaut[1]->SetFeldTeil(5, 1, "neu"));
+    EXPECT_EQ(gebaut[1]->GetFeld(5), "5|neu");
+    EXPECT_EQ(gebaut[1]->GetFeld(6), "6");
+    EXPECT_EQ(gebaut[5]->GetFeld(5), "5");
+    CVersuch kopie = *gebaut[4];
+    kopie.SetFeld(0, "kopie");
+    EXPECT_EQ(gebaut[4]->GetFeld(0), "id|1");
+    // Records end in any order; the last one of a block gives it back.
+    for (std::size_t k = 0; k < gebaut.size(); k += 2)
+        gebaut[k].reset();
+    kopie = *gebaut[5];
+    for (auto &v : gebaut)
+        v.reset();
+    EXPECT_EQ(kopie.GetFeld(18), "ab;c|d");
 }
