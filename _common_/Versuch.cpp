@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <sys/mman.h>
 
 namespace {
@@ -140,6 +141,30 @@ CVersuch &CVersuch::operator=(const CVersuch &other)
     m_text = std::move(text);
     m_ende = other.m_ende;
     m_dibUnterschrift = other.m_dibUnterschrift;
+    m_bEinzelAusgewaehlt = other.m_bEinzelAusgewaehlt;
+    return *this;
+}
+
+CVersuch::CVersuch(CVersuch &&other) noexcept
+    : m_dibUnterschrift(std::move(other.m_dibUnterschrift)),
+      m_bEinzelAusgewaehlt(other.m_bEinzelAusgewaehlt), m_text(std::move(other.m_text)),
+      m_pFremd(std::exchange(other.m_pFremd, nullptr)),
+      m_pBlock(std::exchange(other.m_pBlock, nullptr)), m_ende(std::exchange(other.m_ende, {}))
+{
+    other.m_text.clear();
+}
+
+CVersuch &CVersuch::operator=(CVersuch &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    GibBlockFrei();
+    m_text = std::move(other.m_text);
+    other.m_text.clear();
+    m_pFremd = std::exchange(other.m_pFremd, nullptr);
+    m_pBlock = std::exchange(other.m_pBlock, nullptr);
+    m_ende = std::exchange(other.m_ende, {});
+    m_dibUnterschrift = std::move(other.m_dibUnterschrift);
     m_bEinzelAusgewaehlt = other.m_bEinzelAusgewaehlt;
     return *this;
 }

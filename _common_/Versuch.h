@@ -19,6 +19,10 @@ public:
     ~CVersuch();
     CVersuch(const CVersuch &other);
     CVersuch &operator=(const CVersuch &other);
+    // A move takes the text along, also from a shared block, so lists of records grow and sort
+    // without copying it.
+    CVersuch(CVersuch &&other) noexcept;
+    CVersuch &operator=(CVersuch &&other) noexcept;
 
     // Field access. A field holds parts separated by '|', groups in braces, entries in brackets.
     std::string GetFeld(int i) const;

@@ -570,6 +570,9 @@ TEST(Versuch, RecordsBuiltValueByValueEqualRecordsLoadedFieldByField)
     CVersuch kopie = *gebaut[4];
     kopie.SetFeld(0, "kopie");
     EXPECT_EQ(gebaut[4]->GetFeld(0), "id|1");
+    // A move takes the text along, out of its block too; the record left behind is empty.
+    CVersuch bewegt = std::move(*gebaut[9]);
+    EXPECT_EQ(gebaut[9]->GetFeld(18), "");
     // Records end in any order; the last one of a block gives it back.
     for (std::size_t k = 0; k < gebaut.size(); k += 2)
         gebaut[k].reset();
@@ -577,4 +580,7 @@ TEST(Versuch, RecordsBuiltValueByValueEqualRecordsLoadedFieldByField)
     for (auto &v : gebaut)
         v.reset();
     EXPECT_EQ(kopie.GetFeld(18), "ab;c|d");
+    EXPECT_EQ(bewegt.GetFeld(18), "ab;c|d");
+    bewegt = std::move(kopie);
+    EXPECT_EQ(bewegt.GetFeld(32), "32");
 }
