@@ -1,9 +1,19 @@
 #include "platform/CommonDialogs.h"
 
 #include <QColorDialog>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPageSize>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <cstdio>
 
 namespace pf {
@@ -13,6 +23,7 @@ namespace {
 FileDriver g_fileDriver;
 FolderDriver g_folderDriver;
 ColorDriver g_colorDriver;
+PrinterSetupDriver g_printerSetupDriver;
 
 QString qs(std::string_view text)
 {
@@ -45,6 +56,17 @@ std::string trimmed(std::string_view s)
     const auto last = s.find_last_not_of(" \t");
     return std::string(s.substr(first, last - first + 1));
 }
+
+// Qt's own words, so that the dialog speaks the language of Qt's other print dialogs.
+QString qtText(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// The papers offered when the printer does not tell its own.
+constexpr QPageSize::PageSizeId kCommonPapers[] = {QPageSize::A3,     QPageSize::A4,
+                                                   QPageSize::A5,     QPageSize::B5,
+                                                   QPageSize::Letter, QPageSize::Legal};
 
 } // namespace
 
@@ -174,6 +196,132 @@ std::optional<std::uint32_t> chooseColor(std::uint32_t initial, QWidget *owner)
         return std::nullopt;
     return std::uint32_t(chosen.red()) | std::uint32_t(chosen.green()) << 8 |
            std::uint32_t(chosen.blue()) << 16;
+}
+
+PrinterSetupDialog::PrinterSetupDialog(const PrinterSetup &setup, const std::string &title,
+                                       QWidget *owner)
+    : QDialog(owner)
+{
+    setWindowTitle(title.empty() ? qtText("QPrintPreviewDialog", "Page Setup") : qs(title));
+
+    m_printer = new QComboBox(this);
+    m_printer->setObjectName(QStringLiteral("printer"));
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    const QString fallback = QPrinterInfo::defaultPrinterName();
+    // Without a printer Qt prints into a PDF file, which the entry says.
+    if (printers.isEmpty())
+        m_printer->addItem(qtText("QPrintDialog", "Print to File (PDF)"), QString());
+    for (const QString &name : printers)
+        m_printer->addItem(name, name);
+    const QString wanted = setup.printer.empty() ? fallback : qs(setup.printer);
+    m_printer->setCurrentIndex(std::max(0, m_printer->findData(wanted)));
+
+    m_paper = new QComboBox(this);
+    m_paper->setObjectName(QStringLiteral("paper"));
+    m_duplex = new QComboBox(this);
+    m_duplex->setObjectName(QStringLiteral("duplex"));
+    m_duplex->addItem(qtText("QPrintSettingsOutput", "Off"), int(Duplex::None));
+    m_duplex->addItem(qtText("QPrintSettingsOutput", "Long side binding"), int(Duplex::LongSide));
+    m_duplex->addItem(qtText("QPrintSettingsOutput", "Short side binding"), int(Duplex::ShortSide));
+    m_duplex->setCurrentIndex(std::max(0, m_duplex->findData(int(setup.duplex))));
+
+    m_portrait = new QRadioButton(qtText("QPageSetupWidget", "Portrait"), this);
+    m_portrait->setObjectName(QStringLiteral("portrait"));
+    m_landscape = new QRadioButton(qtText("QPageSetupWidget", "Landscape"), this);
+    m_landscape->setObjectName(QStringLiteral("landscape"));
+    (setup.orientation == Orientation::Landscape ? m_landscape : m_portrait)->setChecked(true);
+
+    auto *printerBox = new QGroupBox(qtText("QPrintWidget", "Printer"), this);
+    auto *printerForm = new QFormLayout(printerBox);
+    printerForm->addRow(qtText("QPrintWidget", "&Name:"), m_printer);
+
+    auto *paperBox = new QGroupBox(qtText("QPageSetupWidget", "Paper"), this);
+    auto *paperForm = new QFormLayout(paperBox);
+    paperForm->addRow(qtText("QPageSetupWidget", "Page size:"), m_paper);
+    paperForm->addRow(qtText("QPrintSettingsOutput", "Double Sided Printing") + QLatin1Char(':'),
+                      m_duplex);
+
+    auto *orientationBox = new QGroupBox(qtText("QPageSetupWidget", "Orientation"), this);
+    auto *orientationColumn = new QVBoxLayout(orientationBox);
+    orientationColumn->addWidget(m_portrait);
+    orientationColumn->addWidget(m_landscape);
+    orientationColumn->addStretch();
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(paperBox, 1);
+    row->addWidget(orientationBox);
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(printerBox);
+    column->addLayout(row);
+    column->addWidget(buttons);
+
+    fillPapers(m_printer->currentData().toString().toStdString(), setup.paper);
+    connect(m_printer, &QComboBox::currentIndexChanged, this, [this] {
+        fillPapers(m_printer->currentData().toString().toStdString(),
+                   m_paper->currentData().toString().toStdString());
+    });
+}
+
+void PrinterSetupDialog::fillPapers(const std::string &printer, const std::string &paper)
+{
+    std::vector<QPageSize> sizes;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(qs(printer));
+    if (!info.isNull())
+        for (const QPageSize &size : info.supportedPageSizes())
+            if (size.id() != QPageSize::Custom)
+                sizes.push_back(size);
+    if (sizes.empty())
+        for (QPageSize::PageSizeId id : kCommonPapers)
+            sizes.emplace_back(id);
+    m_paper->clear();
+    for (const QPageSize &size : sizes)
+        m_paper->addItem(size.name(), QPageSize::key(size.id()));
+    // A paper this printer lacks is still shown, so that OK does not change it unasked.
+    if (m_paper->findData(qs(paper)) < 0)
+        for (int id = 0; id <= int(QPageSize::LastPageSize); ++id)
+            if (QPageSize::key(QPageSize::PageSizeId(id)) == qs(paper))
+                m_paper->addItem(QPageSize::name(QPageSize::PageSizeId(id)), qs(paper));
+    m_paper->setCurrentIndex(std::max(0, m_paper->findData(qs(paper))));
+}
+
+PrinterSetup PrinterSetupDialog::chosen() const
+{
+    PrinterSetup setup;
+    setup.printer = m_printer->currentData().toString().toStdString();
+    // The default printer stays "the default", so that a new default is followed.
+    if (qs(setup.printer) == QPrinterInfo::defaultPrinterName())
+        setup.printer.clear();
+    setup.paper = m_paper->currentData().toString().toStdString();
+    setup.orientation = m_landscape->isChecked() ? Orientation::Landscape : Orientation::Portrait;
+    setup.duplex = Duplex(m_duplex->currentData().toInt());
+    return setup;
+}
+
+PrinterSetupDriver setPrinterSetupDriver(PrinterSetupDriver driver)
+{
+    PrinterSetupDriver previous = std::move(g_printerSetupDriver);
+    g_printerSetupDriver = std::move(driver);
+    return previous;
+}
+
+bool choosePrinterSetup(QWidget *owner, const std::string &title)
+{
+    std::optional<PrinterSetup> chosen;
+    if (PrinterSetupDriver driver = g_printerSetupDriver) {
+        chosen = driver(printerSetup());
+    } else if (!refuseHeadless("printer set-up")) {
+        PrinterSetupDialog dialog(printerSetup(), title, owner);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.chosen();
+    }
+    if (!chosen)
+        return false;
+    printerSetup() = *chosen;
+    return true;
 }
 
 } // namespace pf

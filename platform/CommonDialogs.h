@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Print.h"
+
+#include <QDialog>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,11 +12,14 @@
 #include <string_view>
 #include <vector>
 
+class QButtonGroup;
+class QComboBox;
 class QFileDialog;
+class QRadioButton;
 class QWidget;
 
-// The system's file, folder and colour dialogs. Each has a driver that tests set in place of
-// the dialog; on the offscreen platform without a driver every dialog answers Cancel.
+// The system's file, folder, colour and printer set-up dialogs. Each has a driver that tests set in
+// place of the dialog; on the offscreen platform without a driver every dialog answers Cancel.
 namespace pf {
 
 struct FileFilter
@@ -62,5 +68,32 @@ std::optional<std::filesystem::path> chooseFolder(const FolderRequest &request,
 using ColorDriver = std::function<std::optional<std::uint32_t>(std::uint32_t initial)>;
 ColorDriver setColorDriver(ColorDriver driver);
 std::optional<std::uint32_t> chooseColor(std::uint32_t initial, QWidget *owner = nullptr);
+
+// The printer set-up dialog: printer, paper, orientation and two-sided printing. It prints
+// nothing.
+class PrinterSetupDialog : public QDialog
+{
+public:
+    // Title empty: Qt's own words for it.
+    PrinterSetupDialog(const PrinterSetup &setup, const std::string &title,
+                       QWidget *owner = nullptr);
+    PrinterSetup chosen() const;
+
+private:
+    void fillPapers(const std::string &printer, const std::string &paper);
+
+    QComboBox *m_printer = nullptr;
+    QComboBox *m_paper = nullptr;
+    QComboBox *m_duplex = nullptr;
+    QRadioButton *m_portrait = nullptr;
+    QRadioButton *m_landscape = nullptr;
+};
+
+// The set-up chosen, or nothing when cancelled.
+using PrinterSetupDriver = std::function<std::optional<PrinterSetup>(const PrinterSetup &current)>;
+PrinterSetupDriver setPrinterSetupDriver(PrinterSetupDriver driver);
+// Opens the set-up dialog on the process's printer set-up and keeps what the user confirms;
+// false when cancelled.
+bool choosePrinterSetup(QWidget *owner = nullptr, const std::string &title = {});
 
 } // namespace pf

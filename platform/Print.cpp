@@ -25,18 +25,85 @@ QPageLayout::Orientation qtOrientation(Orientation o)
     return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-void setUpPrinter(QPrinter &printer, const PrintJob &job)
+QPrinter::DuplexMode qtDuplex(Duplex d)
 {
-    printer.setDocName(QString::fromStdString(job.title));
+    switch (d) {
+    case Duplex::LongSide:
+        return QPrinter::DuplexLongSide;
+    case Duplex::ShortSide:
+        return QPrinter::DuplexShortSide;
+    case Duplex::None:
+        break;
+    }
+    return QPrinter::DuplexNone;
+}
+
+QPageSize pageSizeOf(const std::string &key)
+{
+    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
+        const auto size = QPageSize::PageSizeId(id);
+        if (QPageSize::key(size).toStdString() == key)
+            return QPageSize(size);
+    }
+    return QPageSize(QPageSize::A4);
+}
+
+void setUpPrinter(QPrinter &printer, const std::string &title)
+{
+    printer.setDocName(QString::fromStdString(title));
     printer.setFullPage(false);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(qtOrientation(job.orientation));
+    applyPrinterSetup(printerSetup(), printer);
     // The printer's own unprintable border and nothing more, as a printer device reports it.
     const QPageLayout layout = printer.pageLayout();
     printer.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
 } // namespace
+
+PrinterSetup &printerSetup()
+{
+    static PrinterSetup setup;
+    return setup;
+}
+
+void applyPrinterSetup(const PrinterSetup &setup, QPrinter &printer)
+{
+    // An empty name leaves the printer Qt chose, the system's default.
+    if (!setup.printer.empty())
+        printer.setPrinterName(QString::fromStdString(setup.printer));
+    printer.setPageSize(pageSizeOf(setup.paper));
+    printer.setPageOrientation(qtOrientation(setup.orientation));
+    printer.setDuplex(qtDuplex(setup.duplex));
+}
+
+PrinterSetup printerSetupOf(const QPrinter &printer)
+{
+    PrinterSetup setup = printerSetup();
+    const QPageSize size = printer.pageLayout().pageSize();
+    // A size of the printer's own that Qt has no name for keeps the paper chosen before.
+    if (size.id() != QPageSize::Custom)
+        setup.paper = QPageSize::key(size.id()).toStdString();
+    setup.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                            ? Orientation::Landscape
+                            : Orientation::Portrait;
+    // A PDF file is no printer and cannot print on both sides: printer and duplex stay.
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return setup;
+    setup.printer = printer.printerName().toStdString();
+    switch (printer.duplex()) {
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto:
+        setup.duplex = Duplex::LongSide;
+        break;
+    case QPrinter::DuplexShortSide:
+        setup.duplex = Duplex::ShortSide;
+        break;
+    case QPrinter::DuplexNone:
+        setup.duplex = Duplex::None;
+        break;
+    }
+    return setup;
+}
 
 void setPrintDriver(PrintDriver driver)
 {
@@ -87,13 +154,13 @@ bool printPages(PageSource &source, QPagedPaintDevice &device)
     return ok;
 }
 
-bool printWithDialog(PageSource &source, const PrintJob &job, QWidget *parent)
+bool printWithDialog(PageSource &source, const std::string &title, QWidget *parent)
 {
     const int count = source.pageCount();
     if (count <= 0)
         return false;
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, job);
+    setUpPrinter(printer, title);
     bool accepted = false;
     if (currentDriver()) {
         accepted = currentDriver()(PrintStep::Dialog, printer);
@@ -102,26 +169,32 @@ bool printWithDialog(PageSource &source, const PrintJob &job, QWidget *parent)
         dialog.setMinMax(1, count);
         accepted = dialog.exec() == QDialog::Accepted;
     }
-    return accepted && printPages(source, printer);
+    if (!accepted)
+        return false;
+    printerSetup() = printerSetupOf(printer);
+    return printPages(source, printer);
 }
 
-bool printPreview(PageSource &source, const PrintJob &job, QWidget *parent)
+bool printPreview(PageSource &source, const std::string &title, QWidget *parent)
 {
     if (source.pageCount() <= 0)
         return false;
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, job);
+    setUpPrinter(printer, title);
+    bool ok = true;
     if (currentDriver()) {
         if (currentDriver()(PrintStep::Preview, printer))
-            return printPages(source, printer);
-        return true;
+            ok = printPages(source, printer);
+    } else {
+        QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QString::fromStdString(title));
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         [&source](QPrinter *p) { printPages(source, *p); });
+        dialog.exec();
     }
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QString::fromStdString(job.title));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&source](QPrinter *p) { printPages(source, *p); });
-    dialog.exec();
-    return true;
+    // The preview's own page set-up and its print dialog are choices for the next job too.
+    printerSetup() = printerSetupOf(printer);
+    return ok;
 }
 
 bool printToPdf(PageSource &source, const PrintJob &job, const std::filesystem::path &file)

@@ -32,6 +32,26 @@ public:
 };
 
 enum class Orientation { Portrait, Landscape };
+enum class Duplex { None, LongSide, ShortSide };
+
+// The printer set-up of a program's run. The set-up dialog edits it without printing, every
+// print and preview starts from it, and what the user chooses in a print dialog or preview is
+// kept in it for the next job.
+struct PrinterSetup
+{
+    std::string printer;      // empty: the system's default printer
+    std::string paper = "A4"; // Qt's page size key: "A4", "A5", "Letter"
+    Orientation orientation = Orientation::Portrait;
+    Duplex duplex = Duplex::None;
+
+    bool operator==(const PrinterSetup &) const = default;
+};
+
+// The one set-up of this process.
+PrinterSetup &printerSetup();
+// The printer as the set-up describes it, and the set-up as a printer was left by a dialog.
+void applyPrinterSetup(const PrinterSetup &setup, QPrinter &printer);
+PrinterSetup printerSetupOf(const QPrinter &printer);
 
 struct PrintJob
 {
@@ -39,11 +59,13 @@ struct PrintJob
     Orientation orientation = Orientation::Portrait;
 };
 
-// Shows the print dialog and prints; false when the user cancels or nothing could be printed.
-bool printWithDialog(PageSource &source, const PrintJob &job, QWidget *parent);
-// Shows the modal print preview; false when there is nothing to show.
-bool printPreview(PageSource &source, const PrintJob &job, QWidget *parent);
+// Shows the print dialog on the printer set-up and prints; false when the user cancels or
+// nothing could be printed.
+bool printWithDialog(PageSource &source, const std::string &title, QWidget *parent);
+// Shows the modal print preview on the printer set-up; false when there is nothing to show.
+bool printPreview(PageSource &source, const std::string &title, QWidget *parent);
 // Writes the pages as an A4 PDF file, replacing the file only when every page was written.
+// A file of its own: the printer set-up plays no part.
 bool printToPdf(PageSource &source, const PrintJob &job, const std::filesystem::path &file);
 // Prints the pages (all, or the range the printer was given) on a prepared device.
 bool printPages(PageSource &source, QPagedPaintDevice &device);

@@ -7,6 +7,7 @@
 #include "MenuBau.h"
 #include "PropPage4.h"
 #include "_common_/ui/FensterPlatzierung.h"
+#include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/PainterDc.h"
 
@@ -197,8 +198,6 @@ void CMainFrame::AktualisiereBefehle()
         bool an = true;
         if (id == kSpeichern)
             an = m_pAnsicht && m_pAnsicht->IsSpeichernMoeglich();
-        else if (id == kDruckereinrichtung)
-            an = false; // the print dialog chooses and sets up the printer for each job
         aktion->setEnabled(an);
     }
 }
@@ -215,13 +214,11 @@ bool CMainFrame::OnBefehl(int id)
         break;
     case kDrucken:
     case kSeitenansicht: {
-        pf::PrintJob job;
-        job.title = "grado1";
         CDruckAuftrag &auftrag = m_pAnsicht->GetDruckAuftrag();
         if (id == kSeitenansicht)
-            pf::printPreview(auftrag, job, this);
+            pf::printPreview(auftrag, "grado1", this);
         else
-            pf::printWithDialog(auftrag, job, this);
+            pf::printWithDialog(auftrag, "grado1", this);
         auftrag.LoescheDruckSeiten();
         break;
     }
@@ -233,6 +230,9 @@ bool CMainFrame::OnBefehl(int id)
         break;
     case CGrado1View::k4Spalten:
         m_pAnsicht->OnEingabe4Spalten();
+        break;
+    case kDruckereinrichtung:
+        pf::choosePrinterSetup(this, GetAktion(id)->iconText().toStdString());
         break;
     case kBeenden:
         close();

@@ -11,6 +11,7 @@
 #include "LangFile.h"
 #include "MainFrame.h"
 #include "PramoLauf.h"
+#include "PramoWinApp.h"
 #include "ResTokenizer.h"
 #include "Siebuebergabe.h"
 #include "Splash.h"
@@ -676,6 +677,7 @@ void CForm1View::OnDrucken(bool vorschau)
             return versuche;
         },
         m_einstellungen);
+    CPramoWinApp::SetzeHochformat();
     DruckeAuswahl(auftrag, vorschau ? DruckArt::Vorschau : DruckArt::Drucken, this);
 }
 

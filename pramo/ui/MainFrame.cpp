@@ -10,6 +10,7 @@
 #include "PramoWinApp.h"
 #include "StringTool.h"
 #include "Version.h"
+#include "platform/CommonDialogs.h"
 #include "platform/PainterDc.h"
 #include "platform/QtTexts.h"
 #include "ui/ButtonListbox.h"
@@ -527,6 +528,7 @@ bool CMainFrame::BefehlStatus(int id, CBefehlStatus &status) const
     case 10004:
     case 57665:
     case 32818:
+    case 57606:
         return true;
     case 57664:
         return GetPramoWinApp() != nullptr;
@@ -565,6 +567,9 @@ bool CMainFrame::OnBefehl(int id)
         break;
     case 32818:
         OnVersionsUndSystemdaten(m_einstellungen, this);
+        break;
+    case 57606:
+        pf::choosePrinterSetup(this, GetAktion(id)->iconText().toStdString());
         break;
     case 57664:
         if (CPramoWinApp *app = GetPramoWinApp())

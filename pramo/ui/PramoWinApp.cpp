@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QPrinterInfo>
 
 CPramoWinApp::CPramoWinApp(int &argc, char **argv)
     : CPramoApp(argc, argv), CPramoLauf(m_einstellungen)
@@ -54,9 +53,7 @@ QIcon BefehlsSymbol(const CMainFrame *frame, int befehl)
 
 void CPramoWinApp::SetzeHochformat()
 {
-    if (QPrinterInfo::defaultPrinter().isNull())
-        return;
-    m_druckAusrichtung = pf::Orientation::Portrait;
+    pf::printerSetup().orientation = pf::Orientation::Portrait;
 }
 
 void CPramoWinApp::OnAppAbout()

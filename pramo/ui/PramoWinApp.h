@@ -22,11 +22,9 @@ public:
     int Ausfuehren();
 
     QIcon GetDialogIcon(int iconId) override;
-    // Prints of the test list go out in portrait.
-    void SetzeHochformat();
+    // Prints of the test list go out in portrait, whatever the printer set-up held before.
+    static void SetzeHochformat();
     void OnAppAbout();
-
-    pf::Orientation m_druckAusrichtung = pf::Orientation::Portrait;
 
 protected:
     bool ErzeugeHauptfenster() override;

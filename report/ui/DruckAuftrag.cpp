@@ -35,6 +35,19 @@ bool CDruckAuftrag::PruefeAuswahl() const
     return false;
 }
 
+bool CDruckAuftrag::PruefeSeiten()
+{
+    if (pageCount() > 0)
+        return true;
+    pf::MessageBox(LadeText(5182, "Für die gewählten Prüfungen gibt es keine Berichtsseite: "
+                                  "Seiten entstehen nur für abgeschlossene Prüfverfahren mit "
+                                  "eigener Berichtsseite (Siebung, Petrographie, "
+                                  "Bruchflächigkeit, RC-Zusammensetzung, Körner > 100 mm, "
+                                  "Alkali, Wasserbausteine)."),
+                   LadeText(5151, "Druck/Seitenansicht"), pf::MbOk | pf::MbIconExclamation);
+    return false;
+}
+
 int CDruckAuftrag::pageCount()
 {
     if (m_druckSeiten.empty())
@@ -63,11 +76,12 @@ bool DruckeAuswahl(CDruckAuftrag &auftrag, DruckArt art, QWidget *parent)
 {
     if (!auftrag.PruefeAuswahl())
         return false;
-    pf::PrintJob job;
-    job.title = "pramo";
-    job.orientation = pf::Orientation::Portrait;
-    const bool ok = art == DruckArt::Vorschau ? pf::printPreview(auftrag, job, parent)
-                                              : pf::printWithDialog(auftrag, job, parent);
+    if (!auftrag.PruefeSeiten()) {
+        auftrag.LoescheDruckSeiten();
+        return false;
+    }
+    const bool ok = art == DruckArt::Vorschau ? pf::printPreview(auftrag, "pramo", parent)
+                                              : pf::printWithDialog(auftrag, "pramo", parent);
     auftrag.LoescheDruckSeiten();
     return ok;
 }

@@ -32,6 +32,8 @@ public:
     void LoescheDruckSeiten();
     // False, after telling the user, when no record is selected.
     bool PruefeAuswahl() const;
+    // False, after telling the user why, when the selected records have no report page.
+    bool PruefeSeiten();
 
     const CDruckSeitenArray &GetDruckSeiten() const { return m_druckSeiten; }
     const pf::Rect &GetDruckRechteck() const { return m_rectDruck; }
@@ -45,6 +47,7 @@ private:
 
 enum class DruckArt { Drucken, Vorschau };
 
-// The print and preview commands of the test list: portrait, one job of all selected records.
-// False when nothing is selected (after the message) or nothing was printed.
+// The print and preview commands of the test list: one job of all selected records on the
+// printer set-up. False when nothing is selected or nothing has a page (after the message), or
+// nothing was printed.
 bool DruckeAuswahl(CDruckAuftrag &auftrag, DruckArt art, QWidget *parent);

@@ -143,6 +143,27 @@ TEST_F(Grado1Lauf, AWetReportPrintsTheMassesOfThePage)
     EXPECT_NE(text->find("1200.0"), std::string::npos);
 }
 
+TEST_F(Grado1Lauf, PrinterSetupPrintsNothingAndTheNextPrintsUseItsChoice)
+{
+    const fs::path pdf = m_tmp / "bericht.pdf";
+    pmtest::ScopedEnv ziel("GRADO1_PDF", pdf.string());
+    pmtest::writeBytes(SiebTmp(), Datensatz([](CVersuch &v) {
+                           v.SetFeldTeil(7, 2, "0");
+                           v.SetFeldTeil(29, 0, "[VA_SIEBL:1]");
+                       }));
+    Starte({SiebTmp()}, "eingabe 1098 1234.5\neingabe 1099 1200.0\neingabe 1000 100\n"
+                        "einrichtung A5 quer\naktion 57606\n"
+                        "befehl 57609\nbefehl 57607\nantwort Nein\nschliessen\n");
+    std::vector<std::string> ablauf;
+    for (const std::string &z : Zustand())
+        if (z.rfind("einrichtung:", 0) == 0 || z.rfind("druck:", 0) == 0)
+            ablauf.push_back(z);
+    // The set-up prints nothing; preview and print then use its paper.
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"einrichtung: A4 hoch", "druck: A5 quer",
+                                                "druck: A5 quer"}));
+    EXPECT_TRUE(fs::exists(pdf));
+}
+
 TEST_F(Grado1Lauf, TheFourTabsShowWholeAtSmallAndLargeFonts)
 {
     pmtest::ScopedEnv bilder("GRADO1_BILDER", fs::temp_directory_path().string());

@@ -1,5 +1,6 @@
 #include "PainterDc.h"
 #include "Print.h"
+#include "PrinterSetupGuard.h"
 #include "TestSupport.h"
 
 #include <QPdfWriter>
@@ -208,8 +209,8 @@ TEST(DcPrint, NothingToPrintWritesNoFile)
     EXPECT_FALSE(printToPdf(src, PrintJob{}, file));
     EXPECT_EQ(pmtest::readBytes(file), "alt");
     EXPECT_TRUE(src.drawn.empty());
-    EXPECT_FALSE(printWithDialog(src, PrintJob{}, nullptr));
-    EXPECT_FALSE(printPreview(src, PrintJob{}, nullptr));
+    EXPECT_FALSE(printWithDialog(src, "", nullptr));
+    EXPECT_FALSE(printPreview(src, "", nullptr));
 
     // A folder that does not exist: refused, nothing left behind.
     SamplePages some;
@@ -237,7 +238,7 @@ TEST(DcPrint, DialogAndPreviewGoThroughTheDriver)
 
     SamplePages cancelled;
     out = dir / "abgebrochen.pdf";
-    EXPECT_FALSE(printWithDialog(cancelled, PrintJob{"Bericht"}, nullptr));
+    EXPECT_FALSE(printWithDialog(cancelled, "Bericht", nullptr));
     EXPECT_TRUE(cancelled.drawn.empty());
     EXPECT_FALSE(std::filesystem::exists(out));
 
@@ -245,7 +246,7 @@ TEST(DcPrint, DialogAndPreviewGoThroughTheDriver)
     from = 2;
     SamplePages second;
     out = dir / "seite2.pdf";
-    EXPECT_TRUE(printWithDialog(second, PrintJob{"Bericht"}, nullptr));
+    EXPECT_TRUE(printWithDialog(second, "Bericht", nullptr));
     EXPECT_EQ(second.drawn, std::vector<int>{2});
     EXPECT_EQ(second.ended, 1);
     EXPECT_TRUE(std::filesystem::exists(out));
@@ -253,11 +254,81 @@ TEST(DcPrint, DialogAndPreviewGoThroughTheDriver)
     from = 0;
     SamplePages preview;
     out = dir / "vorschau.pdf";
-    EXPECT_TRUE(printPreview(preview, PrintJob{"Bericht"}, nullptr));
+    EXPECT_TRUE(printPreview(preview, "Bericht", nullptr));
     EXPECT_EQ(preview.drawn, (std::vector<int>{1, 2}));
     EXPECT_EQ(steps,
               (std::vector<PrintStep>{PrintStep::Dialog, PrintStep::Dialog, PrintStep::Preview}));
     if (const auto info = runTool("pdfinfo", {path(dir / "seite2.pdf")})) {
         EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
     }
+}
+
+TEST(DcPrint, JobsStartFromThePrinterSetupAndKeepWhatTheDialogChose)
+{
+    pmtest::TempDir dir;
+    pmtest::PrinterSetupGuard guard;
+    printerSetup() = PrinterSetup{"", "A5", Orientation::Landscape, Duplex::LongSide};
+
+    struct Seen
+    {
+        PrintStep step;
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        bool operator==(const Seen &) const = default;
+    };
+    std::vector<Seen> seen;
+    bool confirm = true;
+    DriverGuard driver([&](PrintStep step, QPrinter &printer) {
+        seen.push_back(
+            {step, printer.pageLayout().pageSize().id(), printer.pageLayout().orientation()});
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(dir / "aus.pdf"));
+        // What the user picks in the dialog this time.
+        printer.setPageSize(QPageSize(QPageSize::A3));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        return confirm;
+    });
+
+    SamplePages first;
+    EXPECT_TRUE(printWithDialog(first, "Bericht", nullptr));
+    // Printed into a PDF file: the printer and its two-sided printing stay as they were.
+    EXPECT_EQ(printerSetup(), (PrinterSetup{"", "A3", Orientation::Portrait, Duplex::LongSide}));
+
+    // A cancelled dialog keeps nothing of what was changed in it.
+    printerSetup() = PrinterSetup{"", "Letter", Orientation::Landscape, Duplex::ShortSide};
+    confirm = false;
+    SamplePages cancelled;
+    EXPECT_FALSE(printWithDialog(cancelled, "Bericht", nullptr));
+    EXPECT_EQ(printerSetup().paper, "Letter");
+
+    SamplePages preview;
+    EXPECT_TRUE(printPreview(preview, "Bericht", nullptr));
+    EXPECT_EQ(seen, (std::vector<Seen>{
+                        {PrintStep::Dialog, QPageSize::A5, QPageLayout::Landscape},
+                        {PrintStep::Dialog, QPageSize::Letter, QPageLayout::Landscape},
+                        {PrintStep::Preview, QPageSize::Letter, QPageLayout::Landscape},
+                    }));
+}
+
+TEST(DcPrint, PaperAndOrientationCarryOverToAPrinterAndBack)
+{
+    pmtest::PrinterSetupGuard guard;
+    printerSetup() = PrinterSetup{};
+    const PrinterSetup cases[] = {
+        {"", "A4", Orientation::Portrait, Duplex::None},
+        {"", "A5", Orientation::Landscape, Duplex::None},
+        {"", "Letter", Orientation::Portrait, Duplex::None},
+        {"", "A3", Orientation::Landscape, Duplex::None},
+    };
+    for (const PrinterSetup &setup : cases) {
+        SCOPED_TRACE(setup.paper);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        applyPrinterSetup(setup, printer);
+        EXPECT_EQ(printerSetupOf(printer), setup);
+    }
+    // A paper name Qt does not know gives A4 rather than no paper.
+    QPrinter printer(QPrinter::HighResolution);
+    applyPrinterSetup(PrinterSetup{"", "Unbekannt"}, printer);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
 }

@@ -1,12 +1,16 @@
 #include "platform/Clipboard.h"
 #include "platform/CommonDialogs.h"
+#include "platform/QtTexts.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "PrinterSetupGuard.h"
 #include "TestSupport.h"
 
 namespace {
@@ -110,6 +114,74 @@ TEST(FileDialog, WithoutDriverTheOffscreenPlatformGetsCancel)
     EXPECT_TRUE(pf::chooseFiles({}).empty());
     EXPECT_FALSE(pf::chooseFolder({}).has_value());
     EXPECT_FALSE(pf::chooseColor(0x00FFFFFF).has_value());
+}
+
+TEST(PrinterSetupDialog, ShowsTheSetupAndReturnsWhatWasChanged)
+{
+    const pf::PrinterSetup start{"", "A5", pf::Orientation::Landscape, pf::Duplex::ShortSide};
+    pf::PrinterSetupDialog dialog(start, "Druckereinrichtung");
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Druckereinrichtung"));
+    auto *paper = dialog.findChild<QComboBox *>("paper");
+    auto *duplex = dialog.findChild<QComboBox *>("duplex");
+    auto *portrait = dialog.findChild<QRadioButton *>("portrait");
+    ASSERT_TRUE(paper && duplex && portrait);
+    EXPECT_EQ(paper->currentData().toString(), QStringLiteral("A5"));
+    EXPECT_EQ(dialog.chosen(), start);
+
+    paper->setCurrentIndex(paper->findData(QStringLiteral("A4")));
+    duplex->setCurrentIndex(duplex->findData(int(pf::Duplex::LongSide)));
+    portrait->setChecked(true);
+    EXPECT_EQ(dialog.chosen(),
+              (pf::PrinterSetup{"", "A4", pf::Orientation::Portrait, pf::Duplex::LongSide}));
+}
+
+TEST(PrinterSetupDialog, SpeaksTheLanguageOfQtsOtherPrintDialogs)
+{
+    ASSERT_TRUE(pf::loadQtTranslations(""));
+    {
+        pf::PrinterSetupDialog dialog(pf::PrinterSetup{}, "Druckereinrichtung");
+        EXPECT_EQ(dialog.findChild<QRadioButton *>("portrait")->text(), "Hochformat");
+        EXPECT_EQ(dialog.findChild<QRadioButton *>("landscape")->text(), "Querformat");
+        EXPECT_EQ(dialog.findChild<QComboBox *>("duplex")->itemText(1), "Lange Seite");
+        // Kept for a look by eye.
+        dialog.grab().save(QDir::temp().filePath("druckereinrichtung.png"));
+    }
+    // No catalogue: back to Qt's English for the tests that follow.
+    EXPECT_FALSE(pf::loadQtTranslations("xx"));
+}
+
+TEST(PrinterSetupDialog, KeepsOnlyAConfirmedChoice)
+{
+    pmtest::PrinterSetupGuard restore{pf::PrinterSetupDriver{}};
+    pf::printerSetup() = pf::PrinterSetup{};
+    const pf::PrinterSetup a5{"", "A5", pf::Orientation::Landscape, pf::Duplex::None};
+    struct Case
+    {
+        std::optional<pf::PrinterSetup> answer;
+        bool confirmed;
+        pf::PrinterSetup after;
+    };
+    // In order: each case starts from the set-up the one before left.
+    const Case cases[] = {
+        {std::nullopt, false, pf::PrinterSetup{}},
+        {a5, true, a5},
+        {std::nullopt, false, a5},
+    };
+    for (const Case &c : cases) {
+        std::vector<pf::PrinterSetup> shown;
+        pf::setPrinterSetupDriver([&](const pf::PrinterSetup &current) {
+            shown.push_back(current);
+            return c.answer;
+        });
+        const pf::PrinterSetup before = pf::printerSetup();
+        EXPECT_EQ(pf::choosePrinterSetup(), c.confirmed);
+        EXPECT_EQ(shown, std::vector<pf::PrinterSetup>{before});
+        EXPECT_EQ(pf::printerSetup(), c.after);
+    }
+    // Without a driver the offscreen platform cancels instead of waiting for a user.
+    pf::setPrinterSetupDriver({});
+    EXPECT_FALSE(pf::choosePrinterSetup());
+    EXPECT_EQ(pf::printerSetup(), a5);
 }
 
 TEST(Clipboard, TextGoesThereAndBackWhole)

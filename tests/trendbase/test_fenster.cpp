@@ -1,6 +1,7 @@
 #include "AppEinstellungen.h"
 #include "BrowserDlg.h"
 #include "MainFrame.h"
+#include "PrinterSetupGuard.h"
 #include "StaFixture.h"
 #include "TestSupport.h"
 #include "TrendbaseApp.h"
@@ -12,9 +13,12 @@
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QImage>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -330,6 +334,74 @@ TEST_F(Fenster, ExportedLineBreaksNeverStartACellOrRow)
     }
     EXPECT_TRUE(gefunden);
     EXPECT_EQ(pruefnummern, (std::vector<std::string>{" 7-12-0815", " 7-12-0816"}));
+}
+
+TEST_F(Fenster, PrinterSetupInBothMenusAndEveryNewViewTurnsItToLandscape)
+{
+    std::vector<pf::PrinterSetup> gezeigt;
+    pmtest::PrinterSetupGuard einrichtung([&](const pf::PrinterSetup &jetzt) {
+        gezeigt.push_back(jetzt);
+        return pf::PrinterSetup{"", "A5", pf::Orientation::Portrait, pf::Duplex::None};
+    });
+    pf::printerSetup() = pf::PrinterSetup{};
+    std::vector<std::string> auftraege;
+    pf::setPrintDriver([&](pf::PrintStep, QPrinter &drucker) {
+        const pf::PrinterSetup s = pf::printerSetupOf(drucker);
+        auftraege.push_back(s.paper +
+                            (s.orientation == pf::Orientation::Portrait ? " hoch" : " quer"));
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString((m_tmp / "druck.pdf").string()));
+        return true;
+    });
+
+    CMainFrame frame;
+    ASSERT_EQ(frame.GetMenueId(), 128);
+    ASSERT_NE(frame.GetAktion(57606), nullptr);
+    frame.GetAktion(57606)->trigger();
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0], pf::PrinterSetup{});
+    EXPECT_TRUE(auftraege.empty()) << "the set-up prints nothing";
+
+    ASSERT_TRUE(frame.OeffneDokument((stat() / "M20240402-091500.sta").string()));
+    EXPECT_EQ(pf::printerSetup(),
+              (pf::PrinterSetup{"", "A5", pf::Orientation::Landscape, pf::Duplex::None}));
+    ASSERT_EQ(frame.GetMenueId(), 129);
+    ASSERT_NE(frame.GetAktion(57606), nullptr);
+    frame.GetAktion(57606)->trigger();
+    EXPECT_TRUE(frame.OnBefehl(57609));
+    EXPECT_TRUE(frame.OnBefehl(57607));
+    frame.OnBefehl(57648);
+    EXPECT_EQ(pf::printerSetup().orientation, pf::Orientation::Landscape);
+    pf::setPrintDriver({});
+    EXPECT_EQ(auftraege, (std::vector<std::string>{"A5 hoch", "A5 hoch"}));
+}
+
+TEST_F(Fenster, ArrangeIconsLinesTheMinimisedWindowsAlongTheBottom)
+{
+    CMainFrame frame;
+    frame.resize(1000, 700);
+    frame.show();
+    for (const char *name : kDateien)
+        ASSERT_TRUE(frame.OeffneDokument((stat() / name).string()));
+    ASSERT_NE(frame.GetAktion(57649), nullptr);
+    const QList<QMdiSubWindow *> fenster = frame.GetMdiArea()->subWindowList();
+    ASSERT_EQ(fenster.size(), 3);
+    for (QMdiSubWindow *w : fenster)
+        w->showNormal();
+    fenster[2]->setGeometry(40, 30, 400, 300);
+    fenster[0]->showMinimized();
+    fenster[1]->showMinimized();
+    fenster[0]->move(300, 20);
+    fenster[1]->move(10, 200);
+
+    frame.GetAktion(57649)->trigger();
+    const int unten = frame.GetMdiArea()->viewport()->height();
+    EXPECT_EQ(fenster[0]->geometry().topLeft(), QPoint(0, unten - fenster[0]->height()));
+    EXPECT_EQ(fenster[1]->geometry().topLeft(),
+              QPoint(fenster[0]->width(), unten - fenster[1]->height()));
+    EXPECT_EQ(fenster[2]->geometry(), QRect(40, 30, 400, 300)) << "open windows stay";
+    frame.grab().save(
+        QString::fromStdString((fs::temp_directory_path() / "trendbase_symbole.png").string()));
 }
 
 TEST_F(Fenster, UnreadableStartPathIsNamedAndQuotesAreRemoved)

@@ -2,6 +2,7 @@
 #include "KennwertePPage.h"
 #include "MainFrame.h"
 #include "NeuesGemischDlg.h"
+#include "PrinterSetupGuard.h"
 #include "SchieberPPage.h"
 #include "SollPPage.h"
 #include "SonstigesPPage.h"
@@ -16,8 +17,10 @@
 
 #include <numeric>
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPrinter>
 #include <QSlider>
 #include <QTabBar>
 #include <cmath>
@@ -336,6 +339,34 @@ TEST_F(Fenster, FrameAsksOnCloseBoxAndKeepsItsPlacement)
     pf::MessageScript boxen({pf::Answer::No});
     EXPECT_TRUE(frame.close());
     EXPECT_EQ(GetProfil().GetProfileInt("LayoutVeved", "x1", -1), frame.normalGeometry().x());
+}
+
+TEST_F(Fenster, PrinterSetupPrintsNothingAndTheNextPrintsUseIt)
+{
+    auto *view =
+        new CVevedView(Schreibe("e.pmm", MischDatei("E", DreiKomponenten())).string(), false);
+    veved::CMainFrame frame(view);
+    view->initialUpdate();
+    int gezeigt = 0;
+    pmtest::PrinterSetupGuard einrichtung([&](const pf::PrinterSetup &) {
+        ++gezeigt;
+        return pf::PrinterSetup{"", "Letter", pf::Orientation::Landscape, pf::Duplex::None};
+    });
+    std::vector<pf::PrinterSetup> auftraege;
+    pf::setPrintDriver([&](pf::PrintStep, QPrinter &drucker) {
+        auftraege.push_back(pf::printerSetupOf(drucker));
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString((m_tmp / "misch.pdf").string()));
+        return true;
+    });
+    frame.GetAktion(57606)->trigger();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(auftraege.empty()) << "the set-up prints nothing";
+    EXPECT_TRUE(frame.OnBefehl(57607));
+    EXPECT_TRUE(frame.OnBefehl(57609));
+    pf::setPrintDriver({});
+    const pf::PrinterSetup letter{"", "Letter", pf::Orientation::Landscape, pf::Duplex::None};
+    EXPECT_EQ(auftraege, (std::vector<pf::PrinterSetup>{letter, letter}));
 }
 
 TEST_F(Fenster, OtherSettingsPageEditsTheMix)

@@ -10,12 +10,15 @@
 #include "MenuBau.h"
 #include "TrendbaseDoc.h"
 #include "TrendbaseView.h"
+#include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <algorithm>
 #include <filesystem>
 
 namespace trendbase {
@@ -30,20 +33,22 @@ std::vector<MenuEintrag> Menue(int id)
 {
     if (id == 128)
         return {MenuPopup("&Datei", {MenuBefehl("Ö&ffnen...\tStrg+O", 57601), MenuTrenner(),
+                                     MenuBefehl("Drucker&einrichtung...", 57606), MenuTrenner(),
                                      MenuBefehl("&Beenden", 57665)}),
                 MenuPopup("&Einstellungen", {MenuBefehl("Einstellungen für S&tatistiken", 9007)}),
                 MenuPopup("&?", {MenuBefehl("Inf&o", 57664)})};
-    return {MenuPopup("&Datei",
-                      {MenuBefehl("Ö&ffnen...\tStrg+O", 57601), MenuBefehl("&Schließen", 57602),
-                       MenuTrenner(), MenuBefehl("&Drucken...\tStrg+P", 57607),
-                       MenuBefehl("Sei&tenansicht", 57609), MenuTrenner(),
-                       MenuBefehl("&Beenden", 57665)}),
-            MenuPopup("&Bearbeiten", {MenuBefehl("Daten &Kopieren", 4002),
-                                      MenuBefehl("Daten &Exportieren", 4003)}),
-            MenuPopup("&Fenster",
-                      {MenuBefehl("Neues &Fenster", 57648), MenuBefehl("Über&lappend", 57650),
-                       MenuBefehl("&Nebeneinander", 57651)}),
-            MenuPopup("&?", {MenuBefehl("Inf&o", 57664)})};
+    return {
+        MenuPopup("&Datei",
+                  {MenuBefehl("Ö&ffnen...\tStrg+O", 57601), MenuBefehl("&Schließen", 57602),
+                   MenuTrenner(), MenuBefehl("&Drucken...\tStrg+P", 57607),
+                   MenuBefehl("Sei&tenansicht", 57609), MenuBefehl("Drucker&einrichtung...", 57606),
+                   MenuTrenner(), MenuBefehl("&Beenden", 57665)}),
+        MenuPopup("&Bearbeiten",
+                  {MenuBefehl("Daten &Kopieren", 4002), MenuBefehl("Daten &Exportieren", 4003)}),
+        MenuPopup("&Fenster",
+                  {MenuBefehl("Neues &Fenster", 57648), MenuBefehl("Über&lappend", 57650),
+                   MenuBefehl("&Nebeneinander", 57651), MenuBefehl("&Symbole anordnen", 57649)}),
+        MenuPopup("&?", {MenuBefehl("Inf&o", 57664)})};
 }
 
 std::string Normiert(const std::string &pfad)
@@ -82,7 +87,11 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
     AktualisiereTitel();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The document windows go after this frame is gone and would call back into it.
+    m_mdi->disconnect(this);
+}
 
 void CMainFrame::ZeigeMenue(int id)
 {
@@ -131,6 +140,8 @@ void CMainFrame::AktualisiereTitel()
 
 CTrendbaseView *CMainFrame::ZeigeAnsicht(std::shared_ptr<CTrendbaseDoc> doc)
 {
+    // Statistics print across the sheet: every new view turns the printer set-up to landscape.
+    pf::printerSetup().orientation = pf::Orientation::Landscape;
     auto *view = new CTrendbaseView(std::move(doc));
     auto *kind = new CChildFrame(view);
     m_mdi->addSubWindow(kind);
@@ -189,6 +200,12 @@ bool CMainFrame::OnBefehl(int id)
     case 57651:
         m_mdi->tileSubWindows();
         return true;
+    case 57649:
+        OrdneSymboleAn();
+        return true;
+    case 57606:
+        pf::choosePrinterSetup(this, GetAktion(id)->iconText().toStdString());
+        return true;
     default:
         break;
     }
@@ -221,6 +238,28 @@ bool CMainFrame::OnBefehl(int id)
         return true;
     default:
         return false;
+    }
+}
+
+void CMainFrame::OrdneSymboleAn()
+{
+    // Left to right along the bottom of the window area, a further row above a full one.
+    const int breite = m_mdi->viewport()->width();
+    int x = 0;
+    int unten = m_mdi->viewport()->height();
+    int zeilenHoehe = 0;
+    for (QMdiSubWindow *w : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!w->isMinimized() || !w->isVisible())
+            continue;
+        const QSize groesse = w->size();
+        if (x > 0 && x + groesse.width() > breite) {
+            unten -= zeilenHoehe;
+            x = 0;
+            zeilenHoehe = 0;
+        }
+        w->move(x, unten - groesse.height());
+        x += groesse.width();
+        zeilenHoehe = std::max(zeilenHoehe, groesse.height());
     }
 }
 

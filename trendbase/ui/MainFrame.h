@@ -48,6 +48,8 @@ public:
 
     // The browser, then every chosen file as a document.
     void OnFileOpen();
+    // The minimised document windows in a row along the bottom of the window area.
+    void OrdneSymboleAn();
     void OnEinstellungenStatistiken();
     void OnAppAbout();
 

@@ -259,13 +259,13 @@ pf::PrintJob Auftrag(const CTrendbaseView &view)
 void CTrendbaseView::OnDrucken()
 {
     CStatistikSeiten seiten(*m_doc, m_anforderungen);
-    pf::printWithDialog(seiten, Auftrag(*this), this);
+    pf::printWithDialog(seiten, GetTitel(), this);
 }
 
 void CTrendbaseView::OnSeitenansicht()
 {
     CStatistikSeiten seiten(*m_doc, m_anforderungen);
-    pf::printPreview(seiten, Auftrag(*this), this);
+    pf::printPreview(seiten, GetTitel(), this);
 }
 
 bool CTrendbaseView::DruckeNachPdf(const std::string &pfad)

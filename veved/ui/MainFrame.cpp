@@ -5,7 +5,9 @@
 #include "VevedView.h"
 #include "_common_/ui/FensterPlatzierung.h"
 #include "_common_/ui/MenueLeiste.h"
+#include "platform/CommonDialogs.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -54,9 +56,10 @@ bool CMainFrame::OnBefehl(int id)
         m_view->OnDateiSpeichern();
         return true;
     case 57607:
-    case 57606:
-        // The print dialog chooses and sets up the printer as well.
         m_view->OnDrucken();
+        return true;
+    case 57606:
+        pf::choosePrinterSetup(this, GetAktion(id)->iconText().toStdString());
         return true;
     case 57609:
         m_view->OnSeitenansicht();

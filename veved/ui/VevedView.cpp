@@ -313,14 +313,14 @@ void CVevedView::OnDrucken()
 {
     Rechne();
     CMischDruck seite(*this);
-    pf::printWithDialog(seite, Auftrag(), this);
+    pf::printWithDialog(seite, m_strTitel, this);
 }
 
 void CVevedView::OnSeitenansicht()
 {
     Rechne();
     CMischDruck seite(*this);
-    pf::printPreview(seite, Auftrag(), this);
+    pf::printPreview(seite, m_strTitel, this);
 }
 
 bool CVevedView::DruckeNachPdf(const std::filesystem::path &pfad)

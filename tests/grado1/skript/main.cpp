@@ -7,7 +7,9 @@
 //                                   likewise), after typing texts, choosing items, pressing
 //   feld <n> <text>                 sets field n of the record
 //   einstellungen                   as if the settings dialog had been confirmed
+//   einrichtung <paper> hoch|quer   next printer set-up dialog's choice (queued likewise)
 //   befehl <id>                     a command of the main window
+//   aktion <id>                     the menu or toolbar action of a command, as a click
 //   druecke <id> / tippe <id> <text> on the evaluation page
 //   eingabe <id> <text>             types on the page of the current kind of sieving
 //   tab <n>                         shows tab n of the main view
@@ -16,6 +18,8 @@
 //   schliessen                      closes the main window
 // GRADO1_PROTOKOLL, when set, receives the text of every message box, one "|"-joined line each.
 // GRADO1_PDF, when set, is where the print commands print to instead of asking.
+// GRADO1_ZUSTAND also receives a line for every printer set-up shown ("einrichtung: <paper>
+// hoch|quer", what it showed) and every print job ("druck: <paper> hoch|quer").
 // GRADO1_SCHRIFT, when set, is the point size of the application's font.
 
 #include "FooApp.h"
@@ -24,6 +28,7 @@
 #include "PropPage1.h"
 #include "PropPage4.h"
 #include "PropPageNass.h"
+#include "platform/CommonDialogs.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Print.h"
@@ -77,6 +82,17 @@ Modal LiesModal(const std::string &rest)
 std::string AnAus(bool an)
 {
     return an ? "an" : "aus";
+}
+
+void Protokolliere(const std::string &zeile)
+{
+    if (const char *datei = std::getenv("GRADO1_ZUSTAND"))
+        std::ofstream(datei, std::ios::binary | std::ios::app) << zeile << "\n";
+}
+
+std::string Papier(const pf::PrinterSetup &s)
+{
+    return s.paper + (s.orientation == pf::Orientation::Landscape ? " quer" : " hoch");
 }
 
 void SchreibeZustand(grado1::CMainFrame &frame)
@@ -150,6 +166,9 @@ void Schritt(grado1::CFooApp &app, const std::string &zeile)
         app.m_bEinstellungenGeaendert = true;
     } else if (befehl == "befehl" && frame) {
         frame->OnBefehl(std::atoi(rest.c_str()));
+    } else if (befehl == "aktion" && frame) {
+        if (QAction *a = frame->GetAktion(std::atoi(rest.c_str())))
+            a->trigger();
     } else if (befehl == "druecke" && frame) {
         frame->GetSeite4().press(std::atoi(rest.c_str()));
     } else if (befehl == "tippe" && frame) {
@@ -184,6 +203,7 @@ int main(int argc, char **argv)
     std::vector<std::string> schritte;
     std::deque<pf::Answer> antworten;
     auto modal = std::make_shared<std::deque<Modal>>();
+    auto einrichtungen = std::make_shared<std::deque<pf::PrinterSetup>>();
     if (const char *skript = std::getenv("GRADO1_SKRIPT")) {
         std::string bytes;
         pf::readBytes(skript, bytes);
@@ -192,7 +212,15 @@ int main(int argc, char **argv)
                 antworten.push_back(Antwort(zeile.substr(8)));
             else if (zeile.rfind("modal ", 0) == 0)
                 modal->push_back(LiesModal(zeile.substr(6)));
-            else if (!zeile.empty())
+            else if (zeile.rfind("einrichtung ", 0) == 0) {
+                std::istringstream in(zeile.substr(12));
+                pf::PrinterSetup s;
+                std::string lage;
+                in >> s.paper >> lage;
+                s.orientation =
+                    lage == "quer" ? pf::Orientation::Landscape : pf::Orientation::Portrait;
+                einrichtungen->push_back(s);
+            } else if (!zeile.empty())
                 schritte.push_back(zeile);
         }
     }
@@ -215,9 +243,19 @@ int main(int argc, char **argv)
         }
         dlg.press(m.knopf);
     });
+    pf::setPrinterSetupDriver(
+        [einrichtungen](const pf::PrinterSetup &jetzt) -> std::optional<pf::PrinterSetup> {
+            Protokolliere("einrichtung: " + Papier(jetzt));
+            if (einrichtungen->empty())
+                return std::nullopt;
+            const pf::PrinterSetup s = einrichtungen->front();
+            einrichtungen->pop_front();
+            return s;
+        });
     if (const char *pdf = std::getenv("GRADO1_PDF")) {
         const std::string ziel = pdf;
         pf::setPrintDriver([ziel](pf::PrintStep, QPrinter &drucker) {
+            Protokolliere("druck: " + Papier(pf::printerSetupOf(drucker)));
             drucker.setOutputFormat(QPrinter::PdfFormat);
             drucker.setOutputFileName(QString::fromStdString(ziel));
             return true;
