@@ -20,12 +20,18 @@ QRect PasseInBereich(const QRect &fenster, const QRect &bereich)
     return QRect(x, y, breite, hoehe);
 }
 
-QRect VerfuegbarerBereich(const QRect &fenster)
+QRect PlatzAufBildschirm(const QWidget &fenster, const QRect &platz)
 {
-    const QScreen *bildschirm = QGuiApplication::screenAt(fenster.center());
+    const QScreen *bildschirm = QGuiApplication::screenAt(platz.center());
     if (!bildschirm)
         bildschirm = QGuiApplication::primaryScreen();
-    return bildschirm ? bildschirm->availableGeometry() : QRect();
+    if (!bildschirm)
+        return platz;
+    // Shrunk no further than its content needs: on a smaller screen the top left shows.
+    QRect bereich = bildschirm->availableGeometry();
+    bereich.setSize(
+        bereich.size().expandedTo(fenster.minimumSize()).expandedTo(fenster.minimumSizeHint()));
+    return PasseInBereich(platz, bereich);
 }
 
 void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion)
@@ -39,20 +45,14 @@ void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektio
     }
     if (gespeichert && werte[4] > werte[2] && werte[5] > werte[3]) {
         const QRect platz(QPoint(werte[2], werte[3]), QPoint(werte[4] - 1, werte[5] - 1));
-        if (const QRect bereich = VerfuegbarerBereich(platz); !bereich.isEmpty())
-            fenster.setGeometry(PasseInBereich(platz, bereich));
+        fenster.setGeometry(PlatzAufBildschirm(fenster, platz));
         const int zeigen = werte[1];
         if (zeigen == 3)
             fenster.setWindowState(Qt::WindowMaximized);
         else if (zeigen == 2 || zeigen == 6 || zeigen == 7)
             fenster.setWindowState(werte[0] & 2 ? Qt::WindowMinimized | Qt::WindowMaximized
                                                 : Qt::WindowMinimized);
-        return;
     }
-    // The default placement: the window manager chooses the position, the size must fit.
-    const QRect bereich = VerfuegbarerBereich(fenster.geometry());
-    if (!bereich.isEmpty())
-        fenster.resize(PasseInBereich(fenster.geometry(), bereich).size());
 }
 
 void SpeichereFensterPlatzierung(const QWidget &fenster, std::string_view sektion)

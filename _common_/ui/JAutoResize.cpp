@@ -136,9 +136,7 @@ void JAutoResize::LadePosition(QWidget *dialog)
         return;
     if (w[0] != GetBildschirmBreite() || w[3] <= 199 || w[4] <= 199)
         return;
-    QRect platz(w[1], w[2], w[3], w[4]);
-    if (const QRect bereich = VerfuegbarerBereich(platz); !bereich.isEmpty())
-        platz = PasseInBereich(platz, bereich);
+    const QRect platz = PlatzAufBildschirm(*dialog, QRect(w[1], w[2], w[3], w[4]));
     dialog->move(platz.topLeft());
     dialog->resize(platz.size());
 }

@@ -60,7 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(PlatzierungTest, StoredAndDefaultPlacementsOpenOnTheScreen)
+TEST_F(PlatzierungTest, StoredPlacementsOpenOnTheScreen)
 {
     // Stored below the screen's bottom, and larger than the screen.
     for (const QRect gespeichert :
@@ -75,15 +75,13 @@ TEST_F(PlatzierungTest, StoredAndDefaultPlacementsOpenOnTheScreen)
         EXPECT_TRUE(m_bereich.contains(fenster.geometry()));
     }
 
-    // Nothing stored: the frame's own size is cut to the screen.
-    QWidget gross;
-    gross.resize(m_bereich.width() + 300, m_bereich.height() + 300);
-    StelleFensterPlatzierungWiederHer(gross, "LayoutLeer");
-    EXPECT_EQ(gross.size(), m_bereich.size());
-    QWidget klein;
-    klein.resize(300, 200);
-    StelleFensterPlatzierungWiederHer(klein, "LayoutLeer");
-    EXPECT_EQ(klein.size(), QSize(300, 200));
+    // Never below what the content needs: on a smaller screen the top left shows.
+    QWidget breit;
+    breit.setMinimumSize(m_bereich.width() + 100, 100);
+    Speichere(QRect(m_bereich.left() + 50, m_bereich.top() + 10, m_bereich.width() + 100, 300));
+    StelleFensterPlatzierungWiederHer(breit, "LayoutTest");
+    EXPECT_EQ(breit.geometry(),
+              QRect(m_bereich.left(), m_bereich.top() + 10, m_bereich.width() + 100, 300));
 
     // The stored round trip: an inside placement comes back as it was.
     const QRect innen(m_bereich.left() + 20, m_bereich.top() + 30, 300, 200);
