@@ -107,8 +107,8 @@ void Dupliziere(CMaterialDef &kopie, const CMaterialDef &original, const std::st
 std::string BaueSdmMaterialString(const std::string &name, const std::string &id)
 {
     return "SDM;;" + name + ";;;;;;[" + id +
-           "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;"
-           "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#";
+           "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#"
+           ";;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#";
 }
 
 std::vector<std::pair<std::string, std::string>> WtsZeilen(const std::string &turm,

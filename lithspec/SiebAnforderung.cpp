@@ -89,8 +89,12 @@ std::string BaueAnforderungsText(const CSiebAnforderung &a)
 
 std::string BaueSiebAnforderung(const CSiebAnforderung &a)
 {
-    return a.sieb + "|" + BaueAnforderungsText(a) + "|" + Trim(BereinigeFreitext(a.bezeichnung)) +
-           "|" + (a.zeichnen ? "1" : "0") + "|" + (a.rueckstand ? "1" : "0") + "|" +
+    // The dialog shows a missing designation as a single blank, and writes it so.
+    std::string bezeichnung = Trim(BereinigeFreitext(a.bezeichnung));
+    if (bezeichnung.empty() && !a.bezeichnung.empty())
+        bezeichnung = " ";
+    return a.sieb + "|" + BaueAnforderungsText(a) + "|" + bezeichnung + "|" +
+           (a.zeichnen ? "1" : "0") + "|" + (a.rueckstand ? "1" : "0") + "|" +
            (a.auswerten ? "1" : "0") + "|" + a.kategorien + "|" + a.sieb2 + "|" +
            std::to_string(std::max(0, a.linie));
 }

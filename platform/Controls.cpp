@@ -59,19 +59,58 @@ std::string fromEditLines(QString text)
     return fromQ(text);
 }
 
-// Stops the user at the limit; setText() bypasses validators, so the program's texts stay whole.
-class LengthValidator : public QValidator
+// What the user may type into a single-line edit: at most the limit of characters and, in a
+// number field, only a number as users write it. setText() bypasses validators, so the
+// program's texts stay whole, and a stored text that is no number can still be corrected.
+class EntryValidator : public QValidator
 {
 public:
-    LengthValidator(int limit, QObject *parent) : QValidator(parent), m_limit(limit) {}
+    EntryValidator(int limit, unsigned style, QObject *parent)
+        : QValidator(parent), m_limit(limit), m_style(style)
+    {
+    }
     State validate(QString &input, int &) const override
     {
-        return input.size() <= m_limit ? Acceptable : Invalid;
+        if (m_limit > 0 && input.size() > m_limit)
+            return Invalid;
+        if ((m_style & EditNumber) && !isNumberEntry(input, m_style & EditSigned))
+            return Invalid;
+        return Acceptable;
     }
 
 private:
+    // Digits with at most one decimal separator; ',', ':' and ';' are read as the point.
+    static bool isNumberEntry(const QString &text, bool sign)
+    {
+        qsizetype i = sign && text.startsWith(u'-') ? 1 : 0;
+        bool separator = false;
+        for (; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c >= u'0' && c <= u'9')
+                continue;
+            if (separator || !(c == u'.' || c == u',' || c == u':' || c == u';'))
+                return false;
+            separator = true;
+        }
+        return true;
+    }
+
     int m_limit;
+    unsigned m_style;
 };
+
+// A field that cannot be typed into shows the window's colour, not the paper white of entries.
+void showReadOnly(QWidget *edit, bool on)
+{
+    constexpr const char *kShown = "pfReadOnlyLook";
+    if (!on && !edit->property(kShown).toBool())
+        return; // never changed: the edit keeps its own palette
+    QPalette p = edit->palette();
+    const QPalette basis = edit->parentWidget() ? edit->parentWidget()->palette() : QPalette();
+    p.setBrush(QPalette::Base, on ? basis.brush(QPalette::Window) : basis.brush(QPalette::Base));
+    edit->setPalette(p);
+    edit->setProperty(kShown, on);
+}
 
 bool reachable(const QWidget *w, const QWidget *window)
 {
@@ -265,14 +304,17 @@ QWidget *ControlHost::addEdit(int id, unsigned style)
     if (style & EditMultiLine) {
         auto *edit = new QPlainTextEdit(m_self);
         edit->setTabChangesFocus(true);
-        edit->setReadOnly(style & EditReadOnly);
         w = edit;
     } else {
-        auto *edit = new QLineEdit(m_self);
-        edit->setReadOnly(style & EditReadOnly);
-        w = edit;
+        w = new QLineEdit(m_self);
     }
     registerControl(id, ControlKind::Edit, w);
+    if (!(style & EditMultiLine) && (style & EditNumber)) {
+        m_controls.back().number = style & (EditNumber | EditSigned);
+        applyValidator(m_controls.back());
+    }
+    if (style & EditReadOnly)
+        setReadOnly(id, true);
     return w;
 }
 
@@ -536,11 +578,13 @@ int ControlHost::focusedControl() const
 void ControlHost::setReadOnly(int id, bool on)
 {
     QWidget *w = control(id);
-    if (auto *line = qobject_cast<QLineEdit *>(w))
+    if (auto *line = qobject_cast<QLineEdit *>(w)) {
         line->setReadOnly(on);
-    else if (auto *multi = qobject_cast<QPlainTextEdit *>(w))
+        showReadOnly(line, on);
+    } else if (auto *multi = qobject_cast<QPlainTextEdit *>(w)) {
         multi->setReadOnly(on);
-    else if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
+        showReadOnly(multi, on);
+    } else if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
         combo->lineEdit()->setReadOnly(on);
 }
 
@@ -562,13 +606,19 @@ void ControlHost::setLimit(int id, int characters)
     if (!c)
         return;
     c->limit = characters > 0 ? characters : 0;
-    QLineEdit *line = qobject_cast<QLineEdit *>(c->widget.data());
-    if (auto *combo = qobject_cast<QComboBox *>(c->widget.data()))
+    applyValidator(*c);
+}
+
+void ControlHost::applyValidator(Control &c)
+{
+    QLineEdit *line = qobject_cast<QLineEdit *>(c.widget.data());
+    if (auto *combo = qobject_cast<QComboBox *>(c.widget.data()))
         line = combo->lineEdit();
-    if (line) {
-        delete line->validator();
-        line->setValidator(c->limit > 0 ? new LengthValidator(c->limit, line) : nullptr);
-    }
+    if (!line)
+        return;
+    delete line->validator();
+    line->setValidator(c.limit > 0 || c.number ? new EntryValidator(c.limit, c.number, line)
+                                               : nullptr);
 }
 
 int ControlHost::lineCount(int id) const
@@ -957,8 +1007,24 @@ bool ControlHost::type(int id, std::string_view text)
     if (c->kind != ControlKind::Edit && c->kind != ControlKind::Combo)
         return false;
     QString typed = qs(text);
-    if (c->limit > 0 && typed.size() > c->limit)
+    if (auto *line = qobject_cast<QLineEdit *>(c->widget.data()); line && line->validator()) {
+        // Key by key into the selected field, as the edit takes them: a refused key changes
+        // nothing, so letters in a number field leave its text as it was. Nothing typed
+        // clears the field.
+        QString entered = typed.isEmpty() ? QString() : line->text();
+        bool selected = true;
+        for (const QChar ch : typed) {
+            QString next = (selected ? QString() : entered) + ch;
+            int position = int(next.size());
+            if (line->validator()->validate(next, position) == QValidator::Invalid)
+                continue;
+            entered = next;
+            selected = false;
+        }
+        typed = entered;
+    } else if (c->limit > 0 && typed.size() > c->limit) {
         typed.truncate(c->limit);
+    }
     if (c->kind == ControlKind::Combo) {
         static_cast<QComboBox *>(c->widget.data())->setEditText(typed);
         dispatch(id, Notify::EditChanged);

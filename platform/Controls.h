@@ -52,8 +52,16 @@ enum class ControlKind {
 // that loading its data never looks like a user's change.
 enum class Notify { Clicked, DoubleClicked, EditChanged, SelChanged, KillFocus };
 
-// Edit styles, combined with |.
-enum EditStyle : unsigned { EditSingle = 0, EditMultiLine = 1, EditReadOnly = 2 };
+// Edit styles, combined with |. A number field (single-line) takes only digits and one decimal
+// separator ('.', ',', ':' or ';'), with EditSigned also a leading '-'; any other key or pasted
+// text is refused, so a typo never reads as 0. Texts set by the program are not checked.
+enum EditStyle : unsigned {
+    EditSingle = 0,
+    EditMultiLine = 1,
+    EditReadOnly = 2,
+    EditNumber = 4,
+    EditSigned = 8
+};
 
 enum class ComboStyle { DropList, DropDown };
 
@@ -142,7 +150,7 @@ public:
     void focusControl(int id);
     // Id of the control that has (or will get, when the window shows) the focus; 0 for none.
     int focusedControl() const;
-    // Edits and editable combo boxes.
+    // Edits and editable combo boxes; a read-only edit shows the window's colour.
     void setReadOnly(int id, bool readOnly = true);
     bool readOnly(int id) const;
     // Limits what the user can type; texts set by the program are not cut.
@@ -190,9 +198,9 @@ public:
 
     // What a user does, for tests that drive a window without an event loop. Each refuses
     // (false) a control that is missing, disabled or hidden, as the user could not reach it.
-    bool press(int id);                                       // clicks a button, check box or radio
-    bool choose(int id, int index);                           // picks an item or row: SelChanged
-    bool type(int id, std::string_view text);                 // enters text, then leaves the field
+    bool press(int id);                       // clicks a button, check box or radio
+    bool choose(int id, int index);           // picks an item or row: SelChanged
+    bool type(int id, std::string_view text); // types into the field, then leaves it
     void command(int id, Notify code) { dispatch(id, code); } // any notification
 
     // Single-shot timers by id; onTimer runs when one is due.
@@ -247,6 +255,7 @@ private:
         QPointer<QWidget> widget;
         QButtonGroup *group = nullptr;
         int limit = 0;
+        unsigned number = 0; // EditNumber, with EditSigned
     };
     class Relay;
 
@@ -256,6 +265,7 @@ private:
     Control *find(int id);
     const Control *findWidget(const QWidget *widget) const;
     void wire(Control &control);
+    void applyValidator(Control &control);
     QButtonGroup *groupOf(int firstId) const;
 
     QWidget *m_self;

@@ -4,46 +4,55 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
 constexpr const char *kSchluessel[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
+} // namespace
+
+QRect PasseInBereich(const QRect &fenster, const QRect &bereich)
+{
+    const int breite = std::min(fenster.width(), bereich.width());
+    const int hoehe = std::min(fenster.height(), bereich.height());
+    const int x = std::clamp(fenster.x(), bereich.x(), bereich.x() + bereich.width() - breite);
+    const int y = std::clamp(fenster.y(), bereich.y(), bereich.y() + bereich.height() - hoehe);
+    return QRect(x, y, breite, hoehe);
 }
 
-void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion,
-                                       EPlatzierungsGrenze grenze)
+QRect PlatzAufBildschirm(const QWidget &fenster, const QRect &platz)
+{
+    const QScreen *bildschirm = QGuiApplication::screenAt(platz.center());
+    if (!bildschirm)
+        bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return platz;
+    // Shrunk no further than its content needs: on a smaller screen the top left shows.
+    QRect bereich = bildschirm->availableGeometry();
+    bereich.setSize(
+        bereich.size().expandedTo(fenster.minimumSize()).expandedTo(fenster.minimumSizeHint()));
+    return PasseInBereich(platz, bereich);
+}
+
+void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion)
 {
     CProfil &profil = GetProfil();
     int werte[6];
-    for (int i = 0; i < 6; ++i) {
+    bool gespeichert = true;
+    for (int i = 0; i < 6 && gespeichert; ++i) {
         werte[i] = profil.GetProfileInt(sektion, kSchluessel[i], -1);
-        if (werte[i] == -1)
-            return;
+        gespeichert = werte[i] != -1;
     }
-    const QScreen *bildschirm = QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    const int symbol = fenster.style()->pixelMetric(QStyle::PM_LargeIconSize);
-    const QRect ganz = bildschirm->geometry();
-    int x1 = werte[2], y1 = werte[3], x2 = werte[4], y2 = werte[5];
-    if (grenze == EPlatzierungsGrenze::LinksOben) {
-        x1 = std::min(x1, ganz.width() - symbol);
-        y1 = std::min(y1, ganz.height() - symbol);
-    } else {
-        x2 = std::min(x2, ganz.width() - symbol);
-        y2 = std::min(y2, ganz.height() - symbol);
-        if (x2 <= x1 || y2 <= y1)
-            return;
+    if (gespeichert && werte[4] > werte[2] && werte[5] > werte[3]) {
+        const QRect platz(QPoint(werte[2], werte[3]), QPoint(werte[4] - 1, werte[5] - 1));
+        fenster.setGeometry(PlatzAufBildschirm(fenster, platz));
+        const int zeigen = werte[1];
+        if (zeigen == 3)
+            fenster.setWindowState(Qt::WindowMaximized);
+        else if (zeigen == 2 || zeigen == 6 || zeigen == 7)
+            fenster.setWindowState(werte[0] & 2 ? Qt::WindowMinimized | Qt::WindowMaximized
+                                                : Qt::WindowMinimized);
     }
-    fenster.setGeometry(x1, y1, x2 - x1, y2 - y1);
-    const int zeigen = werte[1];
-    if (zeigen == 3)
-        fenster.setWindowState(Qt::WindowMaximized);
-    else if (zeigen == 2 || zeigen == 6 || zeigen == 7)
-        fenster.setWindowState(werte[0] & 2 ? Qt::WindowMinimized | Qt::WindowMaximized
-                                            : Qt::WindowMinimized);
 }
 
 void SpeichereFensterPlatzierung(const QWidget &fenster, std::string_view sektion)

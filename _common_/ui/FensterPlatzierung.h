@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QRect>
 #include <string_view>
 
 class QWidget;
 
-// Which edges a restored placement keeps an icon's size inside the screen: the left and top
-// edge (the window stays reachable), or the right and bottom edge.
-enum class EPlatzierungsGrenze { LinksOben, RechtsUnten };
+// A window's rectangle moved into the available area of its screen, and shrunk where it is
+// larger, so that no edge (a frame's status bar, a list's last rows) lies outside.
+QRect PasseInBereich(const QRect &fenster, const QRect &bereich);
+// Where the window opens for the wished rectangle: fitted into the available area of the
+// screen under the rectangle's centre (else the primary screen's).
+QRect PlatzAufBildschirm(const QWidget &fenster, const QRect &platz);
 
 // The placement of a main window in a profile section: "flags", "showCmd", "x1", "y1", "x2",
 // "y2" (the normal position's edges). Restored only when all six are stored, with the show
-// state (maximised, minimised) as stored.
-void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion,
-                                       EPlatzierungsGrenze grenze = EPlatzierungsGrenze::LinksOben);
+// state (maximised, minimised) as stored, inside the available area of its screen as far as
+// the window's minimum size lets it.
+void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion);
 void SpeichereFensterPlatzierung(const QWidget &fenster, std::string_view sektion);

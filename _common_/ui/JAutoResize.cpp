@@ -1,6 +1,7 @@
 #include "JAutoResize.h"
 
 #include "AppEinstellungen.h"
+#include "FensterPlatzierung.h"
 #include "StringTool.h"
 #include "platform/Controls.h"
 
@@ -135,6 +136,7 @@ void JAutoResize::LadePosition(QWidget *dialog)
         return;
     if (w[0] != GetBildschirmBreite() || w[3] <= 199 || w[4] <= 199)
         return;
-    dialog->move(w[1], w[2]);
-    dialog->resize(w[3], w[4]);
+    const QRect platz = PlatzAufBildschirm(*dialog, QRect(w[1], w[2], w[3], w[4]));
+    dialog->move(platz.topLeft());
+    dialog->resize(platz.size());
 }

@@ -49,8 +49,10 @@ CSiebturmEditorDlg::CSiebturmEditorDlg(const std::filesystem::path &datenOrdner,
         siebturm::ZeichneSiebturm(dc, w, h, m_strTurm, Uebersetzt(7090, "Schale"), f);
     });
     bild->setMinimumSize(fontMetrics().averageCharWidth() * 28, fontMetrics().lineSpacing() * 22);
-    setLayout(
-        pf::vbox({reiter, pf::hbox({nameText, name}), pf::hbox({listen, bild}), addOkCancel()}));
+    QLabel *hinweis =
+        addStatic(IDC_HINWEIS, "Mehrere Siebe einer Liste wählt man mit Strg+Klick aus.");
+    setLayout(pf::vbox(
+        {reiter, pf::hbox({nameText, name}), pf::hbox({listen, bild}), hinweis, addOkCancel()}));
     reiter->hide();
     if (!m_bMitName) {
         nameText->hide();

@@ -21,6 +21,7 @@ public:
     static constexpr int IDC_LISTE2_TEXT = 1010;
     static constexpr int IDC_BEARBEITEN = 1589;
     static constexpr int IDC_BILD = 1590;
+    static constexpr int IDC_HINWEIS = 3115;
 
     // Reads the individual sieves of the data folder now.
     CSiebturmEditorDlg(const std::filesystem::path &datenOrdner, bool mitName,

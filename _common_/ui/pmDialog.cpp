@@ -133,6 +133,9 @@ void CpmDialog::AktualisiereFarbe(int nId)
         w->setPalette(QPalette());
         w->setAutoFillBackground(false);
         w->setProperty(kGefaerbt, false);
+        // Back to the look of its state: a read-only edit shows the window's colour again.
+        if (readOnly(nId))
+            setReadOnly(nId, true);
     }
     w->update();
 }

@@ -23,7 +23,7 @@ C4SpaltenDlg::C4SpaltenDlg(QWidget *pParent) : CSiebHilfeDlg(IDD, "4-Spalten-Ein
         ErzeugeSiebFeld(raster, r + 1, r);
         for (int c = 0; c < CVierSpalten::kSpalten; ++c) {
             const int id = kMessung + 20 * c + r;
-            raster->addWidget(addEdit(id), r + 1, c + 1);
+            raster->addWidget(addEdit(id, pf::EditNumber), r + 1, c + 1);
             enableControl(id, false);
         }
         raster->addWidget(addEdit(kSumme + r), r + 1, 5);

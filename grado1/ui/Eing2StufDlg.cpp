@@ -35,7 +35,7 @@ CEing2StufDlg::CEing2StufDlg(QWidget *pParent)
     massen->addWidget(addStatic(kProbe, "Getrocknete Probe"), 0, 0);
     massen->addWidget(addStatic(kM2Text, "M2 nach dem Ausw. [g]"), 1, 0);
     for (int k = 0; k < 5; ++k) {
-        massen->addWidget(addEdit(kG + k), 1, k + 1);
+        massen->addWidget(addEdit(kG + k, pf::EditNumber), 1, k + 1);
         setWidthChars(kG + k, 8);
     }
     for (int id : {kG1, kRest, kFaktor})
@@ -47,7 +47,7 @@ CEing2StufDlg::CEing2StufDlg(QWidget *pParent)
     massen->addWidget(oben, 2, 2);
     massen->addWidget(unten, 2, 3);
     massen->addWidget(addStatic(kM1Text, "Getrocknete Probe\nM1 vor dem Ausw. [g]:"), 3, 0);
-    massen->addWidget(addEdit(kM1), 3, 1);
+    massen->addWidget(addEdit(kM1, pf::EditNumber), 3, 1);
     setWidthChars(kM1, 8);
 
     auto *raster = new QGridLayout;
@@ -59,7 +59,7 @@ CEing2StufDlg::CEing2StufDlg(QWidget *pParent)
     for (int r = 0; r < kHilfeZeilen; ++r) {
         ErzeugeSiebFeld(raster, r + 1, r);
         for (int id : {kOben + r, kUnten + r, kTurm + r}) {
-            raster->addWidget(addEdit(id), r + 1, (id - kOben) / 20 + 1);
+            raster->addWidget(addEdit(id, pf::EditNumber), r + 1, (id - kOben) / 20 + 1);
             enableControl(id, false);
         }
     }

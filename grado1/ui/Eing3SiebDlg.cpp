@@ -29,7 +29,7 @@ CEing3SiebDlg::CEing3SiebDlg(QWidget *pParent)
         raster->addWidget(addStatic(kM1Text + m, massen[m]), 2 + m, 0);
         for (int c = 0; c < 5; ++c) {
             const int id = kMasse + 5 * m + c;
-            raster->addWidget(addEdit(id), 2 + m, c + 1);
+            raster->addWidget(addEdit(id, pf::EditNumber), 2 + m, c + 1);
             if (c >= 3)
                 SetNurLesen(id, true);
         }
@@ -43,7 +43,7 @@ CEing3SiebDlg::CEing3SiebDlg(QWidget *pParent)
         ErzeugeSiebFeld(raster, r + 5, r);
         for (int c = 0; c < CDreiSiebungen::kSiebungen; ++c) {
             const int id = kSiebung + 20 * c + r;
-            raster->addWidget(addEdit(id), r + 5, c + 1);
+            raster->addWidget(addEdit(id, pf::EditNumber), r + 5, c + 1);
             enableControl(id, false);
         }
         raster->addWidget(addEdit(kSumme + r), r + 5, 4);

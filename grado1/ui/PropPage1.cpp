@@ -36,11 +36,11 @@ void CPropPage1::Erzeuge()
 {
     QGridLayout *raster = ErzeugeZeilen("Durchgang\n[M.-%]", nullptr, nullptr);
     QLabel *probe = addStatic(3010, "Probemenge [g]");
-    QWidget *probeFeld = addEdit(kProbemenge);
+    QWidget *probeFeld = addEdit(kProbemenge, pf::EditNumber);
     QLabel *verlust = addStatic(3011, "Siebverlust [g]");
-    QWidget *verlustFeld = addEdit(kSiebverlust);
+    QWidget *verlustFeld = addEdit(kSiebverlust, pf::EditNumber);
     QLabel *nach = addStatic(3012, "Probemenge nach Siebung [g]");
-    QWidget *nachFeld = addEdit(kNachSiebung);
+    QWidget *nachFeld = addEdit(kNachSiebung, pf::EditNumber);
     for (int id : {kProbemenge, kSiebverlust, kNachSiebung})
         setWidthChars(id, 9);
     enableControl(kSiebverlust, false);

@@ -35,9 +35,9 @@ void CPropPageNass::Erzeuge()
 {
     QGridLayout *raster = ErzeugeZeilen("[M.-%]", "Durchgang\n[M.-%]", &kDurchgang);
     QLabel *m1 = addStatic(3010, "getrocknete Probe M1vor dem Auswaschen [g]:");
-    QWidget *m1Feld = addEdit(kM1);
+    QWidget *m1Feld = addEdit(kM1, pf::EditNumber);
     QLabel *m2 = addStatic(3011, "getrocknete Probe M2 nach dem Auswaschen [g]:");
-    QWidget *m2Feld = addEdit(kM2);
+    QWidget *m2Feld = addEdit(kM2, pf::EditNumber);
     QLabel *verlust = addStatic(3012, "Siebverlust [M.-%]:");
     QWidget *verlustFeld = addEdit(kVerlust, pf::EditReadOnly);
     QLabel *fein = addStatic(3013, "Feinanteil f [M.-%]:");

@@ -78,7 +78,7 @@ QGridLayout *CPropPageTrNa::ErzeugeZeilen(const char *kopf3, const char *kopf4,
         QLabel *l = addStatic(kSiebText[std::size_t(r)], "");
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         raster->addWidget(l, r + 1, 0);
-        raster->addWidget(addEdit(kEingabe + r), r + 1, 1);
+        raster->addWidget(addEdit(kEingabe + r, pf::EditNumber), r + 1, 1);
         setWidthChars(kEingabe + r, 8);
     }
     for (int r = 0; r < kSeitenZeilen; ++r) {

@@ -117,7 +117,7 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CLithspecLauf &lauf, QWidget *par
     auto *nebenGruppe = addGroup(3025, "Nebenprüfungen");
     pf::boxed(nebenGruppe, neben);
 
-    auto *preis = addEdit(IDC_PREIS);
+    auto *preis = addEdit(IDC_PREIS, pf::EditNumber);
     auto *datum = addCustom(IDC_DATUM, new QDateEdit(this));
     datum->setCalendarPopup(true);
     datum->setDisplayFormat("dd.MM.yyyy");

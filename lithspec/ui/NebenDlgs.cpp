@@ -36,7 +36,7 @@ CNebenWertDlg::CNebenWertDlg(int idd, std::string_view titel, std::string code, 
 {
     auto *text = addStatic(3040, beschriftung);
     auto *relation = addCombo(IDC_RELATION);
-    auto *wert = addEdit(IDC_WERT);
+    auto *wert = addEdit(IDC_WERT, pf::EditNumber);
     FuelleRelationen(*this, IDC_RELATION, false);
     setLayout(pf::vbox({text, pf::hbox({relation, wert, pf::stretch()}), addOkCancel()}));
     setWidthChars(IDC_WERT, 10);
@@ -182,9 +182,9 @@ CNebenBruchflaechigkeit2Dlg::CNebenBruchflaechigkeit2Dlg(QWidget *parent)
     QGridLayout *zeilen = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
         zeilen->addWidget(addStatic(3050 + i, texte[i]), i, 0);
-        zeilen->addWidget(addEdit(kZeilen[i][0]), i, 1);
+        zeilen->addWidget(addEdit(kZeilen[i][0], pf::EditNumber), i, 1);
         zeilen->addWidget(addCombo(kZeilen[i][1]), i, 2);
-        zeilen->addWidget(addEdit(kZeilen[i][2]), i, 3);
+        zeilen->addWidget(addEdit(kZeilen[i][2], pf::EditNumber), i, 3);
         zeilen->addWidget(addStatic(3055 + i, "%"), i, 4);
         FuelleRelationen(*this, kZeilen[i][1], true);
         setWidthChars(kZeilen[i][0], 6);
@@ -265,11 +265,11 @@ CNebenKornformDlg::CNebenKornformDlg(QWidget *parent)
     : CNebenDlg(IDD, "Kornform", "VA_KORNF", parent)
 {
     auto *soll = addStatic(3061, "Ggf. Sollwert für den Anteil an schlecht geformtem Korn:");
-    auto *max = addEdit(IDC_MAX);
+    auto *max = addEdit(IDC_MAX, pf::EditNumber);
     auto *eins = addRadio(IDC_MODUS, "Angabe nur eines Ist-Wertes", true);
     auto *fraktion = addRadio(1047, "Angabe von Ist-Werten für die folgende Kornfraktion:");
-    auto *unten = addEdit(IDC_UNTEN);
-    auto *oben = addEdit(IDC_OBEN);
+    auto *unten = addEdit(IDC_UNTEN, pf::EditNumber);
+    auto *oben = addEdit(IDC_OBEN, pf::EditNumber);
     auto *hinzu = addButton(IDC_HINZU, "Hinzufügen");
     auto *loeschen = addButton(IDC_LOESCHEN, "Löschen");
     auto *liste = addListBox(IDC_LISTE);
@@ -367,7 +367,7 @@ CNebenStofflZusammensetzungDlg::CNebenStofflZusammensetzungDlg(QWidget *parent)
     g->addWidget(addStatic(3071, "Grenzwert (<=)"), 0, 1);
     for (int i = 0; i < 12; ++i) {
         g->addWidget(addEdit(IDC_NAME0 + i), i + 1, 0);
-        g->addWidget(addEdit(IDC_GRENZE0 + i), i + 1, 1);
+        g->addWidget(addEdit(IDC_GRENZE0 + i, pf::EditNumber), i + 1, 1);
         g->addWidget(addStatic(3072 + i, i < 11 ? "M.-%" : "cm³/kg"), i + 1, 2);
         setWidthChars(IDC_NAME0 + i, 30);
         setWidthChars(IDC_GRENZE0 + i, 8);

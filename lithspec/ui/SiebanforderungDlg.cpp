@@ -85,10 +85,10 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path datenOrdner, QWid
     auto *sieb2Knopf = addButton(IDC_SIEB2_WAEHLEN, "...");
     auto *bezug =
         addStatic(IDC_BEZUG_TEXT, "Der Prozentwert soll sein/die Prozentwerte sollen sein:");
-    auto *unten = addEdit(IDC_UNTEN);
+    auto *unten = addEdit(IDC_UNTEN, pf::EditNumber);
     auto *untenEinheit = addStatic(IDC_UNTEN_EINHEIT, "[M.-%]");
     auto *relation = addCombo(IDC_RELATION);
-    auto *wert = addEdit(IDC_WERT);
+    auto *wert = addEdit(IDC_WERT, pf::EditNumber);
     auto *durchgang = addRadio(IDC_DURCHGANG, "Durchgang", true);
     auto *rueckstand = addRadio(IDC_RUECKSTAND, "100 minus Durchgang, also Rückstand auf dem "
                                                 "gewählten Sieb und");
@@ -155,7 +155,8 @@ bool CSiebanforderungDlg::OnInitDialog()
         addItem(IDC_BEZEICHNUNG, b);
     const std::string bez = a.bezeichnung.empty() ? " " : a.bezeichnung;
     controlAs<QComboBox>(IDC_BEZEICHNUNG)->setEditText(QString::fromStdString(bez));
-    if (Trim(text(IDC_BEZEICHNUNG)).empty() && itemCount(IDC_BEZEICHNUNG) > 0)
+    // A blank is a designation left out on purpose; only an empty field takes the history's.
+    if (text(IDC_BEZEICHNUNG).empty() && itemCount(IDC_BEZEICHNUNG) > 0)
         controlAs<QComboBox>(IDC_BEZEICHNUNG)
             ->setEditText(QString::fromStdString(itemText(IDC_BEZEICHNUNG, 0)));
     OnRelationGeaendert();
@@ -297,7 +298,7 @@ CSiebDlg::CSiebDlg(QWidget *parent) : CpmDialog(IDD, "Sieb auswählen", parent)
 {
     auto *liste = addListBox(IDC_LISTE);
     auto *text = addStatic(IDC_ANDERES_TEXT, "anderes Sieb [mm]:");
-    auto *anderes = addEdit(IDC_ANDERES);
+    auto *anderes = addEdit(IDC_ANDERES, pf::EditNumber);
     setLayout(pf::vbox({liste, pf::hbox({text, anderes}), addOkCancel()}));
     liste->setMinimumHeight(fontMetrics().lineSpacing() * 12);
     setWidthChars(IDC_ANDERES, 10);

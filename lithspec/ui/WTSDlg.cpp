@@ -58,7 +58,7 @@ void CWTSDlg::onOk()
 CWTSEinSiebDlg::CWTSEinSiebDlg(QWidget *parent) : CpmDialog(IDD, "Werkstypische Sieblinie", parent)
 {
     auto *sieb = addEdit(IDC_SIEB, pf::EditReadOnly);
-    auto *durchgang = addEdit(IDC_DURCHGANG);
+    auto *durchgang = addEdit(IDC_DURCHGANG, pf::EditNumber);
     setLayout(pf::vbox({pf::form({{addStatic(3100, "Sieb [mm]"), sieb},
                                   {addStatic(3101, "Durchgang [%]"), durchgang}}),
                         addOkCancel()}));

@@ -83,7 +83,8 @@ CAlkaliDlg::CAlkaliDlg(QWidget *pParent)
         tabelle->addWidget(addStatic(3060 + ll, kWerte[ll].einheit), ll + 1, 1);
         for (int k = 0; k < CAlkaliModell::kFraktionen; ++k) {
             const int id = IdM(k, ll);
-            tabelle->addWidget(kWerte[ll].eingabe ? ErzeugeEingabe(id, 7) : ErzeugeAnzeige(id, 7),
+            tabelle->addWidget(kWerte[ll].eingabe ? ErzeugeZahlenfeld(id, 7)
+                                                  : ErzeugeAnzeige(id, 7),
                                ll + 1, k + 2);
             if (kWerte[ll].eingabe)
                 felder.push_back(id);

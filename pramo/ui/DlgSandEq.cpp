@@ -22,12 +22,12 @@ CDlgSandEq::CDlgSandEq(CVersuch *pVersuch, QWidget *pParent)
     QLabel *h2Text = kopf(3001, "h2 [cm]");
     QLabel *seText = kopf(3002, "h2 / h1 [%]");
     QLabel *probe1 = addStatic(3003, "Probe 1:");
-    QWidget *h1a = ErzeugeEingabe(IDC_H1[0], 7);
-    QWidget *h2a = ErzeugeEingabe(IDC_H2[0], 7);
+    QWidget *h1a = ErzeugeZahlenfeld(IDC_H1[0], 7);
+    QWidget *h2a = ErzeugeZahlenfeld(IDC_H2[0], 7);
     QWidget *sea = ErzeugeAnzeige(IDC_SE[0], 7);
     QLabel *probe2 = addStatic(3004, "Probe 2:");
-    QWidget *h1b = ErzeugeEingabe(IDC_H1[1], 7);
-    QWidget *h2b = ErzeugeEingabe(IDC_H2[1], 7);
+    QWidget *h1b = ErzeugeZahlenfeld(IDC_H1[1], 7);
+    QWidget *h2b = ErzeugeZahlenfeld(IDC_H2[1], 7);
     QWidget *seb = ErzeugeAnzeige(IDC_SE[1], 7);
     QLabel *mittelText = addStatic(3005, "Mittelwert");
     QWidget *mittel = ErzeugeAnzeige(IDC_MITTELWERT, 7);

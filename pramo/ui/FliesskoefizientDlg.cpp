@@ -16,11 +16,11 @@ CFliesskoefizientDlg::CFliesskoefizientDlg(QWidget *pParent)
     einzelText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QWidget *einzel[5];
     for (int i = 0; i < 5; ++i)
-        einzel[i] = ErzeugeEingabe(IDC_EINZELWERT[i], 6);
+        einzel[i] = ErzeugeZahlenfeld(IDC_EINZELWERT[i], 6);
     CMultiStatic *mittelText = rechts(3001, "Mittelwert E<t>csm<n> [s]:");
     QWidget *mittel = ErzeugeAnzeige(IDC_MITTELWERT, 6);
     CMultiStatic *referenzText = rechts(3003, "Fließzeit der Referenzmessprobe E<t>cse<n> [s]:");
-    QWidget *referenz = ErzeugeEingabe(IDC_REFERENZ, 6);
+    QWidget *referenz = ErzeugeZahlenfeld(IDC_REFERENZ, 6);
     CMultiStatic *ecsText = rechts(3004, "Fließkoeffizient E<t>cs<n> [s]:");
     QWidget *ecs = ErzeugeAnzeige(IDC_FLIESSKOEFFIZIENT, 6);
     QLabel *sollText = addStatic(3002, "Sollwert [s]:");
@@ -28,7 +28,7 @@ CFliesskoefizientDlg::CFliesskoefizientDlg(QWidget *pParent)
     QWidget *soll = ErzeugeAnzeige(IDC_SOLL, 6);
     QWidget *farbe = ErzeugeStatusfeld(IDC_FARBE);
     CMultiStatic *dichteText = rechts(3005, "Rohdichte <fs>r<fn><t>p<n> [Mg/m³]:");
-    QWidget *dichte = ErzeugeEingabe(IDC_ROHDICHTE, 6);
+    QWidget *dichte = ErzeugeZahlenfeld(IDC_ROHDICHTE, 6);
 
     setLayout(
         pf::vbox({pf::hbox({einzelText, einzel[0], einzel[1], einzel[2], einzel[3], einzel[4]}),

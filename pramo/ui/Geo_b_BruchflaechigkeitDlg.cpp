@@ -79,19 +79,19 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(CVersuch *pVersuch, QWi
         } else {
             raster->addWidget(ErzeugeAnzeige(IdFraktion(r), 10), z, SFraktion);
         }
-        raster->addWidget(ErzeugeEingabe(kM1[r], 7), z, SM1);
-        raster->addWidget(ErzeugeEingabe(kTc[r], 7), z, STc);
+        raster->addWidget(ErzeugeZahlenfeld(kM1[r], 7), z, SM1);
+        raster->addWidget(ErzeugeZahlenfeld(kTc[r], 7), z, STc);
         raster->addWidget(ErzeugeAnzeige(IdAnteilTc(r), 5), z, STcA);
-        raster->addWidget(ErzeugeEingabe(kPc[r], 7), z, SPc);
+        raster->addWidget(ErzeugeZahlenfeld(kPc[r], 7), z, SPc);
         raster->addWidget(ErzeugeAnzeige(IdAnteilPc(r), 5), z, SPcA);
-        raster->addWidget(ErzeugeEingabe(kOp[r], 7), z, SOp);
+        raster->addWidget(ErzeugeZahlenfeld(kOp[r], 7), z, SOp);
         raster->addWidget(ErzeugeAnzeige(IdAnteilOp(r), 5), z, SOpA);
-        raster->addWidget(ErzeugeEingabe(kTr[r], 7), z, STr);
+        raster->addWidget(ErzeugeZahlenfeld(kTr[r], 7), z, STr);
         raster->addWidget(ErzeugeAnzeige(IdAnteilTr(r), 5), z, STrA);
         raster->addWidget(ErzeugeAnzeige(IdC10(r), 5), z, SC10);
         raster->addWidget(ErzeugeAnzeige(IdC50(r), 5), z, SC50);
         raster->addWidget(ErzeugeAnzeige(IdMxx(r), 7), z, SMxx);
-        raster->addWidget(ErzeugeEingabe(IdEinwaage(r), 7), z, SEin);
+        raster->addWidget(ErzeugeZahlenfeld(IdEinwaage(r), 7), z, SEin);
         raster->addWidget(ErzeugeAnzeige(IdAbweichung(r), 5), z, SAbw);
         felder.insert(felder.end(), {kM1[r], kTc[r], kPc[r], kOp[r], kTr[r], IdEinwaage(r)});
     }

@@ -28,13 +28,13 @@ CGleisschotterAnteilDlg::CGleisschotterAnteilDlg(int nIDD, const Ids &ids, const
     const char *klassen[] = {"40 - 50", "31.5 - 40"};
     for (int i = 0; i < 2; ++i) {
         raster->addWidget(addStatic(3003 + i, klassen[i]), i + 1, 0);
-        raster->addWidget(ErzeugeEingabe(ids.gesamt[i], 10), i + 1, 1);
+        raster->addWidget(ErzeugeZahlenfeld(ids.gesamt[i], 10), i + 1, 1);
         if (mitSpalt) {
             QLabel *spalt = addStatic(3005 + i, texte.spalt[i]);
             spalt->setAlignment(Qt::AlignCenter);
             raster->addWidget(spalt, i + 1, 2);
         }
-        raster->addWidget(ErzeugeEingabe(ids.teil[i], 10), i + 1, spalteTeil);
+        raster->addWidget(ErzeugeZahlenfeld(ids.teil[i], 10), i + 1, spalteTeil);
     }
     raster->addWidget(addStatic(3007, "Summe:"), 3, 0);
     raster->addWidget(ErzeugeAnzeige(ids.summeGesamt, 10), 3, 1);

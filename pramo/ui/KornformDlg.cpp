@@ -18,12 +18,12 @@ CKornformDlg::CKornformDlg(QWidget *pParent) : CPruefmethodeDlg(IDD, "Kristallis
     kopf(3001, "[M.-%]", 2);
     kopf(3002, "Soll [M.-%]", 3);
     raster->addWidget(addStatic(3003, "Anteil an SCHLECHT geformtem Korn:"), 1, 0);
-    raster->addWidget(ErzeugeEingabe(IDC_SCHLECHT, 9), 1, 1);
+    raster->addWidget(ErzeugeZahlenfeld(IDC_SCHLECHT, 9), 1, 1);
     raster->addWidget(ErzeugeAnzeige(IDC_ANTEIL_SCHLECHT, 9), 1, 2);
     raster->addWidget(ErzeugeAnzeige(IDC_SOLL, 9), 1, 3);
     raster->addWidget(ErzeugeMarkenpaar(), 1, 4);
     raster->addWidget(addStatic(3004, "Anteil an GUT geformtem Korn:"), 2, 0);
-    raster->addWidget(ErzeugeEingabe(IDC_GUT, 9), 2, 1);
+    raster->addWidget(ErzeugeZahlenfeld(IDC_GUT, 9), 2, 1);
     raster->addWidget(ErzeugeAnzeige(IDC_ANTEIL_GUT, 9), 2, 2);
     QLabel *summe = addStatic(3005, "Summe:");
     summe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

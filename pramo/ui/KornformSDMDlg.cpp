@@ -42,9 +42,9 @@ CKornformSDMDlg::CKornformSDMDlg(CVersuch *pVersuch, QWidget *pParent)
             raster->addWidget(ErzeugeAnzeige(kSchlecht[r], 7), r + 1, 3);
             raster->addWidget(ErzeugeAnzeige(kGut[r], 7), r + 1, 4);
         } else {
-            raster->addWidget(ErzeugeEingabe(kMindestmenge[r], 7), r + 1, 2);
-            raster->addWidget(ErzeugeEingabe(kSchlecht[r], 7), r + 1, 3);
-            raster->addWidget(ErzeugeEingabe(kGut[r], 7), r + 1, 4);
+            raster->addWidget(ErzeugeZahlenfeld(kMindestmenge[r], 7), r + 1, 2);
+            raster->addWidget(ErzeugeZahlenfeld(kSchlecht[r], 7), r + 1, 3);
+            raster->addWidget(ErzeugeZahlenfeld(kGut[r], 7), r + 1, 4);
             felder.insert(felder.end(), {kSchlecht[r], kGut[r], kMindestmenge[r]});
         }
         raster->addWidget(ErzeugeAnzeige(kSumme[r], 7), r + 1, 5);

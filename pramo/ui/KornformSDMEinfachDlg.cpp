@@ -16,14 +16,14 @@ CKornformSDMEinfachDlg::CKornformSDMEinfachDlg(QWidget *pParent)
         raster->addWidget(l, 0, k + 1);
     }
     raster->addWidget(addStatic(3003, "schlecht"), 1, 0);
-    raster->addWidget(ErzeugeEingabe(IDC_SCHLECHT, 9), 1, 1);
+    raster->addWidget(ErzeugeZahlenfeld(IDC_SCHLECHT, 9), 1, 1);
     raster->addWidget(ErzeugeAnzeige(IDC_SI, 9), 1, 2);
     raster->addWidget(ErzeugeAnzeige(IDC_SOLL, 9), 1, 3);
     raster->addWidget(ErzeugeMarkenpaar(IDC_MARKE_GRUEN, IDC_MARKE_ROT), 1, 4);
     // Not met shows orange here.
     controlAs<QLabel>(IDC_MARKE_ROT)->setPixmap(LadeBitmap142());
     raster->addWidget(addStatic(3004, "gut"), 2, 0);
-    raster->addWidget(ErzeugeEingabe(IDC_GUT, 9), 2, 1);
+    raster->addWidget(ErzeugeZahlenfeld(IDC_GUT, 9), 2, 1);
     raster->addWidget(ErzeugeAnzeige(IDC_ANTEIL_GUT, 9), 2, 2);
     raster->addWidget(addStatic(3005, "Summe"), 3, 0);
     raster->addWidget(ErzeugeAnzeige(IDC_SUMME, 9), 3, 1);

@@ -25,8 +25,8 @@ CKristallisationDlg::CKristallisationDlg(QWidget *pParent)
         zeile[z] = addStatic(3004 + z, zeilen[z]);
     // Tab order: the entered masses first, row by row.
     for (int z = 0; z < 2; ++z) {
-        zelle[z][0] = ErzeugeEingabe(IDC_EINWAAGE[z], 9);
-        zelle[z][1] = ErzeugeEingabe(IDC_RUECKWAAGE[z], 9);
+        zelle[z][0] = ErzeugeZahlenfeld(IDC_EINWAAGE[z], 9);
+        zelle[z][1] = ErzeugeZahlenfeld(IDC_RUECKWAAGE[z], 9);
     }
     zelle[2][0] = ErzeugeAnzeige(IDC_EINWAAGE[2], 9);
     zelle[2][1] = ErzeugeAnzeige(IDC_RUECKWAAGE[2], 9);

@@ -12,7 +12,7 @@ CLaenger100Dlg::CLaenger100Dlg(int nIDTemplate, std::string code, QWidget *pPare
     QLabel *masseText = addStatic(3000, "Körner länger\nals 100 mm\n[g]");
     QLabel *anteilText = addStatic(3001, "Anteil der Körner \nlänger als 100 mm\n[%]");
     QLabel *sollText = addStatic(3002, "Anteil der Körner\nlänger als 100 mm\nSoll\n[%]");
-    QWidget *masse = ErzeugeEingabe(IDC_MASSE, 10);
+    QWidget *masse = ErzeugeZahlenfeld(IDC_MASSE, 10);
     QWidget *anteil = ErzeugeAnzeige(IDC_ANTEIL, 10);
     QWidget *soll = ErzeugeAnzeige(IDC_SOLL, 10);
     QWidget *marken = ErzeugeMarkenpaar();

@@ -66,8 +66,8 @@ CPetrographieDlg::CPetrographieDlg(QWidget *pParent)
             QPushButton *knopf = addButton(kBearbeiten[b], "...");
             raster->addWidget(knopf, z, 2);
         }
-        raster->addWidget(r == 5 ? ErzeugeAnzeige(IdMasse(r), 8) : ErzeugeEingabe(IdMasse(r), 8), z,
-                          3);
+        raster->addWidget(r == 5 ? ErzeugeAnzeige(IdMasse(r), 8) : ErzeugeZahlenfeld(IdMasse(r), 8),
+                          z, 3);
         if (r != 5)
             felder.push_back(IdMasse(r));
         raster->addWidget(ErzeugeAnzeige(IdProzent(r), 7), z, 4);

@@ -22,9 +22,9 @@ CPlattigkeitDlg::CPlattigkeitDlg(QWidget *pParent)
     std::vector<int> felder;
     for (int i = 0; i < kZeilen; ++i) {
         raster->addWidget(ErzeugeAnzeige(IdFraktion(i), 8), i + 1, 0);
-        raster->addWidget(ErzeugeEingabe(IdRi(i), 8), i + 1, 1);
+        raster->addWidget(ErzeugeZahlenfeld(IdRi(i), 8), i + 1, 1);
         raster->addWidget(ErzeugeAnzeige(IdSpalt(i), 6), i + 1, 2);
-        raster->addWidget(ErzeugeEingabe(IdMi(i), 8), i + 1, 3);
+        raster->addWidget(ErzeugeZahlenfeld(IdMi(i), 8), i + 1, 3);
         raster->addWidget(ErzeugeAnzeige(IdFLi(i), 6), i + 1, 4);
         felder.push_back(IdRi(i));
         felder.push_back(IdMi(i));
@@ -32,9 +32,9 @@ CPlattigkeitDlg::CPlattigkeitDlg(QWidget *pParent)
     const auto zeile = [&](int idText, const char *text, pf::LayoutItem feld) {
         return pf::FormRow{addStatic(idText, text), feld};
     };
-    QWidget *m0 = ErzeugeEingabe(IDC_M0, 9);
-    QWidget *r80 = ErzeugeEingabe(IDC_RUECKSTAND80, 9);
-    QWidget *d4 = ErzeugeEingabe(IDC_DURCHGANG4, 9);
+    QWidget *m0 = ErzeugeZahlenfeld(IDC_M0, 9);
+    QWidget *r80 = ErzeugeZahlenfeld(IDC_RUECKSTAND80, 9);
+    QWidget *d4 = ErzeugeZahlenfeld(IDC_DURCHGANG4, 9);
     felder.insert(felder.end(), {IDC_M0, IDC_RUECKSTAND80, IDC_DURCHGANG4});
     auto *ergebnis = pf::form({
         zeile(3010, "Masse der Messprobe M0 [g]:", m0),

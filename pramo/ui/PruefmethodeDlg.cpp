@@ -128,9 +128,14 @@ QWidget *CPruefmethodeDlg::ErzeugeAnzeige(int nId, int zeichen)
     return feld;
 }
 
-QWidget *CPruefmethodeDlg::ErzeugeEingabe(int nId, int zeichen)
+QWidget *CPruefmethodeDlg::ErzeugeEingabe(int nId, int zeichen, unsigned stil)
 {
-    QWidget *feld = addEdit(nId);
+    QWidget *feld = addEdit(nId, stil);
     setWidthChars(nId, zeichen);
     return feld;
+}
+
+QWidget *CPruefmethodeDlg::ErzeugeZahlenfeld(int nId, int zeichen)
+{
+    return ErzeugeEingabe(nId, zeichen, pf::EditNumber);
 }

@@ -52,7 +52,9 @@ protected:
 
     // A read-only edit that stays out of the tab order.
     QWidget *ErzeugeAnzeige(int nId, int zeichen = 8);
-    QWidget *ErzeugeEingabe(int nId, int zeichen = 8);
+    QWidget *ErzeugeEingabe(int nId, int zeichen = 8, unsigned stil = pf::EditSingle);
+    // An entry that takes only a number, as the computation reads it.
+    QWidget *ErzeugeZahlenfeld(int nId, int zeichen = 8);
 
 private:
     std::vector<int> m_aBerechnungsFelder;

@@ -22,7 +22,7 @@ CReinheitGSDlg::CReinheitGSDlg(QWidget *pParent)
     std::vector<int> felder;
     for (int k = 0; k < CReinheitModell::kZeilen; ++k) {
         raster->addWidget(ErzeugeEingabe(IdName(k), 40), k + 1, 0);
-        raster->addWidget(ErzeugeEingabe(IdMasse(k), 9), k + 1, 1);
+        raster->addWidget(ErzeugeZahlenfeld(IdMasse(k), 9), k + 1, 1);
         raster->addWidget(ErzeugeAnzeige(IdAnteil(k), 9), k + 1, 2);
         setLimit(IdName(k), 80);
         felder.push_back(IdMasse(k));

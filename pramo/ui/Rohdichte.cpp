@@ -38,7 +38,7 @@ CRohdichte::CRohdichte(QWidget *pParent) : CPruefmethodeDlg(IDD, "Rohdichte", pP
         text->setMinimumWidth(fontMetrics().averageCharWidth() * 45);
         raster->addWidget(text, r, 0);
         raster->addWidget(addStatic(3001 + 3 * r, z.symbol), r, 1);
-        raster->addWidget(z.nurLesen ? ErzeugeAnzeige(z.id, 9) : ErzeugeEingabe(z.id, 9), r, 2);
+        raster->addWidget(z.nurLesen ? ErzeugeAnzeige(z.id, 9) : ErzeugeZahlenfeld(z.id, 9), r, 2);
         raster->addWidget(addStatic(3002 + 3 * r, z.einheit), r, 3);
         ++r;
     }

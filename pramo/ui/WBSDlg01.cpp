@@ -52,7 +52,7 @@ CWBS1PropPage1::CWBS1PropPage1(QWidget *pParent) : CpmPropertyPage(IDD, "Daten",
         for (int c = 0; c < 5; ++c) {
             if (ids[c] == 0)
                 continue;
-            QWidget *e = Rechtsbuendig(addEdit(ids[c], c == 0 ? pf::EditSingle : pf::EditReadOnly));
+            QWidget *e = Rechtsbuendig(addEdit(ids[c], c == 0 ? pf::EditNumber : pf::EditReadOnly));
             setWidthChars(ids[c], 8);
             raster->addWidget(e, z + 1, c + 1);
         }

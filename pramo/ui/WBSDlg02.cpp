@@ -34,7 +34,7 @@ CWBS2PropPage1::CWBS2PropPage1(QWidget *pParent) : CpmPropertyPage(IDD, "Daten",
         steine->addWidget(nr, i + 2, 0);
         const int ids[] = {IdMasse(i), IdLaenge(i), IdDicke(i)};
         for (int c = 0; c < 3; ++c) {
-            QWidget *e = addEdit(ids[c]);
+            QWidget *e = addEdit(ids[c], pf::EditNumber);
             static_cast<QLineEdit *>(e)->setAlignment(Qt::AlignRight);
             setWidthChars(ids[c], 8);
             steine->addWidget(e, i + 2, c + 1);
@@ -45,7 +45,7 @@ CWBS2PropPage1::CWBS2PropPage1(QWidget *pParent) : CpmPropertyPage(IDD, "Daten",
 
     QComboBox *kategorie = addCombo(IDC_KATEGORIE);
     QComboBox *klasse = addCombo(IDC_GEWICHTSKLASSE);
-    QWidget *staub = addEdit(IDC_STAUB);
+    QWidget *staub = addEdit(IDC_STAUB, pf::EditNumber);
     setWidthChars(IDC_STAUB, 8);
     m_liste = addCustom(IDC_LISTE, new CWBSKatListCtrl(this));
     QWidget *ergebnis = addEdit(IDC_ERGEBNIS, pf::EditMultiLine | pf::EditReadOnly);

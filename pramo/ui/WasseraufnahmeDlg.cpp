@@ -21,8 +21,8 @@ CWasseraufnahmeDlg::CWasseraufnahmeDlg(QWidget *pParent)
     std::vector<int> felder;
     for (int s = 0; s < CWasseraufnahmeModell::kSteine; ++s) {
         raster->addWidget(ErzeugeEingabe(IdNummer(s), 5), s + 1, 0);
-        raster->addWidget(ErzeugeEingabe(IdTrocken(s), 9), s + 1, 1);
-        raster->addWidget(ErzeugeEingabe(IdFeucht(s), 9), s + 1, 2);
+        raster->addWidget(ErzeugeZahlenfeld(IdTrocken(s), 9), s + 1, 1);
+        raster->addWidget(ErzeugeZahlenfeld(IdFeucht(s), 9), s + 1, 2);
         raster->addWidget(ErzeugeAnzeige(IdWasserG(s), 8), s + 1, 3);
         raster->addWidget(ErzeugeAnzeige(IdWasserP(s), 8), s + 1, 4);
         raster->addWidget(ErzeugeEingabe(IdBemerkung(s), 30), s + 1, 5);

@@ -10,8 +10,8 @@ CWassergehaltDlg::CWassergehaltDlg(QWidget *pParent)
     QLabel *trockenText = addStatic(3001, "Trockene Probe\n[g]");
     QLabel *gehaltText = addStatic(3002, "Wassergehalt\n[%]");
     QLabel *sollText = addStatic(3003, "Sollwert\n[%]");
-    QWidget *nass = ErzeugeEingabe(IDC_NASS, 10);
-    QWidget *trocken = ErzeugeEingabe(IDC_TROCKEN, 10);
+    QWidget *nass = ErzeugeZahlenfeld(IDC_NASS, 10);
+    QWidget *trocken = ErzeugeZahlenfeld(IDC_TROCKEN, 10);
     QWidget *gehalt = ErzeugeAnzeige(IDC_WASSERGEHALT, 10);
     QWidget *soll = ErzeugeAnzeige(IDC_SOLL, 10);
     QWidget *farbe = ErzeugeStatusfeld(IDC_FARBE);

@@ -21,7 +21,7 @@ CZusammRecycDBKGDlg::CZusammRecycDBKGDlg(QWidget *pParent)
     for (int r = 0; r < kZeilen; ++r) {
         raster->addWidget(ErzeugeEingabe(IdName(r), 30), r + 1, 0);
         setLimit(IdName(r), 60);
-        raster->addWidget(ErzeugeEingabe(IdMasse(r), 9), r + 1, 1);
+        raster->addWidget(ErzeugeZahlenfeld(IdMasse(r), 9), r + 1, 1);
         raster->addWidget(ErzeugeAnzeige(IdAnteil(r), 9), r + 1, 2);
         felder.push_back(IdMasse(r));
     }

@@ -22,7 +22,7 @@ CZusammRecycDlg::CZusammRecycDlg(QWidget *pParent)
     for (int r = 0; r < kZeilen; ++r) {
         const int z = r < 11 ? r + 1 : r + 3;
         raster->addWidget(ErzeugeAnzeige(IdName(r), 36), z, 0);
-        raster->addWidget(ErzeugeEingabe(IdMasse(r), 9), z, 1);
+        raster->addWidget(ErzeugeZahlenfeld(IdMasse(r), 9), z, 1);
         raster->addWidget(ErzeugeAnzeige(IdAnteil(r), 9), z, 2);
         auto *soll = addCustom(IdSoll(r), new CSollEdit);
         soll->setFocusPolicy(Qt::NoFocus);

@@ -13,6 +13,8 @@
 #include "platform/TextFile.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -356,3 +358,28 @@ TEST_P(SiebFensterAussehen, NothingIsClipped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schriftgroessen, SiebFensterAussehen, ::testing::Values(9, 16));
+
+TEST(SiebFenster, LettersInAMassAreRefusedAndLeaveLossAndVerdict)
+{
+    Trocken f(Versuch(kSiebe, "", true));
+    auto &s = *f.seite;
+    const char *massen[] = {"147.5", "100", "200", "200", "100", "100", "100", "100", "52.5"};
+    for (int r = 0; r < 9; ++r)
+        ASSERT_TRUE(s.type(1000 + r, massen[r])) << r;
+    ASSERT_TRUE(s.type(CPropPage1::kProbemenge, "1100"));
+    const std::string verlust = f.Text(CPropPage1::kSiebverlust);
+    const std::string status = f.seite4.m_strStatus;
+    ASSERT_EQ(verlust, "0.0");
+
+    EXPECT_TRUE(s.type(1000, "abc"));
+    EXPECT_EQ(f.Text(1000), "147.5");
+    auto *feld = s.controlAs<QLineEdit>(1000);
+    ASSERT_NE(feld, nullptr);
+    feld->selectAll();
+    QApplication::clipboard()->setText("12a");
+    feld->paste();
+    s.command(1000, pf::Notify::KillFocus);
+    EXPECT_EQ(f.Text(1000), "147.5");
+    EXPECT_EQ(f.Text(CPropPage1::kSiebverlust), verlust);
+    EXPECT_EQ(f.seite4.m_strStatus, status);
+}

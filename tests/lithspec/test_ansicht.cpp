@@ -158,7 +158,7 @@ TEST_F(Ansicht, NewDefinitionRoundTripsThroughTheFile)
               })
         .dann(CNebenKornformDlg::IDD,
               [&](pf::ModalDialog &w) {
-                  w.type(CNebenKornformDlg::IDC_MAX, "2{5}");
+                  w.type(CNebenKornformDlg::IDC_MAX, "2{5}"); // a number: the braces are refused
                   w.press(pf::IdOk);
               })
         .dann(CNebenBruchflaechigkeit2Dlg::IDD,
@@ -185,7 +185,7 @@ TEST_F(Ansicht, NewDefinitionRoundTripsThroughTheFile)
     EXPECT_EQ(neu.GetWert("SIEBANFORDERUNGEN"), "16.0|90.5_GE|a(b)(c)de;fg¿hä?|1|0|1|||2");
     EXPECT_EQ(neu.GetWert("SIEBANFLINIEN"), "||a(b)(c)de;fg¿hä?");
     EXPECT_EQ(neu.GetWert("NEBENPRUEFUNGEN"),
-              "[VA_KORNF|2(5)|0|][VA_BRUCH|-100|0-||4/8¿a(b)(c)de;f¿ghä?|-|-|-][VA_ROHDI|]");
+              "[VA_KORNF|25|0|][VA_BRUCH|-100|0-||4/8¿a(b)(c)de;f¿ghä?|-|-|-][VA_ROHDI|]");
     EXPECT_EQ(neu.GetWert("GRUNDPR"), "12.50");
     EXPECT_EQ(neu.GetWert("GRUNDPRDAT"), "2024-03-03");
     // A line break typed into a list value makes two values.

@@ -128,7 +128,7 @@ TEST_F(Anforderung, RelationsSievesAndCategories)
     Drehbuch d;
     d.dann(A::IDD,
            [](pf::ModalDialog &w) {
-               EXPECT_EQ(w.text(A::IDC_BEZEICHNUNG), "Überkorn"); // an empty one shows the first
+               EXPECT_EQ(w.text(A::IDC_BEZEICHNUNG), " "); // none stored: a blank
                EXPECT_FALSE(w.controlEnabled(A::IDC_UNTEN));
                w.choose(A::IDC_RELATION, 5); // "="
                EXPECT_EQ(w.text(A::IDC_WERT), "100");
@@ -175,5 +175,5 @@ TEST_F(Anforderung, RelationsSievesAndCategories)
         });
     d.spiele([&] { EXPECT_EQ(dlg.DoModal(), pf::IdOk); });
     EXPECT_EQ(dlg.m_strEintrag,
-              "2.0|100_EQ|Überkorn|1|0|1|G<t>C<n>85/20<n>, G<t>F<n>85<n>, G<t>F<n>80|11.2|0");
+              "2.0|100_EQ| |1|0|1|G<t>C<n>85/20<n>, G<t>F<n>85<n>, G<t>F<n>80|11.2|0");
 }

@@ -67,7 +67,7 @@ TEST_F(HauptfensterTest, CommandsWithoutHandlerAreDisabledAndPromptsFollowTheMen
 
 TEST_F(HauptfensterTest, StoredPlacementIsClampedToTheScreen)
 {
-    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
     const auto zeige = [&](const std::string &layout) {
         pmtest::writeBytes(daten() / "pramo.ini", "[Layout]\r\n" + layout);
         CMainFrame::s_bErsteAktivierung = true;
@@ -87,13 +87,10 @@ TEST_F(HauptfensterTest, StoredPlacementIsClampedToTheScreen)
     std::tie(vorher, nachher) =
         zeige("flags=0\r\nshowCmd=1\r\nx1=10\r\ny1=20\r\nx2=410\r\ny2=320\r\n");
     EXPECT_EQ(nachher, QRect(10, 20, 400, 300));
-    // The stored left edge beyond the screen comes back an icon's width from its right edge;
-    // the right edge stays.
+    // A window stored beyond the screen's right edge comes back whole onto the screen.
     std::tie(vorher, nachher) =
         zeige("flags=0\r\nshowCmd=1\r\nx1=5000\r\ny1=30\r\nx2=5300\r\ny2=330\r\n");
-    EXPECT_EQ(nachher.left(), bildschirm.width() - 32);
-    EXPECT_EQ(nachher.left() + nachher.width(), 5300);
-    EXPECT_EQ(nachher.top(), 30);
+    EXPECT_EQ(nachher, QRect(bildschirm.right() + 1 - 300, 30, 300, 300));
 
     // Only the first window of a run takes the stored placement; every window stores its own.
     pmtest::writeBytes(

@@ -303,7 +303,7 @@ void CMainFrame::closeEvent(QCloseEvent *ereignis)
 
 void CMainFrame::StellePlatzierungWiederHer()
 {
-    StelleFensterPlatzierungWiederHer(*this, kLayout, EPlatzierungsGrenze::RechtsUnten);
+    StelleFensterPlatzierungWiederHer(*this, kLayout);
 }
 
 void CMainFrame::SpeicherePlatzierung()

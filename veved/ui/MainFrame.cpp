@@ -79,7 +79,7 @@ void CMainFrame::setVisible(bool visible)
 {
     if (visible && m_bErsteAktivierung) {
         m_bErsteAktivierung = false;
-        StelleFensterPlatzierungWiederHer(*this, kLayout, EPlatzierungsGrenze::RechtsUnten);
+        StelleFensterPlatzierungWiederHer(*this, kLayout);
     }
     QMainWindow::setVisible(visible);
 }
