@@ -56,11 +56,11 @@ TEST_F(Grado1Lauf, AnAnswerThatCannotBeSentIsReportedForASavedSieving)
         std::vector<std::string> boxen;
     };
     const Fall faelle[] = {
-        {"token refused", false, "feld 4 a~b\nbefehl 32773\nschliessen\n", {meldung}},
+        {"token refused", false, "feld 9 a~b\nbefehl 32773\nschliessen\n", {meldung}},
         {"nothing saved", false, "schliessen\n", {}},
         {"channel folder of another user",
          true,
-         "feld 4 a~b\nbefehl 32773\nschliessen\n",
+         "feld 9 a~b\nbefehl 32773\nschliessen\n",
          {meldung}},
     };
     for (const Fall &f : faelle) {
@@ -79,7 +79,7 @@ TEST_F(Grado1Lauf, AnAnswerThatCannotBeSentIsReportedForASavedSieving)
         const std::vector<std::string> zeilen = pf::splitLines(pmtest::readBytes(SiebTmp()));
         if (!f.boxen.empty()) {
             ASSERT_EQ(zeilen.size(), 31u);
-            EXPECT_EQ(zeilen[4], "04~a~b");
+            EXPECT_EQ(zeilen[9], "09~a~b");
         }
     }
 }

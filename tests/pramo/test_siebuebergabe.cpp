@@ -372,10 +372,10 @@ TEST_F(Grado1Test, SavedByGrado1TheRecordIsTakenOver)
 {
     CVersuch &v = Zeile(Ansicht(), 1);
     v.SetFeld(31, "f31");
-    // Field 4 is none of the sieving's, which grado1's page enters on every save.
-    Lauf("feld 4 a~b\nbefehl 32773\nschliessen\n");
+    // Field 9 is none of the sieving's, which grado1's page enters on every save.
+    Lauf("feld 9 a~b\nbefehl 32773\nschliessen\n");
     EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
-    EXPECT_EQ(v.GetFeld(4), "a~b");
+    EXPECT_EQ(v.GetFeld(9), "a~b");
     EXPECT_EQ(v.GetFeld(31), "f31");
     EXPECT_EQ(v.GetFeldTeil(1, 6), GetHeuteDatum());
     EXPECT_EQ(pf::splitLines(pmtest::readBytes(SiebTmp())).size(), 31u);
