@@ -193,8 +193,12 @@ std::string CVersuch::GetFeld(int i) const
 
 std::string CVersuch::GetFeldTeil(int i, int m) const
 {
-    // In place: the list's fill and sort ask for a part of every record.
-    return std::string(teilVon(FeldText(i), '|', m));
+    return std::string(FeldTeilText(i, m));
+}
+
+std::string_view CVersuch::FeldTeilText(int i, int m) const
+{
+    return teilVon(FeldText(i), '|', m);
 }
 
 std::string CVersuch::GetFeldGruppe(int i, int n) const

@@ -36,6 +36,8 @@ public:
         return Text().substr(anfang, m_ende[std::size_t(i)] - anfang);
     }
     std::string GetFeldTeil(int i, int m) const;
+    // Part m in place, for look-ups and sort keys; valid until the record changes.
+    std::string_view FeldTeilText(int i, int m) const;
     std::string GetFeldGruppe(int i, int n) const;
     std::string GetFeldGruppenTeil(int i, int n, int m) const;
     bool SetFeld(int i, const std::string &text);

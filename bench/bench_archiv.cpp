@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -166,7 +165,7 @@ void Import(benchmark::State &state)
     const fs::path datei = Ordner() / "import.xml";
     const std::string pfad = datei.string();
     pf::SaveFile(datei, SchreibePruefungsliste("PRAMO_TRANSFER", kJetzt.Stempel(), &pfad, neu));
-    std::set<std::string> ids;
+    CSchluesselMenge ids;
     for (int k = 0; k < 50000; ++k)
         ids.insert(v.zeiger[std::size_t(k)]->GetFeldTeil(0, 0));
     for (auto _ : state) {

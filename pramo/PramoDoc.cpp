@@ -14,9 +14,11 @@ bool CPramoDoc::OnNewDocument()
 {
     if (!LadeDaten())
         return false;
+    m_mapPruefnummern.reserve(m_mapPruefnummern.size() + m_aVersuche.size());
+    m_mapVersuchIds.reserve(m_mapVersuchIds.size() + m_aVersuche.size());
     for (const auto &v : m_aVersuche) {
-        m_mapPruefnummern.insert(v->GetFeldTeil(1, 0));
-        m_mapVersuchIds.insert(v->GetFeldTeil(0, 0));
+        TrageSchluesselEin(m_mapPruefnummern, v->FeldTeilText(1, 0));
+        TrageSchluesselEin(m_mapVersuchIds, v->FeldTeilText(0, 0));
     }
     return true;
 }

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "Datenbank.h"
+#include "Schluesselmenge.h"
 
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <span>
 #include <string>
-
-// Keys of all listed tests, so that a new number or identifier is refused when it is taken.
-using CSchluesselMenge = std::set<std::string>;
 
 // The main program's document: loads every record of the store at start-up and writes the
 // list's records back. The look-up sets belong to the application object.

@@ -290,10 +290,10 @@ std::unique_ptr<CVersuch> VersuchAusText(std::string_view text)
 }
 
 CUebernahme UebernehmePruefungen(const std::vector<CPruefung> &pruefungen,
-                                 const std::set<std::string> &ids)
+                                 const CSchluesselMenge &ids)
 {
     CUebernahme u;
-    std::set<std::string> neueIds;
+    CSchluesselMenge neueIds;
     for (const CPruefung &p : pruefungen) {
         if (p.id.empty() || ids.contains(p.id) || neueIds.contains(p.id)) {
             ++u.uebersprungen;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Schluesselmenge.h"
+
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,4 +62,4 @@ struct CUebernahme
     int uebersprungen = 0;
 };
 CUebernahme UebernehmePruefungen(const std::vector<CPruefung> &pruefungen,
-                                 const std::set<std::string> &ids);
+                                 const CSchluesselMenge &ids);

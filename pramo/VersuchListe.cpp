@@ -29,12 +29,19 @@ constexpr std::array<unsigned char, 256> kKlein = [] {
     return t;
 }();
 
-// The comparable form of a text: its code page bytes folded to lower case.
+// The comparable form of a text, appended: its code page bytes folded to lower case.
+void HaengeSortTextAn(std::string &aus, std::string_view utf8)
+{
+    const std::size_t anfang = aus.size();
+    pf::appendUtf8AsCp1252(aus, utf8);
+    for (std::size_t i = anfang; i < aus.size(); ++i)
+        aus[i] = static_cast<char>(kKlein[static_cast<unsigned char>(aus[i])]);
+}
+
 std::string SortText(std::string_view utf8)
 {
-    std::string s = pf::utf8ToCp1252(utf8);
-    for (char &c : s)
-        c = static_cast<char>(kKlein[static_cast<unsigned char>(c)]);
+    std::string s;
+    HaengeSortTextAn(s, utf8);
     return s;
 }
 
@@ -48,17 +55,17 @@ int SpalteVon(int parameter)
     return parameter >= kAbsteigend ? parameter - kAbsteigend : parameter;
 }
 
-std::string StatusSchluessel(const CVersuch &v, int modus)
+std::string_view StatusSchluessel(const CVersuch &v, int modus)
 {
     switch (modus) {
     case 0:
-        return v.GetFeld(29);
+        return v.FeldText(29);
     case 1:
-        return v.GetFeldTeil(1, 4);
+        return v.FeldTeilText(1, 4);
     case 2:
-        return v.GetFeldTeil(18, 7);
+        return v.FeldTeilText(18, 7);
     case 3:
-        return v.GetFeldTeil(1, 21).empty() ? "a" : "z";
+        return v.FeldTeilText(1, 21).empty() ? "a" : "z";
     default:
         return {};
     }
@@ -79,18 +86,61 @@ constexpr std::string_view kCodesKatalog[] = {
     "VA_GRUND",       "VA_SIEBL",         "VA_GS_KORNFORM", "VA_GS_PLATTIGKEIT", "VA_GS_WASSER",
     "VA_GS_KRISTALL", "VA_GS_LAENGER100", "VA_GS_REINHEIT", "VA_GS_UMWELT"};
 
-template <class Key>
-std::vector<std::size_t> StabilSortiert(const std::vector<Key> &keys, bool absteigend)
+// One key of a sort, formed once per row so that comparing is plain byte work: the texts of
+// all rows stand in one text, so that forming them allocates next to nothing.
+class CSortStufe
 {
-    std::vector<std::size_t> folge(keys.size());
-    std::iota(folge.begin(), folge.end(), std::size_t{0});
-    if (absteigend)
-        std::stable_sort(folge.begin(), folge.end(),
-                         [&](std::size_t a, std::size_t b) { return keys[b] < keys[a]; });
-    else
-        std::stable_sort(folge.begin(), folge.end(),
-                         [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    return folge;
+public:
+    CSortStufe(std::span<const CVersuch *const> zeilen, CSortSchluessel s)
+    {
+        const bool status = s.art == kSortStatus;
+        const int c = SpalteVon(s.parameter);
+        m_bAbsteigend = status ? StatusAbsteigend(s.parameter) : s.parameter >= kAbsteigend;
+        m_bZahl = !status && c == kSpalteSiebung;
+        if (m_bZahl) {
+            m_zahlen.reserve(zeilen.size());
+            for (const CVersuch *v : zeilen)
+                m_zahlen.push_back(v->GetSiebart());
+            return;
+        }
+        m_ende.reserve(zeilen.size());
+        for (const CVersuch *v : zeilen) {
+            HaengeSortTextAn(m_text,
+                             status ? StatusSchluessel(*v, s.parameter) : v->FeldTeilText(30, c));
+            m_ende.push_back(m_text.size());
+        }
+    }
+
+    // Negative when row a goes before row b, zero when this key leaves them equal.
+    int Vergleiche(std::size_t a, std::size_t b) const
+    {
+        int r;
+        if (m_bZahl)
+            r = (m_zahlen[a] > m_zahlen[b]) - (m_zahlen[a] < m_zahlen[b]);
+        else
+            r = Text(a).compare(Text(b));
+        return m_bAbsteigend ? -r : r;
+    }
+
+private:
+    std::string_view Text(std::size_t i) const
+    {
+        const std::size_t anfang = i == 0 ? 0 : m_ende[i - 1];
+        return std::string_view(m_text).substr(anfang, m_ende[i] - anfang);
+    }
+
+    bool m_bAbsteigend = false;
+    bool m_bZahl = false;
+    std::vector<int> m_zahlen;
+    std::string m_text;
+    std::vector<std::size_t> m_ende;
+};
+
+// What a key compares, apart from its direction: kinds other than status sort by a column.
+std::pair<bool, int> Kriterium(CSortSchluessel s)
+{
+    const bool status = s.art == kSortStatus;
+    return {status, status ? s.parameter : SpalteVon(s.parameter)};
 }
 
 // Leading integer with optional blanks and sign, as "%d" reads it; the position moves past it.
@@ -139,28 +189,32 @@ int VergleicheStatus(const CVersuch &a, const CVersuch &b, int modus)
 std::vector<std::size_t> SortierteFolge(std::span<const CVersuch *const> zeilen, int art,
                                         int parameter)
 {
-    // The keys are formed once per row, so that comparing is plain byte work.
-    if (art == kSortStatus) {
-        std::vector<std::string> keys;
-        keys.reserve(zeilen.size());
-        for (const CVersuch *v : zeilen)
-            keys.push_back(SortText(StatusSchluessel(*v, parameter)));
-        return StabilSortiert(keys, StatusAbsteigend(parameter));
+    const CSortSchluessel s{art, parameter};
+    return SortierteFolge(zeilen, std::span(&s, 1));
+}
+
+std::vector<std::size_t> SortierteFolge(std::span<const CVersuch *const> zeilen,
+                                        std::span<const CSortSchluessel> schluessel)
+{
+    std::vector<CSortStufe> stufen;
+    std::vector<std::pair<bool, int>> gesehen;
+    for (const CSortSchluessel &s : schluessel) {
+        // Rows equal in a criterion are equal in it again, in either direction.
+        const auto k = Kriterium(s);
+        if (std::find(gesehen.begin(), gesehen.end(), k) != gesehen.end())
+            continue;
+        gesehen.push_back(k);
+        stufen.emplace_back(zeilen, s);
     }
-    const int c = SpalteVon(parameter);
-    const bool absteigend = parameter >= kAbsteigend;
-    if (c == kSpalteSiebung) {
-        std::vector<int> keys;
-        keys.reserve(zeilen.size());
-        for (const CVersuch *v : zeilen)
-            keys.push_back(v->GetSiebart());
-        return StabilSortiert(keys, absteigend);
-    }
-    std::vector<std::string> keys;
-    keys.reserve(zeilen.size());
-    for (const CVersuch *v : zeilen)
-        keys.push_back(SortText(v->GetFeldTeil(30, c)));
-    return StabilSortiert(keys, absteigend);
+    std::vector<std::size_t> folge(zeilen.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        for (const CSortStufe &stufe : stufen)
+            if (const int r = stufe.Vergleiche(a, b); r != 0)
+                return r < 0;
+        return false;
+    });
+    return folge;
 }
 
 std::string ZellenText(const CVersuch &v, int spalte)

@@ -59,6 +59,15 @@ int VergleicheStatus(const CVersuch &a, const CVersuch &b, int modus);
 // for each new position the old one.
 std::vector<std::size_t> SortierteFolge(std::span<const CVersuch *const> zeilen, int art,
                                         int parameter);
+// The rows sorted by the first key, rows equal in it by the next, and so on: the order that
+// sorting by the last key first and by the first key last gives.
+struct CSortSchluessel
+{
+    int art;
+    int parameter;
+};
+std::vector<std::size_t> SortierteFolge(std::span<const CVersuch *const> zeilen,
+                                        std::span<const CSortSchluessel> schluessel);
 
 // The text of a cell: columns 0..15 from the record's display cache, 16 the kind of sieving.
 std::string ZellenText(const CVersuch &v, int spalte);

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 int g_nSortRichtung = 0;
 
@@ -157,9 +158,10 @@ void CForm1View::OnDestroy()
 
 void CForm1View::TrageEin(const CVersuch &v)
 {
-    m_lauf.m_mapPruefnummern.insert(v.GetFeldTeil(1, 0));
-    m_lauf.m_mapVersuchIds.insert(v.GetFeldTeil(0, 0));
-    m_lauf.m_mapKunden[v.GetFeldTeil(1, 19)] = v.GetFeldTeil(1, 20);
+    TrageSchluesselEin(m_lauf.m_mapPruefnummern, v.FeldTeilText(1, 0));
+    TrageSchluesselEin(m_lauf.m_mapVersuchIds, v.FeldTeilText(0, 0));
+    // Into the name already there: most records repeat a known customer.
+    m_lauf.m_mapKunden[std::string(v.FeldTeilText(1, 19))].assign(v.FeldTeilText(1, 20));
 }
 
 void CForm1View::FuelleListe()
@@ -167,6 +169,8 @@ void CForm1View::FuelleListe()
     CVersuchArray zeilen;
     if (m_lauf.m_pDoc) {
         CVersuchArray &dokument = m_lauf.m_pDoc->m_aVersuche;
+        m_lauf.m_mapPruefnummern.reserve(m_lauf.m_mapPruefnummern.size() + dokument.size());
+        m_lauf.m_mapVersuchIds.reserve(m_lauf.m_mapVersuchIds.size() + dokument.size());
         for (const auto &v : dokument)
             TrageEin(*v);
         // Each record goes to the top, so the list starts in the reverse order of the store.
@@ -180,9 +184,11 @@ void CForm1View::FuelleListe()
     if (LeseKunden())
         SchreibeKunden();
 
-    m_pModell->Sortiere(kSortSpalte, 0);
-    Sortiere(m_nSortArtVorher, m_nSortSchluesselVorher);
-    Sortiere(m_nSortArt, m_nSortSchluessel);
+    // The stored key, then the previous one, then the test number: one sort of all three.
+    const std::array<CSortSchluessel, 3> schluessel = {{{m_nSortArt, m_nSortSchluessel},
+                                                        {m_nSortArtVorher, m_nSortSchluesselVorher},
+                                                        {kSortSpalte, 0}}};
+    m_pModell->Sortiere(schluessel);
 
     if (m_lauf.m_splash)
         m_lauf.m_splash->m_bDarfSchliessen = true;

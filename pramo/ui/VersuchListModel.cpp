@@ -131,8 +131,14 @@ void CVersuchListModel::ZeileGeaendert(int zeile)
 
 void CVersuchListModel::Sortiere(int art, int parameter)
 {
+    const CSortSchluessel s{art, parameter};
+    Sortiere(std::span(&s, 1));
+}
+
+void CVersuchListModel::Sortiere(std::span<const CSortSchluessel> schluessel)
+{
     const std::vector<const CVersuch *> alt = Zeiger();
-    const std::vector<std::size_t> folge = SortierteFolge(alt, art, parameter);
+    const std::vector<std::size_t> folge = SortierteFolge(alt, schluessel);
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     CVersuchArray neu;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 // The test list's rows: one record each, owned by the model from the moment the list is
@@ -40,6 +41,8 @@ public:
     void ZeileGeaendert(int zeile);
     // One stable sort by (kind, parameter).
     void Sortiere(int art, int parameter);
+    // One stable sort by several keys, the first one ranking highest.
+    void Sortiere(std::span<const CSortSchluessel> schluessel);
 
 private:
     CVersuchArray m_aZeilen;

@@ -11,7 +11,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyle>
+#include <array>
 #include <cstdlib>
+#include <numeric>
 
 using namespace listetest;
 
@@ -298,6 +300,55 @@ TEST(VersuchListe, OrderingsOfColumnsAndStatusCriteria)
     EXPECT_EQ(ZellenText(*z[0], 16), "Trocken");
     EXPECT_EQ(ZellenText(*z[2], 16), "Nass");
     EXPECT_EQ(ZellenText(*z[1], 16), "");
+}
+
+TEST(VersuchListe, SortByKeysEqualsSortingByEachKeyInTurn)
+{
+    // Twelve records with many ties: customer (two spellings of one name), sieving, statistics
+    // flag and mark repeat with different periods; the test numbers run backwards.
+    std::vector<std::unique_ptr<CVersuch>> r;
+    for (int i = 0; i < 12; ++i)
+        r.push_back(Versuch(std::to_string(2020 - i), [i](CVersuch &v) {
+            v.SetFeldTeil(1, 20, std::array{"Abel", "abel", "Zett"}[i % 3]);
+            v.SetFeldTeil(7, 2, std::array{"1", "0"}[i % 2]);
+            v.SetFeldTeil(1, 4, std::array{"0", "1", "1", "0"}[i % 4]);
+            v.SetFeldTeil(18, 7, std::to_string(i % 5 % 3));
+        }));
+    std::vector<const CVersuch *> z;
+    for (const auto &v : r)
+        z.push_back(v.get());
+
+    // Sorting by the last key first, then by each earlier one, as the start did.
+    const auto nacheinander = [&](const std::vector<CSortSchluessel> &schluessel) {
+        std::vector<std::size_t> folge(z.size());
+        std::iota(folge.begin(), folge.end(), std::size_t{0});
+        for (auto s = schluessel.rbegin(); s != schluessel.rend(); ++s) {
+            std::vector<const CVersuch *> zeilen;
+            for (std::size_t i : folge)
+                zeilen.push_back(z[i]);
+            std::vector<std::size_t> neu;
+            for (std::size_t i : SortierteFolge(zeilen, s->art, s->parameter))
+                neu.push_back(folge[i]);
+            folge = neu;
+        }
+        return folge;
+    };
+    const std::vector<std::vector<CSortSchluessel>> faelle = {
+        {{1, 6}, {1, 16}, {1, 0}},     {{1, 106}, {1, 116}, {1, 0}}, {{2, 1}, {1, 6}, {1, 0}},
+        {{2, 2}, {2, 1}, {1, 100}},    {{1, 16}, {2, 2}, {1, 0}},    {{1, 6}, {1, 106}, {1, 0}},
+        {{1, 116}, {1, 16}, {1, 100}}, {{0, 0}, {0, 0}, {1, 0}},     {{2, 7}, {1, 6}, {1, 0}},
+        {{1, 6}, {0, 6}, {1, 16}}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(SortierteFolge(z, f), nacheinander(f))
+            << f[0].art << ";" << f[0].parameter << " " << f[1].art << ";" << f[1].parameter;
+
+    // Customer, then sieving dry before wet, then test number: spelled out once.
+    const std::vector<CSortSchluessel> kunde = {{1, 6}, {1, 116}, {1, 0}};
+    std::vector<std::string> nummern;
+    for (std::size_t i : SortierteFolge(z, kunde))
+        nummern.push_back(z[i]->GetFeldTeil(1, 0).substr(5));
+    EXPECT_EQ(nummern, (std::vector<std::string>{"2010", "2014", "2016", "2020", "2011", "2013",
+                                                 "2017", "2019", "2012", "2018", "2009", "2015"}));
 }
 
 TEST_F(ListeTest, StatusColumnClickOpensTheDialogAfterTheClick)
