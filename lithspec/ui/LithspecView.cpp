@@ -74,6 +74,7 @@ void CLithspecView::onInitialUpdate()
     m_pListe->LadeSpaltenbreiten("spaltenbreiten", "materialListctrl_spalten",
                                  "0;233;137;128;130;");
     FuelleMaterialListe();
+    m_pListe->PasseVorgabeBreitenAn();
     controlAs<QPushButton>(IDC_HOCH)->setToolTip(
         QString::fromStdString(Uebersetzt(7020, "Eintrag noch oben verschieben")));
     controlAs<QPushButton>(IDC_RUNTER)

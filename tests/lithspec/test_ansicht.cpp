@@ -18,6 +18,9 @@
 
 #include "lithspec_support.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+
 using namespace lithspec;
 using D = CMaterialDefinitionDlg;
 using A = CSiebanforderungDlg;
@@ -84,6 +87,23 @@ struct PramoTestLauf : CPramoLauf
 };
 
 } // namespace
+
+// With the default widths every shown column holds its heading and its texts whole.
+TEST_F(Ansicht, DefaultWidthsShowHeadingsAndTexts)
+{
+    Definitionen({"{0}{SDM-240101120000123|Recycling-Baustoffgemisch 0/32 (Beispiel)||||}"
+                  "{1|0.02|100.0}{||||}{}{}{}"});
+    ASSERT_TRUE(Starte());
+    ASSERT_GE(Liste().topLevelItemCount(), 1);
+    const QTreeWidgetItem *zeile = Liste().topLevelItem(0);
+    const QFontMetrics zelle(Liste().font());
+    const QFontMetrics kopf(Liste().header()->font());
+    for (int spalte = 1; spalte < Liste().columnCount(); ++spalte) {
+        const int breite = Liste().columnWidth(spalte);
+        EXPECT_LE(zelle.horizontalAdvance(zeile->text(spalte)), breite) << spalte;
+        EXPECT_LE(kopf.horizontalAdvance(Liste().headerItem()->text(spalte)), breite) << spalte;
+    }
+}
 
 // New with a requirement and particle-shape details, every free field hostile: the file holds
 // exactly what lithspec holds, and pramo's new-test dialog offers it.
