@@ -10,19 +10,24 @@ int toInt(std::size_t v) { return v == std::string::npos ? -1 : static_cast<int>
 
 } // namespace
 
-std::string CStringTool::GetField(char sep, int n) const
+std::string_view FeldAnsicht(std::string_view text, char sep, int n)
 {
     if (n < 0)
         return {};
     std::size_t begin = 0;
     for (int i = 0; i < n; ++i) {
-        const std::size_t p = find(sep, begin);
-        if (p == npos)
+        const std::size_t p = text.find(sep, begin);
+        if (p == std::string_view::npos)
             return {};
         begin = p + 1;
     }
-    const std::size_t end = find(sep, begin);
-    return substr(begin, end == npos ? npos : end - begin);
+    const std::size_t end = text.find(sep, begin);
+    return text.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
+
+std::string CStringTool::GetField(char sep, int n) const
+{
+    return std::string(FeldAnsicht(*this, sep, n));
 }
 
 std::string CStringTool::GetField(std::string_view sep, int n) const

@@ -38,6 +38,8 @@ public:
     void Replace(int pos, int n, std::string_view text);
 };
 
+// Field n of a text split at sep, looked at in place; empty when there are fewer fields.
+std::string_view FeldAnsicht(std::string_view text, char sep, int n);
 // Blanks, tabs and line breaks off both ends.
 std::string Trim(std::string_view text);
 // Every alt in text as neu.

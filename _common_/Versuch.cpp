@@ -48,22 +48,6 @@ std::string tokenKopf(std::string_view key, std::string_view rest)
     return t;
 }
 
-// Part n of a text split at sep, looked at in place (as CStringTool::GetField).
-std::string_view teilVon(std::string_view text, char sep, int n)
-{
-    if (n < 0)
-        return {};
-    std::size_t begin = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::size_t p = text.find(sep, begin);
-        if (p == std::string_view::npos)
-            return {};
-        begin = p + 1;
-    }
-    const std::size_t end = text.find(sep, begin);
-    return text.substr(begin, end == std::string_view::npos ? end : end - begin);
-}
-
 // A part must never break the part list or the store's line formats.
 std::string ersetzeTrenner(std::string value)
 {
@@ -198,7 +182,7 @@ std::string CVersuch::GetFeldTeil(int i, int m) const
 
 std::string_view CVersuch::FeldTeilText(int i, int m) const
 {
-    return teilVon(FeldText(i), '|', m);
+    return FeldAnsicht(FeldText(i), '|', m);
 }
 
 std::string CVersuch::GetFeldGruppe(int i, int n) const
@@ -336,7 +320,7 @@ std::string CVersuch::GetEntnahmedatumTag() const
 
 std::string CVersuch::GetMaterialReferenz() const
 {
-    return std::string(teilVon(FeldText(5), ';', 8));
+    return std::string(FeldAnsicht(FeldText(5), ';', 8));
 }
 
 bool CVersuch::GetKatalogMaterial(std::string &art, int &nummer) const
@@ -694,7 +678,7 @@ void CVersuch::NachLaden()
     thread_local std::string id, pruefart, art, bezeichnung, norm, datum, neu;
     datum.clear();
     {
-        const std::string_view token = teilVon(FeldText(5), ';', 8);
+        const std::string_view token = FeldAnsicht(FeldText(5), ';', 8);
         const std::size_t auf = token.find('[');
         const std::size_t zu = auf == std::string_view::npos ? auf : token.find(']', auf + 1);
         id.assign(zu == std::string_view::npos ? std::string_view()
@@ -702,14 +686,14 @@ void CVersuch::NachLaden()
     }
 
     const std::string_view cache = FeldText(30);
-    pruefart.assign(teilVon(cache, '|', 2));
-    art.assign(teilVon(cache, '|', 3));
-    bezeichnung.assign(teilVon(cache, '|', 4));
-    norm.assign(teilVon(cache, '|', 5));
+    pruefart.assign(FeldAnsicht(cache, '|', 2));
+    art.assign(FeldAnsicht(cache, '|', 3));
+    bezeichnung.assign(FeldAnsicht(cache, '|', 4));
+    norm.assign(FeldAnsicht(cache, '|', 5));
     if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum) &&
-        (anzahlTeile(cache, '|') < 6 || pruefart != teilVon(cache, '|', 2) ||
-         art != teilVon(cache, '|', 3) || bezeichnung != teilVon(cache, '|', 4) ||
-         norm != teilVon(cache, '|', 5))) {
+        (anzahlTeile(cache, '|') < 6 || pruefart != FeldAnsicht(cache, '|', 2) ||
+         art != FeldAnsicht(cache, '|', 3) || bezeichnung != FeldAnsicht(cache, '|', 4) ||
+         norm != FeldAnsicht(cache, '|', 5))) {
         CStringTool text{std::string(cache)};
         text.SetField('|', 2, pruefart);
         text.SetField('|', 3, art);
@@ -721,8 +705,8 @@ void CVersuch::NachLaden()
     // Part 1 holds the standard text (see AktualisiereAusMaterialDef); part 2 onwards belong to
     // the test method and are kept as they are.
     const std::string_view liste = FeldText(18);
-    bezeichnung.assign(teilVon(liste, '|', 0));
-    norm.assign(teilVon(liste, '|', 1));
+    bezeichnung.assign(FeldAnsicht(liste, '|', 0));
+    norm.assign(FeldAnsicht(liste, '|', 1));
     if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum)) {
         std::size_t rest = liste.find('|');
         rest = rest == std::string_view::npos ? rest : liste.find('|', rest + 1);
@@ -733,15 +717,15 @@ void CVersuch::NachLaden()
     }
 
     const std::string_view material = FeldText(5);
-    bezeichnung.assign(teilVon(material, ';', 2));
+    bezeichnung.assign(FeldAnsicht(material, ';', 2));
     if (GetMaterialart(id, bezeichnung, art, norm, pruefart, datum) &&
-        (anzahlTeile(material, ';') < 3 || bezeichnung != teilVon(material, ';', 2))) {
+        (anzahlTeile(material, ';') < 3 || bezeichnung != FeldAnsicht(material, ';', 2))) {
         CStringTool text{std::string(material)};
         text.SetField(';', 2, bezeichnung);
         SetFeld(5, text);
     }
 
-    if (teilVon(FeldText(7), '|', 2) == "x") {
+    if (FeldAnsicht(FeldText(7), '|', 2) == "x") {
         const std::size_t p = bezeichnung.find("Trockensiebung");
         SetTrockensiebung(p != std::string::npos && p >= 1);
     }

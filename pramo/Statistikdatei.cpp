@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -52,29 +52,6 @@ std::string ErsetzeAlle(std::string text, std::string_view alt, std::string_view
 
 // The statistics read the records in place: a part or group is a view into the field, never a
 // copy, and every line goes straight into the file's one buffer.
-
-// Part m of a text split at sep, empty when there are fewer parts. The parts are short, so a
-// plain loop beats a library search per separator.
-std::string_view Teil(std::string_view text, char sep, int m)
-{
-    const char *p = text.data();
-    const char *const ende = p + text.size();
-    for (; m > 0; ++p) {
-        if (p == ende)
-            return {};
-        if (*p == sep)
-            --m;
-    }
-    const char *q = p;
-    while (q != ende && *q != sep)
-        ++q;
-    return {p, static_cast<std::size_t>(q - p)};
-}
-
-std::string_view FeldTeil(const CVersuch &v, int i, int m)
-{
-    return Teil(v.FeldText(i), '|', m);
-}
 
 // Brace group n: the text after the (n + 1)-th '{' up to the next '}'.
 std::string_view Gruppe(std::string_view text, int n)
@@ -189,11 +166,11 @@ std::size_t FindeCode(std::string_view tokens, std::span<const std::size_t> va,
     return std::string_view::npos;
 }
 
-void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view tokens,
-                        bool katalog, CArbeit &a)
+void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view tokens, bool katalog,
+                        CArbeit &a)
 {
-    const std::span<const CPosition> liste =
-        katalog ? std::span<const CPosition>(kGleisschotter) : std::span<const CPosition>(kAllgemein);
+    const std::span<const CPosition> liste = katalog ? std::span<const CPosition>(kGleisschotter)
+                                                     : std::span<const CPosition>(kAllgemein);
     a.va.clear();
     for (std::size_t p = tokens.find("VA_"); p != std::string_view::npos;
          p = tokens.find("VA_", p + 3))
@@ -206,7 +183,7 @@ void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view to
         wert.clear();
         const std::size_t pos = FindeCode(tokens, a.va, p.code);
         if (pos != std::string_view::npos && pos >= 1) {
-            HaengeErsetztAn(wert, FeldTeil(v, p.feld, p.teil), "_*", "");
+            HaengeErsetztAn(wert, v.FeldTeilText(p.feld, p.teil), "_*", "");
             const std::size_t status = pos + p.code.size() + 1;
             if (status < tokens.size() && tokens[status] == '9')
                 wert += "_*";
@@ -217,7 +194,7 @@ void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view to
             markiert = text.ends_with("_*");
             if (markiert)
                 text.remove_suffix(2);
-            text = Teil(text, '@', p.at);
+            text = FeldAnsicht(text, '@', p.at);
         }
         // Particle shape carries its own mark.
         if (i == 0)
@@ -232,8 +209,8 @@ void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view to
 
 void HaengeZusammensetzungAn(std::string &aus, const CVersuch &v)
 {
-    const std::string_view werte = FeldTeil(v, 10, 25);
-    const std::string_view stufen = FeldTeil(v, 15, 6);
+    const std::string_view werte = v.FeldTeilText(10, 25);
+    const std::string_view stufen = v.FeldTeilText(15, 6);
     // Code 0xBF of the stored code page, as UTF-8.
     constexpr std::string_view kTrenner = "\xC2\xBF";
     std::size_t w = 0, s = 0;
@@ -325,50 +302,54 @@ void HaengeSiebwerteAn(std::string &aus, std::span<const std::string_view> turm,
 
 void HaengeVersuchZeileAn(std::string &aus, const CVersuch &v, const CLauf &lauf, CArbeit &a)
 {
-    const std::string_view tokens = FeldTeil(v, 29, 0);
+    const std::string_view tokens = v.FeldTeilText(29, 0);
     aus += '{';
-    aus.append(FeldTeil(v, 1, 0)) += ';';
-    const std::string_view tag = FeldTeil(v, 1, 11).substr(0, 8);
+    aus.append(v.FeldTeilText(1, 0)) += ';';
+    const std::string_view tag = v.FeldTeilText(1, 11).substr(0, 8);
     if (tag.size() <= 7)
         aus.append(tag);
     else
-        aus.append(tag.substr(6, 2)).append(".").append(tag.substr(4, 2)).append(".").append(
-            tag.substr(0, 4));
+        aus.append(tag.substr(6, 2))
+            .append(".")
+            .append(tag.substr(4, 2))
+            .append(".")
+            .append(tag.substr(0, 4));
     aus += ';';
     const std::string_view materialKopf = Gruppe(v.FeldText(25), 1);
     // The sieving is planned when the material definition names a sieve set.
-    if (!Teil(materialKopf, '|', 2).empty()) {
-        const std::string_view art = FeldTeil(v, 7, 2);
+    if (!FeldAnsicht(materialKopf, '|', 2).empty()) {
+        const std::string_view art = v.FeldTeilText(7, 2);
         if (art == "1")
             aus.append(lauf.trocken);
         else if (art == "0")
             aus.append(lauf.nass);
     }
     aus += ';';
-    aus.append(FeldTeil(v, 18, 1)) += ';';
-    aus.append(FeldTeil(v, 18, 0)) += ';';
+    aus.append(v.FeldTeilText(18, 1)) += ';';
+    aus.append(v.FeldTeilText(18, 0)) += ';';
     aus += Anforderungskennung(tokens);
     aus += ';';
     const std::string_view alkali = v.FeldText(24);
     aus.append(TextNach(alkali, "E_O:")) += ' ';
     aus.append(TextNach(alkali, "E_OF:")).append("}{");
 
-    std::string_view nicht = FeldTeil(v, 10, 1);
+    std::string_view nicht = v.FeldTeilText(10, 1);
     std::string gesucht;
-    if (nicht.empty() && ParseLeadingInt(FeldTeil(v, 2, 0)) < 2 &&
+    if (nicht.empty() && ParseLeadingInt(v.FeldTeilText(2, 0)) < 2 &&
         tokens.find("[VA_SIEBL:9]") != std::string_view::npos) {
         gesucht = GetNichtErfuellteSiebe(v);
         nicht = gesucht;
     }
-    HaengeSiebwerteAn(aus, lauf.turm, FeldTeil(v, 6, 0), FeldTeil(v, 10, 0), nicht, a);
+    HaengeSiebwerteAn(aus, lauf.turm, v.FeldTeilText(6, 0), v.FeldTeilText(10, 0), nicht, a);
     aus += "}{";
-    const bool katalog = Teil(v.FeldText(5), ';', 8).find("-DBDBDB-") != std::string_view::npos;
+    const bool katalog =
+        FeldAnsicht(v.FeldText(5), ';', 8).find("-DBDBDB-") != std::string_view::npos;
     HaengeNebenwerteAn(aus, v, tokens, katalog, a);
     aus += "}{";
-    aus.append(FeldTeil(v, 10, 20)).append(";}{");
+    aus.append(v.FeldTeilText(10, 20)).append(";}{");
     HaengeZusammensetzungAn(aus, v);
     aus += "}{";
-    aus.append(Teil(materialKopf, '|', 3)) += '}';
+    aus.append(FeldAnsicht(materialKopf, '|', 3)) += '}';
 }
 
 // The header keys that both kinds take from the first test and the condition.
@@ -433,7 +414,7 @@ std::string Siebturm(std::span<const CVersuch *const> versuche)
     std::vector<std::string> tuerme;
     std::string_view letzter;
     for (const CVersuch *v : versuche) {
-        const std::string_view turm = FeldTeil(*v, 6, 0);
+        const std::string_view turm = v->FeldTeilText(6, 0);
         if ((tuerme.empty() || turm != letzter) && gesehen.insert(turm).second)
             tuerme.emplace_back(turm);
         letzter = turm;
@@ -829,8 +810,8 @@ std::string ZeitraumstatistikText(std::span<const CVersuch *const> versuche,
     // once; its digit is set then.
     std::array<std::size_t, g_aStatistikPruefarten.size()> plaetze{};
     for (std::size_t i = 0; i < g_aStatistikPruefarten.size(); ++i) {
-        plaetze[i] = d.Platz() + StatSchluessel::IstNoetig.size() +
-                     g_aStatistikPruefarten[i].size() + 1;
+        plaetze[i] =
+            d.Platz() + StatSchluessel::IstNoetig.size() + g_aStatistikPruefarten[i].size() + 1;
         d.Wert(std::string(StatSchluessel::IstNoetig) + std::string(g_aStatistikPruefarten[i]),
                "0");
         d.Zeile("");
