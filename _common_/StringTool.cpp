@@ -4,9 +4,46 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-int toInt(std::size_t v) { return v == std::string::npos ? -1 : static_cast<int>(v); }
+int toInt(std::size_t v)
+{
+    return v == std::string::npos ? -1 : static_cast<int>(v);
+}
+
+// The place of the k-th (k >= 1) sep in [p, ende), or nullptr. Sixteen bytes are looked at in one
+// step: the parts of a record are short and many, so a library search per separator costs more
+// in calls than in bytes.
+const char *NterTrenner(const char *p, const char *ende, char sep, int k)
+{
+#ifdef __SSE2__
+    const __m128i s = _mm_set1_epi8(sep);
+    while (ende - p >= 16) {
+        auto maske = unsigned(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), s)));
+        // Counted by hand: the processors this runs on need not have an instruction for it.
+        unsigned anzahl = maske - ((maske >> 1) & 0x5555u);
+        anzahl = (anzahl & 0x3333u) + ((anzahl >> 2) & 0x3333u);
+        anzahl = (anzahl + (anzahl >> 4)) & 0x0F0Fu;
+        anzahl = (anzahl + (anzahl >> 8)) & 0x1Fu;
+        if (int(anzahl) >= k) {
+            while (--k > 0)
+                maske &= maske - 1;
+            return p + __builtin_ctz(maske);
+        }
+        k -= int(anzahl);
+        p += 16;
+    }
+#endif
+    for (; p < ende; ++p)
+        if (*p == sep && --k == 0)
+            return p;
+    return nullptr;
+}
 
 } // namespace
 
@@ -14,15 +51,16 @@ std::string_view FeldAnsicht(std::string_view text, char sep, int n)
 {
     if (n < 0)
         return {};
-    std::size_t begin = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::size_t p = text.find(sep, begin);
-        if (p == std::string_view::npos)
+    const char *anfang = text.data();
+    const char *const ende = anfang + text.size();
+    if (n > 0) {
+        const char *t = NterTrenner(anfang, ende, sep, n);
+        if (!t)
             return {};
-        begin = p + 1;
+        anfang = t + 1;
     }
-    const std::size_t end = text.find(sep, begin);
-    return text.substr(begin, end == std::string_view::npos ? end : end - begin);
+    const char *t = NterTrenner(anfang, ende, sep, 1);
+    return {anfang, std::size_t((t ? t : ende) - anfang)};
 }
 
 std::string CStringTool::GetField(char sep, int n) const
@@ -52,7 +90,10 @@ int CStringTool::CountChar(char c) const
     return static_cast<int>(std::count(begin(), end(), c));
 }
 
-int CStringTool::GetFieldCount(char sep) const { return CountChar(sep) + 1; }
+int CStringTool::GetFieldCount(char sep) const
+{
+    return CountChar(sep) + 1;
+}
 
 std::vector<std::string> CStringTool::GetAllFields(char sep) const
 {

@@ -3,15 +3,17 @@
 #include "Anforderung.h"
 #include "DiaAchse.h"
 #include "MaterialDef.h"
+#include "Platzvorrat.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
-#include <utility>
 #include <sys/mman.h>
+#include <utility>
 
 namespace {
 
@@ -104,6 +106,17 @@ struct CVersuch::Block
     // The records whose text stands here, and the reader while it places texts here.
     std::size_t nutzer = 1;
 };
+
+void *CVersuch::operator new(std::size_t n)
+{
+    return n == sizeof(CVersuch) ? CPlatzvorrat<sizeof(CVersuch)>::Der().Nimm() : ::operator new(n);
+}
+
+void CVersuch::operator delete(void *p) noexcept
+{
+    if (p)
+        CPlatzvorrat<sizeof(CVersuch)>::Der().Gib(p);
+}
 
 CVersuch::~CVersuch()
 {
@@ -273,8 +286,33 @@ void CVersuchAufbau::WertEnde()
 
 CVersuchAufbau::~CVersuchAufbau()
 {
+    if (m_vorbereitung.joinable())
+        m_vorbereitung.join();
     if (m_pBlock)
         m_pBlock->Frei();
+}
+
+void CVersuchAufbau::NeuerBlock()
+{
+    if (m_vorbereitung.joinable())
+        m_vorbereitung.join();
+    if (m_pBlock)
+        m_pBlock->Frei();
+    m_pBlock = CVersuch::Block::Neu();
+    if (!m_pBlock || m_erwartet == 0)
+        return;
+    // The kernel clears each fresh page before it is handed out, which cost a load of 50 000
+    // records a third of its time; another processor does it ahead of the texts. The pages are
+    // only made present, never written, so the texts placed meanwhile stay as they are.
+    constexpr std::size_t kSeite = CVersuch::Block::kSeite;
+    const std::size_t n = std::min(m_erwartet, CVersuch::Block::kGroesse);
+    m_erwartet -= n;
+    // One large page at a time: the address space stays locked for one call only, and the
+    // reader's own allocations must not wait for the whole block.
+    m_vorbereitung = std::thread([basis = m_pBlock->basis, n] {
+        for (std::size_t i = 0; i < n; i += kSeite)
+            ::madvise(basis + i, kSeite, MADV_POPULATE_WRITE);
+    });
 }
 
 void CVersuchAufbau::Uebergib(CVersuch &v)
@@ -287,9 +325,7 @@ void CVersuchAufbau::Uebergib(CVersuch &v)
     if (n > 0 && n <= CVersuch::Block::kGroesse / 64) {
         platz = m_pBlock ? m_pBlock->Platz(n) : nullptr;
         if (!platz) {
-            if (m_pBlock)
-                m_pBlock->Frei();
-            m_pBlock = CVersuch::Block::Neu();
+            NeuerBlock();
             platz = m_pBlock ? m_pBlock->Platz(n) : nullptr;
         }
     }

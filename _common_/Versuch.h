@@ -7,13 +7,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 
 // One laboratory test of one material sample: 33 structured text fields, read and written only
 // through the accessors below so that every stored value keeps the store's line formats intact.
-class CVersuch
+class CVersuch final
 {
 public:
     static constexpr int kAnzFelder = 33;
+
+    // Records come from a pool in large pages: 50 000 small allocations in fresh memory cost a
+    // trap per small page on a paravirtualised machine, a fifth of a large store's load.
+    static void *operator new(std::size_t n);
+    static void operator delete(void *p) noexcept;
 
     CVersuch() = default;
     ~CVersuch();
@@ -34,6 +40,14 @@ public:
             return {};
         const std::uint32_t anfang = i == 0 ? 0 : m_ende[std::size_t(i) - 1];
         return Text().substr(anfang, m_ende[std::size_t(i)] - anfang);
+    }
+    // Asks the processor to fetch the record's text (or its first bytes) now, for runs that read
+    // many records one after another: their bytes then arrive while the one before is read.
+    void Vorholen(std::size_t bytes = ~std::size_t(0)) const
+    {
+        const std::string_view t = Text().substr(0, bytes);
+        for (std::size_t i = 0; i < t.size(); i += 64)
+            __builtin_prefetch(t.data() + i);
     }
     std::string GetFeldTeil(int i, int m) const;
     // Part m in place, for look-ups and sort keys; valid until the record changes.
@@ -134,6 +148,10 @@ public:
     int Anzahl() const { return m_anzahl; }
     // The values go to the record, whose fields were all empty; the next record starts.
     void Uebergib(CVersuch &v);
+    // About how many bytes the texts of the records still to come will take (a reader may give
+    // the size of its file). The blocks are then made ready on another processor while the
+    // records are read, never more of them than that.
+    void Erwarte(std::size_t bytes) { m_erwartet = bytes; }
 
     CVersuchAufbau() = default;
     ~CVersuchAufbau();
@@ -146,6 +164,9 @@ private:
     int m_anzahl = 0;
     // The block the records' texts are placed in, while it has room.
     CVersuch::Block *m_pBlock = nullptr;
+    void NeuerBlock();
+    std::size_t m_erwartet = 0;
+    std::thread m_vorbereitung;
 };
 
 // Today's local date as "%Y%m%d".

@@ -4,11 +4,13 @@
 #include "TempFile.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -57,6 +59,82 @@ public:
 
 private:
     int m_fd;
+};
+
+// Brings a large file to the disk piece by piece while the rest of it is still produced. A
+// virtual disk may write through to its host only when it is asked to, and one sync of a hundred
+// megabytes at the end then costs almost as much again as producing them.
+class BackgroundSync
+{
+public:
+    explicit BackgroundSync(int fd) : m_fd(fd) {}
+    ~BackgroundSync() { finish(); }
+    BackgroundSync(const BackgroundSync &) = delete;
+    BackgroundSync &operator=(const BackgroundSync &) = delete;
+
+    // The file holds this many bytes now; small files are left to the final sync alone.
+    void written(std::uintmax_t bytes)
+    {
+        if (bytes < kStep)
+            return;
+        std::lock_guard lock(m_mutex);
+        m_written = bytes;
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_one();
+    }
+    // Everything is written: one more sync of the rest, without waiting for it.
+    void allWritten()
+    {
+        std::lock_guard lock(m_mutex);
+        m_all = true;
+        m_wake.notify_one();
+    }
+    // Waits for the syncs; the error of the first one that failed, or 0. A failed sync must not
+    // be lost: the kernel reports a write error to one sync only.
+    int finish()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_error;
+    }
+
+private:
+    static constexpr std::uintmax_t kStep = std::uintmax_t(16) << 20;
+
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        std::uintmax_t synced = 0;
+        for (;;) {
+            m_wake.wait(lock, [&] {
+                return m_done || m_written - synced >= kStep || (m_all && m_written > synced);
+            });
+            if (m_done)
+                return;
+            const std::uintmax_t upTo = m_written;
+            lock.unlock();
+            const int error = ::fdatasync(m_fd) == 0 ? 0 : errno;
+            lock.lock();
+            if (error && !m_error)
+                m_error = error;
+            synced = upTo;
+        }
+    }
+
+    int m_fd;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_thread;
+    std::uintmax_t m_written = 0;
+    bool m_all = false;
+    bool m_done = false;
+    int m_error = 0;
 };
 
 bool writeAll(int fd, const char *data, std::size_t size)
@@ -193,6 +271,7 @@ struct Target
     fs::path folder; // where the temporary file goes
     mode_t mode = 0666;
     bool exists = false;
+    std::uintmax_t size = 0;
 };
 
 // Follows the links at the target's name the way the kernel's protected links do: only a link
@@ -246,6 +325,7 @@ bool inspectTarget(const fs::path &target, Target &t, std::string *reason)
             return fail(reason, t.real.string() + ": Die Datei ist schreibgeschützt.");
         t.mode = st.st_mode & 07777;
         t.exists = true;
+        t.size = std::uintmax_t(st.st_size);
     } else if (errno != ENOENT) {
         return fail(reason, t.real.string() + ": " + systemErrorText(errno));
     }
@@ -253,27 +333,27 @@ bool inspectTarget(const fs::path &target, Target &t, std::string *reason)
     return true;
 }
 
-// The last steps of both ways to save: check, rename over the target, sync the folder. The
-// temporary file is removed on every failure.
-bool replaceTarget(const Target &t, const fs::path &temp, const SaveCheck &check,
-                   std::string *reason)
+// The last steps of both ways to save: rename over the target, sync the folder. The temporary
+// file is removed on every failure.
+bool replaceTarget(const Target &t, const fs::path &temp, std::string *reason)
 {
     auto drop = [&](std::string text) {
         std::error_code ignored;
         fs::remove(temp, ignored);
         return fail(reason, std::move(text));
     };
-    if (check) {
-        std::string why;
-        if (!check(temp, why))
-            return drop(why.empty() ? "Die geschriebene Datei hat die Prüfung nicht bestanden."
-                                    : why);
-    }
     if (faultHits(SaveFault::Rename, t.real))
         return drop(t.real.string() + " lässt sich nicht ersetzen: " + systemErrorText(EIO));
+    // Giving back the blocks of a large file that loses its last name takes the file system
+    // some time per megabyte; held open, the old file is given back after the save instead.
+    Fd old(t.size >= (std::uintmax_t(16) << 20)
+               ? ::open(t.real.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)
+               : -1);
     if (::rename(temp.c_str(), t.real.c_str()) != 0)
         return drop(t.real.string() + " lässt sich nicht ersetzen: " + systemErrorText(errno));
     syncFolder(t.folder);
+    if (old.get() >= 0)
+        std::thread([fd = old.release()] { ::close(fd); }).detach();
     return true;
 }
 
@@ -333,7 +413,9 @@ bool SaveFile(const fs::path &target, const SaveWriter &writer, std::string *rea
                     "Im Ordner " + t.folder.string() +
                         " lässt sich keine temporäre Datei anlegen: " + systemErrorText(errno));
     const Fd lock(temp::lock(temp));
+    BackgroundSync background(fd.get());
     auto drop = [&](std::string text) {
+        background.finish();
         fd.reset();
         std::error_code ignored;
         fs::remove(temp, ignored);
@@ -343,11 +425,19 @@ bool SaveFile(const fs::path &target, const SaveWriter &writer, std::string *rea
     if (t.exists)
         ::fchmod(fd.get(), t.mode); // the umask must not narrow a shared file's rights
     int writeError = 0;
+    std::uintmax_t size = 0;
     SaveStream stream([&](std::string_view block) {
-        if (writeAll(fd.get(), block.data(), block.size()))
-            return true;
-        writeError = errno;
-        return false;
+        if (!writeAll(fd.get(), block.data(), block.size())) {
+            writeError = errno;
+            return false;
+        }
+#ifdef SYNC_FILE_RANGE_WRITE
+        // The disk starts on each block while the next one is produced.
+        ::sync_file_range(fd.get(), off_t(size), off_t(block.size()), SYNC_FILE_RANGE_WRITE);
+#endif
+        size += block.size();
+        background.written(size);
+        return true;
     });
     const bool produced = writer(stream);
     if (!stream.flush())
@@ -359,12 +449,24 @@ bool SaveFile(const fs::path &target, const SaveWriter &writer, std::string *rea
         (void)::ftruncate(fd.get(), off_t(stream.written() / 2));
         return drop(temp.string() + " lässt sich nicht schreiben: " + systemErrorText(ENOSPC));
     }
+    // Read back while the disk still writes: the check sees the same bytes before and after
+    // the sync, and the two overlap.
+    background.allWritten();
+    if (check) {
+        std::string why;
+        if (!check(temp, why))
+            return drop(why.empty() ? "Die geschriebene Datei hat die Prüfung nicht bestanden."
+                                    : why);
+    }
+    if (const int error = background.finish())
+        return drop(temp.string() +
+                    " lässt sich nicht auf das Laufwerk bringen: " + systemErrorText(error));
     if (::fsync(fd.get()) != 0)
         return drop(temp.string() +
                     " lässt sich nicht auf das Laufwerk bringen: " + systemErrorText(errno));
     if (::close(fd.release()) != 0)
         return drop(temp.string() + " lässt sich nicht schließen: " + systemErrorText(errno));
-    return replaceTarget(t, temp, check, reason);
+    return replaceTarget(t, temp, reason);
 }
 
 bool SaveFileAsLink(const fs::path &target, const fs::path &source, std::string *reason,
@@ -417,7 +519,7 @@ bool SaveFileAsLink(const fs::path &target, const fs::path &source, std::string 
             reason, check);
     }
     const Fd lock(temp::lock(temp));
-    return replaceTarget(t, temp, {}, reason);
+    return replaceTarget(t, temp, reason);
 }
 
 bool writeLines(const fs::path &target, const std::vector<std::string> &lines, std::string *reason)

@@ -14,7 +14,14 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -51,35 +58,61 @@ public:
         return true;
     }
     bool fehler() const { return false; }
+    std::size_t groesse() const { return m_groesse; }
 
 private:
     std::string_view m_rest;
+    std::size_t m_groesse = m_rest.size();
     bool m_ende = false;
 };
 
-// The same lines straight from a file, read piece by piece: a store of 100 MB never has to
-// stand in memory as a whole beside its records.
+// An open file, read only: a pipe or device in place of a store must not block the start.
+class OffeneDatei
+{
+public:
+    explicit OffeneDatei(const fs::path &datei)
+    {
+        std::error_code ec;
+        if (fs::is_regular_file(datei, ec))
+            m_fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat st
+        {
+        };
+        if (m_fd >= 0 && ::fstat(m_fd, &st) == 0)
+            m_groesse = std::uint64_t(st.st_size);
+    }
+    ~OffeneDatei()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OffeneDatei(const OffeneDatei &) = delete;
+    OffeneDatei &operator=(const OffeneDatei &) = delete;
+    int fd() const { return m_fd; }
+    std::uint64_t groesse() const { return m_groesse; }
+
+private:
+    int m_fd = -1;
+    std::uint64_t m_groesse = 0;
+};
+
+// The lines of the bytes [von, bis) of a file, read piece by piece: a store of 100 MB never has
+// to stand in memory as a whole beside its records. Several readers may share one file.
 class DateiZeilenLeser
 {
 public:
-    explicit DateiZeilenLeser(const fs::path &datei)
+    static constexpr std::uint64_t kBisEnde = ~std::uint64_t(0);
+
+    DateiZeilenLeser(const OffeneDatei &datei, std::uint64_t von, std::uint64_t bis)
+        : m_fd(datei.fd()), m_pos(von), m_bis(bis),
+          m_groesse(std::min(bis, datei.groesse()) - std::min(von, datei.groesse()))
     {
-        std::error_code ec;
-        // Only a regular file: a pipe or device in its place must not block the start.
-        if (fs::is_regular_file(datei, ec))
-            m_datei = std::fopen(datei.c_str(), "rb");
         m_puffer.resize(kStueck);
     }
-    ~DateiZeilenLeser()
-    {
-        if (m_datei)
-            std::fclose(m_datei);
-    }
-    DateiZeilenLeser(const DateiZeilenLeser &) = delete;
-    DateiZeilenLeser &operator=(const DateiZeilenLeser &) = delete;
 
-    bool offen() const { return m_datei != nullptr; }
     bool fehler() const { return m_fehler; }
+    // The number of bytes to read, as far as the file's size when it was opened tells.
+    std::size_t groesse() const { return std::size_t(m_groesse); }
 
     bool naechste(std::string_view &zeile)
     {
@@ -94,9 +127,10 @@ public:
                 return true;
             }
             if (!fuelle()) {
-                if (rest.empty())
+                // The buffer may have moved: the rest is taken from it anew.
+                if (m_ende == m_anfang)
                     return false;
-                zeile = rest;
+                zeile = std::string_view(m_puffer.data() + m_anfang, m_ende - m_anfang);
                 m_anfang = m_ende;
                 return true;
             }
@@ -109,7 +143,7 @@ private:
     // Moves the unread rest to the front and reads more behind it; false at the end.
     bool fuelle()
     {
-        if (!m_datei || m_eof)
+        if (m_fd < 0 || m_eof)
             return false;
         const std::size_t rest = m_ende - m_anfang;
         std::memmove(m_puffer.data(), m_puffer.data() + m_anfang, rest);
@@ -117,16 +151,27 @@ private:
         m_ende = rest;
         if (m_puffer.size() - m_ende < kStueck)
             m_puffer.resize(m_ende + kStueck);
-        const std::size_t n = std::fread(m_puffer.data() + m_ende, 1, kStueck, m_datei);
-        m_ende += n;
-        if (n < kStueck) {
+        const std::size_t wunsch = std::size_t(std::min<std::uint64_t>(kStueck, m_bis - m_pos));
+        ssize_t n;
+        do
+            n = ::pread(m_fd, m_puffer.data() + m_ende, wunsch, off_t(m_pos));
+        while (n < 0 && errno == EINTR);
+        if (n <= 0) {
             m_eof = true;
-            m_fehler = std::ferror(m_datei) != 0;
+            m_fehler = n < 0;
+            return false;
         }
-        return n > 0;
+        m_ende += std::size_t(n);
+        m_pos += std::uint64_t(n);
+        // A short read of a regular file is its end.
+        m_eof = m_pos >= m_bis || std::size_t(n) < wunsch;
+        return true;
     }
 
-    std::FILE *m_datei = nullptr;
+    int m_fd;
+    std::uint64_t m_pos;
+    std::uint64_t m_bis;
+    std::uint64_t m_groesse;
     std::vector<char> m_puffer;
     std::size_t m_anfang = 0;
     std::size_t m_ende = 0;
@@ -136,7 +181,8 @@ private:
 
 bool beginntMit(std::string_view zeile, std::string_view kopf)
 {
-    return zeile.substr(0, kopf.size()) == kopf;
+    // Most lines differ in their first byte already: no library call for them.
+    return !zeile.empty() && zeile.front() == kopf.front() && zeile.starts_with(kopf);
 }
 
 // Field lines are the lines whose first '~' stands at index 2.
@@ -146,20 +192,21 @@ bool istFeldZeile(std::string_view zeile)
 }
 
 // Length of the run of bytes at the start of the text that go to disk as they are: ASCII other
-// than CR and LF, looked at eight at a time.
+// than CR and LF, looked at sixteen at a time.
 std::size_t SchlichteBytes(std::string_view text)
 {
-    constexpr std::uint64_t eins = 0x0101010101010101ull;
-    constexpr std::uint64_t hoch = 0x8080808080808080ull;
     std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, text.data() + i, 8);
-        const std::uint64_t cr = w ^ (eins * '\r');
-        const std::uint64_t lf = w ^ (eins * '\n');
-        if ((w | ((cr - eins) & ~cr) | ((lf - eins) & ~lf)) & hoch)
-            break;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + i));
+        const __m128i halt =
+            _mm_or_si128(w, _mm_or_si128(_mm_cmpeq_epi8(w, cr), _mm_cmpeq_epi8(w, lf)));
+        if (const int maske = _mm_movemask_epi8(halt))
+            return i + std::size_t(__builtin_ctz(unsigned(maske)));
     }
+#endif
     while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80 && text[i] != '\r' &&
            text[i] != '\n')
         ++i;
@@ -226,80 +273,184 @@ void MeldeUngueltigeDatenbank(const fs::path &db, const fs::path &tmp)
 
 enum class Gelesen { Ok, Ungueltig, AndereVersion, Lesefehler };
 
-// Checks a store file and, with an array given, reads its records in the same pass; the
-// records count only when the whole file passes the check.
-template <class Leser> Gelesen LeseUndPruefe(Leser &leser, CVersuchArray *pVersuche)
+// What one stretch of a store file holds: the head (in the first stretch), records, and what the
+// check needs to judge the whole file.
+struct Abschnitt
 {
-    std::string_view zeile;
-    bool start = false;
+    CVersuchArray versuche;
+    bool start = false; // "DATA_START" ends the head
     bool anzGesehen = false;
     bool andereVersion = false;
     int anz = 0;
-    while (leser.naechste(zeile)) {
-        if (beginntMit(zeile, "DATA_START")) {
-            start = true;
-            break;
-        }
-        if (beginntMit(zeile, "[ANZ=")) {
-            anzGesehen = true;
-            anz = ParseLeadingInt(zeile.substr(5));
-        }
-        if (zeile.find("[VERSION=") != std::string_view::npos &&
-            zeile.find("[VERSION=3001]") == std::string_view::npos)
-            andereVersion = true;
-    }
-    if (!start)
-        return Gelesen::Ungueltig;
-    if (pVersuche && anzGesehen && anz > 0)
-        pVersuche->reserve(std::size_t(std::min(anz, 1 << 20)));
+    int anzahl = 0;    // records begun
+    int zeilen = -1;   // lines of the last record, its "00" line included; -1 before any
+    bool kurz = false; // a record of too few lines before another one
+    bool stop = false; // "DATA_STOP"
+    bool fehler = false;
+};
 
-    bool stop = false;
-    int anzahl = 0;
-    // Lines of the current record, its "00" line included; -1 before the first field line.
-    int zeilen = -1;
+// Reads one stretch: with kopf from the head of the file, else from the "00" line of a record
+// of the data part. With mitVersuchen the records are built in the same pass.
+template <class Leser> void LeseAbschnitt(Leser &leser, bool kopf, bool mitVersuchen, Abschnitt &a)
+{
+    std::string_view zeile;
+    if (kopf) {
+        while (leser.naechste(zeile)) {
+            if (beginntMit(zeile, "DATA_START")) {
+                a.start = true;
+                break;
+            }
+            if (beginntMit(zeile, "[ANZ=")) {
+                a.anzGesehen = true;
+                a.anz = ParseLeadingInt(zeile.substr(5));
+            }
+            if (zeile.find("[VERSION=") != std::string_view::npos &&
+                zeile.find("[VERSION=3001]") == std::string_view::npos)
+                a.andereVersion = true;
+        }
+        if (!a.start)
+            return;
+    }
+
     bool aktuell = false;
     CVersuchAufbau aufbau;
+    // The line heads ("\r\n07~") take about a sixteenth of a store file, the texts the rest.
+    aufbau.Erwarte(mitVersuchen ? leser.groesse() / 16 * 15 : 0);
     auto abschliessen = [&] {
         if (aktuell) {
             auto v = std::make_unique<CVersuch>();
             aufbau.Uebergib(*v);
             v->NachLaden();
-            pVersuche->push_back(std::move(v));
+            a.versuche.push_back(std::move(v));
         }
+        aktuell = false;
     };
     while (leser.naechste(zeile)) {
         if (beginntMit(zeile, "DATA_STOP")) {
-            stop = true;
-            if (pVersuche)
-                abschliessen();
+            a.stop = true;
             break;
         }
         if (!istFeldZeile(zeile))
             continue;
         if (beginntMit(zeile, "00")) {
             // A short record before another one: the file is not a whole store.
-            if (zeilen >= 0 && zeilen < kMindestZeilen)
-                return Gelesen::Ungueltig;
-            ++anzahl;
-            zeilen = 1;
-            if (pVersuche) {
+            if (a.zeilen >= 0 && a.zeilen < kMindestZeilen) {
+                a.kurz = true;
+                return;
+            }
+            ++a.anzahl;
+            a.zeilen = 1;
+            if (mitVersuchen) {
                 abschliessen();
                 aktuell = true;
             }
         } else {
-            ++zeilen;
+            ++a.zeilen;
         }
         // zeilen - 1 values of the current record came before this one.
-        if (aktuell && zeilen <= kFelder) {
+        if (aktuell && a.zeilen <= kFelder) {
             pf::appendCp1252AsUtf8(aufbau.Wert(), zeile.substr(3));
             aufbau.WertEnde();
         }
     }
-    if (leser.fehler())
-        return Gelesen::Lesefehler;
-    if (!stop || (anzGesehen && anz != anzahl))
+    // Whether the stretch ends at "DATA_STOP" or where the next one begins, its last record is
+    // whole; whether the file is, the judgement of all stretches tells.
+    abschliessen();
+    a.fehler = leser.fehler();
+}
+
+// Judges the file from its stretches in order, as one pass over it would; with an array given,
+// the records of a whole store are appended to it.
+Gelesen Beurteile(std::vector<Abschnitt> &teile, CVersuchArray *pVersuche)
+{
+    const Abschnitt &kopf = teile.front();
+    if (!kopf.start)
         return Gelesen::Ungueltig;
-    return andereVersion ? Gelesen::AndereVersion : Gelesen::Ok;
+    int anzahl = 0;
+    std::size_t genutzt = teile.size();
+    bool stop = false;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        const Abschnitt &t = teile[i];
+        if (i > 0 && teile[i - 1].zeilen >= 0 && teile[i - 1].zeilen < kMindestZeilen)
+            return Gelesen::Ungueltig;
+        if (t.kurz)
+            return Gelesen::Ungueltig;
+        anzahl += t.anzahl;
+        if (t.stop) {
+            stop = true;
+            genutzt = i + 1;
+            break;
+        }
+        if (t.fehler)
+            return Gelesen::Lesefehler;
+    }
+    if (!stop || (kopf.anzGesehen && kopf.anz != anzahl))
+        return Gelesen::Ungueltig;
+    if (pVersuche) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < genutzt; ++i)
+            n += teile[i].versuche.size();
+        pVersuche->reserve(pVersuche->size() + n);
+        for (std::size_t i = 0; i < genutzt; ++i)
+            for (auto &v : teile[i].versuche)
+                pVersuche->push_back(std::move(v));
+    }
+    return kopf.andereVersion ? Gelesen::AndereVersion : Gelesen::Ok;
+}
+
+// Checks a store file and, with an array given, reads its records in the same pass; the
+// records count only when the whole file passes the check.
+template <class Leser> Gelesen LeseUndPruefe(Leser &leser, CVersuchArray *pVersuche)
+{
+    std::vector<Abschnitt> teile(1);
+    LeseAbschnitt(leser, true, pVersuche != nullptr, teile.front());
+    return Beurteile(teile, pVersuche);
+}
+
+// Where the stretches of a large store begin, each at the "00" line of a record: the records of
+// a large store are built by several processors side by side. Empty when the file is too small
+// for that or the places are not found.
+std::vector<std::uint64_t> Abschnittsgrenzen(const OffeneDatei &datei)
+{
+    constexpr std::uint64_t kMindestens = std::uint64_t(16) << 20;
+    const std::uint64_t groesse = datei.groesse();
+    const std::size_t anzahl = std::min<std::size_t>(std::thread::hardware_concurrency(), 4);
+    if (groesse < kMindestens || anzahl < 2)
+        return {};
+    std::vector<std::uint64_t> grenzen{0};
+    std::string fenster(std::size_t(1) << 16, '\0');
+    for (std::size_t i = 1; i < anzahl; ++i) {
+        const std::uint64_t ab = groesse * i / anzahl;
+        const ssize_t n = ::pread(datei.fd(), fenster.data(), fenster.size(), off_t(ab));
+        const std::size_t p = n > 0 ? std::string_view(fenster.data(), std::size_t(n)).find("\n00~")
+                                    : std::string_view::npos;
+        if (p == std::string_view::npos || ab + p + 1 <= grenzen.back())
+            return {};
+        grenzen.push_back(ab + p + 1);
+    }
+    return grenzen;
+}
+
+// The whole file in stretches read side by side; false when the head does not end in the first
+// stretch, so that a pass from the start must judge the file.
+bool LeseVerteilt(const OffeneDatei &datei, const std::vector<std::uint64_t> &grenzen,
+                  std::vector<Abschnitt> &teile)
+{
+    teile.clear();
+    teile.resize(grenzen.size());
+    const auto lies = [&](std::size_t i) {
+        const std::uint64_t bis =
+            i + 1 < grenzen.size() ? grenzen[i + 1] : DateiZeilenLeser::kBisEnde;
+        DateiZeilenLeser leser(datei, grenzen[i], bis);
+        LeseAbschnitt(leser, i == 0, true, teile[i]);
+    };
+    std::vector<std::thread> helfer;
+    for (std::size_t i = 1; i < grenzen.size(); ++i)
+        helfer.emplace_back(lies, i);
+    lies(0);
+    for (std::thread &t : helfer)
+        t.join();
+    return teile.front().start;
 }
 
 } // namespace
@@ -313,9 +464,10 @@ bool PruefeDatenbankInhalt(std::string_view bytes)
 
 bool PruefeDatenbankDatei(const fs::path &datei)
 {
-    DateiZeilenLeser leser(datei);
-    if (!leser.offen())
+    const OffeneDatei offen(datei);
+    if (offen.fd() < 0)
         return false;
+    DateiZeilenLeser leser(offen, 0, DateiZeilenLeser::kBisEnde);
     const Gelesen g = LeseUndPruefe(leser, nullptr);
     return g == Gelesen::Ok || g == Gelesen::AndereVersion;
 }
@@ -324,11 +476,21 @@ bool LadeDatenbank(CVersuchArray &aVersuche, const fs::path &ordner)
 {
     const fs::path dateien[] = {ordner / "data.db", ordner / "data_tmp.db"};
     for (const auto &datei : dateien) {
-        DateiZeilenLeser leser(datei);
-        if (!leser.offen())
+        const OffeneDatei offen(datei);
+        if (offen.fd() < 0)
             continue;
         CVersuchArray gelesen;
-        switch (LeseUndPruefe(leser, &gelesen)) {
+        Gelesen g;
+        std::vector<Abschnitt> teile;
+        const std::vector<std::uint64_t> grenzen = Abschnittsgrenzen(offen);
+        if (!grenzen.empty() && LeseVerteilt(offen, grenzen, teile)) {
+            g = Beurteile(teile, &gelesen);
+        } else {
+            DateiZeilenLeser leser(offen, 0, DateiZeilenLeser::kBisEnde);
+            g = LeseUndPruefe(leser, &gelesen);
+        }
+        teile.clear();
+        switch (g) {
         case Gelesen::Ok:
             if (aVersuche.empty())
                 aVersuche = std::move(gelesen);
@@ -362,23 +524,36 @@ struct Abdruck
     bool vollstaendig = true;
 };
 
+// Four independent lanes, so that the multiplications of neighbouring words overlap and the hash
+// keeps up with the copy of the bytes it covers.
 std::uint64_t Streuwert(std::string_view bytes)
 {
     constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ull;
     constexpr std::uint64_t k2 = 0xC2B2AE3D27D4EB4Full;
-    std::uint64_t h = bytes.size() * k1;
+    const auto mische = [](std::uint64_t h, std::uint64_t w) {
+        h ^= w * k2;
+        return ((h << 29) | (h >> 35)) * k1;
+    };
+    std::uint64_t h[4] = {bytes.size() * k1, bytes.size() * k2, ~bytes.size() * k1, k1 ^ k2};
     std::size_t i = 0;
+    for (; i + 32 <= bytes.size(); i += 32)
+        for (int b = 0; b < 4; ++b) {
+            std::uint64_t w;
+            std::memcpy(&w, bytes.data() + i + 8 * std::size_t(b), 8);
+            h[b] = mische(h[b], w);
+        }
     for (; i + 8 <= bytes.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, bytes.data() + i, 8);
-        h = (h ^ (w * k2));
-        h = ((h << 29) | (h >> 35)) * k1;
+        h[0] = mische(h[0], w);
     }
     std::uint64_t rest = 0;
     std::memcpy(&rest, bytes.data() + i, bytes.size() - i);
-    h ^= rest * k2;
-    h ^= h >> 32;
-    return h * k1;
+    std::uint64_t e = mische(h[0], rest);
+    for (int b = 1; b < 4; ++b)
+        e = mische(e, h[b]);
+    e ^= e >> 32;
+    return e * k1;
 }
 
 void SchreibeInhalt(std::span<const CVersuch *const> aVersuche, pf::SaveStream &aus,

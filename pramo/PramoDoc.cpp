@@ -16,9 +16,13 @@ bool CPramoDoc::OnNewDocument()
         return false;
     m_mapPruefnummern.reserve(m_mapPruefnummern.size() + m_aVersuche.size());
     m_mapVersuchIds.reserve(m_mapVersuchIds.size() + m_aVersuche.size());
-    for (const auto &v : m_aVersuche) {
-        TrageSchluesselEin(m_mapPruefnummern, v->FeldTeilText(1, 0));
-        TrageSchluesselEin(m_mapVersuchIds, v->FeldTeilText(0, 0));
+    for (std::size_t i = 0; i < m_aVersuche.size(); ++i) {
+        // The keys stand at the start of each record.
+        if (i + 8 < m_aVersuche.size())
+            m_aVersuche[i + 8]->Vorholen(128);
+        const CVersuch &v = *m_aVersuche[i];
+        TrageSchluesselEin(m_mapPruefnummern, v.FeldTeilText(1, 0));
+        TrageSchluesselEin(m_mapVersuchIds, v.FeldTeilText(0, 0));
     }
     return true;
 }

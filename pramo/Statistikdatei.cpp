@@ -18,9 +18,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -448,32 +448,39 @@ public:
     {
         Wert(key, GetMapWert(map, std::string(key)));
     }
-    // One VERSUCH line per test, built in place; the lines' positions for the statistics rows.
+    // One VERSUCH line per test; the lines' positions for the statistics rows, and with geplant
+    // the statistics methods that any of the tests plans. Each line depends on its test alone,
+    // so a long run is cut into pieces that are built side by side and then joined in order.
     void Versuche(std::span<const CVersuch *const> versuche, const CLauf &lauf,
                   std::vector<std::pair<std::size_t, std::size_t>> *lage,
-                  const std::function<void(const CVersuch &)> &jeder = {})
+                  std::uint32_t *geplant = nullptr)
     {
-        CArbeit a;
-        for (std::size_t i = 0; i < versuche.size(); ++i) {
-            if (jeder)
-                jeder(*versuche[i]);
-            m_text.append(StatSchluessel::Versuch).append("=");
-            const std::size_t anfang = m_text.size();
-            HaengeVersuchZeileAn(m_text, *versuche[i], lauf, a);
-            // The file's code page in place: a line never grows by it, and its separators,
-            // marks and numbers stay as they are for the statistics rows.
-            const std::string_view zeile = std::string_view(m_text).substr(anfang);
-            if (!pf::isAscii(zeile)) {
-                a.wert.assign(zeile);
-                m_text.resize(anfang);
-                pf::appendUtf8AsCp1252(m_text, a.wert);
-            }
+        const std::size_t n = versuche.size();
+        const std::size_t anzahl =
+            n < kStueckMindestens ? 1
+                                  : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                            kStueckeHoechstens);
+        std::vector<CStueck> stuecke(anzahl);
+        const auto baue = [&](std::size_t s, std::string &ziel) {
+            CStueck &st = stuecke[s];
+            Zeilen(versuche.subspan(n * s / anzahl, n * (s + 1) / anzahl - n * s / anzahl), lauf,
+                   ziel, lage ? &st.lage : nullptr, geplant ? &st.geplant : nullptr);
+        };
+        std::vector<std::thread> helfer;
+        for (std::size_t s = 1; s < anzahl; ++s)
+            helfer.emplace_back([&, s] { baue(s, stuecke[s].text); });
+        baue(0, m_text);
+        for (std::thread &t : helfer)
+            t.join();
+        for (std::size_t s = 0; s < anzahl; ++s) {
+            CStueck &st = stuecke[s];
+            const std::size_t basis = s == 0 ? 0 : m_text.size();
+            m_text.append(st.text);
             if (lage)
-                lage->emplace_back(anfang, m_text.size() - anfang);
-            m_text.append("\r\n");
-            // The first line tells how large the rest will be.
-            if (i == 0)
-                m_text.reserve(m_text.size() + (m_text.size() - anfang + 64) * versuche.size());
+                for (const auto &[anfang, laenge] : st.lage)
+                    lage->emplace_back(basis + anfang, laenge);
+            if (geplant)
+                *geplant |= st.geplant;
         }
     }
     const std::string &Text() const { return m_text; }
@@ -484,6 +491,48 @@ public:
     std::string Bytes() { return std::move(m_text); }
 
 private:
+    static constexpr std::size_t kStueckMindestens = 4096;
+    static constexpr std::size_t kStueckeHoechstens = 8;
+
+    struct CStueck
+    {
+        std::string text;
+        std::vector<std::pair<std::size_t, std::size_t>> lage;
+        std::uint32_t geplant = 0;
+    };
+
+    // The lines of some tests appended to ziel; positions relative to ziel.
+    static void Zeilen(std::span<const CVersuch *const> versuche, const CLauf &lauf,
+                       std::string &ziel, std::vector<std::pair<std::size_t, std::size_t>> *lage,
+                       std::uint32_t *geplant)
+    {
+        CArbeit a;
+        CPlanung planung;
+        for (std::size_t i = 0; i < versuche.size(); ++i) {
+            if (i + 2 < versuche.size())
+                versuche[i + 2]->Vorholen();
+            if (geplant)
+                *geplant |= planung.Maske(*versuche[i]);
+            ziel.append(StatSchluessel::Versuch).append("=");
+            const std::size_t anfang = ziel.size();
+            HaengeVersuchZeileAn(ziel, *versuche[i], lauf, a);
+            // The file's code page in place: a line never grows by it, and its separators,
+            // marks and numbers stay as they are for the statistics rows.
+            const std::string_view zeile = std::string_view(ziel).substr(anfang);
+            if (!pf::isAscii(zeile)) {
+                a.wert.assign(zeile);
+                ziel.resize(anfang);
+                pf::appendUtf8AsCp1252(ziel, a.wert);
+            }
+            if (lage)
+                lage->emplace_back(anfang, ziel.size() - anfang);
+            ziel.append("\r\n");
+            // The first line tells how large the rest will be.
+            if (i == 0)
+                ziel.reserve(ziel.size() + (ziel.size() - anfang + 64) * versuche.size());
+        }
+    }
+
     std::string m_text;
 };
 
@@ -816,9 +865,8 @@ std::string ZeitraumstatistikText(std::span<const CVersuch *const> versuche,
                "0");
         d.Zeile("");
     }
-    CPlanung planung;
     std::uint32_t irgendwo = 0;
-    d.Versuche(versuche, lauf, nullptr, [&](const CVersuch &v) { irgendwo |= planung.Maske(v); });
+    d.Versuche(versuche, lauf, nullptr, &irgendwo);
     for (std::size_t i = 0; i < g_aStatistikPruefarten.size(); ++i)
         if (irgendwo & (std::uint32_t(1) << i))
             d.Setze(plaetze[i], '1');

@@ -16,6 +16,7 @@
 #include "Siebuebergabe.h"
 #include "Splash.h"
 #include "StatusSortierungDlg.h"
+#include "StringTool.h"
 #include "Versuch.h"
 #include "VersuchListModel.h"
 #include "VersuchListe.h"
@@ -160,8 +161,15 @@ void CForm1View::TrageEin(const CVersuch &v)
 {
     TrageSchluesselEin(m_lauf.m_mapPruefnummern, v.FeldTeilText(1, 0));
     TrageSchluesselEin(m_lauf.m_mapVersuchIds, v.FeldTeilText(0, 0));
-    // Into the name already there: most records repeat a known customer.
-    m_lauf.m_mapKunden[std::string(v.FeldTeilText(1, 19))].assign(v.FeldTeilText(1, 20));
+    // Into the name already there: most records repeat a known customer. The name is the part
+    // after the number.
+    const std::string_view feld = v.FeldText(1);
+    const std::string_view nummer = FeldAnsicht(feld, '|', 19);
+    const std::size_t nach =
+        nummer.data() ? std::size_t(nummer.data() - feld.data()) + nummer.size() : feld.size();
+    const std::string_view name =
+        nach < feld.size() ? FeldAnsicht(feld.substr(nach + 1), '|', 0) : std::string_view();
+    m_lauf.m_mapKunden[std::string(nummer)].assign(name);
 }
 
 void CForm1View::FuelleListe()
@@ -171,8 +179,12 @@ void CForm1View::FuelleListe()
         CVersuchArray &dokument = m_lauf.m_pDoc->m_aVersuche;
         m_lauf.m_mapPruefnummern.reserve(m_lauf.m_mapPruefnummern.size() + dokument.size());
         m_lauf.m_mapVersuchIds.reserve(m_lauf.m_mapVersuchIds.size() + dokument.size());
-        for (const auto &v : dokument)
-            TrageEin(*v);
+        for (std::size_t i = 0; i < dokument.size(); ++i) {
+            // Keys and customer stand in the first few hundred bytes of each record.
+            if (i + 8 < dokument.size())
+                dokument[i + 8]->Vorholen(512);
+            TrageEin(*dokument[i]);
+        }
         // Each record goes to the top, so the list starts in the reverse order of the store.
         zeilen.reserve(dokument.size());
         for (auto it = dokument.rbegin(); it != dokument.rend(); ++it)

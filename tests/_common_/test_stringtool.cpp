@@ -1,6 +1,7 @@
 #include "_common_/StringTool.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 TEST(StringTool, Fields)
 {
@@ -22,6 +23,29 @@ TEST(StringTool, Fields)
     EXPECT_EQ(list.GetFields('|', 2, 3), "|c|d");
     EXPECT_EQ(list.GetFields('|', 6, 20), "|g|h");
     EXPECT_EQ(list.GetFields('|', 8, -1), "");
+}
+
+// Parts are found sixteen bytes at a time: separators on both sides of every step boundary,
+// runs of them, and texts that end inside a step must give the parts a plain split gives.
+TEST(StringTool, PartsOfLongTextsMatchAPlainSplit)
+{
+    std::mt19937 rnd(7);
+    for (int runde = 0; runde < 400; ++runde) {
+        std::string text(std::size_t(rnd() % 70), 'x');
+        for (char &c : text)
+            if (rnd() % 3 == 0)
+                c = '|';
+        std::vector<std::string> teile(1);
+        for (char c : text) {
+            if (c == '|')
+                teile.emplace_back();
+            else
+                teile.back() += c;
+        }
+        for (int n = 0; n < int(teile.size()) + 2; ++n)
+            ASSERT_EQ(FeldAnsicht(text, '|', n), n < int(teile.size()) ? teile[std::size_t(n)] : "")
+                << "text \"" << text << "\", part " << n;
+    }
 }
 
 TEST(StringTool, DelimitedGroups)

@@ -1,9 +1,9 @@
 // Statistics test lines, statistics files and the choice of the tests of a run.
 
+#include "Datenbank.h"
 #include "StatistikLauf.h"
 #include "StatistikSchluessel.h"
 #include "Statistikdatei.h"
-#include "Datenbank.h"
 #include "Versuch.h"
 
 #include <gtest/gtest.h>
@@ -144,11 +144,43 @@ TEST(Statistikdatei, Materialdatei)
           "\r\nS_MITTELWERT=", "\r\n\r\nDATA_STOP\r\n"})
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
     // One material file, period files have no statistics rows.
-    EXPECT_EQ(ZeitraumstatistikText(VersuchZeiger(v), "T|12|7|12|20240301|20240301|0|0|0|||", kJetzt)
-                  .find("S_MITTELWERT"),
-              std::string::npos);
-    EXPECT_NE(ZeitraumstatistikText(VersuchZeiger(v), "T|12|7|12|20240301|20240301|0|0|0|||", kJetzt)
-                  .find("BROWSERINFO=T|20240301||"),
+    EXPECT_EQ(
+        ZeitraumstatistikText(VersuchZeiger(v), "T|12|7|12|20240301|20240301|0|0|0|||", kJetzt)
+            .find("S_MITTELWERT"),
+        std::string::npos);
+    EXPECT_NE(
+        ZeitraumstatistikText(VersuchZeiger(v), "T|12|7|12|20240301|20240301|0|0|0|||", kJetzt)
+            .find("BROWSERINFO=T|20240301||"),
+        std::string::npos);
+}
+
+// A long run is built in pieces side by side: every test still has its own line, in the order
+// of the run, and a method that only the last test plans still counts for the whole file.
+TEST(Statistikdatei, LongRunsKeepTheOrderOfTheirLines)
+{
+    constexpr int kAnzahl = 9000;
+    std::vector<std::unique_ptr<CVersuch>> v;
+    for (int k = 0; k < kAnzahl; ++k)
+        v.push_back(StatVersuch(std::to_string(k), "20240305", [k](CVersuch &v) {
+            v.SetFeldTeil(10, 0, "5;" + std::to_string(k % 100) + ";100");
+        }));
+    v.back()->SetFeld(25, "{0}{SDM-1|Kies}{}{}{}{[VA_KORNF|SI15_LE]}{}");
+    const std::string bedingung = "T|12|7|12|20240301|20240331|0|0|0|||";
+    for (const std::string &text :
+         {ZeitraumstatistikText(VersuchZeiger(v), bedingung, kJetzt),
+          MaterialstatistikText(VersuchZeiger(v), "M|[SDM-1]|7|12|20240301|20240331|0|0|0|||",
+                                *v.front(), kJetzt)}) {
+        std::size_t p = 0;
+        for (int k = 0; k < kAnzahl; ++k) {
+            const std::string zeile =
+                "\r\nVERSUCH=" + BaueVersuchZeile(*v[std::size_t(k)], "0.063;2;8") + "\r\n";
+            p = text.find(zeile, p);
+            ASSERT_NE(p, std::string::npos) << "line of test " << k;
+        }
+        EXPECT_EQ(text.find("\r\nVERSUCH=", p + 1), std::string::npos);
+    }
+    EXPECT_NE(ZeitraumstatistikText(VersuchZeiger(v), bedingung, kJetzt)
+                  .find("\r\nIS_NOETIG_VA_KORNF=1\r\n"),
               std::string::npos);
 }
 

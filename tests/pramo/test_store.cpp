@@ -213,6 +213,87 @@ TEST(Store, ShortLastRecordIsLoaded)
     EXPECT_EQ(a[1]->GetFeld(3), "");
 }
 
+// A store of more than 16 MB is read in stretches side by side, each from the "00" line of a
+// record on; the stretches must be judged exactly as one pass over the file judges it, also
+// where a stretch ends: a short record right before the middle, "DATA_STOP" in the middle, a
+// head that runs past the first stretch.
+TEST(Store, LargeStoreReadInStretchesIsJudgedAsOnePass)
+{
+    constexpr int kAnzahl = 2000;
+    const std::string lang(9000, 'w');
+    std::string saetze;
+    for (int nr = 0; nr < kAnzahl; ++nr) {
+        std::string satz = Satz(nr, 33);
+        const std::size_t p = satz.find("05~");
+        satz.insert(p + 3, lang);
+        saetze += satz;
+    }
+    const auto kopf = [](int anz) {
+        return "[VERSION=3001]\r\n[ANZ=" + std::to_string(anz) + "]\r\n";
+    };
+    const std::string ganz = Store(kopf(kAnzahl), saetze);
+    ASSERT_GT(ganz.size(), std::size_t(16) << 20);
+    // The record that begins right after the middle, where every split in two or four begins.
+    const std::size_t mitte = ganz.find("\n00~", ganz.size() / 2) + 1;
+    const int vorMitte = int(std::count_if(ganz.begin(), ganz.begin() + std::ptrdiff_t(mitte),
+                                           [](char c) { return c == '~'; })) /
+                         33;
+
+    std::string kurz = ganz;
+    // The record before the middle loses its last three field lines, the size stays the same.
+    for (const char *zeile : {"\n30~", "\n31~", "\n32~"}) {
+        const std::size_t p = kurz.rfind(zeile, mitte);
+        kurz.replace(p + 1, 3, std::string(1, zeile[1]) + "~" + zeile[2]);
+    }
+    std::string stopp = ganz;
+    stopp.insert(mitte, "DATA_STOP\r\n");
+    stopp.replace(stopp.find("[ANZ=2000]"), 10, "[ANZ=" + std::to_string(vorMitte) + "]");
+    std::string langerKopf;
+    for (int k = 0; k < 3000; ++k)
+        langerKopf += "00~" + lang + "\r\n";
+    const struct
+    {
+        const char *was;
+        std::string bytes;
+        bool gueltig;
+        int anzahl;
+    } faelle[] = {
+        {"whole", ganz, true, kAnzahl},
+        {"short record before the middle", kurz, false, 0},
+        {"DATA_STOP in the middle", stopp, true, vorMitte},
+        {"count differs", Store(kopf(kAnzahl + 1), saetze), false, 0},
+        {"head longer than a stretch", Store(kopf(kAnzahl) + langerKopf, saetze), true, kAnzahl},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_EQ(PruefeDatenbankInhalt(f.bytes), f.gueltig);
+        pmtest::TempDir dir;
+        pmtest::writeBytes(dir / "data.db", f.bytes);
+        pf::MessageScript boxen;
+        bool ok = false;
+        const auto a = Lade(dir.path(), &ok);
+        EXPECT_EQ(ok, f.gueltig);
+        ASSERT_EQ(int(a.size()), f.anzahl);
+        if (f.anzahl == 0)
+            continue;
+        // In file order, across every stretch.
+        for (int nr = 0; nr < f.anzahl; ++nr)
+            ASSERT_EQ(a[std::size_t(nr)]->GetFeld(0), "v" + std::to_string(nr) + ".0") << nr;
+        EXPECT_TRUE(a.back()->GetFeld(5) == lang + "v" + std::to_string(f.anzahl - 1) + ".5");
+        EXPECT_EQ(a.back()->GetFeld(32), "v" + std::to_string(f.anzahl - 1) + ".32");
+    }
+
+    // Saved twice, which syncs the large file while it is written and gives the replaced one
+    // back afterwards, the store keeps its exact bytes.
+    pmtest::TempDir dir;
+    pmtest::writeBytes(dir / "data.db", ganz);
+    const auto a = Lade(dir.path());
+    ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(a), dir.path()));
+    ASSERT_TRUE(SpeichereDatenbank(VersuchZeiger(a), dir.path()));
+    EXPECT_TRUE(pmtest::readBytes(dir / "data.db") == ganz);
+    EXPECT_TRUE(pmtest::readBytes(dir / "data_tmp.db") == ganz);
+}
+
 TEST(Store, InvalidStoreFallsBackToTempFileSilently)
 {
     pmtest::TempDir dir;

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <sys/mman.h>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#endif
+
+// Places of one size, handed out from large pages and reused once freed, for objects that a
+// program makes by the ten thousand at its start (records, keys): on a paravirtualised machine
+// every small page of fresh memory costs a trap on its first touch, which made such small
+// allocations a fifth of a large store's start. The pages are kept for the process's life, as
+// the heap keeps its own. Each thread hands out places from a stretch of its own, so that
+// threads that build records side by side do not queue for them.
+template <std::size_t kGroesse> class CPlatzvorrat
+{
+public:
+    static CPlatzvorrat &Der()
+    {
+        // Never destroyed: objects of static lifetime may outlive any order of destruction.
+        static CPlatzvorrat *const vorrat = new CPlatzvorrat;
+        return *vorrat;
+    }
+
+    void *Nimm()
+    {
+        Eigenes &e = t_eigenes;
+        if (e.rest == 0) {
+            std::lock_guard lock(m_mutex);
+            if (void *p = m_frei) {
+                Freigeben(p, sizeof(void *));
+                m_frei = *static_cast<void **>(p);
+                Freigeben(p, kPlatz);
+                return p;
+            }
+            if (m_rest < kStrecke && !NeuesStueck())
+                throw std::bad_alloc();
+            e.naechster = m_naechster;
+            e.rest = kStrecke / kPlatz;
+            m_naechster += kStrecke;
+            m_rest -= kStrecke;
+        }
+        void *p = e.naechster;
+        e.naechster += kPlatz;
+        --e.rest;
+        Freigeben(p, kPlatz);
+        return p;
+    }
+
+    void Gib(void *p)
+    {
+        std::lock_guard lock(m_mutex);
+        GibUnverriegelt(p);
+    }
+
+private:
+    static constexpr std::size_t kPlatz = (kGroesse + 15) / 16 * 16;
+    static constexpr std::size_t kStueck = std::size_t(2) << 20;
+    static constexpr std::size_t kStrecke = kPlatz * 256;
+    static_assert(kGroesse >= sizeof(void *) && kStrecke <= kStueck);
+
+    // The stretch a thread hands out; what is left of it goes to the free places when the
+    // thread ends.
+    struct Eigenes
+    {
+        char *naechster = nullptr;
+        std::size_t rest = 0;
+        ~Eigenes()
+        {
+            if (rest == 0)
+                return;
+            CPlatzvorrat &v = Der();
+            std::lock_guard lock(v.m_mutex);
+            for (; rest > 0; --rest, naechster += kPlatz)
+                v.GibUnverriegelt(naechster);
+        }
+    };
+    static inline thread_local Eigenes t_eigenes;
+
+    void GibUnverriegelt(void *p)
+    {
+        Freigeben(p, sizeof(void *));
+        *static_cast<void **>(p) = m_frei;
+        m_frei = p;
+        Sperren(p, kPlatz);
+    }
+
+    bool NeuesStueck()
+    {
+        void *m = ::mmap(nullptr, 2 * kStueck, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                         -1, 0);
+        if (m == MAP_FAILED)
+            return false;
+        const auto adresse = reinterpret_cast<std::uintptr_t>(m);
+        m_naechster = static_cast<char *>(m) + ((kStueck - adresse % kStueck) % kStueck);
+        ::madvise(m_naechster, kStueck, MADV_HUGEPAGE);
+        m_rest = kStueck;
+        Sperren(m_naechster, kStueck);
+        return true;
+    }
+
+    // With the address sanitizer a free place counts as freed memory, so that an object used
+    // after its deletion is still caught.
+    static void Sperren([[maybe_unused]] void *p, [[maybe_unused]] std::size_t n)
+    {
+#ifdef __SANITIZE_ADDRESS__
+        __asan_poison_memory_region(p, n);
+#endif
+    }
+    static void Freigeben([[maybe_unused]] void *p, [[maybe_unused]] std::size_t n)
+    {
+#ifdef __SANITIZE_ADDRESS__
+        __asan_unpoison_memory_region(p, n);
+#endif
+    }
+
+    std::mutex m_mutex;
+    void *m_frei = nullptr;
+    char *m_naechster = nullptr;
+    std::size_t m_rest = 0;
+};
+
+// Allocator of node containers whose nodes come from a CPlatzvorrat; arrays (a hash table's
+// buckets) come from the heap.
+template <class T> struct CVorratAllokator
+{
+    using value_type = T;
+    CVorratAllokator() = default;
+    template <class U> CVorratAllokator(const CVorratAllokator<U> &) noexcept {}
+
+    T *allocate(std::size_t n)
+    {
+        if (n == 1)
+            return static_cast<T *>(CPlatzvorrat<sizeof(T)>::Der().Nimm());
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T *p, std::size_t n) noexcept
+    {
+        if (n == 1)
+            CPlatzvorrat<sizeof(T)>::Der().Gib(p);
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <class U> bool operator==(const CVorratAllokator<U> &) const noexcept { return true; }
+};
