@@ -406,19 +406,56 @@ std::string BrowserInfo(bool material, const std::string &bedingung, const CSchl
     return text;
 }
 
+// The tests of a long run are cut into pieces that are read side by side: arbeit(s, teil) for
+// each piece s, piece 0 on the calling thread. Each test is read on its own, and one thread per
+// processor keeps a run of 50 000 tests near the speed of writing its file.
+constexpr std::size_t kStueckMindestens = 4096;
+constexpr std::size_t kStueckeHoechstens = 8;
+
+std::size_t StueckAnzahl(std::size_t n)
+{
+    return n < kStueckMindestens ? 1
+                                 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                           kStueckeHoechstens);
+}
+
+template <class Arbeit>
+void Nebeneinander(std::span<const CVersuch *const> versuche, std::size_t anzahl, Arbeit arbeit)
+{
+    const std::size_t n = versuche.size();
+    const auto teil = [&](std::size_t s) {
+        return versuche.subspan(n * s / anzahl, n * (s + 1) / anzahl - n * s / anzahl);
+    };
+    std::vector<std::thread> helfer;
+    for (std::size_t s = 1; s < anzahl; ++s)
+        helfer.emplace_back([&, s] { arbeit(s, teil(s)); });
+    arbeit(0, teil(0));
+    for (std::thread &t : helfer)
+        t.join();
+}
+
 // The combined tower; tests of one material mostly share their tower text, which is taken apart
 // once.
 std::string Siebturm(std::span<const CVersuch *const> versuche)
 {
+    const std::size_t anzahl = StueckAnzahl(versuche.size());
+    std::vector<std::vector<std::string_view>> gefunden(anzahl);
+    Nebeneinander(versuche, anzahl, [&](std::size_t s, std::span<const CVersuch *const> teil) {
+        std::unordered_set<std::string_view> gesehen;
+        std::string_view letzter;
+        for (const CVersuch *v : teil) {
+            const std::string_view turm = v->FeldTeilText(6, 0);
+            if ((gefunden[s].empty() || turm != letzter) && gesehen.insert(turm).second)
+                gefunden[s].push_back(turm);
+            letzter = turm;
+        }
+    });
     std::unordered_set<std::string_view> gesehen;
     std::vector<std::string> tuerme;
-    std::string_view letzter;
-    for (const CVersuch *v : versuche) {
-        const std::string_view turm = v->FeldTeilText(6, 0);
-        if ((tuerme.empty() || turm != letzter) && gesehen.insert(turm).second)
-            tuerme.emplace_back(turm);
-        letzter = turm;
-    }
+    for (const auto &stueck : gefunden)
+        for (std::string_view turm : stueck)
+            if (gesehen.insert(turm).second)
+                tuerme.emplace_back(turm);
     return VereinigeSiebtuerme(tuerme);
 }
 
@@ -455,23 +492,17 @@ public:
                   std::vector<std::pair<std::size_t, std::size_t>> *lage,
                   std::uint32_t *geplant = nullptr)
     {
-        const std::size_t n = versuche.size();
-        const std::size_t anzahl =
-            n < kStueckMindestens ? 1
-                                  : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                                            kStueckeHoechstens);
+        const std::size_t anzahl = StueckAnzahl(versuche.size());
         std::vector<CStueck> stuecke(anzahl);
-        const auto baue = [&](std::size_t s, std::string &ziel) {
+        Nebeneinander(versuche, anzahl, [&](std::size_t s, std::span<const CVersuch *const> teil) {
             CStueck &st = stuecke[s];
-            Zeilen(versuche.subspan(n * s / anzahl, n * (s + 1) / anzahl - n * s / anzahl), lauf,
-                   ziel, lage ? &st.lage : nullptr, geplant ? &st.geplant : nullptr);
-        };
-        std::vector<std::thread> helfer;
+            Zeilen(teil, lauf, s == 0 ? m_text : st.text, lage ? &st.lage : nullptr,
+                   geplant ? &st.geplant : nullptr);
+        });
+        std::size_t gesamt = m_text.size();
         for (std::size_t s = 1; s < anzahl; ++s)
-            helfer.emplace_back([&, s] { baue(s, stuecke[s].text); });
-        baue(0, m_text);
-        for (std::thread &t : helfer)
-            t.join();
+            gesamt += stuecke[s].text.size();
+        m_text.reserve(gesamt + (std::size_t(1) << 16));
         for (std::size_t s = 0; s < anzahl; ++s) {
             CStueck &st = stuecke[s];
             const std::size_t basis = s == 0 ? 0 : m_text.size();
@@ -491,9 +522,6 @@ public:
     std::string Bytes() { return std::move(m_text); }
 
 private:
-    static constexpr std::size_t kStueckMindestens = 4096;
-    static constexpr std::size_t kStueckeHoechstens = 8;
-
     struct CStueck
     {
         std::string text;
