@@ -208,7 +208,7 @@ BENCHMARK(ArchivMonat)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Materialstatistik)
-    ->Arg(50000)->Arg(1000)
+    ->Arg(50000)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
