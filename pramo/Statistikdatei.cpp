@@ -406,9 +406,9 @@ std::string BrowserInfo(bool material, const std::string &bedingung, const CSchl
     return text;
 }
 
-// The tests of a long run are cut into pieces that are read side by side: arbeit(s, teil) for
-// each piece s, piece 0 on the calling thread. Each test is read on its own, and one thread per
-// processor keeps a run of 50 000 tests near the speed of writing its file.
+// The tests (or lines) of a long run are cut into pieces that are read side by side:
+// arbeit(s, teil) for each piece s, piece 0 on the calling thread. Each test is read on its own,
+// and one thread per processor keeps a run of 50 000 tests near the speed of writing its file.
 constexpr std::size_t kStueckMindestens = 4096;
 constexpr std::size_t kStueckeHoechstens = 8;
 
@@ -419,12 +419,12 @@ std::size_t StueckAnzahl(std::size_t n)
                                                            kStueckeHoechstens);
 }
 
-template <class Arbeit>
-void Nebeneinander(std::span<const CVersuch *const> versuche, std::size_t anzahl, Arbeit arbeit)
+template <class T, class Arbeit>
+void Nebeneinander(std::span<T> alle, std::size_t anzahl, Arbeit arbeit)
 {
-    const std::size_t n = versuche.size();
+    const std::size_t n = alle.size();
     const auto teil = [&](std::size_t s) {
-        return versuche.subspan(n * s / anzahl, n * (s + 1) / anzahl - n * s / anzahl);
+        return alle.subspan(n * s / anzahl, n * (s + 1) / anzahl - n * s / anzahl);
     };
     std::vector<std::thread> helfer;
     for (std::size_t s = 1; s < anzahl; ++s)
@@ -703,38 +703,50 @@ std::vector<std::string> Statistikzeilen(std::span<const std::string_view> versu
     const int k = anzahl(Gruppe(erste, 1));
     const int c = std::max(0, std::min(k + anzahl(Gruppe(erste, 2)), 100) - 2);
 
+    // Each piece of the lines is taken apart into the values of each column side by side; the
+    // sums then run over the values in the order of the lines, as one pass adds them.
+    const std::size_t stuecke = StueckAnzahl(versuchZeilen.size());
+    std::vector<std::vector<std::vector<double>>> teilwerte(stuecke,
+                                                            std::vector<std::vector<double>>(c));
+    Nebeneinander(versuchZeilen, stuecke,
+                  [&](std::size_t s, std::span<const std::string_view> teil) {
+                      std::vector<std::vector<double>> &spalten = teilwerte[s];
+                      std::string ohneMarke;
+                      for (const std::string_view zeile : teil) {
+                          const std::string_view gruppen[2] = {Gruppe(zeile, 1), Gruppe(zeile, 2)};
+                          int j = 0;
+                          for (const std::string_view g : gruppen) {
+                              for (std::size_t anfang = 0; j < c; ++j) {
+                                  const std::size_t ende = g.find(';', anfang);
+                                  std::string_view f = g.substr(anfang, ende - anfang);
+                                  if (f.find('_') != std::string_view::npos) {
+                                      ohneMarke.clear();
+                                      HaengeErsetztAn(ohneMarke, f, "_*", "");
+                                      f = ohneMarke;
+                                  }
+                                  if (!f.empty())
+                                      spalten[std::size_t(j)].push_back(ParseLeadingDouble(f));
+                                  if (ende == std::string_view::npos) {
+                                      ++j;
+                                      break;
+                                  }
+                                  anfang = ende + 1;
+                              }
+                          }
+                      }
+                  });
     std::vector<double> summe(c, 0), minimum(c, 999.1), maximum(c, -999.1), quadrate(c, 0);
     std::vector<int> ns(c, 0);
     std::vector<std::vector<double>> werte(c);
-    std::string ohneMarke;
-    for (const std::string_view zeile : versuchZeilen) {
-        const std::string_view gruppen[2] = {Gruppe(zeile, 1), Gruppe(zeile, 2)};
-        int j = 0;
-        for (const std::string_view g : gruppen) {
-            for (std::size_t anfang = 0; j < c; ++j) {
-                const std::size_t ende = g.find(';', anfang);
-                std::string_view f = g.substr(anfang, ende - anfang);
-                if (f.find('_') != std::string_view::npos) {
-                    ohneMarke.clear();
-                    HaengeErsetztAn(ohneMarke, f, "_*", "");
-                    f = ohneMarke;
-                }
-                if (!f.empty()) {
-                    const double x = ParseLeadingDouble(f);
-                    summe[j] += x;
-                    ++ns[j];
-                    minimum[j] = std::min(minimum[j], x);
-                    maximum[j] = std::max(maximum[j], x);
-                    werte[j].push_back(x);
-                }
-                if (ende == std::string_view::npos) {
-                    ++j;
-                    break;
-                }
-                anfang = ende + 1;
+    for (int j = 0; j < c; ++j)
+        for (const auto &spalten : teilwerte)
+            for (const double x : spalten[std::size_t(j)]) {
+                summe[j] += x;
+                ++ns[j];
+                minimum[j] = std::min(minimum[j], x);
+                maximum[j] = std::max(maximum[j], x);
+                werte[j].push_back(x);
             }
-        }
-    }
     for (int j = 0; j < c; ++j) {
         const double mittel = ns[j] ? summe[j] / ns[j] : -444.1;
         for (double x : werte[j])

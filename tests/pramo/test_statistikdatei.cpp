@@ -182,6 +182,13 @@ TEST(Statistikdatei, LongRunsKeepTheOrderOfTheirLines)
     EXPECT_NE(ZeitraumstatistikText(VersuchZeiger(v), bedingung, kJetzt)
                   .find("\r\nIS_NOETIG_VA_KORNF=1\r\n"),
               std::string::npos);
+    // The statistics rows take every line once: the middle sieve holds 0 to 99 in turn.
+    const std::string material = MaterialstatistikText(
+        VersuchZeiger(v), "M|[SDM-1]|7|12|20240301|20240331|0|0|0|||", *v.front(), kJetzt);
+    for (const char *zeile : {"\r\nS_MITTELWERT={5.0;49.5;100.0}{;;;;;;;;;;;}\r\n",
+                              "\r\nS_MINIMUM={5.0;0.0;100.0}{;;;;;;;;;;;}\r\n",
+                              "\r\nS_MAXIMUM={5.0;99.0;100.0}{;;;;;;;;;;;}\r\n"})
+        EXPECT_NE(material.find(zeile), std::string::npos) << zeile;
 }
 
 TEST(Statistiklauf, Kalenderwochen)
