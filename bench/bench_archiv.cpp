@@ -114,10 +114,16 @@ void Statistikdatei(benchmark::State &state, bool material)
         return material ? MaterialstatistikText(v.zeiger, kMaterial, *v.zeiger.front(), kJetzt)
                         : ZeitraumstatistikText(v.zeiger, kZeitraum, kJetzt);
     };
+    // Each run writes a new file, as the program does with a new time in its name; the raw write
+    // beside it is removed untimed as well.
+    std::string datei;
     GegenRoh(
         state, text(),
-        [&] { return !SchreibeStatistikdatei(Ordner().string(), material, text(), kJetzt).empty(); },
-        [] {});
+        [&] {
+            datei = SchreibeStatistikdatei(Ordner().string(), material, text(), kJetzt);
+            return !datei.empty();
+        },
+        [&] { fs::remove(datei); });
 }
 
 void Materialstatistik(benchmark::State &state)
