@@ -11,6 +11,22 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
+// Fresh anonymous memory of laenge bytes (a multiple of 2 MB) that starts on a 2 MB boundary and
+// asks for transparent huge pages; null when the system has none. The mapping to give back with
+// munmap later is (mapping, gemappt).
+inline char *GrosseSeiten(std::size_t laenge, void *&mapping, std::size_t &gemappt)
+{
+    constexpr std::size_t kSeite = std::size_t(2) << 20;
+    gemappt = laenge + kSeite;
+    mapping = ::mmap(nullptr, gemappt, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED)
+        return nullptr;
+    const auto adresse = reinterpret_cast<std::uintptr_t>(mapping);
+    char *basis = static_cast<char *>(mapping) + ((kSeite - adresse % kSeite) % kSeite);
+    ::madvise(basis, laenge, MADV_HUGEPAGE);
+    return basis;
+}
+
 // Places of one size, handed out from large pages and reused once freed, for objects that a
 // program makes by the ten thousand at its start (records, keys): on a paravirtualised machine
 // every small page of fresh memory costs a trap on its first touch, which made such small
@@ -92,13 +108,12 @@ private:
 
     bool NeuesStueck()
     {
-        void *m = ::mmap(nullptr, 2 * kStueck, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                         -1, 0);
-        if (m == MAP_FAILED)
+        void *mapping = nullptr;
+        std::size_t gemappt = 0;
+        char *basis = GrosseSeiten(kStueck, mapping, gemappt);
+        if (!basis)
             return false;
-        const auto adresse = reinterpret_cast<std::uintptr_t>(m);
-        m_naechster = static_cast<char *>(m) + ((kStueck - adresse % kStueck) % kStueck);
-        ::madvise(m_naechster, kStueck, MADV_HUGEPAGE);
+        m_naechster = basis;
         m_rest = kStueck;
         Sperren(m_naechster, kStueck);
         return true;

@@ -71,15 +71,10 @@ struct CVersuch::Block
     // Null when the system has no memory to map; the records then keep texts of their own.
     static Block *Neu()
     {
-        const std::size_t laenge = kGroesse + kSeite;
-        void *m =
-            ::mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (m == MAP_FAILED)
-            return nullptr;
-        const auto adresse = reinterpret_cast<std::uintptr_t>(m);
-        char *basis = static_cast<char *>(m) + ((kSeite - adresse % kSeite) % kSeite);
-        ::madvise(basis, kGroesse, MADV_HUGEPAGE);
-        return new Block{m, laenge, basis};
+        void *mapping = nullptr;
+        std::size_t laenge = 0;
+        char *basis = GrosseSeiten(kGroesse, mapping, laenge);
+        return basis ? new Block{mapping, laenge, basis} : nullptr;
     }
 
     char *Platz(std::size_t n)

@@ -41,9 +41,9 @@ public:
         const std::uint32_t anfang = i == 0 ? 0 : m_ende[std::size_t(i) - 1];
         return Text().substr(anfang, m_ende[std::size_t(i)] - anfang);
     }
-    // Asks the processor to fetch the record's text (or its first bytes) now, for runs that read
+    // Asks the processor to fetch the first bytes of the record's text now, for runs that read
     // many records one after another: their bytes then arrive while the one before is read.
-    void Vorholen(std::size_t bytes = ~std::size_t(0)) const
+    void Vorholen(std::size_t bytes) const
     {
         const std::string_view t = Text().substr(0, bytes);
         for (std::size_t i = 0; i < t.size(); i += 64)

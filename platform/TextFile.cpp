@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 namespace pf {
 namespace {
 
+// From this size on a save syncs the file while writing it and gives a replaced one back later.
+constexpr std::uintmax_t kLargeFile = std::uintmax_t(16) << 20;
+
 std::mutex g_faultMutex;
 SaveFault g_fault = SaveFault::None;
 std::string g_faultName;
@@ -105,7 +108,7 @@ public:
     }
 
 private:
-    static constexpr std::uintmax_t kStep = std::uintmax_t(16) << 20;
+    static constexpr std::uintmax_t kStep = kLargeFile;
 
     void run()
     {
@@ -346,7 +349,7 @@ bool replaceTarget(const Target &t, const fs::path &temp, std::string *reason)
         return drop(t.real.string() + " lässt sich nicht ersetzen: " + systemErrorText(EIO));
     // Giving back the blocks of a large file that loses its last name takes the file system
     // some time per megabyte; held open, the old file is given back after the save instead.
-    Fd old(t.size >= (std::uintmax_t(16) << 20)
+    Fd old(t.size >= kLargeFile
                ? ::open(t.real.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)
                : -1);
     if (::rename(temp.c_str(), t.real.c_str()) != 0)

@@ -1,6 +1,7 @@
 #include "Datenbank.h"
 
 #include "LangFile.h"
+#include "Nebeneinander.h"
 #include "Versuch.h"
 #include "Zahlen.h"
 #include "platform/Codec.h"
@@ -444,12 +445,7 @@ bool LeseVerteilt(const OffeneDatei &datei, const std::vector<std::uint64_t> &gr
         DateiZeilenLeser leser(datei, grenzen[i], bis);
         LeseAbschnitt(leser, i == 0, true, teile[i]);
     };
-    std::vector<std::thread> helfer;
-    for (std::size_t i = 1; i < grenzen.size(); ++i)
-        helfer.emplace_back(lies, i);
-    lies(0);
-    for (std::thread &t : helfer)
-        t.join();
+    Nebeneinander(grenzen.size(), lies);
     return teile.front().start;
 }
 

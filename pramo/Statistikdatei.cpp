@@ -2,6 +2,7 @@
 
 #include "LangFile.h"
 #include "MaterialDef.h"
+#include "Nebeneinander.h"
 #include "PramoDienste.h"
 #include "StatistikSchluessel.h"
 #include "StringTool.h"
@@ -420,18 +421,12 @@ std::size_t StueckAnzahl(std::size_t n)
 }
 
 template <class T, class Arbeit>
-void Nebeneinander(std::span<T> alle, std::size_t anzahl, Arbeit arbeit)
+void Stueckweise(std::span<T> alle, std::size_t anzahl, Arbeit arbeit)
 {
     const std::size_t n = alle.size();
-    const auto teil = [&](std::size_t s) {
-        return alle.subspan(n * s / anzahl, n * (s + 1) / anzahl - n * s / anzahl);
-    };
-    std::vector<std::thread> helfer;
-    for (std::size_t s = 1; s < anzahl; ++s)
-        helfer.emplace_back([&, s] { arbeit(s, teil(s)); });
-    arbeit(0, teil(0));
-    for (std::thread &t : helfer)
-        t.join();
+    Nebeneinander(anzahl, [&](std::size_t s) {
+        arbeit(s, alle.subspan(n * s / anzahl, n * (s + 1) / anzahl - n * s / anzahl));
+    });
 }
 
 // The combined tower; tests of one material mostly share their tower text, which is taken apart
@@ -440,7 +435,7 @@ std::string Siebturm(std::span<const CVersuch *const> versuche)
 {
     const std::size_t anzahl = StueckAnzahl(versuche.size());
     std::vector<std::vector<std::string_view>> gefunden(anzahl);
-    Nebeneinander(versuche, anzahl, [&](std::size_t s, std::span<const CVersuch *const> teil) {
+    Stueckweise(versuche, anzahl, [&](std::size_t s, std::span<const CVersuch *const> teil) {
         std::unordered_set<std::string_view> gesehen;
         std::string_view letzter;
         for (const CVersuch *v : teil) {
@@ -494,7 +489,7 @@ public:
     {
         const std::size_t anzahl = StueckAnzahl(versuche.size());
         std::vector<CStueck> stuecke(anzahl);
-        Nebeneinander(versuche, anzahl, [&](std::size_t s, std::span<const CVersuch *const> teil) {
+        Stueckweise(versuche, anzahl, [&](std::size_t s, std::span<const CVersuch *const> teil) {
             CStueck &st = stuecke[s];
             Zeilen(teil, lauf, s == 0 ? m_text : st.text, lage ? &st.lage : nullptr,
                    geplant ? &st.geplant : nullptr);
@@ -537,8 +532,6 @@ private:
         CArbeit a;
         CPlanung planung;
         for (std::size_t i = 0; i < versuche.size(); ++i) {
-            if (i + 2 < versuche.size())
-                versuche[i + 2]->Vorholen();
             if (geplant)
                 *geplant |= planung.Maske(*versuche[i]);
             ziel.append(StatSchluessel::Versuch).append("=");
@@ -708,33 +701,32 @@ std::vector<std::string> Statistikzeilen(std::span<const std::string_view> versu
     const std::size_t stuecke = StueckAnzahl(versuchZeilen.size());
     std::vector<std::vector<std::vector<double>>> teilwerte(stuecke,
                                                             std::vector<std::vector<double>>(c));
-    Nebeneinander(versuchZeilen, stuecke,
-                  [&](std::size_t s, std::span<const std::string_view> teil) {
-                      std::vector<std::vector<double>> &spalten = teilwerte[s];
-                      std::string ohneMarke;
-                      for (const std::string_view zeile : teil) {
-                          const std::string_view gruppen[2] = {Gruppe(zeile, 1), Gruppe(zeile, 2)};
-                          int j = 0;
-                          for (const std::string_view g : gruppen) {
-                              for (std::size_t anfang = 0; j < c; ++j) {
-                                  const std::size_t ende = g.find(';', anfang);
-                                  std::string_view f = g.substr(anfang, ende - anfang);
-                                  if (f.find('_') != std::string_view::npos) {
-                                      ohneMarke.clear();
-                                      HaengeErsetztAn(ohneMarke, f, "_*", "");
-                                      f = ohneMarke;
-                                  }
-                                  if (!f.empty())
-                                      spalten[std::size_t(j)].push_back(ParseLeadingDouble(f));
-                                  if (ende == std::string_view::npos) {
-                                      ++j;
-                                      break;
-                                  }
-                                  anfang = ende + 1;
-                              }
-                          }
-                      }
-                  });
+    Stueckweise(versuchZeilen, stuecke, [&](std::size_t s, std::span<const std::string_view> teil) {
+        std::vector<std::vector<double>> &spalten = teilwerte[s];
+        std::string ohneMarke;
+        for (const std::string_view zeile : teil) {
+            const std::string_view gruppen[2] = {Gruppe(zeile, 1), Gruppe(zeile, 2)};
+            int j = 0;
+            for (const std::string_view g : gruppen) {
+                for (std::size_t anfang = 0; j < c; ++j) {
+                    const std::size_t ende = g.find(';', anfang);
+                    std::string_view f = g.substr(anfang, ende - anfang);
+                    if (f.find('_') != std::string_view::npos) {
+                        ohneMarke.clear();
+                        HaengeErsetztAn(ohneMarke, f, "_*", "");
+                        f = ohneMarke;
+                    }
+                    if (!f.empty())
+                        spalten[std::size_t(j)].push_back(ParseLeadingDouble(f));
+                    if (ende == std::string_view::npos) {
+                        ++j;
+                        break;
+                    }
+                    anfang = ende + 1;
+                }
+            }
+        }
+    });
     std::vector<double> summe(c, 0), minimum(c, 999.1), maximum(c, -999.1), quadrate(c, 0);
     std::vector<int> ns(c, 0);
     std::vector<std::vector<double>> werte(c);
