@@ -1,18 +1,15 @@
 #pragma once
 
 #include <cstddef>
-#include <thread>
-#include <vector>
+#include <functional>
 
-// Runs arbeit(s) for every s below anzahl side by side, s = 0 on the calling thread, and returns
-// when all have ended.
+// Runs arbeit(s) for every s below anzahl side by side and returns when all have ended; the
+// calling thread takes part. Which thread runs which s is not fixed. arbeit must not throw.
+void NebeneinanderAusfuehren(std::size_t anzahl, const std::function<void(std::size_t)> &arbeit);
+
 template <class Arbeit> void Nebeneinander(std::size_t anzahl, Arbeit arbeit)
 {
-    std::vector<std::thread> helfer;
-    for (std::size_t s = 1; s < anzahl; ++s)
-        helfer.emplace_back([&arbeit, s] { arbeit(s); });
-    if (anzahl > 0)
-        arbeit(std::size_t(0));
-    for (std::thread &t : helfer)
-        t.join();
+    if (anzahl == 1)
+        return arbeit(std::size_t(0));
+    NebeneinanderAusfuehren(anzahl, std::ref(arbeit));
 }

@@ -110,17 +110,19 @@ void ArchivMonat(benchmark::State &state)
 void Statistikdatei(benchmark::State &state, bool material)
 {
     const Vorrat &v = Versuche(int(state.range(0)));
-    const auto text = [&] {
-        return material ? MaterialstatistikText(v.zeiger, kMaterial, *v.zeiger.front(), kJetzt)
-                        : ZeitraumstatistikText(v.zeiger, kZeitraum, kJetzt);
-    };
     // Each run writes a new file, as the program does with a new time in its name; the raw write
-    // beside it is removed untimed as well.
+    // of the same bytes beside it is removed untimed as well.
+    const std::string text =
+        material ? MaterialstatistikText(v.zeiger, kMaterial, *v.zeiger.front(), kJetzt)
+                 : ZeitraumstatistikText(v.zeiger, kZeitraum, kJetzt);
     std::string datei;
     GegenRoh(
-        state, text(),
+        state, text,
         [&] {
-            datei = SchreibeStatistikdatei(Ordner().string(), material, text(), kJetzt);
+            datei = material
+                        ? SchreibeMaterialstatistik(Ordner().string(), v.zeiger, kMaterial,
+                                                    *v.zeiger.front(), kJetzt)
+                        : SchreibeZeitraumstatistik(Ordner().string(), v.zeiger, kZeitraum, kJetzt);
             return !datei.empty();
         },
         [&] { fs::remove(datei); });

@@ -13,12 +13,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -408,8 +411,8 @@ std::string BrowserInfo(bool material, const std::string &bedingung, const CSchl
 }
 
 // The tests (or lines) of a long run are cut into pieces that are read side by side:
-// arbeit(s, teil) for each piece s, piece 0 on the calling thread. Each test is read on its own,
-// and one thread per processor keeps a run of 50 000 tests near the speed of writing its file.
+// arbeit(s, teil) for each piece s. Each test is read on its own, and one thread per processor
+// keeps a run of 50 000 tests near the speed of writing its file.
 constexpr std::size_t kStueckMindestens = 4096;
 constexpr std::size_t kStueckeHoechstens = 8;
 
@@ -429,28 +432,47 @@ void Stueckweise(std::span<T> alle, std::size_t anzahl, Arbeit arbeit)
     });
 }
 
-// The combined tower; tests of one material mostly share their tower text, which is taken apart
-// once.
-std::string Siebturm(std::span<const CVersuch *const> versuche)
+// What one piece of a run finds; a cache line of its own, since the threads write to theirs
+// all the time.
+template <class T> struct alignas(64) CFund
 {
+    T wert{};
+};
+
+// The combined tower; tests of one material mostly share their tower text, which is taken apart
+// once. With geplant, the statistics methods that any of the tests plans.
+std::string Siebturm(std::span<const CVersuch *const> versuche, std::uint32_t *geplant = nullptr)
+{
+    struct CTeil
+    {
+        std::vector<std::string_view> tuerme;
+        std::uint32_t geplant = 0;
+    };
     const std::size_t anzahl = StueckAnzahl(versuche.size());
-    std::vector<std::vector<std::string_view>> gefunden(anzahl);
+    std::vector<CFund<CTeil>> gefunden(anzahl);
     Stueckweise(versuche, anzahl, [&](std::size_t s, std::span<const CVersuch *const> teil) {
+        CTeil &t = gefunden[s].wert;
         std::unordered_set<std::string_view> gesehen;
         std::string_view letzter;
+        CPlanung planung;
         for (const CVersuch *v : teil) {
             const std::string_view turm = v->FeldTeilText(6, 0);
-            if ((gefunden[s].empty() || turm != letzter) && gesehen.insert(turm).second)
-                gefunden[s].push_back(turm);
+            if ((t.tuerme.empty() || turm != letzter) && gesehen.insert(turm).second)
+                t.tuerme.push_back(turm);
             letzter = turm;
+            if (geplant)
+                t.geplant |= planung.Maske(*v);
         }
     });
     std::unordered_set<std::string_view> gesehen;
     std::vector<std::string> tuerme;
-    for (const auto &stueck : gefunden)
-        for (std::string_view turm : stueck)
+    for (const auto &stueck : gefunden) {
+        for (std::string_view turm : stueck.wert.tuerme)
             if (gesehen.insert(turm).second)
                 tuerme.emplace_back(turm);
+        if (geplant)
+            *geplant |= stueck.wert.geplant;
+    }
     return VereinigeSiebtuerme(tuerme);
 }
 
@@ -461,10 +483,13 @@ std::vector<std::string_view> TurmFelder(const std::string &siebturm)
     return felder;
 }
 
+// Where the text of a statistics file goes, piece by piece in the order of the file.
+using CAusgabe = std::function<void(std::string_view)>;
+
 class CZeilen
 {
 public:
-    explicit CZeilen(std::size_t groesse) { m_text.reserve(groesse); }
+    explicit CZeilen(const CAusgabe &ausgabe) : m_ausgabe(ausgabe) { m_text.reserve(64 << 10); }
     void Zeile(std::string_view text)
     {
         pf::appendUtf8AsCp1252(m_text, text);
@@ -480,60 +505,78 @@ public:
     {
         Wert(key, GetMapWert(map, std::string(key)));
     }
-    // One VERSUCH line per test; the lines' positions for the statistics rows, and with geplant
-    // the statistics methods that any of the tests plans. Each line depends on its test alone,
-    // so a long run is cut into pieces that are built side by side and then joined in order.
+    // One VERSUCH line per test, each depending on its test alone: a long run is cut into more
+    // pieces than threads, so that a thread that is done takes the next one and the first
+    // pieces go out while the later ones are still built. With zeilen the lines themselves,
+    // valid while this lives, for the statistics rows.
     void Versuche(std::span<const CVersuch *const> versuche, const CLauf &lauf,
-                  std::vector<std::pair<std::size_t, std::size_t>> *lage,
-                  std::uint32_t *geplant = nullptr)
+                  std::vector<std::string_view> *zeilen)
     {
-        const std::size_t anzahl = StueckAnzahl(versuche.size());
-        std::vector<CStueck> stuecke(anzahl);
-        Stueckweise(versuche, anzahl, [&](std::size_t s, std::span<const CVersuch *const> teil) {
-            CStueck &st = stuecke[s];
-            Zeilen(teil, lauf, s == 0 ? m_text : st.text, lage ? &st.lage : nullptr,
-                   geplant ? &st.geplant : nullptr);
+        Gib();
+        const std::size_t helfer = StueckAnzahl(versuche.size());
+        const std::size_t anzahl = helfer == 1 ? 1 : helfer * 4;
+        m_stuecke = std::make_unique<CStueck[]>(anzahl);
+        const std::size_t n = versuche.size();
+        std::atomic<std::size_t> naechstes{0};
+        const auto baueNaechstes = [&] {
+            const std::size_t k = naechstes.fetch_add(1);
+            if (k >= anzahl)
+                return false;
+            CStueck &st = m_stuecke[k];
+            Zeilen(versuche.subspan(n * k / anzahl, n * (k + 1) / anzahl - n * k / anzahl), lauf,
+                   st.text, zeilen ? &st.lage : nullptr);
+            st.fertig.store(true, std::memory_order_release);
+            st.fertig.notify_one();
+            return true;
+        };
+        Nebeneinander(helfer, [&](std::size_t s) {
+            if (s != 0) {
+                while (baueNaechstes()) {
+                }
+                return;
+            }
+            // The writer hands the pieces on in order and builds those nobody has taken yet.
+            for (std::size_t k = 0; k < anzahl; ++k) {
+                CStueck &st = m_stuecke[k];
+                while (!st.fertig.load(std::memory_order_acquire))
+                    if (!baueNaechstes())
+                        st.fertig.wait(false, std::memory_order_acquire);
+                m_ausgabe(st.text);
+            }
         });
-        std::size_t gesamt = m_text.size();
-        for (std::size_t s = 1; s < anzahl; ++s)
-            gesamt += stuecke[s].text.size();
-        m_text.reserve(gesamt + (std::size_t(1) << 16));
-        for (std::size_t s = 0; s < anzahl; ++s) {
-            CStueck &st = stuecke[s];
-            const std::size_t basis = s == 0 ? 0 : m_text.size();
-            m_text.append(st.text);
-            if (lage)
-                for (const auto &[anfang, laenge] : st.lage)
-                    lage->emplace_back(basis + anfang, laenge);
-            if (geplant)
-                *geplant |= st.geplant;
-        }
+        if (zeilen)
+            for (std::size_t k = 0; k < anzahl; ++k)
+                for (const auto &[anfang, laenge] : m_stuecke[k].lage)
+                    zeilen->push_back(std::string_view(m_stuecke[k].text).substr(anfang, laenge));
     }
-    const std::string &Text() const { return m_text; }
-    // A value of one character that is known only after the lines: its place, then the value.
-    std::size_t Platz() const { return m_text.size(); }
-    void Setze(std::size_t platz, char wert) { m_text[platz] = wert; }
-    // Already in the file's code page.
-    std::string Bytes() { return std::move(m_text); }
+    // Hands on what is left.
+    void Ende() { Gib(); }
 
 private:
-    struct CStueck
+    struct alignas(64) CStueck
     {
         std::string text;
         std::vector<std::pair<std::size_t, std::size_t>> lage;
-        std::uint32_t geplant = 0;
+        std::atomic<bool> fertig{false};
     };
+
+    void Gib()
+    {
+        if (!m_text.empty())
+            m_ausgabe(m_text);
+        m_text.clear();
+    }
 
     // The lines of some tests appended to ziel; positions relative to ziel.
     static void Zeilen(std::span<const CVersuch *const> versuche, const CLauf &lauf,
-                       std::string &ziel, std::vector<std::pair<std::size_t, std::size_t>> *lage,
-                       std::uint32_t *geplant)
+                       std::string &ziel, std::vector<std::pair<std::size_t, std::size_t>> *lage)
     {
         CArbeit a;
-        CPlanung planung;
         for (std::size_t i = 0; i < versuche.size(); ++i) {
-            if (geplant)
-                *geplant |= planung.Maske(*versuche[i]);
+            // The parts a line reads lie all over its record; a record's bytes arrive while the
+            // one before is read.
+            if (i + 2 < versuche.size())
+                versuche[i + 2]->Vorholen(4096);
             ziel.append(StatSchluessel::Versuch).append("=");
             const std::size_t anfang = ziel.size();
             HaengeVersuchZeileAn(ziel, *versuche[i], lauf, a);
@@ -554,7 +597,9 @@ private:
         }
     }
 
+    const CAusgabe &m_ausgabe;
     std::string m_text;
+    std::unique_ptr<CStueck[]> m_stuecke;
 };
 
 constexpr const char *kBanner = "pramo Statistikdatei";
@@ -699,10 +744,10 @@ std::vector<std::string> Statistikzeilen(std::span<const std::string_view> versu
     // Each piece of the lines is taken apart into the values of each column side by side; the
     // sums then run over the values in the order of the lines, as one pass adds them.
     const std::size_t stuecke = StueckAnzahl(versuchZeilen.size());
-    std::vector<std::vector<std::vector<double>>> teilwerte(stuecke,
-                                                            std::vector<std::vector<double>>(c));
+    std::vector<CFund<std::vector<std::vector<double>>>> teilwerte(stuecke);
     Stueckweise(versuchZeilen, stuecke, [&](std::size_t s, std::span<const std::string_view> teil) {
-        std::vector<std::vector<double>> &spalten = teilwerte[s];
+        std::vector<std::vector<double>> &spalten = teilwerte[s].wert;
+        spalten.resize(std::size_t(c));
         std::string ohneMarke;
         for (const std::string_view zeile : teil) {
             const std::string_view gruppen[2] = {Gruppe(zeile, 1), Gruppe(zeile, 2)};
@@ -732,7 +777,7 @@ std::vector<std::string> Statistikzeilen(std::span<const std::string_view> versu
     std::vector<std::vector<double>> werte(c);
     for (int j = 0; j < c; ++j)
         for (const auto &spalten : teilwerte)
-            for (const double x : spalten[std::size_t(j)]) {
+            for (const double x : spalten.wert[std::size_t(j)]) {
                 summe[j] += x;
                 ++ns[j];
                 minimum[j] = std::min(minimum[j], x);
@@ -779,12 +824,12 @@ std::vector<std::string> BerechneStatistikzeilen(const std::vector<std::string> 
     return Statistikzeilen(zeilen, kornformGrenze);
 }
 
-std::string MaterialstatistikText(std::span<const CVersuch *const> versuche,
-                                  const std::string &bedingung, const CVersuch &befehlsVersuch,
-                                  const CZeitpunkt &jetzt)
+namespace {
+
+void Materialstatistik(const CAusgabe &ausgabe, std::span<const CVersuch *const> versuche,
+                       const std::string &bedingung, const CVersuch &befehlsVersuch,
+                       const CZeitpunkt &jetzt)
 {
-    if (versuche.empty())
-        throw std::invalid_argument("Materialstatistik ohne Versuche");
     const CVersuch &erster = *versuche.front();
     CMaterialDef def;
     def.SetDatensatz(erster.GetFeld(25));
@@ -804,7 +849,7 @@ std::string MaterialstatistikText(std::span<const CVersuch *const> versuche,
     CLauf lauf;
     lauf.turm = TurmFelder(map["SIEBTURM"]);
 
-    CZeilen d(std::size_t(64) << 10);
+    CZeilen d(ausgabe);
     d.Zeile(kBanner);
     d.Zeile(StatSchluessel::DatenStart);
     for (const char *key : {"FORMATVERSION",   "BROWSERINFO", "TYP",         "BETREIBER",
@@ -823,13 +868,9 @@ std::string MaterialstatistikText(std::span<const CVersuch *const> versuche,
             d.Wert(StatSchluessel::RczusMaterialien,
                    CStringTool(def.GetNebenpruefung("VA_RCZUS")).GetField('|', 1));
     }
-    std::vector<std::pair<std::size_t, std::size_t>> lage;
-    lage.reserve(versuche.size());
-    d.Versuche(versuche, lauf, &lage);
     std::vector<std::string_view> zeilen;
-    zeilen.reserve(lage.size());
-    for (const auto &[anfang, laenge] : lage)
-        zeilen.push_back(std::string_view(d.Text()).substr(anfang, laenge));
+    zeilen.reserve(versuche.size());
+    d.Versuche(versuche, lauf, &zeilen);
     const std::string eintrag = befehlsVersuch.GetNebenpruefungEintrag(
         befehlsVersuch.IsKatalogMaterial() ? "VA_GS_KORNFORM" : "VA_KORNF");
     const std::vector<std::string> statistik =
@@ -845,23 +886,23 @@ std::string MaterialstatistikText(std::span<const CVersuch *const> versuche,
         d.Wert(reihen[r], statistik[static_cast<std::size_t>(r)]);
     d.Zeile("");
     d.Zeile(StatSchluessel::DatenStop);
-    return d.Bytes();
+    d.Ende();
 }
 
-std::string ZeitraumstatistikText(std::span<const CVersuch *const> versuche,
-                                  const std::string &bedingung, const CZeitpunkt &jetzt)
+void Zeitraumstatistik(const CAusgabe &ausgabe, std::span<const CVersuch *const> versuche,
+                       const std::string &bedingung, const CZeitpunkt &jetzt)
 {
-    if (versuche.empty())
-        throw std::invalid_argument("Zeitraumstatistik ohne Versuche");
     CSchluesselMap map;
     map["FORMATVERSION"] = "001";
     std::string typ = "T";
     BaueStatistikKopf(*versuche.front(), bedingung, typ, jetzt, map);
     map["BROWSERINFO"] = BrowserInfo(false, bedingung, map, jetzt);
-    map["SIEBTURM"] = Siebturm(versuche);
+    // Whether a method is planned for any test is found while the tower is.
+    std::uint32_t irgendwo = 0;
+    map["SIEBTURM"] = Siebturm(versuche, &irgendwo);
     CLauf lauf;
     lauf.turm = TurmFelder(map["SIEBTURM"]);
-    CZeilen d(std::size_t(64) << 10);
+    CZeilen d(ausgabe);
     d.Zeile(kBanner);
     d.Zeile("");
     d.Zeile(StatSchluessel::DatenStart);
@@ -887,28 +928,29 @@ std::string ZeitraumstatistikText(std::span<const CVersuch *const> versuche,
     d.Zeile("");
     d.Wert(map, "SIEBTURM");
     d.Zeile("");
-    // Whether a method is planned for any test is known after the lines, which read the tests
-    // once; its digit is set then.
-    std::array<std::size_t, g_aStatistikPruefarten.size()> plaetze{};
     for (std::size_t i = 0; i < g_aStatistikPruefarten.size(); ++i) {
-        plaetze[i] =
-            d.Platz() + StatSchluessel::IstNoetig.size() + g_aStatistikPruefarten[i].size() + 1;
         d.Wert(std::string(StatSchluessel::IstNoetig) + std::string(g_aStatistikPruefarten[i]),
-               "0");
+               irgendwo & (std::uint32_t(1) << i) ? "1" : "0");
         d.Zeile("");
     }
-    std::uint32_t irgendwo = 0;
-    d.Versuche(versuche, lauf, nullptr, &irgendwo);
-    for (std::size_t i = 0; i < g_aStatistikPruefarten.size(); ++i)
-        if (irgendwo & (std::uint32_t(1) << i))
-            d.Setze(plaetze[i], '1');
+    d.Versuche(versuche, lauf, nullptr);
     d.Zeile("");
     d.Zeile(StatSchluessel::DatenStop);
-    return d.Bytes();
+    d.Ende();
 }
 
+std::string Gesammelt(const std::function<void(const CAusgabe &)> &erzeuge)
+{
+    std::string text;
+    erzeuge([&](std::string_view teil) { text.append(teil); });
+    return text;
+}
+
+// Into the folder "stat" of the data folder through the safe save, each piece going to the disk
+// as it comes.
 std::string SchreibeStatistikdatei(const std::string &datenOrdner, bool material,
-                                   const std::string &text, const CZeitpunkt &jetzt,
+                                   const CZeitpunkt &jetzt,
+                                   const std::function<void(const CAusgabe &)> &erzeuge,
                                    std::string *grund)
 {
     namespace fs = std::filesystem;
@@ -916,7 +958,63 @@ std::string SchreibeStatistikdatei(const std::string &datenOrdner, bool material
     std::error_code ec;
     fs::create_directories(ordner, ec);
     const fs::path datei = ordner / ((material ? "M" : "T") + jetzt.DateiStempel() + ".sta");
-    if (!pf::SaveFile(datei, text, grund))
-        return {};
-    return datei.string();
+    const bool ok = pf::SaveFile(
+        datei,
+        [&](pf::SaveStream &stream) {
+            erzeuge([&](std::string_view teil) { stream.write(teil); });
+            return true;
+        },
+        grund);
+    return ok ? datei.string() : std::string();
+}
+
+void VerlangeVersuche(std::span<const CVersuch *const> versuche, const char *lauf)
+{
+    if (versuche.empty())
+        throw std::invalid_argument(std::string(lauf) + " ohne Versuche");
+}
+
+} // namespace
+
+std::string MaterialstatistikText(std::span<const CVersuch *const> versuche,
+                                  const std::string &bedingung, const CVersuch &befehlsVersuch,
+                                  const CZeitpunkt &jetzt)
+{
+    VerlangeVersuche(versuche, "Materialstatistik");
+    return Gesammelt([&](const CAusgabe &aus) {
+        Materialstatistik(aus, versuche, bedingung, befehlsVersuch, jetzt);
+    });
+}
+
+std::string ZeitraumstatistikText(std::span<const CVersuch *const> versuche,
+                                  const std::string &bedingung, const CZeitpunkt &jetzt)
+{
+    VerlangeVersuche(versuche, "Zeitraumstatistik");
+    return Gesammelt(
+        [&](const CAusgabe &aus) { Zeitraumstatistik(aus, versuche, bedingung, jetzt); });
+}
+
+std::string SchreibeMaterialstatistik(const std::string &datenOrdner,
+                                      std::span<const CVersuch *const> versuche,
+                                      const std::string &bedingung, const CVersuch &befehlsVersuch,
+                                      const CZeitpunkt &jetzt, std::string *grund)
+{
+    VerlangeVersuche(versuche, "Materialstatistik");
+    return SchreibeStatistikdatei(
+        datenOrdner, true, jetzt,
+        [&](const CAusgabe &aus) {
+            Materialstatistik(aus, versuche, bedingung, befehlsVersuch, jetzt);
+        },
+        grund);
+}
+
+std::string SchreibeZeitraumstatistik(const std::string &datenOrdner,
+                                      std::span<const CVersuch *const> versuche,
+                                      const std::string &bedingung, const CZeitpunkt &jetzt,
+                                      std::string *grund)
+{
+    VerlangeVersuche(versuche, "Zeitraumstatistik");
+    return SchreibeStatistikdatei(
+        datenOrdner, false, jetzt,
+        [&](const CAusgabe &aus) { Zeitraumstatistik(aus, versuche, bedingung, jetzt); }, grund);
 }

@@ -47,8 +47,14 @@ std::string MaterialstatistikText(std::span<const CVersuch *const> versuche,
 std::string ZeitraumstatistikText(std::span<const CVersuch *const> versuche,
                                   const std::string &bedingung, const CZeitpunkt &jetzt);
 
-// Writes the file into the folder "stat" of the data folder through the safe save; the path,
-// or empty (grund says why) when it cannot be written.
-std::string SchreibeStatistikdatei(const std::string &datenOrdner, bool material,
-                                   const std::string &text, const CZeitpunkt &jetzt,
-                                   std::string *grund = nullptr);
+// Write the run's file into the folder "stat" of the data folder through the safe save, the
+// first lines going to the disk while later ones are still built; the path, or empty (grund
+// says why) when it cannot be written. The file holds what the text functions give.
+std::string SchreibeMaterialstatistik(const std::string &datenOrdner,
+                                      std::span<const CVersuch *const> versuche,
+                                      const std::string &bedingung, const CVersuch &befehlsVersuch,
+                                      const CZeitpunkt &jetzt, std::string *grund = nullptr);
+std::string SchreibeZeitraumstatistik(const std::string &datenOrdner,
+                                      std::span<const CVersuch *const> versuche,
+                                      const std::string &bedingung, const CZeitpunkt &jetzt,
+                                      std::string *grund = nullptr);

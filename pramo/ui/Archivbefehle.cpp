@@ -311,12 +311,13 @@ void CForm1View::Statistiklauf(bool material)
     }
     const CZeitpunkt jetzt = m_uhr();
     const bool materialLauf = CStringTool(dlg.m_strBedingung).GetField('|', 0) != "T";
-    const std::string text =
-        materialLauf ? MaterialstatistikText(versuche, dlg.m_strBedingung, *befehl, jetzt)
-                     : ZeitraumstatistikText(versuche, dlg.m_strBedingung, jetzt);
     std::string grund;
+    const std::string &ordner = m_einstellungen.m_strDatenOrdner;
     const std::string pfad =
-        SchreibeStatistikdatei(m_einstellungen.m_strDatenOrdner, materialLauf, text, jetzt, &grund);
+        materialLauf
+            ? SchreibeMaterialstatistik(ordner, versuche, dlg.m_strBedingung, *befehl, jetzt,
+                                        &grund)
+            : SchreibeZeitraumstatistik(ordner, versuche, dlg.m_strBedingung, jetzt, &grund);
     if (pfad.empty()) {
         pf::MessageBox("ERROR 1035\n\n[" +
                            (fs::path(m_einstellungen.m_strDatenOrdner) / "stat").string() + "] " +

@@ -4,6 +4,7 @@
 #include "StatistikLauf.h"
 #include "StatistikSchluessel.h"
 #include "Statistikdatei.h"
+#include "TestSupport.h"
 #include "Versuch.h"
 
 #include <gtest/gtest.h>
@@ -166,10 +167,22 @@ TEST(Statistikdatei, LongRunsKeepTheOrderOfTheirLines)
         }));
     v.back()->SetFeld(25, "{0}{SDM-1|Kies}{}{}{}{[VA_KORNF|SI15_LE]}{}");
     const std::string bedingung = "T|12|7|12|20240301|20240331|0|0|0|||";
-    for (const std::string &text :
-         {ZeitraumstatistikText(VersuchZeiger(v), bedingung, kJetzt),
-          MaterialstatistikText(VersuchZeiger(v), "M|[SDM-1]|7|12|20240301|20240331|0|0|0|||",
-                                *v.front(), kJetzt)}) {
+    const std::string materialBedingung = "M|[SDM-1]|7|12|20240301|20240331|0|0|0|||";
+    const std::string zeitraum = ZeitraumstatistikText(VersuchZeiger(v), bedingung, kJetzt);
+    const std::string material =
+        MaterialstatistikText(VersuchZeiger(v), materialBedingung, *v.front(), kJetzt);
+    // The files, whose lines go to the disk while later ones are built, hold the same bytes.
+    const pmtest::TempDir ordner;
+    const std::string zeitraumDatei =
+        SchreibeZeitraumstatistik(ordner.path().string(), VersuchZeiger(v), bedingung, kJetzt);
+    ASSERT_FALSE(zeitraumDatei.empty());
+    EXPECT_EQ(pmtest::readBytes(zeitraumDatei), zeitraum);
+    std::filesystem::remove(zeitraumDatei);
+    const std::string materialDatei = SchreibeMaterialstatistik(
+        ordner.path().string(), VersuchZeiger(v), materialBedingung, *v.front(), kJetzt);
+    ASSERT_FALSE(materialDatei.empty());
+    EXPECT_EQ(pmtest::readBytes(materialDatei), material);
+    for (const std::string &text : {zeitraum, material}) {
         std::size_t p = 0;
         for (int k = 0; k < kAnzahl; ++k) {
             const std::string zeile =
@@ -179,16 +192,26 @@ TEST(Statistikdatei, LongRunsKeepTheOrderOfTheirLines)
         }
         EXPECT_EQ(text.find("\r\nVERSUCH=", p + 1), std::string::npos);
     }
-    EXPECT_NE(ZeitraumstatistikText(VersuchZeiger(v), bedingung, kJetzt)
-                  .find("\r\nIS_NOETIG_VA_KORNF=1\r\n"),
-              std::string::npos);
+    EXPECT_NE(zeitraum.find("\r\nIS_NOETIG_VA_KORNF=1\r\n"), std::string::npos);
     // The statistics rows take every line once: the middle sieve holds 0 to 99 in turn.
-    const std::string material = MaterialstatistikText(
-        VersuchZeiger(v), "M|[SDM-1]|7|12|20240301|20240331|0|0|0|||", *v.front(), kJetzt);
     for (const char *zeile : {"\r\nS_MITTELWERT={5.0;49.5;100.0}{;;;;;;;;;;;}\r\n",
                               "\r\nS_MINIMUM={5.0;0.0;100.0}{;;;;;;;;;;;}\r\n",
                               "\r\nS_MAXIMUM={5.0;99.0;100.0}{;;;;;;;;;;;}\r\n"})
         EXPECT_NE(material.find(zeile), std::string::npos) << zeile;
+}
+
+TEST(Statistikdatei, AFolderThatCannotTakeTheFileIsReported)
+{
+    std::vector<std::unique_ptr<CVersuch>> v;
+    v.push_back(StatVersuch("1", "20240305"));
+    const pmtest::TempDir ordner;
+    pmtest::writeBytes(ordner / "stat", "kein Ordner");
+    std::string grund;
+    EXPECT_EQ(SchreibeZeitraumstatistik(ordner.path().string(), VersuchZeiger(v),
+                                        "T|12|7|12|20240301|20240331|0|0|0|||", kJetzt, &grund),
+              "");
+    EXPECT_FALSE(grund.empty());
+    EXPECT_EQ(pmtest::readBytes(ordner / "stat"), "kein Ordner");
 }
 
 TEST(Statistiklauf, Kalenderwochen)
