@@ -21,14 +21,15 @@ public:
             return false;
         {
             std::lock_guard lock(m_mutex);
-            while (m_threads.size() + 1 < anzahl)
-                m_threads.emplace_back([this] { Warte(); });
             m_arbeit = &arbeit;
             m_anzahl = anzahl;
             m_naechste.store(0, std::memory_order_relaxed);
             ++m_runde;
         }
         m_wecker.notify_all();
+        // A new helper joins the round at once.
+        while (m_threads.size() + 1 < anzahl)
+            m_threads.emplace_back([this] { Warte(); });
         Mach();
         // Every s is handed out now; the round ends with the last helper that took one.
         std::unique_lock lock(m_mutex);
@@ -64,7 +65,7 @@ private:
     std::mutex m_belegt;
     std::mutex m_mutex;
     std::condition_variable m_wecker, m_fertig;
-    std::vector<std::thread> m_threads;
+    std::vector<std::thread> m_threads; // touched only by the round that holds m_belegt
     const std::function<void(std::size_t)> *m_arbeit = nullptr;
     std::size_t m_anzahl = 0, m_aktiv = 0;
     std::atomic<std::size_t> m_naechste{0};
