@@ -88,7 +88,7 @@ void NebeneinanderAusfuehren(std::size_t anzahl, const std::function<void(std::s
         return;
     if (Helfer().Runde(anzahl, arbeit))
         return;
-    // A round inside a round: threads of its own.
+    // A round inside a round, or beside one on another thread: threads of its own.
     std::vector<std::thread> helfer;
     for (std::size_t s = 1; s < anzahl; ++s)
         helfer.emplace_back([&arbeit, s] { arbeit(s); });
