@@ -51,16 +51,6 @@ int leseZahlenliste(std::string_view text, int *werte, int n)
     return n;
 }
 
-// The byte length of the first n characters of a UTF-8 text (all of it when shorter).
-std::size_t zeichenGrenze(std::string_view text, std::size_t n)
-{
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && zeichen++ == n)
-            return i;
-    return text.size();
-}
-
 std::string textZeile(std::string_view bytes)
 {
     const std::size_t ende = bytes.find('\n');
@@ -120,7 +110,7 @@ std::string CProfil::GetProfileString(std::string_view sektion, std::string_view
     // The ini file's buffer holds 4095 characters of the file's code page, one byte each; the
     // user's store has no such limit. Cut between characters, never inside one.
     if (IstIniSektion(sektion))
-        wert.resize(zeichenGrenze(wert, kMaxProfilText));
+        wert.resize(ZeichenPosition(wert, kMaxProfilText));
     return wert;
 }
 

@@ -1,6 +1,7 @@
 #include "LangFile.h"
 
 #include "AppEinstellungen.h"
+#include "StringTool.h"
 #include "platform/Codec.h"
 #include "platform/Process.h"
 
@@ -20,26 +21,6 @@ constexpr int kClientZeitMs = 20000;
 bool istFolgebyte(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-std::size_t zeichenAnzahl(std::string_view text)
-{
-    std::size_t n = 0;
-    for (char c : text)
-        if (!istFolgebyte(c))
-            ++n;
-    return n;
-}
-
-// At most n characters, cut only between characters.
-std::string kuerze(std::string_view text, std::size_t n)
-{
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!istFolgebyte(text[i]) && zeichen++ == n)
-            return std::string(text.substr(0, i));
-    }
-    return std::string(text);
 }
 
 std::string ohneKaufmannsUnd(std::string_view text)
@@ -247,7 +228,7 @@ std::string Z3ZLangFile::Uebersetze(const std::string &code, const std::string &
 
 void Z3ZLangFile::UebersetzeText(int id, std::string &text, bool drucken)
 {
-    if ((drucken && g_bDruckDeutsch) || IstDeutsch() || id < 1000 || zeichenAnzahl(text) < 3)
+    if ((drucken && g_bDruckDeutsch) || IstDeutsch() || id < 1000 || ZeichenAnzahl(text) < 3)
         return;
     Z3ZLangFile datei;
     if (!datei.Oeffne())
@@ -262,7 +243,7 @@ void Z3ZLangFile::UebersetzeText(int id, std::string &text, bool drucken)
         datei.LeseZeile(zeile, static_cast<int>(kMaxText) + 1);
         wert = datei.AusDatei(zeile);
     } else {
-        std::string deutsch = kuerze(text, kMaxText);
+        std::string deutsch = ZeichenTeil(text, 0, kMaxText);
         const bool spalten = deutsch.find('\t') != std::string::npos;
         for (char &c : deutsch)
             if (c == '\t')
@@ -321,8 +302,8 @@ bool Z3ZLangFile::Eintrag(const std::string &schluessel, std::string &text, std:
         text = Demaskiere(AusDatei(zeile));
         return true;
     }
-    const std::string deutsch = kuerze(text, maxLaenge);
-    if (zeichenAnzahl(deutsch) < 3)
+    const std::string deutsch = ZeichenTeil(text, 0, maxLaenge);
+    if (ZeichenAnzahl(deutsch) < 3)
         return false;
     const std::string ohneUnd = ohneKaufmannsUnd(deutsch);
     std::string neu = Uebersetze(g_strSprachCode, ohneUnd);
@@ -357,7 +338,7 @@ void Z3ZLangFile::UebersetzeDialog(DialogTexte &dialog, int vorlageId)
     datei.m_nSektionPos = datei.SucheOderErgaenze(kopf);
     datei.Eintrag("CAPTION=", dialog.caption, kMaxDialog, Ort::HinterKopf, Art::Dialog);
     for (auto &[id, text] : dialog.controls) {
-        if (zeichenAnzahl(text) < 3)
+        if (ZeichenAnzahl(text) < 3)
             continue;
         if (id >= 1001 && id <= 65534) {
             if (asciiBuchstaben(text) >= 3)
@@ -391,7 +372,7 @@ void Z3ZLangFile::UebersetzeMenue(std::vector<MenuEintrag> &menue, int menueId)
         return;
     datei.m_nSektionPos = datei.SucheOderErgaenze("\r\n[Menu-" + std::to_string(menueId) + "]");
     const auto hatText = [](const MenuEintrag &e) {
-        return !e.separator && zeichenAnzahl(e.text) > 2;
+        return !e.separator && ZeichenAnzahl(e.text) > 2;
     };
     for (std::size_t i = 0; i < menue.size(); ++i) {
         MenuEintrag &e = menue[i];

@@ -115,10 +115,7 @@ std::string fuelleVorlage(std::string_view vorlage, char auf, char zu,
 // Width in characters, not bytes, so that umlauts pad as on the original code page.
 std::string links(const std::string &text, std::size_t breite)
 {
-    std::size_t zeichen = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xc0) != 0x80)
-            ++zeichen;
+    const std::size_t zeichen = ZeichenAnzahl(text);
     return zeichen >= breite ? text : text + std::string(breite - zeichen, ' ');
 }
 

@@ -297,11 +297,39 @@ std::string FormatDatumZeit(const std::string &stamp)
     return out;
 }
 
+namespace {
+bool IstFolgebyte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+} // namespace
+
+std::size_t ZeichenAnzahl(std::string_view text)
+{
+    return std::size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IstFolgebyte(c); }));
+}
+
+std::size_t ZeichenPosition(std::string_view text, std::size_t n)
+{
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!IstFolgebyte(text[i]) && zeichen++ == n)
+            return i;
+    return text.size();
+}
+
+std::string ZeichenTeil(std::string_view text, std::size_t pos, std::size_t n)
+{
+    text.remove_prefix(ZeichenPosition(text, pos));
+    return std::string(text.substr(0, ZeichenPosition(text, n)));
+}
+
 std::string FormatDatumDeutsch(const std::string &date)
 {
-    if (date.size() != 10)
+    if (ZeichenAnzahl(date) != 10)
         return {};
-    return date.substr(8, 2) + "." + date.substr(5, 2) + "." + date.substr(0, 4);
+    return ZeichenTeil(date, 8, 2) + "." + ZeichenTeil(date, 5, 2) + "." + ZeichenTeil(date, 0, 4);
 }
 
 std::string GetMapWert(const std::map<std::string, std::string> &map, const std::string &key)

@@ -45,8 +45,15 @@ std::string Trim(std::string_view text);
 // Every alt in text as neu.
 std::string ErsetzeZeichen(std::string text, char alt, char neu);
 
+// Texts are UTF-8 in memory: these count and cut in characters, as the code page's bytes did.
+std::size_t ZeichenAnzahl(std::string_view text);
+// The byte position of character n; the text's length when it has fewer.
+std::size_t ZeichenPosition(std::string_view text, std::size_t n);
+// At most n characters from character pos on.
+std::string ZeichenTeil(std::string_view text, std::size_t pos, std::size_t n);
+
 // "YYYYMMDD[hhmm[ss]]" -> "DD.MM.YYYY[ hh:mm[:ss]]"; 7 characters or fewer come back unchanged.
 std::string FormatDatumZeit(const std::string &stamp);
-// "YYYY?MM?DD" -> "DD.MM.YYYY"; any other length gives an empty text.
+// "YYYY?MM?DD" -> "DD.MM.YYYY"; any other count of characters gives an empty text.
 std::string FormatDatumDeutsch(const std::string &date);
 std::string GetMapWert(const std::map<std::string, std::string> &map, const std::string &key);

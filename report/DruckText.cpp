@@ -171,15 +171,6 @@ std::string JaNeinText(const std::string &code)
     return {};
 }
 
-int ZeichenAnzahl(std::string_view text)
-{
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 void UmbrecheText(std::vector<std::string> &zeilen, int n)
 {
     std::string text = zeilen.empty() ? std::string() : zeilen.front();
@@ -193,7 +184,7 @@ void UmbrecheText(std::vector<std::string> &zeilen, int n)
         const std::string wort = woerter.GetField(' ', i);
         if (wort.empty())
             break;
-        if (ZeichenAnzahl(wort) + ZeichenAnzahl(zeile) < n) {
+        if (static_cast<int>(ZeichenAnzahl(wort) + ZeichenAnzahl(zeile)) < n) {
             zeile += wort + " ";
         } else {
             zeilen.push_back(zeile);

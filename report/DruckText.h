@@ -46,6 +46,3 @@ std::string JaNeinText(const std::string &code);
 // Wraps the first text of the array into lines shorter than n characters, each with a trailing
 // blank; the array then holds the lines (at least one).
 void UmbrecheText(std::vector<std::string> &zeilen, int n);
-
-// Number of characters of a UTF-8 text, as line lengths are counted on paper.
-int ZeichenAnzahl(std::string_view text);

@@ -168,9 +168,10 @@ void CMaterial::LeseAusText(const std::string &gruppe1, const std::string &grupp
 std::string CMaterial::GetAlsText() const
 {
     std::string datum;
-    if (m_strGrundpreisDatum.size() == 10)
-        datum = m_strGrundpreisDatum.substr(6, 4) + "-" + m_strGrundpreisDatum.substr(3, 2) + "-" +
-                m_strGrundpreisDatum.substr(0, 2);
+    if (ZeichenAnzahl(m_strGrundpreisDatum) == 10)
+        datum = ZeichenTeil(m_strGrundpreisDatum, 6, 4) + "-" +
+                ZeichenTeil(m_strGrundpreisDatum, 3, 2) + "-" +
+                ZeichenTeil(m_strGrundpreisDatum, 0, 2);
     // The reader passes over a first group ending in '|' (no passings), so a component without
     // passings leaves its empty fields off and is read back.
     std::string gruppe1 = m_strBezeichnung + "|" + m_strSiebe + "|" + m_strDurchgaenge;

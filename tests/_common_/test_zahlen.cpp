@@ -127,6 +127,12 @@ TEST(Datum, Texts)
     EXPECT_EQ(FormatDatumZeit("2024013"), "2024013");
     EXPECT_EQ(FormatDatumDeutsch("2024-01-31"), "31.01.2024");
     EXPECT_EQ(FormatDatumDeutsch("2024-1-31"), "");
+    // Characters, not bytes: an umlaut is one of the ten and is never cut in two.
+    EXPECT_EQ(FormatDatumDeutsch("2024-0ä-31"), "31.0ä.2024");
+    EXPECT_EQ(FormatDatumDeutsch("202ä01-01"), "");
+    EXPECT_EQ(ZeichenTeil("€uro-Öl", 3, 3), "o-Ö");
+    EXPECT_EQ(ZeichenTeil("ab", 1, 5), "b");
+    EXPECT_EQ(ZeichenTeil("ab", 4, 1), "");
     EXPECT_EQ(GetMapWert({{"a", "1"}}, "a"), "1");
     EXPECT_EQ(GetMapWert({{"a", "1"}}, "b"), "");
 }

@@ -166,6 +166,45 @@ TEST(MischDatei, Leseregeln)
     EXPECT_EQ(m.m_aMaterial.at(0).GetAlsText(), "[1 A|8|100][1000|1|0][3|2024-01-02]");
 }
 
+// A base-price date is taken apart by characters: one outside ASCII is never cut in two, and
+// what is written reads back as the same date.
+TEST(MischDatei, GrundpreisdatumKommtZurueckWieGeschrieben)
+{
+    const struct
+    {
+        const char *datei, *gelesen, *geschrieben;
+    } faelle[] = {
+        {"2024-03-01", "01.03.2024", "2024-03-01"},
+        {"202\xE4"
+         "01-01",
+         "", ""},                                         // nine characters
+        {"2024-0\xE4-01", "01.0ä.2024", "2024-0\xE4-01"}, // ten characters, eleven bytes
+        {"\x80"
+         "024-01-01",
+         "01.01.€024",
+         "\x80"
+         "024-01-01"},
+        {"2024\xB7"
+         "01\xB7"
+         "15",
+         "15.01.2024", "2024-01-15"},
+        {"2024-01-011", "", ""},
+    };
+    for (const auto &f : faelle) {
+        const std::string zeile = std::string("[1 A|8|100][1000|1|0][12.50|") + f.datei + "]";
+        const CMischung m = Lies(Kopf() + MaterialZeile(zeile));
+        ASSERT_EQ(m.m_aMaterial.size(), 1u) << f.datei;
+        EXPECT_EQ(m.m_aMaterial[0].m_strGrundpreisDatum, f.gelesen) << f.datei;
+        const std::string text = GetMischungsText(m, "");
+        EXPECT_NE(text.find(std::string("[12.50|") + f.geschrieben + "]\r\n"), std::string::npos)
+            << f.datei;
+        const CMischung wieder = Lies(text);
+        ASSERT_EQ(wieder.m_aMaterial.size(), 1u) << f.datei;
+        EXPECT_EQ(wieder.m_aMaterial[0].m_strGrundpreisDatum, f.gelesen) << f.datei;
+        EXPECT_EQ(GetMischungsText(wieder, ""), text) << f.datei;
+    }
+}
+
 TEST(MischDatei, KurvenStilUndZahlenInIhrenBereichen)
 {
     struct Fall
