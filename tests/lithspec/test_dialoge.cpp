@@ -175,5 +175,5 @@ TEST_F(Anforderung, RelationsSievesAndCategories)
         });
     d.spiele([&] { EXPECT_EQ(dlg.DoModal(), pf::IdOk); });
     EXPECT_EQ(dlg.m_strEintrag,
-              "2.0|100_EQ| |1|0|1|G<t>C<n>85/20<n>, G<t>F<n>85<n>, G<t>F<n>80|11.2|0");
+              "2.0|100_EQ||1|0|1|G<t>C<n>85/20<n>, G<t>F<n>85<n>, G<t>F<n>80|11.2|0");
 }
