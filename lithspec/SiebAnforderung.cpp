@@ -89,12 +89,8 @@ std::string BaueAnforderungsText(const CSiebAnforderung &a)
 
 std::string BaueSiebAnforderung(const CSiebAnforderung &a)
 {
-    // The dialog shows a missing designation as a single blank, and writes it so.
-    std::string bezeichnung = Trim(BereinigeFreitext(a.bezeichnung));
-    if (bezeichnung.empty() && !a.bezeichnung.empty())
-        bezeichnung = " ";
-    return a.sieb + "|" + BaueAnforderungsText(a) + "|" + bezeichnung + "|" +
-           (a.zeichnen ? "1" : "0") + "|" + (a.rueckstand ? "1" : "0") + "|" +
+    return a.sieb + "|" + BaueAnforderungsText(a) + "|" + Trim(BereinigeFreitext(a.bezeichnung)) +
+           "|" + (a.zeichnen ? "1" : "0") + "|" + (a.rueckstand ? "1" : "0") + "|" +
            (a.auswerten ? "1" : "0") + "|" + a.kategorien + "|" + a.sieb2 + "|" +
            std::to_string(std::max(0, a.linie));
 }
@@ -219,6 +215,7 @@ std::vector<std::string> LeseKategorienText(std::string_view bytes)
 std::string BaueBezeichnungsHistorie(const std::string &aktuell,
                                      const std::vector<std::string> &eintraege)
 {
+    // An empty first field would end the list when it is read back.
     std::string text = aktuell;
     std::vector<std::string> gesehen{aktuell};
     for (const std::string &e : eintraege) {
@@ -227,7 +224,7 @@ std::string BaueBezeichnungsHistorie(const std::string &aktuell,
         if (e.empty() || std::find(gesehen.begin(), gesehen.end(), e) != gesehen.end())
             continue;
         gesehen.push_back(e);
-        text += "|" + e;
+        text += (text.empty() ? "" : "|") + e;
     }
     return text;
 }

@@ -60,7 +60,8 @@ std::vector<std::string> ZerlegeKategorien(const std::string &feld);
 // "KATEGORIEN STOPP", ',' read as '.'.
 std::vector<std::string> LeseKategorienText(std::string_view bytes);
 
-// The designation history: the current one first, then up to 100 further distinct entries.
+// The designation history: the current one first (when there is one), then up to 100 further
+// distinct entries.
 std::string BaueBezeichnungsHistorie(const std::string &aktuell,
                                      const std::vector<std::string> &eintraege);
 std::vector<std::string> ZerlegeBezeichnungsHistorie(const std::string &profilText);

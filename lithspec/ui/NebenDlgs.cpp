@@ -134,8 +134,8 @@ CNebenSandeq::CNebenSandeq(std::string code, QWidget *parent)
 {
     auto *relation = addCombo(IDC_RELATION);
     FuelleRelationen(*this, IDC_RELATION, false);
-    auto *mittel = addEdit(IDC_MITTEL);
-    auto *letzte = addEdit(IDC_LETZTE);
+    auto *mittel = addEdit(IDC_MITTEL, pf::EditNumber);
+    auto *letzte = addEdit(IDC_LETZTE, pf::EditNumber);
     auto *datum = addCustom(IDC_DATUM, new QDateEdit(this));
     datum->setCalendarPopup(true);
     datum->setDisplayFormat("dd.MM.yyyy");

@@ -175,5 +175,113 @@ TEST_F(Anforderung, RelationsSievesAndCategories)
         });
     d.spiele([&] { EXPECT_EQ(dlg.DoModal(), pf::IdOk); });
     EXPECT_EQ(dlg.m_strEintrag,
-              "2.0|100_EQ| |1|0|1|G<t>C<n>85/20<n>, G<t>F<n>85<n>, G<t>F<n>80|11.2|0");
+              "2.0|100_EQ||1|0|1|G<t>C<n>85/20<n>, G<t>F<n>85<n>, G<t>F<n>80|11.2|0");
+}
+
+namespace {
+
+// A requirement dialog as the editor opens it, with what OK hands back to the editor.
+struct Anforderungsdialog
+{
+    std::unique_ptr<CpmDialog> dlg;
+    std::function<std::string()> ergebnis;
+};
+
+template <class D, class... Args> Anforderungsdialog Neben(const char *details, Args... args)
+{
+    auto d = std::make_unique<D>(args...);
+    d->m_strDetails = details;
+    auto *roh = d.get();
+    return {std::move(d), [roh] { return roh->m_strDetails; }};
+}
+
+} // namespace
+
+// Each limit field, typed into as a user does: letters are refused, the number stays.
+TEST_F(Anforderung, EveryLimitFieldTakesOnlyNumbers)
+{
+    using B = CNebenBruchflaechigkeit2Dlg;
+    using K = CNebenKornformDlg;
+    using S = CNebenStofflZusammensetzungDlg;
+    using Schritt = std::function<void(pf::ModalDialog &)>;
+    struct Fall
+    {
+        std::function<Anforderungsdialog()> oeffne;
+        int id;
+        const char *getippt;
+        const char *gezeigt;     // after the field is left
+        const char *geschrieben; // after OK; null where another row shows the dialog's result
+        Schritt vorher = {}, danach = {};
+    };
+    const auto anforderung = [this] {
+        auto d = std::make_unique<A>(m_dir.path());
+        d->m_strTurm = "1.0 16.0";
+        d->m_strEintrag = "1.0|0-5||1|0|1|||0";
+        auto *roh = d.get();
+        return Anforderungsdialog{std::move(d), [roh] { return roh->m_strEintrag; }};
+    };
+    const auto sieb = [] {
+        auto d = std::make_unique<CSiebDlg>();
+        d->m_strTurm = "1.0 16.0";
+        auto *roh = d.get();
+        return Anforderungsdialog{std::move(d), [roh] { return roh->m_strSieb; }};
+    };
+    const auto sandeq = [] {
+        return Neben<CNebenSandeq>("VA_SANDEQ|_GE|55|60|7.3.2024", "VA_SANDEQ");
+    };
+    const auto bruch = [] { return Neben<B>("VA_BRUCH|-100|0-||4/8|-|-|-"); };
+    const auto kornform = [] { return Neben<K>("VA_KORNF|20|1|8.0-11.2"); };
+    const auto stoff = [] { return Neben<S>(""); };
+    const Schritt anderesSieb = [](pf::ModalDialog &w) { w.choose(CSiebDlg::IDC_LISTE, 3); };
+    const Schritt obereGrenze = [](pf::ModalDialog &w) { w.type(K::IDC_OBEN, "8"); };
+    const Schritt untereGrenze = [](pf::ModalDialog &w) { w.type(K::IDC_UNTEN, "4"); };
+    const Schritt hinzu = [](pf::ModalDialog &w) { w.press(K::IDC_HINZU); };
+    std::vector<Fall> faelle = {
+        {anforderung, A::IDC_UNTEN, "1q", "1", "1.0|1-5||1|0|1|||0"},
+        {anforderung, A::IDC_WERT, "abc", "5", "1.0|0-5||1|0|1|||0"},
+        {anforderung, A::IDC_WERT, "9x,5", "9.5", "1.0|0-9.5||1|0|1|||0"},
+        {sieb, CSiebDlg::IDC_ANDERES, "sieb7q", "7.0", "7.0", anderesSieb},
+        {[] { return Neben<CNeben100mmDlg>("VA_100MM|5.0_LE"); }, CNebenWertDlg::IDC_WERT, "6a",
+         "6.0", "VA_100MM|6.0_LE"},
+        {[] { return Neben<CNebenUWertDlg>("VA_UWERT|3.0_GE"); }, CNebenWertDlg::IDC_WERT, "U4,2",
+         "4.2", "VA_UWERT|4.2_GE"},
+        {[] { return Neben<CNebenWassergehaltDlg>("VA_WASSERG|0.5_LE"); }, CNebenWertDlg::IDC_WERT,
+         "1%", "1.0", "VA_WASSERG|1.0_LE"},
+        {[] { return Neben<CNebenPlattigkeitDlg>("VA_PLATT|20.0_LE"); }, CNebenWertDlg::IDC_WERT,
+         "FI15", "15.0", "VA_PLATT|15.0_LE"},
+        {[] { return Neben<CNebenFliesskoefizientDlg>("VA_FLIESSK|30_GE"); },
+         CNebenWertDlg::IDC_WERT, "3s5", "35", "VA_FLIESSK|35_GE"},
+        {sandeq, CNebenSandeq::IDC_MITTEL, "abc60x", "60", "VA_SANDEQ|_GE|60|60|07.03.2024"},
+        {sandeq, CNebenSandeq::IDC_LETZTE, "6a2,5", "62,5", "VA_SANDEQ|_GE|55|62,5|07.03.2024"},
+        {kornform, K::IDC_MAX, "2b,5", "2.5", "VA_KORNF|2.5|1|8.0-11.2"},
+        {kornform, K::IDC_UNTEN, "x4", "4", "VA_KORNF|20|1|4-8_8.0-11.2", obereGrenze, hinzu},
+        {kornform, K::IDC_OBEN, "8y", "8", "VA_KORNF|20|1|4-8_8.0-11.2", untereGrenze, hinzu},
+    };
+    for (const auto &zeile : B::kZeilen)
+        for (const int id : {zeile[0], zeile[2]})
+            faelle.push_back({bruch, id, "x7", "7", nullptr});
+    faelle.push_back({bruch, B::kZeilen[1][2], "9o", "9", "VA_BRUCH|-100|0-||4/8|-9|-|-"});
+    for (int i = 0; i < 12; ++i)
+        faelle.push_back({stoff, S::IDC_GRENZE0 + i, "l3", "3.0", nullptr});
+    faelle.push_back(
+        {stoff, S::IDC_GRENZE0 + 11, "3cm", "3.0", "VA_RCZUS|@@@@@@@@@@@@|@@@@@@@@@@@3.0_LE@"});
+
+    for (const Fall &f : faelle) {
+        Anforderungsdialog a = f.oeffne();
+        SCOPED_TRACE(std::to_string(a.dlg->templateId()) + " " + std::to_string(f.id) + " " +
+                     f.getippt);
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            if (f.vorher)
+                f.vorher(w);
+            EXPECT_TRUE(w.type(f.id, f.getippt));
+            EXPECT_EQ(w.text(f.id), f.gezeigt);
+            if (f.danach)
+                f.danach(w);
+            w.press(pf::IdOk);
+        });
+        EXPECT_EQ(a.dlg->DoModal(), pf::IdOk);
+        if (f.geschrieben) {
+            EXPECT_EQ(a.ergebnis(), f.geschrieben);
+        }
+    }
 }

@@ -23,23 +23,42 @@ TEST(SdmMaterialString, HoldsTheHundredFieldsOfAMaterialText)
     EXPECT_EQ(text.GetField(';', 99), "#");
 }
 
+// The designation history lives in the profile of the folder.
 class Bezeichnung : public LithspecOrdner
 {
+protected:
+    void SetUp() override
+    {
+        LithspecOrdner::SetUp();
+        GetProfil().SetIniDatei(m_dir.path() / "pramo.ini");
+    }
+    void TearDown() override
+    {
+        LithspecOrdner::TearDown();
+        GetProfil().SetIniDatei({});
+    }
 };
 
-TEST_F(Bezeichnung, ABlankStaysABlankAndOnlyAnEmptyFieldTakesTheHistory)
+TEST_F(Bezeichnung, AMissingDesignationOpensBlankAndIsWrittenEmptyWithoutHistory)
 {
     struct Fall
     {
         const char *eintrag;
         const char *gezeigt;
         const char *geschrieben;
+        const char *historie;
     };
     const Fall faelle[] = {
-        {"1.0|5_LE||1|0|1|", " ", "1.0|5_LE| |1|0|1|||0"},
-        {"1.0|5_LE| |1|0|1|||0", " ", "1.0|5_LE| |1|0|1|||0"},
-        {"1.0|5_LE|Unterkorn|1|0|1|||0", "Unterkorn", "1.0|5_LE|Unterkorn|1|0|1|||0"},
+        {"1.0|5_LE||1|0|1|", " ", "1.0|5_LE||1|0|1|||0", "Überkorn|Unterkorn"},
+        {"1.0|5_LE| |1|0|1|||0", " ", "1.0|5_LE||1|0|1|||0", "Überkorn|Unterkorn"},
+        {"1.0|5_LE|Unterkorn|1|0|1|||0", "Unterkorn", "1.0|5_LE|Unterkorn|1|0|1|||0",
+         "Unterkorn|Überkorn"},
     };
+    const auto historie = [] {
+        return GetProfil().GetProfileString("comboeintraege", "siebAnfordBezeichnungen");
+    };
+    GetProfil().WriteProfileString("comboeintraege", "siebAnfordBezeichnungen",
+                                   "Überkorn|Unterkorn");
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.eintrag);
         A dlg(m_dir.path());
@@ -48,6 +67,9 @@ TEST_F(Bezeichnung, ABlankStaysABlankAndOnlyAnEmptyFieldTakesTheHistory)
         Drehbuch d;
         d.dann(A::IDD, [&](pf::ModalDialog &w) {
             EXPECT_EQ(w.text(A::IDC_BEZEICHNUNG), f.gezeigt);
+            // The history as the last OK left it, blank requirements added nothing.
+            ASSERT_EQ(w.itemCount(A::IDC_BEZEICHNUNG), 2);
+            EXPECT_NE(w.itemText(A::IDC_BEZEICHNUNG, 0), " ");
             // Values are numbers: letters are refused at typing.
             EXPECT_TRUE(w.type(A::IDC_WERT, "5a"));
             EXPECT_EQ(w.text(A::IDC_WERT), "5");
@@ -55,6 +77,7 @@ TEST_F(Bezeichnung, ABlankStaysABlankAndOnlyAnEmptyFieldTakesTheHistory)
         });
         d.spiele([&] { EXPECT_EQ(dlg.DoModal(), pf::IdOk); });
         EXPECT_EQ(dlg.m_strEintrag, f.geschrieben);
+        EXPECT_EQ(historie(), f.historie);
     }
 
     // Left empty by the user, the field is written empty.
