@@ -25,12 +25,17 @@ std::string AustauschPfad(std::string_view argument)
     return pfad;
 }
 
-LeseErgebnis LeseAustauschDaten(std::string_view bytes, CVersuch &versuch, bool &nurLesen)
+LeseErgebnis LeseAustauschDaten(std::string_view bytes, CVersuch &versuch, bool &nurLesen,
+                                std::string *grund)
 {
     const std::vector<std::string> zeilen = pf::splitLines(bytes);
     for (int i = 0; i < kFelderZurueck; ++i) {
-        if (static_cast<std::size_t>(i) >= zeilen.size())
+        if (static_cast<std::size_t>(i) >= zeilen.size()) {
+            if (grund)
+                *grund = "nur " + std::to_string(zeilen.size()) + " Zeilen, gebraucht werden " +
+                         std::to_string(kFelderZurueck);
             return LeseErgebnis::ZuKurz;
+        }
         const std::string &z = zeilen[static_cast<std::size_t>(i)];
         versuch.SetFeldBeimLaden(i, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
     }
@@ -39,21 +44,43 @@ LeseErgebnis LeseAustauschDaten(std::string_view bytes, CVersuch &versuch, bool 
     return LeseErgebnis::Ok;
 }
 
-LeseErgebnis LeseAustauschDatei(const std::string &pfad, CVersuch &versuch, bool &nurLesen)
+LeseErgebnis LeseAustauschDatei(const std::string &pfad, CVersuch &versuch, bool &nurLesen,
+                                std::string *grund)
 {
-    std::string bytes;
-    if (pfad.empty() || !pf::readBytes(pfad, bytes, kMaxGroesse))
+    if (pfad.empty()) {
+        if (grund)
+            *grund = "kein Dateiname";
         return LeseErgebnis::NichtGeoeffnet;
-    return LeseAustauschDaten(bytes, versuch, nurLesen);
+    }
+    std::string bytes, warum;
+    LeseErgebnis e = LeseErgebnis::NichtGeoeffnet;
+    if (pf::readBytes(pfad, bytes, kMaxGroesse, &warum))
+        e = LeseAustauschDaten(bytes, versuch, nurLesen, &warum);
+    if (e != LeseErgebnis::Ok && grund)
+        *grund = pfad + ": " + warum;
+    return e;
 }
 
-std::string LeseFehlertext(LeseErgebnis ergebnis, const std::string &pfad)
+namespace {
+
+// The reason stands apart from the message's own text, as in the main program's messages.
+std::string MitGrund(std::string text, const std::string &grund)
+{
+    return grund.empty() ? text : text + "\n\n" + grund;
+}
+
+} // namespace
+
+std::string LeseFehlertext(LeseErgebnis ergebnis, const std::string &pfad, const std::string &grund)
 {
     if (ergebnis == LeseErgebnis::ZuKurz)
-        return "ERROR 7072\n\n [" + pfad + "] " +
-               Uebersetzt(7204, "Inhalt von  konnte nicht gelesen werden.");
-    return "ERROR 7071\n\n[" + pfad + "] " +
-           Uebersetzt(7203, "konnte nicht geöffnet werden.\nSiebprogramm wird beendet.");
+        return MitGrund("ERROR 7072\n\n [" + pfad + "] " +
+                            Uebersetzt(7204, "Inhalt von  konnte nicht gelesen werden."),
+                        grund);
+    return MitGrund(
+        "ERROR 7071\n\n[" + pfad + "] " +
+            Uebersetzt(7203, "konnte nicht geöffnet werden.\nSiebprogramm wird beendet."),
+        grund);
 }
 
 std::string AustauschDaten(const CVersuch &versuch)
@@ -67,15 +94,16 @@ std::string AustauschDaten(const CVersuch &versuch)
     return daten;
 }
 
-bool SchreibeAustauschDatei(const std::string &pfad, const CVersuch &versuch)
+bool SchreibeAustauschDatei(const std::string &pfad, const CVersuch &versuch, std::string *grund)
 {
-    return !pfad.empty() && pf::SaveFile(pfad, AustauschDaten(versuch));
+    return pf::SaveFile(pfad, AustauschDaten(versuch), grund);
 }
 
-std::string SchreibFehlertext(const std::string &pfad)
+std::string SchreibFehlertext(const std::string &pfad, const std::string &grund)
 {
-    return "ERROR 8118\n\n[" + pfad + "] " +
-           Uebersetzt(7243, "konnte nicht zum Schreiben geöffnet werden.");
+    return MitGrund("ERROR 8118\n\n[" + pfad + "] " +
+                        Uebersetzt(7243, "konnte nicht zum Schreiben geöffnet werden."),
+                    grund);
 }
 
 std::string AntwortFehlertext(const std::string &pfad)

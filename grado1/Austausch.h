@@ -20,15 +20,21 @@ enum class LeseErgebnis { Ok, NichtGeoeffnet, ZuKurz };
 // The path as given on the command line, every double quote removed.
 std::string AustauschPfad(std::string_view argument);
 
-LeseErgebnis LeseAustauschDaten(std::string_view bytes, CVersuch &versuch, bool &nurLesen);
-LeseErgebnis LeseAustauschDatei(const std::string &pfad, CVersuch &versuch, bool &nurLesen);
-// The message of a failed read ("ERROR 7071 ..." or "ERROR 7072 ...").
-std::string LeseFehlertext(LeseErgebnis ergebnis, const std::string &pfad);
+// After a failed read, grund (when given) says why, in German.
+LeseErgebnis LeseAustauschDaten(std::string_view bytes, CVersuch &versuch, bool &nurLesen,
+                                std::string *grund = nullptr);
+LeseErgebnis LeseAustauschDatei(const std::string &pfad, CVersuch &versuch, bool &nurLesen,
+                                std::string *grund = nullptr);
+// The message of a failed read ("ERROR 7071 ..." or "ERROR 7072 ..."), the reason after it.
+std::string LeseFehlertext(LeseErgebnis ergebnis, const std::string &pfad,
+                           const std::string &grund = {});
 
 std::string AustauschDaten(const CVersuch &versuch);
-// Through the safe save, so that a failed write never leaves a half file; false after a fault.
-bool SchreibeAustauschDatei(const std::string &pfad, const CVersuch &versuch);
-std::string SchreibFehlertext(const std::string &pfad);
+// Through the safe save, so that a failed write never leaves a half file; false after a fault,
+// with the reason in grund (when given).
+bool SchreibeAustauschDatei(const std::string &pfad, const CVersuch &versuch,
+                            std::string *grund = nullptr);
+std::string SchreibFehlertext(const std::string &pfad, const std::string &grund = {});
 // The main program did not take the answer "GESPEICHERT": the sieving is only in the file.
 std::string AntwortFehlertext(const std::string &pfad);
 

@@ -442,6 +442,8 @@ void CTrockenLogik::Berechne()
             m_astrEingabe[U(m_nZeilen)].clear();
             m_astrRueckstandAnzeige[U(m_nZeilen)].clear();
         }
+        // Still the sum of the masses, so that cleared masses do not leave the old one.
+        m_strProbemengeNachSiebung = m_siebung.m_strSumme;
         LeereErgebnisse();
         VergissKoernungsziffer();
         m_versuch.SetFeldTeil(7, 12, "");

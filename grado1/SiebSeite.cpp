@@ -26,11 +26,12 @@ bool CSiebSeite::IsGeaendert(const CVersuch &versuch)
     return m_pInhalt->GetStand() != m_strStand;
 }
 
-bool CSiebSeite::SchreibeAustauschDatei(const std::string &pfad, CVersuch &versuch)
+bool CSiebSeite::SchreibeAustauschDatei(const std::string &pfad, CVersuch &versuch,
+                                        std::string *grund)
 {
     if (m_pInhalt)
         m_pInhalt->UebertrageInVersuch();
-    if (!grado1::SchreibeAustauschDatei(pfad, versuch))
+    if (!grado1::SchreibeAustauschDatei(pfad, versuch, grund))
         return false;
     MerkeStand(versuch);
     m_bGespeichert = true;

@@ -29,8 +29,9 @@ public:
     // With a page: recomputes it and compares its snapshot.
     bool IsGeaendert(const CVersuch &versuch);
     // The page's entries into the record, then fields 0 to 30; only a verified write counts
-    // as written.
-    bool SchreibeAustauschDatei(const std::string &pfad, CVersuch &versuch);
+    // as written. After a failed write grund (when given) says why.
+    bool SchreibeAustauschDatei(const std::string &pfad, CVersuch &versuch,
+                                std::string *grund = nullptr);
 
     bool m_bAktiv = false;
     bool m_bGespeichert = false;

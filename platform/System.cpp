@@ -112,6 +112,8 @@ std::string systemErrorText(int err)
         return "das Laufwerk ist schreibgeschützt";
     case ENOSPC:
         return "kein Platz mehr auf dem Laufwerk";
+    case EFBIG:
+        return "die Datei ist zu groß";
     case EDQUOT:
         return "der zugeteilte Speicherplatz ist erschöpft";
     case EEXIST:

@@ -183,24 +183,28 @@ void syncFolder(const fs::path &folder)
 
 } // namespace
 
-bool readBytes(const fs::path &file, std::string &bytes, std::size_t maxBytes)
+bool readBytes(const fs::path &file, std::string &bytes, std::size_t maxBytes, std::string *reason)
 {
     bytes.clear();
     if (faultHits(SaveFault::Read, file)) {
         errno = EIO;
-        return false;
+        return fail(reason, systemErrorText(EIO));
     }
     // O_NONBLOCK: opening a pipe must not wait for a writer before fstat can refuse it.
     Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0)
-        return false;
+        return fail(reason, systemErrorText(errno));
     struct stat st
     {
     };
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(reason, systemErrorText(errno));
+    if (S_ISDIR(st.st_mode))
+        return fail(reason, systemErrorText(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        return fail(reason, "keine gewöhnliche Datei");
     if (std::uintmax_t(st.st_size) > maxBytes)
-        return false;
+        return fail(reason, systemErrorText(EFBIG));
     std::string data;
     data.reserve(std::size_t(st.st_size));
     char buffer[65536];
@@ -209,13 +213,13 @@ bool readBytes(const fs::path &file, std::string &bytes, std::size_t maxBytes)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return fail(reason, systemErrorText(errno));
         }
         if (n == 0)
             break;
         // The file may have grown since fstat.
         if (std::size_t(n) > maxBytes - data.size())
-            return false;
+            return fail(reason, systemErrorText(EFBIG));
         data.append(buffer, std::size_t(n));
     }
     bytes = std::move(data);

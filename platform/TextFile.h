@@ -13,9 +13,11 @@
 namespace pf {
 
 // Reads a regular file whole (symbolic links followed). Devices, pipes and folders are refused,
-// so a hostile name can never block the program; so is a file larger than maxBytes.
+// so a hostile name can never block the program; so is a file larger than maxBytes. On false
+// reason (when given) says why, in German, without the path.
 bool readBytes(const std::filesystem::path &file, std::string &bytes,
-               std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+               std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
+               std::string *reason = nullptr);
 
 // Lines ended by LF or CR LF; the ending is removed. A last line without ending counts, an
 // ending at the very end adds no empty line. A CR not followed by LF stays in the line.

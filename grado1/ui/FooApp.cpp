@@ -41,9 +41,12 @@ int CFooApp::Ausfuehren()
 bool CFooApp::LeseAustauschDatei()
 {
     m_strAustauschDatei = AustauschPfad(m_strAustauschDatei);
-    const LeseErgebnis e = grado1::LeseAustauschDatei(m_strAustauschDatei, m_versuch, m_bNurLesen);
+    std::string grund;
+    const LeseErgebnis e =
+        grado1::LeseAustauschDatei(m_strAustauschDatei, m_versuch, m_bNurLesen, &grund);
     if (e != LeseErgebnis::Ok) {
-        pf::MessageBox(LeseFehlertext(e, m_strAustauschDatei), {}, pf::MbOk | pf::MbIconError);
+        pf::MessageBox(LeseFehlertext(e, m_strAustauschDatei, grund), {},
+                       pf::MbOk | pf::MbIconError);
         return false;
     }
     const CLaufFlags f = LeiteFlagsAb(m_versuch);
@@ -76,9 +79,10 @@ bool CFooApp::Speichern()
         if (m_pSeite4->m_strStatus != "0")
             m_versuch.SetPruefartStatus("VA_SIEBL", m_pSeite4->m_strStatus);
     }
-    if (AktiveSeite().SchreibeAustauschDatei(m_strAustauschDatei, m_versuch))
+    std::string grund;
+    if (AktiveSeite().SchreibeAustauschDatei(m_strAustauschDatei, m_versuch, &grund))
         return true;
-    pf::MessageBox(SchreibFehlertext(m_strAustauschDatei), {}, pf::MbOk | pf::MbIconError);
+    pf::MessageBox(SchreibFehlertext(m_strAustauschDatei, grund), {}, pf::MbOk | pf::MbIconError);
     return false;
 }
 

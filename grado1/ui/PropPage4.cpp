@@ -96,6 +96,8 @@ CAuswertung::Ergebnis CPropPage4::Auswerten(pf::ControlHost *w)
     if (w) {
         w->setText(1056, std::to_string(e.m_nErfuellt));
         w->setText(1057, std::to_string(e.m_nNichtErfuellt));
+        // The green mark beside 1056 goes with its count.
+        w->showControl(1058, true);
         w->showControl(1066, e.m_bSchneidet);
         for (int id : {1057, 1062, 1063})
             w->showControl(id, e.m_nNichtErfuellt > 0);

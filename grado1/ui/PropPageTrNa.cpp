@@ -22,8 +22,7 @@ namespace grado1 {
 
 namespace {
 
-constexpr int kKopf = 3000;       // column headings 3000 to 3006
-constexpr int kMarkeGruen = 1058; // the green mark beside 1056
+constexpr int kKopf = 3000; // column headings 3000 to 3006
 constexpr int kErfuelltText = 3007;
 
 // Picture 201: entries are running totals. Three bars that each reach higher, with the
@@ -137,18 +136,26 @@ QLayout *CPropPageTrNa::ErzeugeRechteSpalte(QFormLayout *oben)
     bild->hide();
     QPushButton *vier = addButton(kVierSpalten, "Eingabe mit 4 Spalten");
 
-    auto *gruen = addStatic(kMarkeGruen, "");
+    auto *gruen = addStatic(kMarkeErfuellt, "");
     gruen->setPixmap(LadeBitmap139());
     auto *rot = addStatic(kMarkeNichtErfuellt, "");
     rot->setPixmap(LadeBitmap140());
+    // A hidden mark keeps its place, so the texts beside it stay put when an evaluation shows it.
+    for (QLabel *marke : {gruen, rot}) {
+        QSizePolicy platz = marke->sizePolicy();
+        platz.setRetainSizeWhenHidden(true);
+        marke->setSizePolicy(platz);
+    }
     QLabel *erfuelltText = addStatic(kErfuelltText, "erfüllt:");
     QLabel *nichtText = addStatic(kNichtErfuelltText, "nicht erfüllt:");
     QLabel *erfuellt = addStatic(kErfuellt, "");
     QLabel *nichtErfuellt = addStatic(kNichtErfuellt, "");
     QLabel *schneidet = addStatic(kSchneidet, "Korngrößenverteilung schneidet Grenzsieblinie!");
     schneidet->setWordWrap(true);
-    for (QWidget *w : {static_cast<QWidget *>(rot), static_cast<QWidget *>(nichtText),
-                       static_cast<QWidget *>(nichtErfuellt), static_cast<QWidget *>(schneidet)})
+    // The marks belong to an evaluation; a sheet not evaluated shows none.
+    for (QWidget *w : {static_cast<QWidget *>(gruen), static_cast<QWidget *>(rot),
+                       static_cast<QWidget *>(nichtText), static_cast<QWidget *>(nichtErfuellt),
+                       static_cast<QWidget *>(schneidet)})
         w->hide();
 
     return pf::vbox(
@@ -259,7 +266,8 @@ void CPropPageTrNa::LeereAuswertung()
     setText(kErfuellt, "");
     setText(kNichtErfuellt, "");
     // Marks of an evaluation that no longer holds.
-    for (int id : {kNichtErfuellt, kMarkeNichtErfuellt, kNichtErfuelltText, kSchneidet})
+    for (int id :
+         {kMarkeErfuellt, kNichtErfuellt, kMarkeNichtErfuellt, kNichtErfuelltText, kSchneidet})
         showControl(id, false);
 }
 

@@ -53,6 +53,7 @@ public:
     static constexpr int kVierSpalten = 1310;
     static constexpr int kErfuellt = 1056;
     static constexpr int kNichtErfuellt = 1057;
+    static constexpr int kMarkeErfuellt = 1058;
     static constexpr int kMarkeNichtErfuellt = 1062;
     static constexpr int kNichtErfuelltText = 1063;
     static constexpr int kSchneidet = 1066;

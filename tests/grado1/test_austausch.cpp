@@ -3,10 +3,12 @@
 #include "Versuch.h"
 #include "platform/TextFile.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
 using namespace grado1;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -88,6 +90,62 @@ TEST(Austausch, FileErrorsAndTheWrittenFile)
     EXPECT_NE(pmtest::readBytes(pfad).find("03~Sieb \xe4\r\n"), std::string::npos);
     EXPECT_EQ(SchreibFehlertext(pfad),
               "ERROR 8118\n\n[" + pfad + "] konnte nicht zum Schreiben geöffnet werden.");
+}
+
+// The message's own text stays as it is; the reason, in German, stands after it.
+TEST(Austausch, FailureMessagesGiveTheReason)
+{
+    pmtest::TempDir tmp;
+    const std::string datei = (tmp / "datei").string();
+    const std::string ordner = (tmp / "ordner").string();
+    const std::string kurz = (tmp / "kurz.tmp").string();
+    const std::string schreibgeschuetzt = (tmp / "fest.tmp").string();
+    pmtest::writeBytes(datei, Datei("35~W"));
+    fs::create_directory(ordner);
+    pmtest::writeBytes(kurz, Datei("", 20));
+    pmtest::writeBytes(schreibgeschuetzt, Datei("35~W"));
+    fs::permissions(schreibgeschuetzt, fs::perms::owner_read);
+
+    const std::string nichtGeoeffnet =
+        "] konnte nicht geöffnet werden.\nSiebprogramm wird beendet.\n\n";
+    struct Lesen
+    {
+        std::string pfad;
+        LeseErgebnis ergebnis;
+        std::string text;
+    };
+    const Lesen lesen[] = {
+        {"", LeseErgebnis::NichtGeoeffnet, "ERROR 7071\n\n[" + nichtGeoeffnet + "kein Dateiname"},
+        {ordner, LeseErgebnis::NichtGeoeffnet,
+         "ERROR 7071\n\n[" + ordner + nichtGeoeffnet + ordner + ": das ist ein Ordner"},
+        {datei + "/sieb.tmp", LeseErgebnis::NichtGeoeffnet,
+         "ERROR 7071\n\n[" + datei + "/sieb.tmp" + nichtGeoeffnet + datei +
+             "/sieb.tmp: ein Teil des Pfades ist kein Ordner"},
+        {kurz, LeseErgebnis::ZuKurz,
+         "ERROR 7072\n\n [" + kurz + "] Inhalt von  konnte nicht gelesen werden.\n\n" + kurz +
+             ": nur 20 Zeilen, gebraucht werden 31"},
+    };
+    for (const Lesen &l : lesen) {
+        CVersuch v;
+        bool nurLesen = false;
+        std::string grund;
+        EXPECT_EQ(LeseAustauschDatei(l.pfad, v, nurLesen, &grund), l.ergebnis) << l.pfad;
+        EXPECT_EQ(LeseFehlertext(l.ergebnis, l.pfad, grund), l.text);
+    }
+
+    const std::string nichtGeschrieben = "] konnte nicht zum Schreiben geöffnet werden.\n\n";
+    const std::pair<std::string, std::string> schreiben[] = {
+        {ordner, ordner + ": keine gewöhnliche Datei"},
+        {datei + "/sieb.tmp", datei + "/sieb.tmp: ein Teil des Pfades ist kein Ordner"},
+        {schreibgeschuetzt, schreibgeschuetzt + ": Die Datei ist schreibgeschützt."},
+    };
+    CVersuch v;
+    for (const auto &[pfad, warum] : schreiben) {
+        std::string grund;
+        EXPECT_FALSE(SchreibeAustauschDatei(pfad, v, &grund)) << pfad;
+        EXPECT_EQ(SchreibFehlertext(pfad, grund),
+                  "ERROR 8118\n\n[" + pfad + nichtGeschrieben + warum);
+    }
 }
 
 TEST(Austausch, FlagsFromTheRecord)

@@ -10,15 +10,66 @@ TEST_F(Grado1Lauf, UnreadableFileIsReportedAndAnsweredNotSaved)
 {
     EXPECT_EQ(Starte({}, ""),
               (std::vector<std::string>{"ERROR 7071||[] konnte nicht geöffnet werden.|Siebprogramm "
-                                        "wird beendet."}));
+                                        "wird beendet.||kein Dateiname"}));
     EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
 
     pmtest::writeBytes(SiebTmp(), Datei("", 20));
     m_antworten.clear();
     EXPECT_EQ(Starte({"\"" + SiebTmp() + "\""}, ""),
               (std::vector<std::string>{"ERROR 7072|| [" + SiebTmp() +
-                                        "] Inhalt von  konnte nicht gelesen werden."}));
+                                        "] Inhalt von  konnte nicht gelesen werden.||" + SiebTmp() +
+                                        ": nur 20 Zeilen, gebraucht werden 31"}));
     EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
+
+    // A folder where the file should be: refused for root as for anybody.
+    fs::remove(SiebTmp());
+    fs::create_directory(SiebTmp());
+    m_antworten.clear();
+    EXPECT_EQ(Starte({SiebTmp()}, ""),
+              (std::vector<std::string>{"ERROR 7071||[" + SiebTmp() +
+                                        "] konnte nicht geöffnet werden.|Siebprogramm wird "
+                                        "beendet.||" +
+                                        SiebTmp() + ": das ist ein Ordner"}));
+    EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
+}
+
+// A save that fails names its reason after the message's own text, and the close answers that
+// nothing was saved.
+TEST_F(Grado1Lauf, AFailedSaveSaysWhy)
+{
+    const fs::path daten = fs::path(SiebTmp()).parent_path();
+    struct Fall
+    {
+        const char *name;
+        bool ordnerSchreibgeschuetzt; // else the file is
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {"read-only file", false, SiebTmp() + ": Die Datei ist schreibgeschützt."},
+        {"read-only data folder", true,
+         "Im Ordner " + daten.string() +
+             " lässt sich keine temporäre Datei anlegen: Zugriff verweigert"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.ordnerSchreibgeschuetzt && ::geteuid() == 0)
+            continue; // root writes into any folder
+        pmtest::writeBytes(SiebTmp(), Datei("35~W"));
+        const fs::path gesperrt = f.ordnerSchreibgeschuetzt ? daten : fs::path(SiebTmp());
+        const fs::perms vorher = fs::status(gesperrt).permissions();
+        fs::permissions(gesperrt,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        m_antworten.clear();
+        const std::vector<std::string> boxen =
+            Starte({SiebTmp()}, "feld 9 a~b\nbefehl 32773\nschliessen\n");
+        fs::permissions(gesperrt, vorher);
+        EXPECT_EQ(boxen, (std::vector<std::string>{
+                             "ERROR 8118||[" + SiebTmp() +
+                             "] konnte nicht zum Schreiben geöffnet werden.||" + f.grund}));
+        EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
+        EXPECT_EQ(pmtest::readBytes(SiebTmp()), Datei("35~W"));
+    }
 }
 
 TEST_F(Grado1Lauf, SaveWritesExactly31LinesAndTheCloseAnswersSaved)

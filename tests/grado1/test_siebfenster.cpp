@@ -294,6 +294,49 @@ TEST(SiebFenster, SaveAndCloseSeeThePage)
     EXPECT_EQ(f.zustand.m_pInhalt, nullptr);
 }
 
+// The counts and their marks belong to an evaluation: a sheet not evaluated shows none, and
+// cleared masses leave the sum of what is left.
+TEST(SiebFenster, MarksOnlyAfterAnEvaluationAndTheSumFollowsClearedMasses)
+{
+    struct Fall
+    {
+        const char *name;
+        const char *massen;
+        const char *erfuellt, *nichtErfuellt;
+    };
+    const Fall faelle[] = {
+        {"not weighed", "", "", ""},
+        {"met", "0;100;200;200;100;100;100;100;100", "1", ""},
+        {"not met", "0;200;200;200;100;100;100;100;0", "0", "1"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Trocken t(Versuch(kSiebe, f.massen, true));
+        auto &s = *t.seite;
+        const bool bewertet = *f.erfuellt != 0;
+        EXPECT_EQ(t.Text(CPropPageTrNa::kErfuellt), f.erfuellt);
+        EXPECT_EQ(s.controlShown(CPropPageTrNa::kMarkeErfuellt), bewertet);
+        EXPECT_EQ(s.controlShown(CPropPageTrNa::kMarkeNichtErfuellt), *f.nichtErfuellt != 0);
+        EXPECT_EQ(s.controlShown(CPropPageTrNa::kNichtErfuellt), *f.nichtErfuellt != 0);
+        if (*f.nichtErfuellt)
+            EXPECT_EQ(t.Text(CPropPageTrNa::kNichtErfuellt), f.nichtErfuellt);
+        if (!bewertet)
+            continue;
+        EXPECT_EQ(t.Text(CPropPage1::kNachSiebung), "1000.0");
+        s.adjustSize();
+        pmtest::SpeichereBild(s, std::string("grado1_trocken_bewertet_") + f.erfuellt);
+
+        for (int r = 0; r < 9; ++r)
+            ASSERT_TRUE(s.type(1000 + r, "")) << r;
+        EXPECT_EQ(t.Text(CPropPage1::kNachSiebung), "0.0");
+        EXPECT_EQ(t.Text(CPropPageTrNa::kErfuellt), "");
+        for (int id : {CPropPageTrNa::kMarkeErfuellt, CPropPageTrNa::kMarkeNichtErfuellt,
+                       CPropPageTrNa::kNichtErfuellt})
+            EXPECT_FALSE(s.controlShown(id)) << id;
+        pmtest::SpeichereBild(s, std::string("grado1_trocken_geleert_") + f.erfuellt);
+    }
+}
+
 // Pages and dialogs at the desktop font sizes 9 and 16: nothing clipped, a picture to look at.
 class SiebFensterAussehen : public ::testing::TestWithParam<int>
 {

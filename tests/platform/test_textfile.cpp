@@ -77,6 +77,36 @@ TEST(TextFile, ReadsOnlyRegularFiles)
     EXPECT_TRUE(bytes.empty());
 }
 
+// The reasons go into German messages, beside the path the message names already.
+TEST(TextFile, ReadReasonsAreGerman)
+{
+    FaultGuard guard;
+    pmtest::TempDir dir;
+    pmtest::writeBytes(dir / "a.txt", "abc");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const struct
+    {
+        fs::path file;
+        std::size_t limit;
+        std::string reason;
+    } cases[] = {
+        {dir / "fehlt", 100, "Datei oder Ordner nicht vorhanden"},
+        {dir.path(), 100, "das ist ein Ordner"},
+        {dir / "a.txt" / "b.txt", 100, "ein Teil des Pfades ist kein Ordner"},
+        {dir / "fifo", 100, "keine gewöhnliche Datei"},
+        {dir / "a.txt", 2, "die Datei ist zu groß"},
+    };
+    for (const auto &c : cases) {
+        std::string bytes, reason;
+        EXPECT_FALSE(pf::readBytes(c.file, bytes, c.limit, &reason)) << c.file;
+        EXPECT_EQ(reason, c.reason) << c.file;
+    }
+    pf::setSaveFault(pf::SaveFault::Read, "a.txt");
+    std::string bytes, reason;
+    EXPECT_FALSE(pf::readBytes(dir / "a.txt", bytes, 100, &reason));
+    EXPECT_EQ(reason, "Fehler beim Lesen oder Schreiben des Laufwerks");
+}
+
 TEST(SaveFile, CreatesAndReplacesKeepingRights)
 {
     pmtest::TempDir dir;
