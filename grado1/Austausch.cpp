@@ -63,7 +63,7 @@ LeseErgebnis LeseAustauschDatei(const std::string &pfad, CVersuch &versuch, bool
 
 namespace {
 
-// The reason stands apart from the message's own text, as in the main program's messages.
+// A blank line sets the reason apart from the message's own lines, which may be two.
 std::string MitGrund(std::string text, const std::string &grund)
 {
     return grund.empty() ? text : text + "\n\n" + grund;
