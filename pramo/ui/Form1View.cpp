@@ -847,4 +847,7 @@ void CForm1View::LeseSiebTmp()
     for (int z : zeilen)
         AktualisiereZeile(z);
     m_liste->viewport()->update();
+    // A sieving saved in grado1 is a stored change like any other: kept only in memory, a
+    // crash or power cut before the next save would lose it.
+    SpeichereDaten();
 }

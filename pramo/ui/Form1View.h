@@ -151,7 +151,7 @@ public:
     // "VA_GRUND", also the double click on a row.
     void OnGrunddatenTestmethode();
     // "VA_SIEBL": the hand-over to the sieve-analysis program; the read-back of its record
-    // after the answer "GESPEICHERT".
+    // after the answer "GESPEICHERT", saved with all tests at once.
     void StarteSiebprogramm();
     void LeseSiebTmp();
     void OnLoeschen();
