@@ -54,7 +54,8 @@ public:
     void SortiereListe(int art, int parameter);
     void Sortiere(int art, int parameter);
     void WendeLayoutAn(std::string breiten, std::string folge, bool zuruecksetzen);
-    // A default width of a column, at least wide enough for its heading and a typical value.
+    // A default width of a column, at least wide enough for its heading and a typical value;
+    // the test numbers' column shows every listed number whole.
     int StandardSpaltenbreite(int spalte, int breite) const;
     void OnLayoutZuruecksetzen();
     void OnSpaltenklick(int spalte);
