@@ -14,6 +14,7 @@ class CVersuch;
 // layout and the texts the list shows about its records.
 
 inline constexpr int kAnzSpalten = 17;
+inline constexpr int kSpaltePruefnummer = 0;
 inline constexpr int kSpalteStatus = 1;
 inline constexpr int kSpalteMaterial = 4;
 inline constexpr int kSpalteSiebung = 16;

@@ -16,7 +16,9 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 int g_nBemerkungZeile = -1;
 
@@ -133,6 +135,43 @@ int CExListCtrl::PassendeBreite(int spalte, std::string_view text) const
                            ? kBemerkungX + breite(Uebersetzt(5100, "i.B.")) + kRand
                            : kEinzug + breite(text) + kRand;
     return std::max(inhalt, header()->sectionSizeHint(spalte));
+}
+
+int CExListCtrl::BreitesteZelle(int spalte) const
+{
+    if (!m_pModell || m_pModell->GetAnz() == 0)
+        return 0;
+    // Shaping tens of thousands of texts would hold up the start: the sum of the characters'
+    // advances finds the widest; only that one, and texts beyond plain ASCII, are shaped whole.
+    const QFontMetricsF fm(font());
+    std::array<double, 128> vorschub;
+    vorschub.fill(-1);
+    const auto ganz = [&fm](std::string_view t) {
+        return fm.horizontalAdvance(QString::fromUtf8(t.data(), qsizetype(t.size())));
+    };
+    double breiteste = 0;
+    std::string text;
+    std::string breitesterText;
+    for (int z = 0; z < m_pModell->GetAnz(); ++z) {
+        text = ZellenText(*m_pModell->GetVersuch(z), spalte);
+        double breite = 0;
+        for (const char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b >= vorschub.size()) {
+                breite = ganz(text);
+                break;
+            }
+            if (vorschub[b] < 0)
+                vorschub[b] = fm.horizontalAdvance(QChar(b));
+            breite += vorschub[b];
+        }
+        if (breite > breiteste) {
+            breiteste = breite;
+            breitesterText = text;
+        }
+    }
+    breiteste = std::max(breiteste, ganz(breitesterText));
+    return kEinzug + static_cast<int>(std::ceil(breiteste)) + kRand;
 }
 
 pf::Color CExListCtrl::ZeilenFarbe(const CVersuch &v, bool ausgewaehlt)

@@ -33,6 +33,8 @@ public:
     // The width a column needs to show its heading and the text whole; the status column
     // needs room for its symbols up to the remark marker.
     int PassendeBreite(int spalte, std::string_view text) const;
+    // The width that shows the widest text of a column in all rows whole; 0 without rows.
+    int BreitesteZelle(int spalte) const;
 
     // One row; spalten are the label rectangles of its cells by column index.
     void DrawItem(pf::Dc &dc, const pf::Rect &zeile, std::span<const pf::Rect> spalten,

@@ -122,9 +122,9 @@ void CForm1View::onInitialUpdate()
     m_nSortSchluessel = sort[1];
     m_nSortArtVorher = sort[2];
     m_nSortSchluesselVorher = sort[3];
-    WendeLayoutAn(breiten, folge, false);
-
+    // The default widths measure the listed test numbers.
     FuelleListe();
+    WendeLayoutAn(breiten, folge, false);
     exchange(false);
 
     m_bemerkungDlg = std::make_unique<CAnzeigeBermerkungDlg>();
@@ -309,8 +309,13 @@ int CForm1View::StandardSpaltenbreite(int spalte, int breite) const
     const int skaliert = pf::scaleTextPixels(breite, m_liste->font());
     if (spalte < 0 || spalte >= kAnzSpalten)
         return skaliert;
-    return std::max(skaliert, m_liste->PassendeBreite(
-                                  spalte, kTypischeZellen[static_cast<std::size_t>(spalte)]));
+    const int passend = std::max(
+        skaliert,
+        m_liste->PassendeBreite(spalte, kTypischeZellen[static_cast<std::size_t>(spalte)]));
+    // Numbers of a lab differ only at their end: cut short, all rows would look alike.
+    if (spalte == kSpaltePruefnummer)
+        return std::max(passend, m_liste->BreitesteZelle(spalte));
+    return passend;
 }
 
 void CForm1View::OnLayoutZuruecksetzen()
@@ -847,4 +852,7 @@ void CForm1View::LeseSiebTmp()
     for (int z : zeilen)
         AktualisiereZeile(z);
     m_liste->viewport()->update();
+    // A sieving saved in grado1 is a stored change like any other: kept only in memory, a
+    // crash or power cut before the next save would lose it.
+    SpeichereDaten();
 }

@@ -54,7 +54,8 @@ public:
     void SortiereListe(int art, int parameter);
     void Sortiere(int art, int parameter);
     void WendeLayoutAn(std::string breiten, std::string folge, bool zuruecksetzen);
-    // A default width of a column, at least wide enough for its heading and a typical value.
+    // A default width of a column, at least wide enough for its heading and a typical value;
+    // the test numbers' column shows every listed number whole.
     int StandardSpaltenbreite(int spalte, int breite) const;
     void OnLayoutZuruecksetzen();
     void OnSpaltenklick(int spalte);
@@ -151,7 +152,7 @@ public:
     // "VA_GRUND", also the double click on a row.
     void OnGrunddatenTestmethode();
     // "VA_SIEBL": the hand-over to the sieve-analysis program; the read-back of its record
-    // after the answer "GESPEICHERT".
+    // after the answer "GESPEICHERT", saved with all tests at once.
     void StarteSiebprogramm();
     void LeseSiebTmp();
     void OnLoeschen();

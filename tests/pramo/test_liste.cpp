@@ -6,13 +6,16 @@
 #include "VersuchListe.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/PainterDc.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <numeric>
 
 using namespace listetest;
@@ -199,6 +202,119 @@ TEST_F(ListeTest, DefaultWidthsShowHeadingsAndTypicalValuesWhole)
         }
     }
     QApplication::setFont(vorher);
+}
+
+namespace {
+
+// Draws on a real painter as the list's delegate does and keeps what each text shows after
+// cutting.
+class GezeigteTexte : public pf::PainterDc
+{
+public:
+    using pf::PainterDc::PainterDc;
+    int textInRect(std::string_view text, pf::Rect &r, unsigned flags) override
+    {
+        for (const TextLine &zeile : layoutText(text, r, flags).lines)
+            gezeigt.push_back(zeile.shown);
+        return pf::PainterDc::textInRect(text, r, flags);
+    }
+    std::vector<std::string> gezeigt;
+};
+
+// The texts the test-number cells of all rows show.
+std::vector<std::string> GezeigteNummern(const CForm1View &ansicht)
+{
+    const CExListCtrl &liste = ansicht.GetListe();
+    const CVersuchListModel &m = ansicht.GetModell();
+    QImage bild(2000, 400, QImage::Format_RGB32);
+    QPainter maler(&bild);
+    GezeigteTexte dc(maler);
+    liste.SelectSchrift(dc);
+    for (int z = 0; z < m.GetAnz(); ++z) {
+        const QRect r = liste.visualRect(m.index(z, kSpaltePruefnummer));
+        CExListCtrl::ZeichneZelle(dc, {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
+                                  kSpaltePruefnummer, *m.GetVersuch(z), false);
+    }
+    return dc.gezeigt;
+}
+
+} // namespace
+
+// A lab's test numbers differ at their end: cut short, every row looks alike.
+TEST_F(ListeTest, DefaultWidthShowsTheLongestTestNumberWhole)
+{
+    const std::vector<std::string> nummern = {"0815-4711-26-0001", "0815-4711-2026-Nachprüfung-17",
+                                              "0815-4711-26-0002"};
+    const auto legeAn = [&] {
+        for (const std::string &nr : nummern)
+            LegeAn(
+                Versuch(nr.substr(nr.size() - 2), [&](CVersuch &v) { v.SetFeldTeil(1, 0, nr); }));
+        LegeAn(Versuch("0003"));
+        m_lauf->m_mapPruefnummern.clear();
+        m_lauf->m_mapVersuchIds.clear();
+    };
+    const QString laengste = QString::fromStdString(nummern[1]);
+    std::vector<int> kurzeNummern;
+    {
+        LegeAn({"0001", "0002"});
+        auto ansicht = Ansicht();
+        kurzeNummern = Breiten(*ansicht);
+    }
+    // Closing the view stored its widths.
+    GetProfil().WriteProfileString("Layout", "Spaltenbreiten", "");
+    legeAn();
+
+    struct Fall
+    {
+        const char *name;
+        std::function<void(CForm1View &)> vorher;
+    };
+    const Fall faelle[] = {
+        {"no stored widths", [](CForm1View &) {}},
+        {"layout reset",
+         [](CForm1View &a) {
+             a.GetListe().header()->resizeSection(kSpaltePruefnummer, 40);
+             a.OnBefehl(10007);
+         }},
+    };
+    auto ansicht = Ansicht();
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.vorher(*ansicht);
+        const CExListCtrl &liste = ansicht->GetListe();
+        // A cell's text starts 3 pixels in.
+        EXPECT_GE(liste.header()->sectionSize(kSpaltePruefnummer),
+                  3 + QFontMetrics(liste.font()).horizontalAdvance(laengste));
+        std::vector<std::string> gezeigt = GezeigteNummern(*ansicht);
+        std::sort(gezeigt.begin(), gezeigt.end());
+        std::vector<std::string> alle = nummern;
+        alle.push_back("7-12-0003");
+        std::sort(alle.begin(), alle.end());
+        EXPECT_EQ(gezeigt, alle);
+        // The other columns keep their defaults.
+        const std::vector<int> breiten = Breiten(*ansicht);
+        EXPECT_EQ(std::vector<int>(breiten.begin() + 1, breiten.end()),
+                  std::vector<int>(kurzeNummern.begin() + 1, kurzeNummern.end()));
+    }
+    if (const char *ordner = std::getenv("PM_BILDER")) {
+        legeAn();
+        CMainFrame frame(*m_lauf, m_einst);
+        frame.resize(1280, 800);
+        frame.show();
+        frame.grab().save(QString("%1/liste_lange_nummern.png").arg(ordner));
+    }
+}
+
+// A width the user stored stays, however long the numbers.
+TEST_F(ListeTest, AStoredWidthOfTheTestNumbersIsKept)
+{
+    LegeAn(
+        Versuch("17", [](CVersuch &v) { v.SetFeldTeil(1, 0, "0815-4711-2026-Nachprüfung-17"); }));
+    GetProfil().WriteProfileString("Layout", "Spaltenbreiten",
+                                   "90;147;67;76;200;96;77;77;74;66;69;81;68;75;75;75;75;");
+    auto ansicht = Ansicht();
+    EXPECT_EQ(Breiten(*ansicht)[kSpaltePruefnummer], 90);
+    EXPECT_EQ(Breiten(*ansicht)[4], 200);
 }
 
 TEST(VersuchListe, LayoutAndSortOrderTexts)

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <list>
 #include <optional>
+#include <regex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -144,7 +145,7 @@ TEST_F(SiebTest, HandOverWritesTheFileStartsOnceAndGoesInactive)
     EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconExclamation);
 }
 
-TEST_F(SiebTest, SavedAnswerTakesTheRecordBackWithoutSaving)
+TEST_F(SiebTest, SavedAnswerTakesTheRecordBackAndSavesAllTests)
 {
     CVersuch &v = Zeile(Ansicht(), 1);
     v.SetFeld(31, "f31");
@@ -169,12 +170,43 @@ TEST_F(SiebTest, SavedAnswerTakesTheRecordBackWithoutSaving)
     EXPECT_EQ(v.GetFeldTeil(1, 6), GetHeuteDatum());
     EXPECT_EQ(v.GetFeld(31), "f31");
     EXPECT_EQ(v.GetFeld(32), "f32");
-    EXPECT_FALSE(fs::exists(daten() / "data.db"));
+    CVersuchArray gespeichert;
+    ASSERT_TRUE(LadeDatenbank(gespeichert, daten()));
+    ASSERT_EQ(gespeichert.size(), 2u);
+    EXPECT_EQ(Felder(*gespeichert[1]), Felder(v));
 
     // The token is spent: a second answer while idle changes nothing.
     SchreibeZurueck(v, {{3, "neu"}});
     Sende(token, "GESPEICHERT");
     EXPECT_EQ(v.GetFeld(3), "a~b");
+}
+
+// A save that fails after the read-back is told as every other save's failure; the record
+// stays taken over in the list.
+TEST_F(SiebTest, AFailedSaveAfterTheReadBackIsReportedAsAnyOther)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    const std::string token = Uebergib();
+    SchreibeZurueck(v, {{3, "a~b"}});
+    pf::MessageScript boxen;
+    pf::setSaveFault(pf::SaveFault::Write);
+    EXPECT_TRUE(Sende(token, "GESPEICHERT"));
+    const std::vector<pf::MessageRecord> nachAntwort = boxen.boxes();
+    boxen.clear();
+    EXPECT_FALSE(Ansicht().SpeichereDaten());
+    pf::setSaveFault(pf::SaveFault::None);
+    ASSERT_EQ(nachAntwort.size(), 1u);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    // Each attempt writes a temporary file of its own name.
+    const auto ohneTempName = [](const std::string &text) {
+        return std::regex_replace(text, std::regex("\\.tmp[0-9]+-[0-9]+ "), ".tmp ");
+    };
+    EXPECT_EQ(ohneTempName(nachAntwort[0].text), ohneTempName(boxen.boxes()[0].text));
+    EXPECT_EQ(nachAntwort[0].style, boxen.boxes()[0].style);
+    EXPECT_EQ(nachAntwort[0].text.rfind("Die Prüfdaten konnten nicht gespeichert werden:", 0), 0u);
+    EXPECT_EQ(v.GetFeld(3), "a~b");
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_FALSE(fs::exists(daten() / "data.db"));
 }
 
 // Whoever may write the data folder must not choose which record the answer replaces.
@@ -408,6 +440,38 @@ TEST_F(Grado1Test, ASievingEnteredThroughTheFourColumnAidReachesTheStore)
     EXPECT_EQ((*it)->GetFeldTeil(7, 0), v.GetFeldTeil(7, 0));
     EXPECT_EQ((*it)->GetFeldTeil(3, 8), v.GetFeldTeil(3, 8));
     EXPECT_EQ((*it)->GetFeldTeil(29, 0), token);
+}
+
+// Saved in grado1, the sieving is in data.db before anything else happens: pramo killed right
+// after the answer loses nothing.
+TEST_F(Grado1Test, ASievingSavedInGrado1IsOnDiskAtOnce)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    v.SetFeldTeil(6, 0, "8;4;2;1;0.5;0.25");
+    v.SetFeldTeil(7, 2, "1");
+    v.SetPruefartStatus("VA_SIEBL", "0");
+    v.SetFeld(31, "f31");
+    v.SetFeld(32, "f32");
+    ASSERT_TRUE(Ansicht().SpeichereDaten());
+    const CVersuch vorher = v;
+    const std::string nr = v.GetFeldTeil(1, 0);
+    Lauf("modal ok 1100=100 1101=200 1102=300 1103=200 1104=100 1105=60 1106=40\n"
+         "befehl 1310\nbefehl 32773\nschliessen\n");
+    ASSERT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    ASSERT_EQ(v.GetFeldTeil(7, 0), "100.0;200.0;300.0;200.0;100.0;60.0;40.0");
+
+    CVersuchArray gespeichert;
+    ASSERT_TRUE(LadeDatenbank(gespeichert, daten()));
+    ASSERT_EQ(gespeichert.size(), 2u);
+    const auto it = std::find_if(gespeichert.begin(), gespeichert.end(),
+                                 [&](const auto &g) { return g->GetFeldTeil(1, 0) == nr; });
+    ASSERT_NE(it, gespeichert.end());
+    // Fields 0 to 30 as grado1 gave them back, 31 and 32 as they were.
+    EXPECT_EQ(Felder(**it), Felder(v));
+    EXPECT_NE((*it)->GetFeld(3), vorher.GetFeld(3));
+    EXPECT_NE((*it)->GetFeld(29), vorher.GetFeld(29));
+    EXPECT_EQ((*it)->GetFeld(31), "f31");
+    EXPECT_EQ((*it)->GetFeld(32), "f32");
 }
 
 TEST_F(Grado1Test, Grado1KeepsItsPlaceInTheSharedProfile)
