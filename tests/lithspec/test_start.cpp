@@ -117,10 +117,10 @@ TEST_F(ErsterStart, TheWindowOpensOnTheScreenWithEveryButton)
     pmtest::ErwarteErstenPlatz(frame, "lithspec_erster_start");
     const QRect bereich = frame.screen()->availableGeometry();
     CLithspecView &ansicht = *frame.GetAnsicht();
-    for (int id : {CLithspecView::IDC_NEU, CLithspecView::IDC_AENDERN,
-                   CLithspecView::IDC_DUPLIZIEREN, CLithspecView::IDC_LOESCHEN,
-                   CLithspecView::IDC_DATENBLATT, CLithspecView::IDC_UEBERSICHT,
-                   CLithspecView::IDC_BEENDEN}) {
+    for (int id :
+         {CLithspecView::IDC_NEU, CLithspecView::IDC_AENDERN, CLithspecView::IDC_DUPLIZIEREN,
+          CLithspecView::IDC_LOESCHEN, CLithspecView::IDC_DATENBLATT, CLithspecView::IDC_UEBERSICHT,
+          CLithspecView::IDC_BEENDEN}) {
         QWidget *knopf = ansicht.control(id);
         SCOPED_TRACE(knopf->objectName().toStdString() + " " + std::to_string(id));
         EXPECT_TRUE(knopf->isVisible());

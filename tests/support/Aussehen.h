@@ -84,9 +84,9 @@ inline void ErwarteNichtsAbgeschnitten(const pf::ControlHost &host,
 // direction in which even its minimum size (frame included) is larger, at the area's edge.
 inline void ErwarteImBereich(const QRect &rahmen, const QSize &mindest, const QRect &bereich)
 {
-    SCOPED_TRACE(testing::Message() << "frame " << rahmen.x() << "," << rahmen.y() << " "
-                                    << rahmen.width() << "x" << rahmen.height() << " in "
-                                    << bereich.width() << "x" << bereich.height());
+    SCOPED_TRACE(testing::Message()
+                 << "frame " << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x"
+                 << rahmen.height() << " in " << bereich.width() << "x" << bereich.height());
     if (mindest.width() <= bereich.width()) {
         EXPECT_GE(rahmen.left(), bereich.left());
         EXPECT_LE(rahmen.right(), bereich.right());
@@ -116,10 +116,10 @@ inline void ErwarteErstenPlatz(QWidget &fenster, const std::string &name)
     QApplication::processEvents();
     const QRect rahmen = fenster.frameGeometry();
     const QRect innen = fenster.geometry();
-    const QMargins rand(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
-                        rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
+    const QMargins raender(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
+                           rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
     const QSize mindest =
-        fenster.minimumSize().expandedTo(fenster.minimumSizeHint()).grownBy(rand);
+        fenster.minimumSize().expandedTo(fenster.minimumSizeHint()).grownBy(raender);
     ErwarteImBereich(rahmen, mindest, fenster.screen()->availableGeometry());
     SpeichereBild(fenster, name + "_" + BildschirmGroesse(fenster));
 }

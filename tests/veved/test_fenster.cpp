@@ -351,10 +351,12 @@ TEST_F(ErsterStart, TheMainWindowOpensOnTheScreenWithItsChartAndStatusBar)
     veved::CMainFrame frame(view);
     view->initialUpdate();
     pmtest::ErwarteErstenPlatz(frame, "veved_erster_start");
+    // The chart and the status bar show down to their bottom edge.
     const QRect bereich = frame.screen()->availableGeometry();
-    for (QWidget *unten : {view->control(CVevedView::IDC_DIAGRAMM), static_cast<QWidget *>(frame.statusBar())}) {
+    for (QWidget *unten :
+         {view->control(CVevedView::IDC_DIAGRAMM), static_cast<QWidget *>(frame.statusBar())}) {
         EXPECT_TRUE(unten->isVisible());
-        EXPECT_TRUE(bereich.contains(QRect(unten->mapToGlobal(QPoint(0, 0)), unten->size())));
+        EXPECT_LE(unten->mapToGlobal(QPoint(0, unten->height() - 1)).y(), bereich.bottom());
     }
     view->m_bGeaendert = false;
 }

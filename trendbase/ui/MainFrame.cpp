@@ -258,13 +258,12 @@ void CMainFrame::OrdneUeberlappendAn()
         return;
     QStyleOptionTitleBar titel;
     titel.initFrom(fenster.front());
-    const int stufe = std::max(
-        1, fenster.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titel, fenster.front()));
+    const int stufe = std::max(1, fenster.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                        &titel, fenster.front()));
     // As many steps as leave each window two thirds of the area; further windows start again
     // at the top left.
     const QSize bereich = m_mdi->viewport()->size();
-    const int plaetze =
-        1 + std::max(0, std::min(bereich.width(), bereich.height()) / 3 / stufe);
+    const int plaetze = 1 + std::max(0, std::min(bereich.width(), bereich.height()) / 3 / stufe);
     const int stufen = std::min(static_cast<int>(fenster.size()), plaetze) - 1;
     const QSize groesse(bereich.width() - stufen * stufe, bereich.height() - stufen * stufe);
     for (std::size_t i = 0; i < fenster.size(); ++i) {

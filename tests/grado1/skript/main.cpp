@@ -173,10 +173,9 @@ void Platz(grado1::CMainFrame &frame, const std::string &name)
     Protokolliere("bereich:" + Zahlen({b.x(), b.y(), b.width(), b.height()}));
     if (const char *ordner = std::getenv("GRADO1_BILDER")) {
         const QSize s = frame.screen()->geometry().size();
-        const std::string datei = name + "_" + std::to_string(s.width()) + "x" +
-                                  std::to_string(s.height()) + ".png";
-        frame.grab().save(
-            QString::fromStdString((std::filesystem::path(ordner) / datei).string()));
+        const std::string datei =
+            name + "_" + std::to_string(s.width()) + "x" + std::to_string(s.height()) + ".png";
+        frame.grab().save(QString::fromStdString((std::filesystem::path(ordner) / datei).string()));
     }
 }
 
