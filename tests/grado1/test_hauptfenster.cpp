@@ -182,6 +182,11 @@ TEST_F(Grado1Lauf, PrinterSetupPrintsNothingAndTheNextPrintsUseItsChoice)
 TEST_F(Grado1Lauf, TheFourTabsShowWholeAtSmallAndLargeFonts)
 {
     pmtest::ScopedEnv bilder("GRADO1_BILDER", fs::temp_directory_path().string());
+    // A screen larger than the window at 16 pt, which would otherwise be fitted to the screen.
+    pmtest::writeBytes(m_tmp / "gross.json", "{\"screens\": [{\"name\": \"gross\", \"x\": 0, "
+                                             "\"y\": 0, \"width\": 2560, \"height\": 1600}]}");
+    pmtest::ScopedEnv bildschirm("QT_QPA_PLATFORM",
+                                 "offscreen:configfile=" + (m_tmp / "gross.json").string());
     for (const char *punkte : {"9", "16"}) {
         pmtest::ScopedEnv schrift("GRADO1_SCHRIFT", punkte);
         pmtest::writeBytes(SiebTmp(), Datensatz([](CVersuch &v) {
