@@ -3,6 +3,7 @@
 #include "LithspecView.h"
 #include "MaterialDef.h"
 #include "MaterialListCtrl.h"
+#include "platform/Codec.h"
 #include "platform/MessageBox.h"
 
 #include "lithspec_support.h"
@@ -110,8 +111,10 @@ TEST_F(Start, PlacementIsKeptInLayoutLithspec)
 TEST_F(ErsterStart, TheWindowOpensOnTheScreenWithEveryButton)
 {
     GetProfil().SetIniDatei(m_dir.path() / "pramo.ini");
-    Definitionen({"{0}{SDM-240101120000123|Kies 0/16 gewaschen, Lieferwerk Nord||||}{1|0.02|100.0}"
-                  "{Gesteinskörnung|TL Gestein-StB|Erstprüfung||}{}{}{}"});
+    // The file is code page 1252, as the program writes it.
+    Definitionen({pf::utf8ToCp1252(
+        "{0}{SDM-240101120000123|Kies 0/16 gewaschen, Lieferwerk Nord||||}{1|0.02|100.0}"
+        "{Gesteinskörnung|TL Gestein-StB|Erstprüfung||}{}{}{}")});
     ASSERT_TRUE(Starte());
     CMainFrame &frame = *m_lauf->Hauptfenster();
     pmtest::ErwarteErstenPlatz(frame, "lithspec_erster_start");
