@@ -10,9 +10,11 @@ function(pm_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# pm_test(name [LIBS ...]): one GoogleTest program of every .cpp in the current folder.
+# pm_test(name [LIBS ...] [BILDSCHIRM filter]): one GoogleTest program of every .cpp in the
+# current folder. The tests that BILDSCHIRM matches run once more on every screen size of
+# PM_TEST_BILDSCHIRME (offscreen screens from tests/CMakeLists.txt), named with "@" and the size.
 function(pm_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BILDSCHIRM" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -24,4 +26,17 @@ function(pm_test name)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     PROPERTIES ENVIRONMENT "${PM_TEST_ENV}")
+  if(ARG_BILDSCHIRM)
+    foreach(groesse ${PM_TEST_BILDSCHIRME})
+      set(env ${PM_TEST_ENV})
+      list(TRANSFORM env REPLACE "^QT_QPA_PLATFORM=.*$"
+           "QT_QPA_PLATFORM=offscreen:configfile=${PM_TEST_BILDSCHIRM_${groesse}}")
+      gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        TEST_FILTER ${ARG_BILDSCHIRM}
+        TEST_SUFFIX "@${groesse}"
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+        PROPERTIES ENVIRONMENT "${env}")
+    endforeach()
+  endif()
 endfunction()

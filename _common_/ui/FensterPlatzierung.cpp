@@ -2,13 +2,80 @@
 
 #include "AppEinstellungen.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
+
 constexpr const char *kSchluessel[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
+
+QMargins Rahmen(const QWidget &fenster)
+{
+    const QWindow *w = fenster.windowHandle();
+    return w ? w->frameMargins() : QMargins();
+}
+
+const QScreen *BildschirmUnter(const QPoint &punkt)
+{
+    const QScreen *bildschirm = QGuiApplication::screenAt(punkt);
+    return bildschirm ? bildschirm : QGuiApplication::primaryScreen();
+}
+
+QSize MindestGroesse(const QWidget &fenster)
+{
+    return fenster.minimumSize().expandedTo(fenster.minimumSizeHint());
+}
+
+// The window with its frame moved, and shrunk where it must, into the available area; left
+// where the window system put it when it fits there already.
+void PasseMitRahmenEin(QWidget &fenster)
+{
+    const QMargins rahmen = Rahmen(fenster);
+    const QRect aussen = fenster.geometry().marginsAdded(rahmen);
+    const QScreen *bildschirm = BildschirmUnter(aussen.center());
+    if (!bildschirm)
+        return;
+    QRect bereich = bildschirm->availableGeometry();
+    if (bereich.contains(aussen))
+        return;
+    bereich.setSize(bereich.size().expandedTo(MindestGroesse(fenster).grownBy(rahmen)));
+    const QRect platz = PasseInBereich(aussen, bereich);
+    // A top-level window's position is the one of its frame.
+    fenster.move(platz.topLeft());
+    fenster.resize(platz.size().shrunkBy(rahmen));
+}
+
+// Where the frame is only known once the window shows (a window manager adds it around the
+// mapped window), the fit is done again when it first is.
+class RahmenWaechter : public QObject
+{
+public:
+    explicit RahmenWaechter(QWidget &fenster) : QObject(&fenster)
+    {
+        fenster.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        const QEvent::Type art = ereignis->type();
+        if (art != QEvent::Move && art != QEvent::Resize && art != QEvent::Show)
+            return false;
+        auto &fenster = static_cast<QWidget &>(*objekt);
+        if (!fenster.isVisible() || Rahmen(fenster).isNull())
+            return false;
+        fenster.removeEventFilter(this);
+        deleteLater();
+        if (fenster.windowState() == Qt::WindowNoState)
+            PasseMitRahmenEin(fenster);
+        return false;
+    }
+};
+
 } // namespace
 
 QRect PasseInBereich(const QRect &fenster, const QRect &bereich)
@@ -22,16 +89,22 @@ QRect PasseInBereich(const QRect &fenster, const QRect &bereich)
 
 QRect PlatzAufBildschirm(const QWidget &fenster, const QRect &platz)
 {
-    const QScreen *bildschirm = QGuiApplication::screenAt(platz.center());
-    if (!bildschirm)
-        bildschirm = QGuiApplication::primaryScreen();
+    const QScreen *bildschirm = BildschirmUnter(platz.center());
     if (!bildschirm)
         return platz;
     // Shrunk no further than its content needs: on a smaller screen the top left shows.
     QRect bereich = bildschirm->availableGeometry();
-    bereich.setSize(
-        bereich.size().expandedTo(fenster.minimumSize()).expandedTo(fenster.minimumSizeHint()));
+    bereich.setSize(bereich.size().expandedTo(MindestGroesse(fenster)));
     return PasseInBereich(platz, bereich);
+}
+
+void PasseErstenPlatzEin(QWidget &fenster)
+{
+    // The frame's margins, where the platform knows them before the window shows.
+    fenster.winId();
+    PasseMitRahmenEin(fenster);
+    if (Rahmen(fenster).isNull())
+        new RahmenWaechter(fenster);
 }
 
 void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion)
@@ -43,16 +116,18 @@ void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektio
         werte[i] = profil.GetProfileInt(sektion, kSchluessel[i], -1);
         gespeichert = werte[i] != -1;
     }
-    if (gespeichert && werte[4] > werte[2] && werte[5] > werte[3]) {
-        const QRect platz(QPoint(werte[2], werte[3]), QPoint(werte[4] - 1, werte[5] - 1));
-        fenster.setGeometry(PlatzAufBildschirm(fenster, platz));
-        const int zeigen = werte[1];
-        if (zeigen == 3)
-            fenster.setWindowState(Qt::WindowMaximized);
-        else if (zeigen == 2 || zeigen == 6 || zeigen == 7)
-            fenster.setWindowState(werte[0] & 2 ? Qt::WindowMinimized | Qt::WindowMaximized
-                                                : Qt::WindowMinimized);
+    if (!gespeichert || werte[4] <= werte[2] || werte[5] <= werte[3]) {
+        PasseErstenPlatzEin(fenster);
+        return;
     }
+    const QRect platz(QPoint(werte[2], werte[3]), QPoint(werte[4] - 1, werte[5] - 1));
+    fenster.setGeometry(PlatzAufBildschirm(fenster, platz));
+    const int zeigen = werte[1];
+    if (zeigen == 3)
+        fenster.setWindowState(Qt::WindowMaximized);
+    else if (zeigen == 2 || zeigen == 6 || zeigen == 7)
+        fenster.setWindowState(werte[0] & 2 ? Qt::WindowMinimized | Qt::WindowMaximized
+                                            : Qt::WindowMinimized);
 }
 
 void SpeichereFensterPlatzierung(const QWidget &fenster, std::string_view sektion)

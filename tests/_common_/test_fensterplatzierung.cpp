@@ -95,6 +95,40 @@ TEST_F(PlatzierungTest, StoredPlacementsOpenOnTheScreen)
     EXPECT_EQ(wieder.geometry(), innen);
 }
 
+TEST_F(PlatzierungTest, WithoutAStoredPlacementTheFrameOpensInsideTheArea)
+{
+    // Larger than the area, with only part of a placement stored.
+    GetProfil().WriteProfileInt("LayoutTest", "flags", 0);
+    QWidget gross;
+    gross.resize(m_bereich.width() + 300, m_bereich.height() + 100);
+    StelleFensterPlatzierungWiederHer(gross, "LayoutTest");
+    gross.show();
+    EXPECT_TRUE(m_bereich.contains(gross.frameGeometry()));
+    EXPECT_NE(gross.frameGeometry(), gross.geometry()) << "the platform draws a frame";
+    EXPECT_GE(gross.width(), m_bereich.width() - 50);
+
+    // Its content needs more than the area: the top left shows.
+    QWidget breit;
+    breit.setMinimumSize(m_bereich.width() + 100, 100);
+    breit.resize(m_bereich.width() + 200, 300);
+    breit.move(m_bereich.left() + 40, m_bereich.top() + 30);
+    StelleFensterPlatzierungWiederHer(breit, "LayoutTest");
+    breit.show();
+    EXPECT_EQ(breit.frameGeometry().left(), m_bereich.left());
+    EXPECT_EQ(breit.width(), m_bereich.width() + 100);
+    EXPECT_GE(breit.frameGeometry().top(), m_bereich.top());
+
+    // A window that fits stays where it is.
+    QWidget klein;
+    const QPoint ecke(m_bereich.left() + 50, m_bereich.top() + 40);
+    klein.move(ecke);
+    klein.resize(300, 200);
+    StelleFensterPlatzierungWiederHer(klein, "LayoutTest");
+    klein.show();
+    EXPECT_EQ(klein.frameGeometry().topLeft(), ecke);
+    EXPECT_EQ(klein.size(), QSize(300, 200));
+}
+
 TEST_F(PlatzierungTest, ADialogsStoredPlaceIsKeptOnTheScreen)
 {
     const int breite = GetBildschirmBreite();

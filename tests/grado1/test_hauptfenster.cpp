@@ -1,10 +1,12 @@
 // The main window of the real program, driven by the scripted user.
 
+#include "Aussehen.h"
 #include "Grado1Lauf.h"
 #include "Versuch.h"
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -30,6 +32,19 @@ CVersuch Gespeichert(const std::string &datei)
     EXPECT_EQ(grado1::LeseAustauschDaten(pmtest::readBytes(datei) + "31~\r\n32~\r\n", v, nurLesen),
               grado1::LeseErgebnis::Ok);
     return v;
+}
+
+// The numbers of the state line that begins with the key, empty when there is none.
+std::vector<int> Zahlen(const std::vector<std::string> &zeilen, const std::string &schluessel)
+{
+    std::vector<int> zahlen;
+    for (const std::string &z : zeilen)
+        if (z.rfind(schluessel + ":", 0) == 0) {
+            std::istringstream in(z.substr(schluessel.size() + 1));
+            for (int n = 0; in >> n;)
+                zahlen.push_back(n);
+        }
+    return zahlen;
 }
 
 bool Enthaelt(const std::vector<std::string> &zeilen, const std::string &zeile)
@@ -167,6 +182,11 @@ TEST_F(Grado1Lauf, PrinterSetupPrintsNothingAndTheNextPrintsUseItsChoice)
 TEST_F(Grado1Lauf, TheFourTabsShowWholeAtSmallAndLargeFonts)
 {
     pmtest::ScopedEnv bilder("GRADO1_BILDER", fs::temp_directory_path().string());
+    // A screen larger than the window at 16 pt, which would otherwise be fitted to the screen.
+    pmtest::writeBytes(m_tmp / "gross.json", "{\"screens\": [{\"name\": \"gross\", \"x\": 0, "
+                                             "\"y\": 0, \"width\": 2560, \"height\": 1600}]}");
+    pmtest::ScopedEnv bildschirm("QT_QPA_PLATFORM",
+                                 "offscreen:configfile=" + (m_tmp / "gross.json").string());
     for (const char *punkte : {"9", "16"}) {
         pmtest::ScopedEnv schrift("GRADO1_SCHRIFT", punkte);
         pmtest::writeBytes(SiebTmp(), Datensatz([](CVersuch &v) {
@@ -191,4 +211,22 @@ TEST_F(Grado1Lauf, OpenedAndClosedUntouchedItAsksNothing)
         EXPECT_TRUE(Starte({SiebTmp()}, "tab 2\ntab 3\nschliessen\n").empty());
         EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
     }
+}
+
+using ErsterStart = Grado1Lauf;
+
+TEST_F(ErsterStart, TheMainWindowOpensOnTheScreen)
+{
+    pmtest::ScopedEnv bilder("GRADO1_BILDER", fs::temp_directory_path().string());
+    pmtest::writeBytes(SiebTmp(), Datensatz());
+    Starte({SiebTmp()}, "platz grado1_erster_start\nschliessen\n");
+    const std::vector<std::string> zustand = Zustand();
+    const std::vector<int> r = Zahlen(zustand, "rahmen");
+    const std::vector<int> m = Zahlen(zustand, "mindest");
+    const std::vector<int> b = Zahlen(zustand, "bereich");
+    ASSERT_EQ(r.size(), 4u);
+    ASSERT_EQ(m.size(), 2u);
+    ASSERT_EQ(b.size(), 4u);
+    pmtest::ErwarteImBereich(QRect(r[0], r[1], r[2], r[3]), QSize(m[0], m[1]),
+                             QRect(b[0], b[1], b[2], b[3]));
 }

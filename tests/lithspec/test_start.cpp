@@ -1,7 +1,9 @@
 #include "AppEinstellungen.h"
+#include "Aussehen.h"
 #include "LithspecView.h"
 #include "MaterialDef.h"
 #include "MaterialListCtrl.h"
+#include "platform/Codec.h"
 #include "platform/MessageBox.h"
 
 #include "lithspec_support.h"
@@ -16,6 +18,7 @@ namespace {
 class Start : public LithspecOrdner
 {
 };
+using ErsterStart = Start;
 } // namespace
 
 TEST_F(Start, ListsTheRecordsInFileOrder)
@@ -101,6 +104,31 @@ TEST_F(Start, PlacementIsKeptInLayoutLithspec)
     pf::releaseInstanceLocks();
     ASSERT_TRUE(Starte());
     EXPECT_EQ(m_lauf->Hauptfenster()->geometry(), QRect(40, 50, 700, 400));
+    m_lauf.reset();
+    GetProfil().SetIniDatei({});
+}
+
+TEST_F(ErsterStart, TheWindowOpensOnTheScreenWithEveryButton)
+{
+    GetProfil().SetIniDatei(m_dir.path() / "pramo.ini");
+    // The file is code page 1252, as the program writes it.
+    Definitionen({pf::utf8ToCp1252(
+        "{0}{SDM-240101120000123|Kies 0/16 gewaschen, Lieferwerk Nord||||}{1|0.02|100.0}"
+        "{Gesteinskörnung|TL Gestein-StB|Erstprüfung||}{}{}{}")});
+    ASSERT_TRUE(Starte());
+    CMainFrame &frame = *m_lauf->Hauptfenster();
+    pmtest::ErwarteErstenPlatz(frame, "lithspec_erster_start");
+    const QRect bereich = frame.screen()->availableGeometry();
+    CLithspecView &ansicht = *frame.GetAnsicht();
+    for (int id :
+         {CLithspecView::IDC_NEU, CLithspecView::IDC_AENDERN, CLithspecView::IDC_DUPLIZIEREN,
+          CLithspecView::IDC_LOESCHEN, CLithspecView::IDC_DATENBLATT, CLithspecView::IDC_UEBERSICHT,
+          CLithspecView::IDC_BEENDEN}) {
+        QWidget *knopf = ansicht.control(id);
+        SCOPED_TRACE(knopf->objectName().toStdString() + " " + std::to_string(id));
+        EXPECT_TRUE(knopf->isVisible());
+        EXPECT_TRUE(bereich.contains(QRect(knopf->mapToGlobal(QPoint(0, 0)), knopf->size())));
+    }
     m_lauf.reset();
     GetProfil().SetIniDatei({});
 }

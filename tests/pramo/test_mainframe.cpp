@@ -1,5 +1,7 @@
 #include "test_liste.h"
 
+#include "Aussehen.h"
+
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "platform/TextFile.h"
@@ -7,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 
 using namespace listetest;
@@ -14,6 +17,7 @@ using namespace listetest;
 namespace {
 
 using HauptfensterTest = ListeTest;
+using ErsterStart = ListeTest;
 
 const std::string kBalken = "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!";
 
@@ -77,9 +81,8 @@ TEST_F(HauptfensterTest, StoredPlacementIsClampedToTheScreen)
         return std::make_pair(vorher, frame->geometry());
     };
 
-    // Without all six keys the window keeps the size and place the platform gives it.
+    // Without all six keys the window opens as on a first start, with its frame on the screen.
     auto [vorher, nachher] = zeige("");
-    EXPECT_EQ(nachher.size(), vorher.size());
     const QRect ohne = nachher;
     std::tie(vorher, nachher) = zeige("flags=0\r\nshowCmd=1\r\nx1=10\r\ny1=20\r\nx2=410\r\n");
     EXPECT_EQ(nachher, ohne);
@@ -106,6 +109,21 @@ TEST_F(HauptfensterTest, StoredPlacementIsClampedToTheScreen)
     EXPECT_NE(ini.find("flags=0\r\nshowCmd=1\r\nx1=50\r\ny1=60\r\nx2=550\r\ny2=460\r\n"),
               std::string::npos)
         << ini;
+}
+
+TEST_F(ErsterStart, TheMainWindowOpensOnTheScreenWithItsStatusBar)
+{
+    LegeAn({"0815-4711-26-0001", "0815-4711-26-0002"});
+    CMainFrame frame(*m_lauf, m_einst);
+    Waehle(*frame.GetAktiveAnsicht(), {1}, 1);
+    ASSERT_TRUE(frame.GetAktiveAnsicht()->fireTimer(CForm1View::kAuswahlTimer));
+    pmtest::ErwarteErstenPlatz(frame, "pramo_erster_start");
+    // The status bar is the one place that shows the whole test number.
+    QStatusBar *leiste = frame.statusBar();
+    ASSERT_TRUE(leiste->isVisible());
+    EXPECT_LE(leiste->mapToGlobal(QPoint(0, leiste->height() - 1)).y(),
+              frame.screen()->availableGeometry().bottom());
+    EXPECT_NE(frame.GetPaneText().find("7-12-0815-4711-26-0002"), std::string::npos);
 }
 
 TEST_F(HauptfensterTest, LanguageSwitchWritesTheCodeAndTranslatesTheMenu)

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
@@ -77,6 +78,50 @@ inline void ErwarteNichtsAbgeschnitten(const pf::ControlHost &host,
             EXPECT_GE(knopf->width(), knopf->fontMetrics().horizontalAdvance(gezeigt));
         }
     }
+}
+
+// Where a main window opened: with its frame inside the available area of the screen; in a
+// direction in which even its minimum size (frame included) is larger, at the area's edge.
+inline void ErwarteImBereich(const QRect &rahmen, const QSize &mindest, const QRect &bereich)
+{
+    SCOPED_TRACE(testing::Message()
+                 << "frame " << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x"
+                 << rahmen.height() << " in " << bereich.width() << "x" << bereich.height());
+    if (mindest.width() <= bereich.width()) {
+        EXPECT_GE(rahmen.left(), bereich.left());
+        EXPECT_LE(rahmen.right(), bereich.right());
+    } else {
+        EXPECT_EQ(rahmen.left(), bereich.left());
+    }
+    if (mindest.height() <= bereich.height()) {
+        EXPECT_GE(rahmen.top(), bereich.top());
+        EXPECT_LE(rahmen.bottom(), bereich.bottom());
+    } else {
+        EXPECT_EQ(rahmen.top(), bereich.top());
+    }
+}
+
+// The size of the screen a window is on, for the names of its pictures: "1280x800".
+inline std::string BildschirmGroesse(const QWidget &fenster)
+{
+    const QSize s = fenster.screen()->geometry().size();
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
+// A main window shown as on a first start: where it opened (above), and its picture as
+// <name>_<screen size>.png.
+inline void ErwarteErstenPlatz(QWidget &fenster, const std::string &name)
+{
+    fenster.show();
+    QApplication::processEvents();
+    const QRect rahmen = fenster.frameGeometry();
+    const QRect innen = fenster.geometry();
+    const QMargins raender(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
+                           rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
+    const QSize mindest =
+        fenster.minimumSize().expandedTo(fenster.minimumSizeHint()).grownBy(raender);
+    ErwarteImBereich(rahmen, mindest, fenster.screen()->availableGeometry());
+    SpeichereBild(fenster, name + "_" + BildschirmGroesse(fenster));
 }
 
 } // namespace pmtest

@@ -1,4 +1,5 @@
 #include "AppEinstellungen.h"
+#include "Aussehen.h"
 #include "BrowserDlg.h"
 #include "MainFrame.h"
 #include "PrinterSetupGuard.h"
@@ -75,6 +76,8 @@ protected:
     pmtest::TempDir m_tmp;
     CAppEinstellungen m_einstellungen;
 };
+
+using ErsterStart = Fenster;
 
 } // namespace
 
@@ -402,6 +405,53 @@ TEST_F(Fenster, ArrangeIconsLinesTheMinimisedWindowsAlongTheBottom)
     EXPECT_EQ(fenster[2]->geometry(), QRect(40, 30, 400, 300)) << "open windows stay";
     frame.grab().save(
         QString::fromStdString((fs::temp_directory_path() / "trendbase_symbole.png").string()));
+}
+
+TEST_F(Fenster, CascadeShowsEveryDocumentReadablyOneBehindTheOtherTheActiveInFront)
+{
+    CMainFrame frame;
+    frame.resize(1000, 700);
+    frame.show();
+    for (const char *name : kDateien)
+        ASSERT_TRUE(frame.OeffneDokument((stat() / name).string()));
+    QMdiArea &mdi = *frame.GetMdiArea();
+    QMdiSubWindow *aktiv = mdi.subWindowList()[1];
+    mdi.setActiveSubWindow(aktiv);
+    ASSERT_NE(frame.GetAktion(57650), nullptr);
+
+    frame.GetAktion(57650)->trigger();
+    QApplication::processEvents();
+    const QRect bereich = mdi.viewport()->rect();
+    const QList<QMdiSubWindow *> stapel = mdi.subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stapel.size(), 3);
+    EXPECT_EQ(stapel.back(), aktiv);
+    EXPECT_EQ(mdi.activeSubWindow(), aktiv);
+    for (int i = 0; i < stapel.size(); ++i) {
+        QMdiSubWindow *w = stapel[i];
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        EXPECT_FALSE(w->isMaximized());
+        EXPECT_GE(w->width(), bereich.width() / 2);
+        EXPECT_GE(w->height(), bereich.height() / 2);
+        EXPECT_TRUE(bereich.contains(w->geometry()));
+        if (i > 0) {
+            EXPECT_GT(w->x(), stapel[i - 1]->x());
+            EXPECT_GT(w->y(), stapel[i - 1]->y());
+        }
+        auto *view = dynamic_cast<trendbase::CChildFrame *>(w)->GetView();
+        QWidget *tabelle = view->control(CTrendbaseView::IDC_LISTE);
+        EXPECT_TRUE(tabelle->isVisible());
+        EXPECT_GE(tabelle->width(), bereich.width() / 3);
+        EXPECT_GE(tabelle->height(), bereich.height() / 3);
+    }
+    pmtest::SpeichereBild(frame, "trendbase_ueberlappend");
+}
+
+TEST_F(ErsterStart, TheMainWindowOpensOnTheScreen)
+{
+    CMainFrame::s_bErsteAktivierung = true;
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OeffneDokument((stat() / kDateien[0]).string()));
+    pmtest::ErwarteErstenPlatz(frame, "trendbase_erster_start");
 }
 
 TEST_F(Fenster, UnreadableStartPathIsNamedAndQuotesAreRemoved)

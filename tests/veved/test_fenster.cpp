@@ -22,6 +22,7 @@
 #include <QFocusEvent>
 #include <QPrinter>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabBar>
 #include <cmath>
 
@@ -79,6 +80,8 @@ double ErwarteterDurchgang(const std::vector<Komponente> &k, const std::vector<i
     }
     return summe / 1000;
 }
+
+using ErsterStart = Fenster;
 
 } // namespace
 
@@ -339,6 +342,23 @@ TEST_F(Fenster, FrameAsksOnCloseBoxAndKeepsItsPlacement)
     pf::MessageScript boxen({pf::Answer::No});
     EXPECT_TRUE(frame.close());
     EXPECT_EQ(GetProfil().GetProfileInt("LayoutVeved", "x1", -1), frame.normalGeometry().x());
+}
+
+TEST_F(ErsterStart, TheMainWindowOpensOnTheScreenWithItsChartAndStatusBar)
+{
+    auto *view =
+        new CVevedView(Schreibe("b.pmm", MischDatei("B", DreiKomponenten())).string(), false);
+    veved::CMainFrame frame(view);
+    view->initialUpdate();
+    pmtest::ErwarteErstenPlatz(frame, "veved_erster_start");
+    // The chart and the status bar show down to their bottom edge.
+    const QRect bereich = frame.screen()->availableGeometry();
+    for (QWidget *unten :
+         {view->control(CVevedView::IDC_DIAGRAMM), static_cast<QWidget *>(frame.statusBar())}) {
+        EXPECT_TRUE(unten->isVisible());
+        EXPECT_LE(unten->mapToGlobal(QPoint(0, unten->height() - 1)).y(), bereich.bottom());
+    }
+    view->m_bGeaendert = false;
 }
 
 TEST_F(Fenster, PrinterSetupPrintsNothingAndTheNextPrintsUseIt)

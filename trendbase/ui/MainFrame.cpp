@@ -18,6 +18,8 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <algorithm>
 #include <filesystem>
 
@@ -195,7 +197,7 @@ bool CMainFrame::OnBefehl(int id)
         OnAppAbout();
         return true;
     case 57650:
-        m_mdi->cascadeSubWindows();
+        OrdneUeberlappendAn();
         return true;
     case 57651:
         m_mdi->tileSubWindows();
@@ -239,6 +241,41 @@ bool CMainFrame::OnBefehl(int id)
     default:
         return false;
     }
+}
+
+void CMainFrame::OrdneUeberlappendAn()
+{
+    // The area's own cascade sizes each window to what its content hints, which for a view
+    // laid out by hand is a bare title bar: here every window keeps a readable size.
+    QMdiSubWindow *aktiv = m_mdi->activeSubWindow();
+    std::vector<QMdiSubWindow *> fenster;
+    for (QMdiSubWindow *w : m_mdi->subWindowList(QMdiArea::StackingOrder))
+        if (w != aktiv && w->isVisible() && !w->isMinimized())
+            fenster.push_back(w);
+    if (aktiv && aktiv->isVisible() && !aktiv->isMinimized())
+        fenster.push_back(aktiv);
+    if (fenster.empty())
+        return;
+    QStyleOptionTitleBar titel;
+    titel.initFrom(fenster.front());
+    const int stufe = std::max(1, fenster.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                        &titel, fenster.front()));
+    // As many steps as leave each window two thirds of the area; further windows start again
+    // at the top left.
+    const QSize bereich = m_mdi->viewport()->size();
+    const int plaetze = 1 + std::max(0, std::min(bereich.width(), bereich.height()) / 3 / stufe);
+    const int stufen = std::min(static_cast<int>(fenster.size()), plaetze) - 1;
+    const QSize groesse(bereich.width() - stufen * stufe, bereich.height() - stufen * stufe);
+    for (std::size_t i = 0; i < fenster.size(); ++i) {
+        QMdiSubWindow *w = fenster[i];
+        if (w->isMaximized())
+            w->showNormal();
+        const int versatz = static_cast<int>(i % static_cast<std::size_t>(plaetze)) * stufe;
+        w->setGeometry(QRect(QPoint(versatz, versatz), groesse));
+        w->raise();
+    }
+    if (aktiv)
+        m_mdi->setActiveSubWindow(aktiv);
 }
 
 void CMainFrame::OrdneSymboleAn()

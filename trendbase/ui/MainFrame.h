@@ -48,6 +48,9 @@ public:
 
     // The browser, then every chosen file as a document.
     void OnFileOpen();
+    // The open document windows one in front of the other, each a title bar lower and further
+    // right, the active one in front.
+    void OrdneUeberlappendAn();
     // The minimised document windows in a row along the bottom of the window area.
     void OrdneSymboleAn();
     void OnEinstellungenStatistiken();

@@ -15,6 +15,10 @@
 //   tab <n>                         shows tab n of the main view
 //   zustand                         writes the window's state to GRADO1_ZUSTAND
 //   bilder <name>                   grabs every tab to <name>_<tab>.png in GRADO1_BILDER
+//   platz <name>                    writes where the window opened (frame, its minimum size
+//                                   with the frame, the screen's available area) to
+//                                   GRADO1_ZUSTAND and grabs it to <name>_<screen>.png in
+//                                   GRADO1_BILDER
 //   schliessen                      closes the main window
 // GRADO1_PROTOKOLL, when set, receives the text of every message box, one "|"-joined line each.
 // GRADO1_PDF, when set, is where the print commands print to instead of asking.
@@ -38,6 +42,7 @@
 #include <QLayout>
 #include <QPixmap>
 #include <QPrinter>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <cstdlib>
@@ -147,6 +152,33 @@ void Bilder(grado1::CMainFrame &frame, const std::string &name)
     v.controlAs<QTabBar>(grado1::CGrado1View::kTabs)->setCurrentIndex(vorher);
 }
 
+std::string Zahlen(std::initializer_list<int> zahlen)
+{
+    std::string text;
+    for (int z : zahlen)
+        text += (text.empty() ? "" : " ") + std::to_string(z);
+    return text;
+}
+
+void Platz(grado1::CMainFrame &frame, const std::string &name)
+{
+    QApplication::processEvents();
+    const QRect r = frame.frameGeometry();
+    const QRect g = frame.geometry();
+    const QSize m = frame.minimumSize().expandedTo(frame.minimumSizeHint()) +
+                    QSize(r.width() - g.width(), r.height() - g.height());
+    const QRect b = frame.screen()->availableGeometry();
+    Protokolliere("rahmen:" + Zahlen({r.x(), r.y(), r.width(), r.height()}));
+    Protokolliere("mindest:" + Zahlen({m.width(), m.height()}));
+    Protokolliere("bereich:" + Zahlen({b.x(), b.y(), b.width(), b.height()}));
+    if (const char *ordner = std::getenv("GRADO1_BILDER")) {
+        const QSize s = frame.screen()->geometry().size();
+        const std::string datei =
+            name + "_" + std::to_string(s.width()) + "x" + std::to_string(s.height()) + ".png";
+        frame.grab().save(QString::fromStdString((std::filesystem::path(ordner) / datei).string()));
+    }
+}
+
 void Schritt(grado1::CFooApp &app, const std::string &zeile)
 {
     std::istringstream in(zeile);
@@ -191,6 +223,8 @@ void Schritt(grado1::CFooApp &app, const std::string &zeile)
         SchreibeZustand(*frame);
     } else if (befehl == "bilder" && frame) {
         Bilder(*frame, rest);
+    } else if (befehl == "platz" && frame) {
+        Platz(*frame, rest);
     } else if (befehl == "schliessen" && frame) {
         frame->close();
     }
