@@ -28,15 +28,13 @@ function(pm_test name)
     PROPERTIES ENVIRONMENT "${PM_TEST_ENV}")
   if(ARG_BILDSCHIRM)
     foreach(groesse ${PM_TEST_BILDSCHIRME})
-      set(env ${PM_TEST_ENV})
-      list(TRANSFORM env REPLACE "^QT_QPA_PLATFORM=.*$"
-           "QT_QPA_PLATFORM=offscreen:configfile=${PM_TEST_BILDSCHIRM_${groesse}}")
       gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         TEST_FILTER ${ARG_BILDSCHIRM}
         TEST_SUFFIX "@${groesse}"
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-        PROPERTIES ENVIRONMENT "${env}")
+        PROPERTIES ENVIRONMENT
+          "QT_QPA_PLATFORM=offscreen:configfile=${PM_TEST_BILDSCHIRM_${groesse}}")
     endforeach()
   endif()
 endfunction()
