@@ -33,17 +33,14 @@ bool leseAlles(int fd, std::string &out)
     out.clear();
     char block[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, block, sizeof block);
-        if (n == 0)
-            return true;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t n = pf::readFully(fd, block, sizeof block);
+        if (n < 0)
             return false;
-        }
         out.append(block, static_cast<std::size_t>(n));
         if (static_cast<off_t>(out.size()) > kMaxGroesse)
             return false;
+        if (static_cast<std::size_t>(n) < sizeof block)
+            return true;
     }
 }
 

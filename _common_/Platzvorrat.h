@@ -7,8 +7,18 @@
 #include <new>
 #include <sys/mman.h>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/asan_interface.h>
+// Under the address sanitizer the pools hand out places from the heap: a place reused at once
+// would hide an object freed twice or used after its place was taken again, and the leak check
+// does not look into pages of our own for the heap memory that pooled objects hold.
+#if defined(__SANITIZE_ADDRESS__)
+#define PM_ADRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PM_ADRESS_SANITIZER 1
+#endif
+#endif
+#ifndef PM_ADRESS_SANITIZER
+#define PM_ADRESS_SANITIZER 0
 #endif
 
 // Fresh anonymous memory of laenge bytes (a multiple of 2 MB) that starts on a 2 MB boundary and
@@ -45,13 +55,13 @@ public:
 
     void *Nimm()
     {
+        if constexpr (PM_ADRESS_SANITIZER)
+            return ::operator new(kGroesse);
         Eigenes &e = t_eigenes;
         if (e.rest == 0) {
             std::lock_guard lock(m_mutex);
             if (void *p = m_frei) {
-                Freigeben(p, sizeof(void *));
                 m_frei = *static_cast<void **>(p);
-                Freigeben(p, kPlatz);
                 return p;
             }
             if (m_rest < kStrecke && !NeuesStueck())
@@ -64,12 +74,13 @@ public:
         void *p = e.naechster;
         e.naechster += kPlatz;
         --e.rest;
-        Freigeben(p, kPlatz);
         return p;
     }
 
     void Gib(void *p)
     {
+        if constexpr (PM_ADRESS_SANITIZER)
+            return ::operator delete(p);
         std::lock_guard lock(m_mutex);
         GibUnverriegelt(p);
     }
@@ -100,10 +111,8 @@ private:
 
     void GibUnverriegelt(void *p)
     {
-        Freigeben(p, sizeof(void *));
         *static_cast<void **>(p) = m_frei;
         m_frei = p;
-        Sperren(p, kPlatz);
     }
 
     bool NeuesStueck()
@@ -115,23 +124,7 @@ private:
             return false;
         m_naechster = basis;
         m_rest = kStueck;
-        Sperren(m_naechster, kStueck);
         return true;
-    }
-
-    // With the address sanitizer a free place counts as freed memory, so that an object used
-    // after its deletion is still caught.
-    static void Sperren([[maybe_unused]] void *p, [[maybe_unused]] std::size_t n)
-    {
-#ifdef __SANITIZE_ADDRESS__
-        __asan_poison_memory_region(p, n);
-#endif
-    }
-    static void Freigeben([[maybe_unused]] void *p, [[maybe_unused]] std::size_t n)
-    {
-#ifdef __SANITIZE_ADDRESS__
-        __asan_unpoison_memory_region(p, n);
-#endif
     }
 
     std::mutex m_mutex;

@@ -68,9 +68,12 @@ struct CVersuch::Block
     static constexpr std::size_t kGroesse = std::size_t(32) << 20;
     static constexpr std::size_t kSeite = std::size_t(2) << 20;
 
-    // Null when the system has no memory to map; the records then keep texts of their own.
+    // Null when the system has no memory to map; the records then keep texts of their own. So
+    // they do under the address sanitizer, which then sees each text as it sees the record.
     static Block *Neu()
     {
+        if constexpr (PM_ADRESS_SANITIZER)
+            return nullptr;
         void *mapping = nullptr;
         std::size_t laenge = 0;
         char *basis = GrosseSeiten(kGroesse, mapping, laenge);

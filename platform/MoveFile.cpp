@@ -2,6 +2,7 @@
 
 #include "System.h"
 #include "TempFile.h"
+#include "TextFile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -64,16 +65,6 @@ bool schreibeAlles(int fd, const char *p, std::size_t n)
     return true;
 }
 
-// Reads into the buffer, retrying on interruption; -1 on error.
-ssize_t lies(int fd, char *puffer, std::size_t n)
-{
-    for (;;) {
-        const ssize_t r = ::read(fd, puffer, n);
-        if (r >= 0 || errno != EINTR)
-            return r;
-    }
-}
-
 // "." name ".pmmove" pid "-" n: the temporary copy of a move into this folder.
 long verschiebeProzess(std::string_view name)
 {
@@ -96,24 +87,15 @@ bool gleicheBytes(const fs::path &a, const fs::path &b)
     static constexpr std::size_t kBlock = 65536;
     std::string pa(kBlock, '\0'), pb(kBlock, '\0');
     while (gleich) {
-        const ssize_t na = lies(fa, pa.data(), kBlock);
-        ssize_t nb = 0;
-        // A read may return less than asked; fill b up to a's count.
-        while (na > 0 && nb < na) {
-            const ssize_t r = lies(fb, pb.data() + nb, std::size_t(na - nb));
-            if (r <= 0)
-                break;
-            nb += r;
-        }
+        const ssize_t na = readFully(fa, pa.data(), kBlock);
+        const ssize_t nb = readFully(fb, pb.data(), kBlock);
         if (na < 0 || nb != na || pa.compare(0, std::size_t(na), pb, 0, std::size_t(nb)) != 0) {
             gleich = false;
             break;
         }
-        if (na == 0) {
-            char rest = 0;
-            gleich = lies(fb, &rest, 1) == 0;
+        // Both ended here.
+        if (std::size_t(na) < kBlock)
             break;
-        }
     }
     if (fa >= 0)
         ::close(fa);
@@ -151,7 +133,7 @@ bool kopiereNachTemp(const fs::path &source, const fs::path &ordner, const fs::p
     bool ok = true;
     int err = 0;
     for (;;) {
-        const ssize_t r = lies(in, puffer, sizeof puffer);
+        const ssize_t r = readFully(in, puffer, sizeof puffer);
         if (r < 0) {
             ok = false;
             err = errno;

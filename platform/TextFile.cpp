@@ -209,21 +209,50 @@ bool readBytes(const fs::path &file, std::string &bytes, std::size_t maxBytes, s
     data.reserve(std::size_t(st.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t n = readFully(fd.get(), buffer, sizeof buffer);
+        if (n < 0)
             return fail(reason, systemErrorText(errno));
-        }
-        if (n == 0)
-            break;
         // The file may have grown since fstat.
         if (std::size_t(n) > maxBytes - data.size())
             return fail(reason, systemErrorText(EFBIG));
         data.append(buffer, std::size_t(n));
+        if (std::size_t(n) < sizeof buffer)
+            break;
     }
     bytes = std::move(data);
     return true;
+}
+
+namespace {
+
+ssize_t readUntilFull(int fd, char *buffer, std::size_t size, const std::uint64_t *offset)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = offset ? ::pread(fd, buffer + got, size - got, off_t(*offset + got))
+                                 : ::read(fd, buffer + got, size - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        got += std::size_t(n);
+    }
+    return ssize_t(got);
+}
+
+} // namespace
+
+ssize_t readFully(int fd, void *buffer, std::size_t size)
+{
+    return readUntilFull(fd, static_cast<char *>(buffer), size, nullptr);
+}
+
+ssize_t readFullyAt(int fd, void *buffer, std::size_t size, std::uint64_t offset)
+{
+    return readUntilFull(fd, static_cast<char *>(buffer), size, &offset);
 }
 
 std::vector<std::string> splitLines(std::string_view bytes)
@@ -514,12 +543,10 @@ bool SaveFileAsLink(const fs::path &target, const fs::path &source, std::string 
                     std::string &block = stream.block();
                     const std::size_t had = block.size();
                     block.resize(had + 65536);
-                    const ssize_t n = ::read(in.get(), block.data() + had, 65536);
+                    const ssize_t n = readFully(in.get(), block.data() + had, 65536);
                     block.resize(had + std::size_t(n > 0 ? n : 0));
-                    if (n < 0 && errno == EINTR)
-                        continue;
-                    if (n <= 0)
-                        return n == 0;
+                    if (n < 65536)
+                        return n >= 0;
                     stream.flushIfFull();
                 }
             },

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 // Plain file access shared by core and window code: no Qt here, so core files may use it.
@@ -18,6 +19,13 @@ namespace pf {
 bool readBytes(const std::filesystem::path &file, std::string &bytes,
                std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
                std::string *reason = nullptr);
+
+// Reads until size bytes are in, the file ends or a read fails, retrying interrupted reads: a
+// network or FUSE file system may hand over fewer bytes than asked in the middle of a file. The
+// count read, fewer than size only at the end of the file; -1 with errno set on a failed read.
+ssize_t readFully(int fd, void *buffer, std::size_t size);
+// The same from offset on, leaving the file position alone, so that threads may share fd.
+ssize_t readFullyAt(int fd, void *buffer, std::size_t size, std::uint64_t offset);
 
 // Lines ended by LF or CR LF; the ending is removed. A last line without ending counts, an
 // ending at the very end adds no empty line. A CR not followed by LF stays in the line.

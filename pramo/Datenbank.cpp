@@ -153,20 +153,19 @@ private:
         if (m_puffer.size() - m_ende < kStueck)
             m_puffer.resize(m_ende + kStueck);
         const std::size_t wunsch = std::size_t(std::min<std::uint64_t>(kStueck, m_bis - m_pos));
-        ssize_t n;
-        do
-            n = ::pread(m_fd, m_puffer.data() + m_ende, wunsch, off_t(m_pos));
-        while (n < 0 && errno == EINTR);
-        if (n <= 0) {
+        const ssize_t n = pf::readFullyAt(m_fd, m_puffer.data() + m_ende, wunsch, m_pos);
+        if (n < 0) {
             m_eof = true;
-            m_fehler = n < 0;
+            m_fehler = true;
             return false;
         }
         m_ende += std::size_t(n);
         m_pos += std::uint64_t(n);
-        // A short read of a regular file is its end.
         m_eof = m_pos >= m_bis || std::size_t(n) < wunsch;
-        return true;
+        // A stretch that the file ends before its boundary would hand on a cut record as whole.
+        if (std::size_t(n) < wunsch && m_bis != kBisEnde)
+            m_fehler = true;
+        return n > 0;
     }
 
     int m_fd;
@@ -422,7 +421,7 @@ std::vector<std::uint64_t> Abschnittsgrenzen(const OffeneDatei &datei)
     std::string fenster(std::size_t(1) << 16, '\0');
     for (std::size_t i = 1; i < anzahl; ++i) {
         const std::uint64_t ab = groesse * i / anzahl;
-        const ssize_t n = ::pread(datei.fd(), fenster.data(), fenster.size(), off_t(ab));
+        const ssize_t n = pf::readFullyAt(datei.fd(), fenster.data(), fenster.size(), ab);
         const std::size_t p = n > 0 ? std::string_view(fenster.data(), std::size_t(n)).find("\n00~")
                                     : std::string_view::npos;
         if (p == std::string_view::npos || ab + p + 1 <= grenzen.back())

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,9 +52,7 @@ bool LeseBrowserInfo(const std::filesystem::path &datei, std::string &info)
     bool gefunden = false;
     std::size_t start = 0;
     while (puffer.size() < kKopfGrenze) {
-        const ssize_t n = ::read(fd, block, sizeof block);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = pf::readFully(fd, block, sizeof block);
         if (n <= 0)
             break;
         puffer.append(block, std::size_t(n));
