@@ -15,6 +15,10 @@
 #include <sys/mman.h>
 #include <utility>
 
+#if PM_ADRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 // The 22 planned test methods, in the order of a new record's token list.
@@ -61,6 +65,23 @@ std::string ersetzeTrenner(std::string value)
 
 } // namespace
 
+// Under the address sanitizer a block's bytes count as freed until a text takes them and again
+// once its record lets go of them. A block hands out no place twice, so a text read after that
+// is reported, as a text of its own would be.
+void SperreText([[maybe_unused]] const char *p, [[maybe_unused]] std::size_t n)
+{
+#if PM_ADRESS_SANITIZER
+    ASAN_POISON_MEMORY_REGION(p, n);
+#endif
+}
+
+void GibTextFrei([[maybe_unused]] const char *p, [[maybe_unused]] std::size_t n)
+{
+#if PM_ADRESS_SANITIZER
+    ASAN_UNPOISON_MEMORY_REGION(p, n);
+#endif
+}
+
 // Fresh memory of a paravirtualised machine costs a trap per page on its first touch; a load of
 // 50 000 records in small pages spent most of its time there. A block asks for large pages.
 struct CVersuch::Block
@@ -68,16 +89,16 @@ struct CVersuch::Block
     static constexpr std::size_t kGroesse = std::size_t(32) << 20;
     static constexpr std::size_t kSeite = std::size_t(2) << 20;
 
-    // Null when the system has no memory to map; the records then keep texts of their own. So
-    // they do under the address sanitizer, which then sees each text as it sees the record.
+    // Null when the system has no memory to map; the records then keep texts of their own.
     static Block *Neu()
     {
-        if constexpr (PM_ADRESS_SANITIZER)
-            return nullptr;
         void *mapping = nullptr;
         std::size_t laenge = 0;
         char *basis = GrosseSeiten(kGroesse, mapping, laenge);
-        return basis ? new Block{mapping, laenge, basis} : nullptr;
+        if (!basis)
+            return nullptr;
+        SperreText(basis, kGroesse);
+        return new Block{mapping, laenge, basis};
     }
 
     char *Platz(std::size_t n)
@@ -86,6 +107,7 @@ struct CVersuch::Block
             return nullptr;
         char *p = basis + belegt;
         belegt += n;
+        GibTextFrei(p, n);
         return p;
     }
 
@@ -93,6 +115,8 @@ struct CVersuch::Block
     {
         if (--nutzer > 0)
             return;
+        // The address space may be mapped again for other memory.
+        GibTextFrei(basis, kGroesse);
         ::munmap(mapping, laenge);
         delete this;
     }
@@ -168,6 +192,7 @@ void CVersuch::GibBlockFrei()
 {
     if (!m_pBlock)
         return;
+    SperreText(m_pFremd, m_ende.back());
     m_pBlock->Frei();
     m_pBlock = nullptr;
     m_pFremd = nullptr;

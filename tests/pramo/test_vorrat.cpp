@@ -1,5 +1,6 @@
-// Under the address sanitizer records, their texts and the entries of the key sets come from the
-// heap, so that the sanitizer sees them as it sees every other object.
+// Under the address sanitizer records and the entries of the key sets come from the heap, and a
+// loaded text's place in its block counts as freed once its record lets go of it, so that the
+// sanitizer sees them as it sees every other object.
 
 #include "Datenbank.h"
 #include "Platzvorrat.h"
@@ -49,6 +50,24 @@ TEST(VorratDeathTest, ARecordDeletedTwiceOrUsedAfterItsDeletionIsReported)
             const std::string feld = Geloescht(danach)->GetFeld(0);
         },
         "AddressSanitizer: heap-use-after-free");
+    // A loaded text stands in a block that outlives its record while other records use it.
+    EXPECT_DEATH(
+        {
+            CVersuchArray gemacht(2);
+            for (auto &v : gemacht) {
+                v = std::make_unique<CVersuch>();
+                v->SetFeld(0, "0815-4711");
+            }
+            pmtest::TempDir dir;
+            pmtest::writeBytes(dir / "data.db", DatenbankInhalt(VersuchZeiger(gemacht)));
+            CVersuchArray geladen;
+            if (!LadeDatenbank(geladen, dir.path()))
+                return;
+            const std::string_view text = geladen[0]->FeldText(0);
+            geladen[0].reset();
+            const std::string gelesen(text);
+        },
+        "AddressSanitizer: use-after-poison");
 #else
     GTEST_SKIP() << "reported by the address sanitizer only";
 #endif
