@@ -82,8 +82,14 @@ public:
             return;
         std::lock_guard lock(m_mutex);
         m_written = bytes;
-        if (!m_thread.joinable())
-            m_thread = std::thread([this] { run(); });
+        if (!m_thread.joinable() && !m_refused) {
+            try {
+                m_thread = std::thread([this] { run(); });
+            } catch (const std::system_error &) {
+                // The final sync then brings the whole file to the disk.
+                m_refused = true;
+            }
+        }
         m_wake.notify_one();
     }
     // Everything is written: one more sync of the rest, without waiting for it.
@@ -134,6 +140,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::thread m_thread;
+    bool m_refused = false;
     std::uintmax_t m_written = 0;
     bool m_all = false;
     bool m_done = false;
@@ -388,8 +395,14 @@ bool replaceTarget(const Target &t, const fs::path &temp, std::string *reason)
     if (::rename(temp.c_str(), t.real.c_str()) != 0)
         return drop(t.real.string() + " lässt sich nicht ersetzen: " + systemErrorText(errno));
     syncFolder(t.folder);
-    if (old.get() >= 0)
-        std::thread([fd = old.release()] { ::close(fd); }).detach();
+    if (old.get() >= 0) {
+        try {
+            std::thread([fd = old.get()] { ::close(fd); }).detach();
+            old.release();
+        } catch (const std::system_error &) {
+            // Without a thread the old file is given back before the save returns.
+        }
+    }
     return true;
 }
 
@@ -475,7 +488,14 @@ bool SaveFile(const fs::path &target, const SaveWriter &writer, std::string *rea
         background.written(size);
         return true;
     });
-    const bool produced = writer(stream);
+    bool produced = false;
+    try {
+        produced = writer(stream);
+    } catch (...) {
+        // The writer's exception goes on to the caller, its temporary file does not.
+        drop({});
+        throw;
+    }
     if (!stream.flush())
         return drop(temp.string() + " lässt sich nicht schreiben: " + systemErrorText(writeError));
     if (!produced)

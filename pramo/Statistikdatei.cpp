@@ -523,8 +523,16 @@ public:
             if (k >= anzahl)
                 return false;
             CStueck &st = m_stuecke[k];
-            Zeilen(versuche.subspan(n * k / anzahl, n * (k + 1) / anzahl - n * k / anzahl), lauf,
-                   st.text, zeilen ? &st.lage : nullptr);
+            try {
+                Zeilen(versuche.subspan(n * k / anzahl, n * (k + 1) / anzahl - n * k / anzahl),
+                       lauf, st.text, zeilen ? &st.lage : nullptr);
+            } catch (...) {
+                // The writer waits for this piece; it must learn that the run ends here.
+                st.verloren = true;
+                st.fertig.store(true, std::memory_order_release);
+                st.fertig.notify_one();
+                throw;
+            }
             st.fertig.store(true, std::memory_order_release);
             st.fertig.notify_one();
             return true;
@@ -541,6 +549,8 @@ public:
                 while (!st.fertig.load(std::memory_order_acquire))
                     if (!baueNaechstes())
                         st.fertig.wait(false, std::memory_order_acquire);
+                if (st.verloren)
+                    return;
                 m_ausgabe(st.text);
             }
         });
@@ -558,6 +568,7 @@ private:
         std::string text;
         std::vector<std::pair<std::size_t, std::size_t>> lage;
         std::atomic<bool> fertig{false};
+        bool verloren = false;
     };
 
     void Gib()

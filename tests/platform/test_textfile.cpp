@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <new>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -303,6 +304,21 @@ TEST(SaveFile, StreamsLargeContentAndStopsWhenTheWriterFails)
         },
         &reason));
     EXPECT_EQ(pmtest::readBytes(file), expected);
+    EXPECT_EQ(folderNames(dir.path()), (Lines{"data.db"}));
+}
+
+TEST(SaveFile, AWriterThatThrowsLeavesNoTemporaryFile)
+{
+    pmtest::TempDir dir;
+    const auto file = dir / "data.db";
+    pmtest::writeBytes(file, "old");
+    EXPECT_THROW(pf::SaveFile(file,
+                              [](pf::SaveStream &out) -> bool {
+                                  out.write(std::string(2u << 20, 'x'));
+                                  throw std::bad_alloc();
+                              }),
+                 std::bad_alloc);
+    EXPECT_EQ(pmtest::readBytes(file), "old");
     EXPECT_EQ(folderNames(dir.path()), (Lines{"data.db"}));
 }
 
