@@ -64,8 +64,6 @@ std::string ersetzeTrenner(std::string value)
     return value;
 }
 
-} // namespace
-
 // Under the address sanitizer a block's bytes count as freed until a text takes them and again
 // once its record lets go of them. A block hands out no place twice, so a text read after that
 // is reported, as a text of its own would be.
@@ -82,6 +80,8 @@ void GibTextFrei([[maybe_unused]] const char *p, [[maybe_unused]] std::size_t n)
     ASAN_UNPOISON_MEMORY_REGION(p, n);
 #endif
 }
+
+} // namespace
 
 // Fresh memory of a paravirtualised machine costs a trap per page on its first touch; a load of
 // 50 000 records in small pages spent most of its time there. A block asks for large pages.
