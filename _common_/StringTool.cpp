@@ -312,6 +312,9 @@ std::size_t ZeichenAnzahl(std::string_view text)
 
 std::size_t ZeichenPosition(std::string_view text, std::size_t n)
 {
+    // Character 0 begins at byte 0: stray continuation bytes there belong to it.
+    if (n == 0)
+        return 0;
     std::size_t zeichen = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!IstFolgebyte(text[i]) && zeichen++ == n)

@@ -55,14 +55,15 @@ TEST_F(CommaLocale, ReadingNumbers)
 
 TEST_F(CommaLocale, FixedDecimalsRoundHalfAwayFromZero)
 {
-    const struct {
+    const struct
+    {
         double value;
         int decimals;
         const char *text;
     } cases[] = {
-        {12.5, 0, "13"},   {33.25, 1, "33.3"}, {-0.5, 0, "-1"},     {0.125, 2, "0.13"},
-        {2.5, 0, "3"},     {1.005, 2, "1.00"}, {3.14159, 3, "3.142"}, {-2.675, 2, "-2.67"},
-        {1e6, 1, "1000000.0"}, {0, 2, "0.00"}, {-1.25, 1, "-1.3"},
+        {12.5, 0, "13"},       {33.25, 1, "33.3"}, {-0.5, 0, "-1"},       {0.125, 2, "0.13"},
+        {2.5, 0, "3"},         {1.005, 2, "1.00"}, {3.14159, 3, "3.142"}, {-2.675, 2, "-2.67"},
+        {1e6, 1, "1000000.0"}, {0, 2, "0.00"},     {-1.25, 1, "-1.3"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
@@ -77,12 +78,13 @@ TEST_F(CommaLocale, NormaliseAndRound)
     EXPECT_DOUBLE_EQ(NormiereZahl(t, 2), 0);
     EXPECT_EQ(t, "");
 
-    const struct {
+    const struct
+    {
         const char *in;
         const char *out;
     } automatic[] = {
-        {"7.5", "7.50"},      {"99.996", "100.00"}, {"250", "250.0"},  {"5999.96", "6000.0"},
-        {"6000", "6000"},     {"12345.6", "12346"}, {"-3.333", "-3.33"},
+        {"7.5", "7.50"},  {"99.996", "100.00"}, {"250", "250.0"},    {"5999.96", "6000.0"},
+        {"6000", "6000"}, {"12345.6", "12346"}, {"-3.333", "-3.33"},
     };
     for (const auto &c : automatic) {
         std::string s = c.in;
@@ -130,9 +132,28 @@ TEST(Datum, Texts)
     // Characters, not bytes: an umlaut is one of the ten and is never cut in two.
     EXPECT_EQ(FormatDatumDeutsch("2024-0ä-31"), "31.0ä.2024");
     EXPECT_EQ(FormatDatumDeutsch("202ä01-01"), "");
-    EXPECT_EQ(ZeichenTeil("€uro-Öl", 3, 3), "o-Ö");
-    EXPECT_EQ(ZeichenTeil("ab", 1, 5), "b");
-    EXPECT_EQ(ZeichenTeil("ab", 4, 1), "");
+    const struct
+    {
+        std::string_view text;
+        std::size_t pos, n;
+        std::string_view teil;
+    } teile[] = {
+        {"€uro-Öl", 3, 3, "o-Ö"},
+        {"ab", 1, 5, "b"},
+        {"ab", 4, 1, ""},
+        // Character 0 is byte 0, with the stray continuation bytes before its first lead byte.
+        {"\x80"
+         "abcdef",
+         0, 2,
+         "\x80"
+         "ab"},
+        {"\x80\x80", 0, 1, "\x80\x80"},
+        {"\x80"
+         "abcdef",
+         1, 2, "bc"},
+    };
+    for (const auto &t : teile)
+        EXPECT_EQ(ZeichenTeil(t.text, t.pos, t.n), t.teil) << t.text << " " << t.pos << " " << t.n;
     EXPECT_EQ(GetMapWert({{"a", "1"}}, "a"), "1");
     EXPECT_EQ(GetMapWert({{"a", "1"}}, "b"), "");
 }
