@@ -1,5 +1,7 @@
 #include "Nebeneinander.h"
 
+#include "platform/Thread.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -79,15 +81,14 @@ public:
     }
 
 private:
+    // Refused, or no memory for it: the round must not be left while others run it.
     bool NeuerHelfer()
     {
-        try {
-            std::thread([this] { Warte(); }).detach();
-            return true;
-        } catch (const std::exception &) {
-            // Refused, or no memory for it: the round must not be left while others run it.
+        std::thread helfer;
+        if (!pf::startThread(helfer, [this] { Warte(); }))
             return false;
-        }
+        helfer.detach();
+        return true;
     }
 
     void Warte()
@@ -144,16 +145,14 @@ void NebeneinanderAusfuehren(std::size_t anzahl, const std::function<void(std::s
     if (!Helfer().Runde(runde, anzahl)) {
         // A round inside a round, or beside one on another thread: threads of its own, as many
         // as the system gives.
-        std::vector<std::thread> helfer;
-        helfer.reserve(anzahl - 1);
-        try {
-            while (helfer.size() + 1 < anzahl)
-                helfer.emplace_back([&runde] { runde.Mach(); });
-        } catch (const std::exception &) {
-        }
+        std::vector<std::thread> helfer(anzahl - 1);
+        for (std::thread &t : helfer)
+            if (!pf::startThread(t, [&runde] { runde.Mach(); }))
+                break;
         runde.Mach();
         for (std::thread &t : helfer)
-            t.join();
+            if (t.joinable())
+                t.join();
     }
     runde.Ende();
 }

@@ -6,6 +6,7 @@
 #include "Platzvorrat.h"
 #include "StringTool.h"
 #include "Zahlen.h"
+#include "platform/Thread.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <string_view>
 #include <sys/mman.h>
-#include <system_error>
 #include <utility>
 
 #if PM_ADRESS_SANITIZER
@@ -333,14 +333,11 @@ void CVersuchAufbau::NeuerBlock()
     m_erwartet -= n;
     // One large page at a time: the address space stays locked for one call only, and the
     // reader's own allocations must not wait for the whole block.
-    try {
-        m_vorbereitung = std::thread([basis = m_pBlock->basis, n] {
-            for (std::size_t i = 0; i < n; i += kSeite)
-                ::madvise(basis + i, kSeite, MADV_POPULATE_WRITE);
-        });
-    } catch (const std::system_error &) {
-        // Without a thread the pages are cleared as the texts reach them.
-    }
+    // Without a thread the pages are cleared as the texts reach them.
+    pf::startThread(m_vorbereitung, [basis = m_pBlock->basis, n] {
+        for (std::size_t i = 0; i < n; i += kSeite)
+            ::madvise(basis + i, kSeite, MADV_POPULATE_WRITE);
+    });
 }
 
 void CVersuchAufbau::Uebergib(CVersuch &v)

@@ -2,6 +2,7 @@
 
 #include "System.h"
 #include "TempFile.h"
+#include "Thread.h"
 
 #include <cerrno>
 #include <condition_variable>
@@ -9,7 +10,6 @@
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -82,14 +82,9 @@ public:
             return;
         std::lock_guard lock(m_mutex);
         m_written = bytes;
-        if (!m_thread.joinable() && !m_refused) {
-            try {
-                m_thread = std::thread([this] { run(); });
-            } catch (const std::system_error &) {
-                // The final sync then brings the whole file to the disk.
-                m_refused = true;
-            }
-        }
+        // Without the thread the final sync brings the whole file to the disk.
+        if (!m_thread.joinable() && !m_refused)
+            m_refused = !startThread(m_thread, [this] { run(); });
         m_wake.notify_one();
     }
     // Everything is written: one more sync of the rest, without waiting for it.
@@ -395,13 +390,11 @@ bool replaceTarget(const Target &t, const fs::path &temp, std::string *reason)
     if (::rename(temp.c_str(), t.real.c_str()) != 0)
         return drop(t.real.string() + " lässt sich nicht ersetzen: " + systemErrorText(errno));
     syncFolder(t.folder);
-    if (old.get() >= 0) {
-        try {
-            std::thread([fd = old.get()] { ::close(fd); }).detach();
-            old.release();
-        } catch (const std::system_error &) {
-            // Without a thread the old file is given back before the save returns.
-        }
+    // Without a thread the old file is given back before the save returns: the save is done.
+    std::thread closer;
+    if (old.get() >= 0 && startThread(closer, [fd = old.get()] { ::close(fd); })) {
+        closer.detach();
+        old.release();
     }
     return true;
 }

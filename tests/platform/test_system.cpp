@@ -1,8 +1,10 @@
 #include "platform/System.h"
+#include "platform/Thread.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
 #include <gtest/gtest.h>
+#include <new>
 
 #include "TestSupport.h"
 
@@ -56,4 +58,30 @@ TEST(System, ReadOnlyMeansNoWriteBits)
     EXPECT_FALSE(pf::fileExists(dir / "missing"));
     EXPECT_FALSE(pf::isReadOnly(dir / "missing"));
     EXPECT_FALSE(pf::setReadOnly(dir / "missing", false));
+}
+
+namespace {
+
+// Work whose move into a new thread fails as the thread's own allocation can.
+template <class Ausnahme> struct Unkopierbar
+{
+    Unkopierbar() = default;
+    Unkopierbar(Unkopierbar &&) { throw Ausnahme(); }
+    void operator()() const {}
+};
+
+} // namespace
+
+// A start that fails for want of memory is a refusal the caller survives, as the system's own
+// refusal is.
+TEST(System, AThreadThatCannotStartIsARefusal)
+{
+    std::thread t;
+    EXPECT_FALSE(pf::startThread(t, Unkopierbar<std::bad_alloc>()));
+    EXPECT_FALSE(t.joinable());
+
+    bool gelaufen = false;
+    ASSERT_TRUE(pf::startThread(t, [&] { gelaufen = true; }));
+    t.join();
+    EXPECT_TRUE(gelaufen);
 }
