@@ -1,6 +1,7 @@
 // The store and the statistics files where the system refuses threads: this program's
 // pthread_create fails the starts a test chooses with EAGAIN, as the limits of a container or
-// of a locked-down account do. Threads only save time; the bytes stay the same.
+// of a locked-down account do. Threads only save time; the bytes stay the same, and so do the
+// final syncs that bring a saved file to the disk (this program's fsync counts them).
 
 #include "Datenbank.h"
 #include "Statistikdatei.h"
@@ -16,9 +17,11 @@
 #include <functional>
 #include <pthread.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +34,7 @@ struct CVerweigerung
     int ab = 0;
     bool nurDiese = false;
     std::atomic<int> versuche{0};
+    std::atomic<int> dateiSyncs{0}; // fsync of a regular file, while armed
 };
 CVerweigerung g_verweigerung;
 
@@ -47,6 +51,18 @@ extern "C" int pthread_create(pthread_t *faden, const pthread_attr_t *attr, void
             return EAGAIN;
     }
     return echt(faden, attr, start, arg);
+}
+
+extern "C" int fsync(int fd)
+{
+    using Echt = int (*)(int);
+    static const Echt echt = reinterpret_cast<Echt>(::dlsym(RTLD_NEXT, "fsync"));
+    struct stat st
+    {
+    };
+    if (g_verweigerung.scharf && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        ++g_verweigerung.dateiSyncs;
+    return echt(fd);
 }
 
 namespace {
@@ -91,15 +107,17 @@ std::vector<std::string> Namen(const fs::path &ordner)
     return namen;
 }
 
-// What a child reports: how many threads it tried to start, and how its work ended.
+// What a child reports: how many threads it tried to start and files it synced.
 struct CBericht
 {
     std::atomic<int> versuche{-1};
+    std::atomic<int> dateiSyncs{-1};
 };
 
 // Runs arbeit in a child of fork whose starts of threads fail as given; arbeit's code is the
 // child's exit status. The child begins with no helpers, so each start is met again.
-int ImKind(int ab, bool nurDiese, const std::function<int()> &arbeit, int &versuche)
+int ImKind(int ab, bool nurDiese, const std::function<int()> &arbeit, int &versuche,
+           int &dateiSyncs)
 {
     auto *bericht = static_cast<CBericht *>(::mmap(
         nullptr, sizeof(CBericht), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -119,11 +137,13 @@ int ImKind(int ab, bool nurDiese, const std::function<int()> &arbeit, int &versu
         }
         g_verweigerung.scharf = false;
         bericht->versuche = g_verweigerung.versuche.load();
+        bericht->dateiSyncs = g_verweigerung.dateiSyncs.load();
         ::_exit(code);
     }
     int status = 0;
     const bool beendet = kind > 0 && ::waitpid(kind, &status, 0) == kind;
     versuche = bericht->versuche.load();
+    dateiSyncs = bericht->dateiSyncs.load();
     ::munmap(bericht, sizeof(CBericht));
     if (!beendet || !WIFEXITED(status))
         return -1; // killed: an abort, a failed sanitizer check, a hang
@@ -190,17 +210,27 @@ TEST(OhneFaeden, LoadSaveAndStatisticsFileGiveTheSameBytes)
     for (const auto &f : faelle)
         for (const bool nurDiese : {true, false}) {
             int gestartet = 0;
+            std::vector<int> syncs;
             // Until the k-th start is no longer asked for.
             for (int k = 0;; ++k) {
                 SCOPED_TRACE(std::string(f.was) + (nurDiese ? ", start " : ", starts from ") +
                              std::to_string(k) + " refused");
                 int versuche = 0;
-                ASSERT_EQ(ImKind(k, nurDiese, f.arbeit, versuche), 0);
+                int dateiSyncs = 0;
+                ASSERT_EQ(ImKind(k, nurDiese, f.arbeit, versuche, dateiSyncs), 0);
+                syncs.push_back(dateiSyncs);
                 if (k == 0)
                     gestartet = versuche;
                 if (versuche <= k)
                     break;
             }
+            // The last run refused nothing: every run with a refusal made the same final syncs,
+            // a refused background sync included. The save writes data_tmp.db, which data.db
+            // then becomes a second name of.
+            SCOPED_TRACE(f.was);
+            if (std::string_view(f.was) == "save")
+                EXPECT_EQ(syncs.back(), 1);
+            EXPECT_EQ(syncs, std::vector<int>(syncs.size(), syncs.back()));
             // The seam met the starts: the store's work always starts threads, a statistics
             // file where there is more than one processor.
             if (std::string_view(f.was) != "statistics file" ||
