@@ -3,6 +3,7 @@
 #include "LangFile.h"
 #include "Versuch.h"
 #include "platform/Codec.h"
+#include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -61,23 +62,13 @@ LeseErgebnis LeseAustauschDatei(const std::string &pfad, CVersuch &versuch, bool
     return e;
 }
 
-namespace {
-
-// A blank line sets the reason apart from the message's own lines, which may be two.
-std::string MitGrund(std::string text, const std::string &grund)
-{
-    return grund.empty() ? text : text + "\n\n" + grund;
-}
-
-} // namespace
-
 std::string LeseFehlertext(LeseErgebnis ergebnis, const std::string &pfad, const std::string &grund)
 {
     if (ergebnis == LeseErgebnis::ZuKurz)
-        return MitGrund("ERROR 7072\n\n [" + pfad + "] " +
-                            Uebersetzt(7204, "Inhalt von  konnte nicht gelesen werden."),
-                        grund);
-    return MitGrund(
+        return pf::withReason("ERROR 7072\n\n [" + pfad + "] " +
+                                  Uebersetzt(7204, "Inhalt von  konnte nicht gelesen werden."),
+                              grund);
+    return pf::withReason(
         "ERROR 7071\n\n[" + pfad + "] " +
             Uebersetzt(7203, "konnte nicht geöffnet werden.\nSiebprogramm wird beendet."),
         grund);
@@ -101,9 +92,9 @@ bool SchreibeAustauschDatei(const std::string &pfad, const CVersuch &versuch, st
 
 std::string SchreibFehlertext(const std::string &pfad, const std::string &grund)
 {
-    return MitGrund("ERROR 8118\n\n[" + pfad + "] " +
-                        Uebersetzt(7243, "konnte nicht zum Schreiben geöffnet werden."),
-                    grund);
+    return pf::withReason("ERROR 8118\n\n[" + pfad + "] " +
+                              Uebersetzt(7243, "konnte nicht zum Schreiben geöffnet werden."),
+                          grund);
 }
 
 std::string AntwortFehlertext(const std::string &pfad)

@@ -52,6 +52,11 @@ Answer defaultAnswer(unsigned style)
     return index < buttons.size() ? buttons[index] : buttons.front();
 }
 
+std::string withReason(std::string text, const std::string &reason)
+{
+    return reason.empty() ? text : text + "\n\n" + reason;
+}
+
 Answer MessageBox(const std::string &text, const std::string &caption, unsigned style,
                   QWidget *owner)
 {

@@ -49,6 +49,9 @@ struct MessageRecord
 // that cannot come.
 Answer MessageBox(const std::string &text, const std::string &caption = {}, unsigned style = MbOk,
                   QWidget *owner = nullptr);
+// A failure message with its reason, which a blank line sets apart from the message's own
+// lines (they may be two); the message alone where there is no reason.
+std::string withReason(std::string text, const std::string &reason);
 
 // Shows a box on screen and returns the answer, or nothing where no box can be shown. The window
 // layer installs the real one at start, so logic code never needs a window header for a message.

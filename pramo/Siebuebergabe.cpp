@@ -29,9 +29,10 @@ std::string SiebTmpDaten(const CVersuch &versuch)
     return daten + "35~W\r\n";
 }
 
-bool SchreibeSiebTmp(const std::filesystem::path &datei, const CVersuch &versuch)
+bool SchreibeSiebTmp(const std::filesystem::path &datei, const CVersuch &versuch,
+                     std::string *grund)
 {
-    return pf::SaveFile(datei, SiebTmpDaten(versuch));
+    return pf::SaveFile(datei, SiebTmpDaten(versuch), grund);
 }
 
 SiebTmpLesen LeseSiebTmpDaten(std::string_view bytes, CVersuch &versuch)
@@ -69,10 +70,11 @@ std::string SiebTmpFehlertext(SiebTmpLesen fehler, const std::string &pfad)
     return "ERROR 9812\n\n[" + pfad + "] " + Uebersetzt(5188, "konnte nicht geöffnet werden.");
 }
 
-std::string SiebTmpSchreibFehlertext(const std::string &pfad)
+std::string SiebTmpSchreibFehlertext(const std::string &pfad, const std::string &grund)
 {
-    return "Error 3621\n\n[" + pfad + "] " +
-           Uebersetzt(5172, "konnte nicht zum Schreiben geöffnet werden.");
+    return pf::withReason("Error 3621\n\n[" + pfad + "] " +
+                              Uebersetzt(5172, "konnte nicht zum Schreiben geöffnet werden."),
+                          grund);
 }
 
 std::string CSiebuebergabe::NeuesToken()

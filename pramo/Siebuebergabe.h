@@ -20,8 +20,10 @@ class CVersuch;
 
 // 33 field lines and the mode line "35~W".
 std::string SiebTmpDaten(const CVersuch &versuch);
-// False when the file cannot be written whole (the safe save leaves no half file).
-bool SchreibeSiebTmp(const std::filesystem::path &datei, const CVersuch &versuch);
+// False when the file cannot be written whole (the safe save leaves no half file); grund then
+// says why, in German.
+bool SchreibeSiebTmp(const std::filesystem::path &datei, const CVersuch &versuch,
+                     std::string *grund = nullptr);
 
 // FremderVersuch: the file names another record (id or test number) than the one handed over.
 enum class SiebTmpLesen { Ok, NichtGeoeffnet, ZuKurz, FremderVersuch };
@@ -33,7 +35,7 @@ SiebTmpLesen LeseSiebTmp(const std::filesystem::path &datei, CVersuch &versuch);
 SiebTmpLesen LeseSiebTmpDaten(std::string_view bytes, CVersuch &versuch);
 // "ERROR 9812 ..." or "ERROR 4545 ..." (also for another record's file) with the path.
 std::string SiebTmpFehlertext(SiebTmpLesen fehler, const std::string &pfad);
-std::string SiebTmpSchreibFehlertext(const std::string &pfad);
+std::string SiebTmpSchreibFehlertext(const std::string &pfad, const std::string &grund = {});
 
 class CSiebuebergabe
 {
@@ -48,7 +50,8 @@ public:
 
     // Starts the program with the arguments and a fresh token; on failure shows text 5149, or
     // that the answer could not be received, and returns false. ende runs once, from the event
-    // loop.
+    // loop: for an answer inside the channel's handler, and the sender is acknowledged when it
+    // returns, so whatever may wait on the disk or the user must be queued from it.
     bool Starte(const std::string &programm, const std::vector<std::string> &argumente, Ende ende);
     bool IsAktiv() const { return !m_strToken.empty(); }
     // The program of the last start still runs (it may outlive its answer a moment).

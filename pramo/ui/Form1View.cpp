@@ -808,9 +808,10 @@ void CForm1View::StarteSiebprogramm()
     m_lauf.m_pSiebVersuch = v;
     const std::string datei =
         (std::filesystem::path(m_einstellungen.m_strDatenOrdner) / "sieb.tmp").string();
-    if (!SchreibeSiebTmp(datei, *v)) {
+    std::string grund;
+    if (!SchreibeSiebTmp(datei, *v, &grund)) {
         m_lauf.m_pSiebVersuch = nullptr;
-        pf::MessageBox(SiebTmpSchreibFehlertext(datei), {}, pf::MbOk | pf::MbIconError);
+        pf::MessageBox(SiebTmpSchreibFehlertext(datei, grund), {}, pf::MbOk | pf::MbIconError);
         return;
     }
     CPramoLauf &lauf = m_lauf;
@@ -853,6 +854,9 @@ void CForm1View::LeseSiebTmp()
         AktualisiereZeile(z);
     m_liste->viewport()->update();
     // A sieving saved in grado1 is a stored change like any other: kept only in memory, a
-    // crash or power cut before the next save would lose it.
-    SpeichereDaten();
+    // crash or power cut before the next save would lose it. The save may wait on a slow share
+    // or, failing, on the user at its message, longer than grado1 waits for the acknowledgement,
+    // which goes out when this returns: it runs after, from the event loop.
+    QMetaObject::invokeMethod(
+        this, [this] { SpeichereDaten(); }, Qt::QueuedConnection);
 }

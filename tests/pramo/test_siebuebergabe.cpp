@@ -7,10 +7,13 @@
 #include "platform/System.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <list>
 #include <optional>
 #include <regex>
@@ -24,17 +27,42 @@ namespace {
 
 using pmtest::waitFor;
 
-// Sends an answer as grado1 does, from another thread, while this one runs the event loop.
-bool Sende(const std::string &token, const std::string &text)
+// While armed, a sync waits until the flag is set, at most 11 s: the disk of a network share,
+// slower than grado1 waits for its acknowledgement.
+std::atomic<const std::atomic<bool> *> g_syncWartetAuf{nullptr};
+
+} // namespace
+
+extern "C" int fsync(int fd)
 {
-    std::atomic<bool> fertig{false};
+    using Echt = int (*)(int);
+    static const Echt echt = reinterpret_cast<Echt>(::dlsym(RTLD_NEXT, "fsync"));
+    if (const std::atomic<bool> *fertig = g_syncWartetAuf.load()) {
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(11);
+        while (!*fertig && std::chrono::steady_clock::now() < ende)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return echt(fd);
+}
+
+namespace {
+
+// Sends an answer as grado1 does, from another thread, while this one runs the event loop;
+// then runs what the answer queued, as the event loop would next. fertig is set once the
+// sender knows whether it got through.
+bool Sende(const std::string &token, const std::string &text, int warteMs = 2000,
+           std::atomic<bool> *fertigSignal = nullptr)
+{
+    std::atomic<bool> eigenes{false};
+    std::atomic<bool> &fertig = fertigSignal ? *fertigSignal : eigenes;
     bool ok = false;
     std::thread t([&] {
-        ok = pf::sendToChannel(CSiebuebergabe::kTitel, token, text, 2000);
+        ok = pf::sendToChannel(CSiebuebergabe::kTitel, token, text, warteMs);
         fertig = true;
     });
-    waitFor([&] { return fertig.load(); });
+    waitFor([&] { return fertig.load(); }, warteMs + 2000);
     t.join();
+    QCoreApplication::sendPostedEvents();
     return ok;
 }
 
@@ -209,6 +237,64 @@ TEST_F(SiebTest, AFailedSaveAfterTheReadBackIsReportedAsAnyOther)
     EXPECT_FALSE(fs::exists(daten() / "data.db"));
 }
 
+// grado1 waits 10 s for the acknowledgement, and the peer 5 s for the end of its message: a save
+// on a slow share, or a failed one whose message the user has not yet closed, must not make
+// grado1 say that its answer did not arrive. The record is taken over and acknowledged first;
+// the save follows, with its own message in pramo.
+TEST_F(SiebTest, TheAcknowledgementDoesNotWaitForTheSave)
+{
+    constexpr int kGrado1WartetMs = 10000;
+    CVersuch &v = Zeile(Ansicht(), 1);
+    struct Fall
+    {
+        const char *name;
+        bool gespeichert;
+    };
+    for (const Fall f : {Fall{"a save slower than grado1 waits", true},
+                         Fall{"a failed save behind an open message", false}}) {
+        SCOPED_TRACE(f.name);
+        const std::string token = Uebergib();
+        ASSERT_FALSE(token.empty());
+        SchreibeZurueck(v, {{3, f.name}});
+        std::atomic<bool> fertig{false};
+        std::vector<pf::MessageRecord> boxen;
+        // A box stays open, its own event loop running, until the sender is done.
+        const pf::MessageResponder vorher =
+            pf::setMessageResponder([&](const pf::MessageRecord &b) {
+                boxen.push_back(b);
+                waitFor([&] { return fertig.load(); }, 11000);
+                return pf::Answer::Ok;
+            });
+        if (f.gespeichert)
+            g_syncWartetAuf = &fertig;
+        else
+            pf::setSaveFault(pf::SaveFault::Write);
+        const bool gesendet = Sende(token, "GESPEICHERT", kGrado1WartetMs, &fertig);
+        g_syncWartetAuf = nullptr;
+        pf::setSaveFault(pf::SaveFault::None);
+        pf::setMessageResponder(vorher);
+
+        EXPECT_TRUE(gesendet);
+        EXPECT_EQ(v.GetFeld(3), f.name);
+        EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+        EXPECT_EQ(Titel(), m_titel);
+        EXPECT_EQ(m_lauf->m_pDoc->IsUngesichert(), !f.gespeichert);
+        if (f.gespeichert) {
+            EXPECT_TRUE(boxen.empty());
+            CVersuchArray gespeichert;
+            ASSERT_TRUE(LadeDatenbank(gespeichert, daten()));
+            ASSERT_EQ(gespeichert.size(), 2u);
+            EXPECT_EQ(Felder(*gespeichert[1]), Felder(v));
+        } else {
+            ASSERT_EQ(boxen.size(), 1u);
+            EXPECT_EQ(boxen[0].text.rfind("Die Prüfdaten konnten nicht gespeichert werden:", 0),
+                      0u);
+            EXPECT_EQ(boxen[0].style, pf::MbOk | pf::MbIconError);
+        }
+        Beende();
+    }
+}
+
 // Whoever may write the data folder must not choose which record the answer replaces.
 TEST_F(SiebTest, AFileOfAnotherRecordIsRefused)
 {
@@ -322,16 +408,36 @@ TEST_F(SiebTest, FailuresOfTheFileAndTheStart)
     EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
     Beende();
 
-    // sieb.tmp cannot be written: nothing starts.
-    boxen.clear();
-    pf::setSaveFault(pf::SaveFault::Write, "sieb.tmp");
-    m_frame->OnBefehl(9211);
-    pf::setSaveFault(pf::SaveFault::None);
-    ASSERT_EQ(boxen.boxes().size(), 1u);
-    EXPECT_EQ(boxen.boxes()[0].text, "Error 3621\n\n[" + SiebTmp().string() +
-                                         "] konnte nicht zum Schreiben geöffnet werden.");
-    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
-    EXPECT_FALSE(m_lauf->m_siebuebergabe.IsAktiv());
+    // sieb.tmp cannot be written: nothing starts, and the message says why, in German.
+    const std::string nichtGeschrieben = "Error 3621\n\n[" + SiebTmp().string() +
+                                         "] konnte nicht zum Schreiben geöffnet werden.\n\n";
+    const struct
+    {
+        const char *name;
+        std::function<void()> stoere, behebe;
+        std::string grund; // the start of the reason
+    } schreiben[] = {
+        {"a folder in its place",
+         [&] {
+             fs::remove(SiebTmp());
+             fs::create_directory(SiebTmp());
+         },
+         [&] { fs::remove(SiebTmp()); }, SiebTmp().string() + ": keine gewöhnliche Datei"},
+        {"a full disk", [] { pf::setSaveFault(pf::SaveFault::Write, "sieb.tmp"); },
+         [] { pf::setSaveFault(pf::SaveFault::None); }, (daten() / ".sieb.tmp.tmp").string()},
+    };
+    for (const auto &f : schreiben) {
+        SCOPED_TRACE(f.name);
+        boxen.clear();
+        f.stoere();
+        m_frame->OnBefehl(9211);
+        f.behebe();
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text.rfind(nichtGeschrieben + f.grund, 0), 0u)
+            << boxen.boxes()[0].text;
+        EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+        EXPECT_FALSE(m_lauf->m_siebuebergabe.IsAktiv());
+    }
 
     // grado1 missing: only the start message.
     boxen.clear();
