@@ -1,6 +1,7 @@
 #include "FliesskoeffizientModell.h"
 #include "KristallisationModell.h"
 #include "Laenger100Modell.h"
+#include "MaterialDef.h"
 #include "OrganModell.h"
 #include "Pruefmethoden.h"
 #include "ReinheitModell.h"
@@ -170,6 +171,41 @@ TEST(SandEqModell, MeanAndSuitabilityRule)
     int t = 0, mo = 0, j = 0;
     ASSERT_TRUE(m.GetEignungsDatum(t, mo, j));
     EXPECT_EQ(t * 10000 + mo * 100 + j % 100, 10224);
+}
+
+// The data folder that ships: every material of it that plans the sand equivalent has a
+// requirement and a suitability value, so that a newcomer's first results are judged as a lab
+// sees them, met and not met, and not all "not met" for want of a requirement.
+TEST(SandEqModell, TheShippedMaterialsJudgeAsALabWould)
+{
+    std::vector<std::string> liste;
+    std::string fehler;
+    ASSERT_TRUE(LeseMaterialDefinitionen(PM_MITGELIEFERTE_DATEN, liste, fehler, false)) << fehler;
+    int geplant = 0;
+    for (const std::string &zeile : liste) {
+        // Headings and the built-in catalogue.
+        if (zeile.empty() || zeile[0] == ' ' || zeile.find("-DBDBDB-") != std::string::npos)
+            continue;
+        CVersuch v;
+        v.SetMaterialDatensatz(zeile);
+        if (v.GetNebenpruefungen().find("[VA_SANDEQ|") == std::string::npos)
+            continue;
+        ++geplant;
+        SCOPED_TRACE(zeile.substr(0, 60));
+        const struct
+        {
+            const char *h2; // of 10 cm flocculated fines
+            const char *status;
+        } faelle[] = {{"6.0", "8"}, {"1.5", "9"}};
+        for (const auto &f : faelle) {
+            CSandEqModell m;
+            m.SetEintrag(v.GetNebenpruefungEintrag("VA_SANDEQ"));
+            m.Lade(std::string("10|") + f.h2);
+            m.Berechne();
+            EXPECT_EQ(m.m_strStatus, f.status) << f.h2;
+        }
+    }
+    EXPECT_GT(geplant, 0);
 }
 
 TEST(KristallisationModell, SharesVerdictsAndDataString)
