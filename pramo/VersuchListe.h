@@ -27,9 +27,10 @@ inline constexpr int kAbsteigend = 100;
 
 inline constexpr std::string_view kStandardSpaltenbreiten =
     "83;147;67;76;200;96;77;77;74;66;69;81;68;75;75;75;75";
-// What a column typically shows: its default width shows this and its heading whole.
+// What a column typically shows: its default width shows this and its heading whole. The test
+// numbers' column shows its number after the plant's key prefix.
 inline constexpr std::array<std::string_view, kAnzSpalten> kTypischeZellen = {
-    "7-12-2026-0001",
+    "2026-0001",
     "",
     "Werkseigene Produktionskontrolle",
     "Schottertragschicht",

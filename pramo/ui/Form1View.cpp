@@ -10,6 +10,7 @@
 #include "KundenVerwaltungDlg.h"
 #include "LangFile.h"
 #include "MainFrame.h"
+#include "NeuerVersuch.h"
 #include "PramoLauf.h"
 #include "PramoWinApp.h"
 #include "ResTokenizer.h"
@@ -309,13 +310,15 @@ int CForm1View::StandardSpaltenbreite(int spalte, int breite) const
     const int skaliert = pf::scaleTextPixels(breite, m_liste->font());
     if (spalte < 0 || spalte >= kAnzSpalten)
         return skaliert;
-    const int passend = std::max(
-        skaliert,
-        m_liste->PassendeBreite(spalte, kTypischeZellen[static_cast<std::size_t>(spalte)]));
-    // Numbers of a lab differ only at their end: cut short, all rows would look alike.
-    if (spalte == kSpaltePruefnummer)
-        return std::max(passend, m_liste->BreitesteZelle(spalte));
-    return passend;
+    const std::string_view typisch = kTypischeZellen[static_cast<std::size_t>(spalte)];
+    if (spalte != kSpaltePruefnummer)
+        return std::max(skaliert, m_liste->PassendeBreite(spalte, typisch));
+    // Numbers of a lab differ only at their end: cut short, all rows would look alike. An empty
+    // list stores this width at close, so it must already fit the numbers this plant will give.
+    const std::string nummer =
+        GetSchluesselPraefix(m_lauf.m_strBetreiberNr, m_lauf.m_strWerkNr) + std::string(typisch);
+    return std::max(
+        {skaliert, m_liste->PassendeBreite(spalte, nummer), m_liste->BreitesteZelle(spalte)});
 }
 
 void CForm1View::OnLayoutZuruecksetzen()

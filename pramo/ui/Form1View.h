@@ -55,7 +55,8 @@ public:
     void Sortiere(int art, int parameter);
     void WendeLayoutAn(std::string breiten, std::string folge, bool zuruecksetzen);
     // A default width of a column, at least wide enough for its heading and a typical value;
-    // the test numbers' column shows every listed number whole.
+    // the test numbers' column shows a typical number of this plant and every listed number
+    // whole.
     int StandardSpaltenbreite(int spalte, int breite) const;
     void OnLayoutZuruecksetzen();
     void OnSpaltenklick(int spalte);

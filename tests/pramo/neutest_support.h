@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "TestSupport.h"
 
@@ -39,6 +41,17 @@ inline CMaterialDef Material(const std::string &id, const std::string &bezeichnu
     m.SetWert("SPEZ_1", "Gesteinskörnung");
     m.SetWert("SPEZ_2", "TL Gestein-StB");
     return m;
+}
+
+// The material file of the data folder, holding these materials.
+inline void SchreibeMaterialien(const std::filesystem::path &daten,
+                                const std::vector<CMaterialDef> &materialien)
+{
+    std::string text = "VERSION=001\r\nDATA_START\r\n";
+    for (const CMaterialDef &m : materialien)
+        text += pf::utf8ToCp1252(m.GetDatensatz()) + "\r\n";
+    std::filesystem::create_directories(daten / "lithspec");
+    pmtest::writeBytes(daten / "lithspec" / "material_def.dat", text + "DATA_STOP\r\n");
 }
 
 class Umgebung : public ::testing::Test
@@ -72,10 +85,7 @@ protected:
 
     void SchreibeMaterialien(const std::vector<CMaterialDef> &materialien)
     {
-        std::string text = "VERSION=001\r\nDATA_START\r\n";
-        for (const CMaterialDef &m : materialien)
-            text += pf::utf8ToCp1252(m.GetDatensatz()) + "\r\n";
-        pmtest::writeBytes(daten() / "lithspec" / "material_def.dat", text + "DATA_STOP\r\n");
+        neutest::SchreibeMaterialien(daten(), materialien);
     }
 
     std::filesystem::path programm() const { return m_tmp.path() / "bin"; }

@@ -1,9 +1,11 @@
 #include "test_liste.h"
 
 #include "Kunden.h"
+#include "NeuDlg.h"
 #include "Splash.h"
 #include "StatusSortierungDlg.h"
 #include "VersuchListe.h"
+#include "neutest_support.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/PainterDc.h"
@@ -315,6 +317,47 @@ TEST_F(ListeTest, AStoredWidthOfTheTestNumbersIsKept)
     auto ansicht = Ansicht();
     EXPECT_EQ(Breiten(*ansicht)[kSpaltePruefnummer], 90);
     EXPECT_EQ(Breiten(*ansicht)[4], 200);
+}
+
+// The empty list of a first start stores its widths at close: the next start must show the
+// numbers that were typed in between whole.
+TEST_F(ListeTest, AFirstStartStoresATestNumberWidthThatFitsThePlantsNumbers)
+{
+    m_lauf->m_strBetreiberNr = "0815";
+    m_lauf->m_strWerkNr = "4711";
+    neutest::SchreibeMaterialien(daten(), {neutest::Material("SDM-1", "Kies 0/32", "0.063 2 8")});
+    {
+        CMainFrame erster(*m_lauf, m_einst);
+        CForm1View &ansicht = *erster.GetAktiveAnsicht();
+        ASSERT_EQ(ansicht.GetModell().GetAnz(), 0);
+        for (const char *nummer : {"26-001", "26-002"}) {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                auto &dlg = w.as<CNeuDlg>();
+                dlg.setText(CNeuDlg::IDC_PRUEFNUMMER, nummer);
+                dlg.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 0);
+                dlg.press(pf::IdOk);
+            });
+            ansicht.OnNeuePruefnummer();
+        }
+        ASSERT_EQ(ansicht.GetModell().GetAnz(), 2);
+    }
+    const std::string gespeichert = GetProfil().GetProfileString("Layout", "Spaltenbreiten", "");
+    ASSERT_FALSE(gespeichert.empty());
+
+    // The next start loads the store again.
+    m_lauf->m_mapPruefnummern.clear();
+    m_lauf->m_mapVersuchIds.clear();
+    ASSERT_TRUE(m_lauf->m_pDoc->OnNewDocument());
+    CMainFrame zweiter(*m_lauf, m_einst);
+    const CForm1View &ansicht = *zweiter.GetAktiveAnsicht();
+    EXPECT_EQ(SpaltenbreitenText(Breiten(ansicht)), gespeichert);
+    std::vector<std::string> gezeigt = GezeigteNummern(ansicht);
+    std::sort(gezeigt.begin(), gezeigt.end());
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"0815-4711-26-001", "0815-4711-26-002"}));
+    if (const char *ordner = std::getenv("PM_BILDER")) {
+        zweiter.show();
+        zweiter.grab().save(QString("%1/liste_erster_start.png").arg(ordner));
+    }
 }
 
 TEST(VersuchListe, LayoutAndSortOrderTexts)
