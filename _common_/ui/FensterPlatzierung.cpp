@@ -50,31 +50,49 @@ void PasseMitRahmenEin(QWidget &fenster)
 }
 
 // Where the frame is only known once the window shows (a window manager adds it around the
-// mapped window), the fit is done again when it first is.
+// mapped window), the fit is done again when it first is. The window need not move or change
+// its size for that: a window manager may leave it where it was and put the frame around it,
+// title bar off the screen, so its showing on the screen (expose) counts as well.
 class RahmenWaechter : public QObject
 {
 public:
-    explicit RahmenWaechter(QWidget &fenster) : QObject(&fenster)
+    explicit RahmenWaechter(QWidget &fenster) : QObject(&fenster), m_fenster(fenster)
     {
         fenster.installEventFilter(this);
+        fenster.windowHandle()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
         const QEvent::Type art = ereignis->type();
-        if (art != QEvent::Move && art != QEvent::Resize && art != QEvent::Show)
+        const bool gezeigt =
+            objekt == m_fenster.windowHandle()
+                ? art == QEvent::Expose
+                : art == QEvent::Move || art == QEvent::Resize || art == QEvent::Show;
+        if (!gezeigt || !m_fenster.isVisible() || Rahmen(m_fenster).isNull())
             return false;
-        auto &fenster = static_cast<QWidget &>(*objekt);
-        if (!fenster.isVisible() || Rahmen(fenster).isNull())
-            return false;
-        fenster.removeEventFilter(this);
+        m_fenster.removeEventFilter(this);
+        m_fenster.windowHandle()->removeEventFilter(this);
         deleteLater();
-        if (fenster.windowState() == Qt::WindowNoState)
-            PasseMitRahmenEin(fenster);
+        if (m_fenster.windowState() == Qt::WindowNoState)
+            PasseMitRahmenEin(m_fenster);
         return false;
     }
+
+private:
+    QWidget &m_fenster;
 };
+
+// The frame inside the available area: at once where the platform knows it before the window
+// shows, else once the window manager has put it around the shown window.
+void PasseRahmenEin(QWidget &fenster)
+{
+    fenster.winId();
+    PasseMitRahmenEin(fenster);
+    if (Rahmen(fenster).isNull())
+        new RahmenWaechter(fenster);
+}
 
 } // namespace
 
@@ -100,11 +118,7 @@ QRect PlatzAufBildschirm(const QWidget &fenster, const QRect &platz)
 
 void PasseErstenPlatzEin(QWidget &fenster)
 {
-    // The frame's margins, where the platform knows them before the window shows.
-    fenster.winId();
-    PasseMitRahmenEin(fenster);
-    if (Rahmen(fenster).isNull())
-        new RahmenWaechter(fenster);
+    PasseRahmenEin(fenster);
 }
 
 void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion)
@@ -122,6 +136,9 @@ void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektio
     }
     const QRect platz(QPoint(werte[2], werte[3]), QPoint(werte[4] - 1, werte[5] - 1));
     fenster.setGeometry(PlatzAufBildschirm(fenster, platz));
+    // A place stored on a larger screen, or one that left no room for the frame: the title bar
+    // must stay on the screen, where the window can be moved by it.
+    PasseRahmenEin(fenster);
     const int zeigen = werte[1];
     if (zeigen == 3)
         fenster.setWindowState(Qt::WindowMaximized);

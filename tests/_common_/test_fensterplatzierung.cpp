@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -71,8 +72,12 @@ TEST_F(PlatzierungTest, StoredPlacementsOpenOnTheScreen)
         Speichere(gespeichert);
         QWidget fenster;
         StelleFensterPlatzierungWiederHer(fenster, "LayoutTest");
-        EXPECT_EQ(fenster.geometry(), PasseInBereich(gespeichert, m_bereich));
-        EXPECT_TRUE(m_bereich.contains(fenster.geometry()));
+        fenster.show();
+        // The frame with its title bar, not only the window's content, lies inside.
+        const QMargins rahmen = fenster.windowHandle()->frameMargins();
+        ASSERT_FALSE(rahmen.isNull()) << "the platform draws a frame";
+        EXPECT_EQ(fenster.frameGeometry(),
+                  PasseInBereich(gespeichert.marginsAdded(rahmen), m_bereich));
     }
 
     // Never below what the content needs: on a smaller screen the top left shows.
@@ -80,8 +85,10 @@ TEST_F(PlatzierungTest, StoredPlacementsOpenOnTheScreen)
     breit.setMinimumSize(m_bereich.width() + 100, 100);
     Speichere(QRect(m_bereich.left() + 50, m_bereich.top() + 10, m_bereich.width() + 100, 300));
     StelleFensterPlatzierungWiederHer(breit, "LayoutTest");
-    EXPECT_EQ(breit.geometry(),
-              QRect(m_bereich.left(), m_bereich.top() + 10, m_bereich.width() + 100, 300));
+    breit.show();
+    EXPECT_EQ(breit.frameGeometry().left(), m_bereich.left());
+    EXPECT_EQ(breit.geometry().top(), m_bereich.top() + 10);
+    EXPECT_EQ(breit.size(), QSize(m_bereich.width() + 100, 300));
 
     // The stored round trip: an inside placement comes back as it was.
     const QRect innen(m_bereich.left() + 20, m_bereich.top() + 30, 300, 200);

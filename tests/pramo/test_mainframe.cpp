@@ -72,12 +72,14 @@ TEST_F(HauptfensterTest, CommandsWithoutHandlerAreDisabledAndPromptsFollowTheMen
 TEST_F(HauptfensterTest, StoredPlacementIsClampedToTheScreen)
 {
     const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect aussen; // the frame of the last window shown
     const auto zeige = [&](const std::string &layout) {
         pmtest::writeBytes(daten() / "pramo.ini", "[Layout]\r\n" + layout);
         CMainFrame::s_bErsteAktivierung = true;
         auto frame = std::make_unique<CMainFrame>(*m_lauf, m_einst);
         const QRect vorher = frame->geometry();
         frame->show();
+        aussen = frame->frameGeometry();
         return std::make_pair(vorher, frame->geometry());
     };
 
@@ -90,10 +92,13 @@ TEST_F(HauptfensterTest, StoredPlacementIsClampedToTheScreen)
     std::tie(vorher, nachher) =
         zeige("flags=0\r\nshowCmd=1\r\nx1=10\r\ny1=20\r\nx2=410\r\ny2=320\r\n");
     EXPECT_EQ(nachher, QRect(10, 20, 400, 300));
-    // A window stored beyond the screen's right edge comes back whole onto the screen.
+    // A window stored beyond the screen's right edge comes back whole onto the screen, its frame
+    // included.
     std::tie(vorher, nachher) =
         zeige("flags=0\r\nshowCmd=1\r\nx1=5000\r\ny1=30\r\nx2=5300\r\ny2=330\r\n");
-    EXPECT_EQ(nachher, QRect(bildschirm.right() + 1 - 300, 30, 300, 300));
+    EXPECT_EQ(nachher.size(), QSize(300, 300));
+    EXPECT_EQ(nachher.top(), 30);
+    EXPECT_EQ(aussen.right(), bildschirm.right());
 
     // Only the first window of a run takes the stored placement; every window stores its own.
     pmtest::writeBytes(
