@@ -84,16 +84,6 @@ private:
     QWidget &m_fenster;
 };
 
-// The frame inside the available area: at once where the platform knows it before the window
-// shows, else once the window manager has put it around the shown window.
-void PasseRahmenEin(QWidget &fenster)
-{
-    fenster.winId();
-    PasseMitRahmenEin(fenster);
-    if (Rahmen(fenster).isNull())
-        new RahmenWaechter(fenster);
-}
-
 } // namespace
 
 QRect PasseInBereich(const QRect &fenster, const QRect &bereich)
@@ -116,9 +106,13 @@ QRect PlatzAufBildschirm(const QWidget &fenster, const QRect &platz)
     return PasseInBereich(platz, bereich);
 }
 
-void PasseErstenPlatzEin(QWidget &fenster)
+void PasseRahmenEin(QWidget &fenster)
 {
-    PasseRahmenEin(fenster);
+    // The frame's margins, where the platform knows them before the window shows.
+    fenster.winId();
+    PasseMitRahmenEin(fenster);
+    if (Rahmen(fenster).isNull())
+        new RahmenWaechter(fenster);
 }
 
 void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion)
@@ -131,7 +125,7 @@ void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektio
         gespeichert = werte[i] != -1;
     }
     if (!gespeichert || werte[4] <= werte[2] || werte[5] <= werte[3]) {
-        PasseErstenPlatzEin(fenster);
+        PasseRahmenEin(fenster);
         return;
     }
     const QRect platz(QPoint(werte[2], werte[3]), QPoint(werte[4] - 1, werte[5] - 1));
