@@ -31,28 +31,30 @@ QSize MindestGroesse(const QWidget &fenster)
 }
 
 // The window with its frame moved, and shrunk where it must, into the available area; left
-// where the window system put it when it fits there already.
-void PasseMitRahmenEin(QWidget &fenster)
+// where the window system put it when it fits there already. False then.
+bool PasseMitRahmenEin(QWidget &fenster)
 {
     const QMargins rahmen = Rahmen(fenster);
     const QRect aussen = fenster.geometry().marginsAdded(rahmen);
     const QScreen *bildschirm = BildschirmUnter(aussen.center());
     if (!bildschirm)
-        return;
+        return false;
     QRect bereich = bildschirm->availableGeometry();
     if (bereich.contains(aussen))
-        return;
+        return false;
     bereich.setSize(bereich.size().expandedTo(MindestGroesse(fenster).grownBy(rahmen)));
-    const QRect platz = PasseInBereich(aussen, bereich);
-    // A top-level window's position is the one of its frame.
-    fenster.move(platz.topLeft());
-    fenster.resize(platz.size().shrunkBy(rahmen));
+    // The content's place, from the frame's: a move by the frame's corner would go by the
+    // margins the widget last heard of, which lag behind the window manager's.
+    fenster.setGeometry(PasseInBereich(aussen, bereich).marginsRemoved(rahmen));
+    return true;
 }
 
 // Where the frame is only known once the window shows (a window manager adds it around the
-// mapped window), the fit is done again when it first is. The window need not move or change
-// its size for that: a window manager may leave it where it was and put the frame around it,
-// title bar off the screen, so its showing on the screen (expose) counts as well.
+// mapped window), the fit is done when it is. The window need not move or change its size for
+// that: a window manager may leave it where it was and put the frame around it, title bar off
+// the screen, so its showing on the screen (expose) counts as well. A window manager still
+// placing the window may undo a fit; the watch ends once the frame is found inside as the window
+// shows, or after a few fits, so that it never fights the window manager or, later, the user.
 class RahmenWaechter : public QObject
 {
 public:
@@ -66,22 +68,35 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
         const QEvent::Type art = ereignis->type();
-        const bool gezeigt =
-            objekt == m_fenster.windowHandle()
-                ? art == QEvent::Expose
-                : art == QEvent::Move || art == QEvent::Resize || art == QEvent::Show;
-        if (!gezeigt || !m_fenster.isVisible() || Rahmen(m_fenster).isNull())
+        const bool gezeigt = objekt == m_fenster.windowHandle();
+        if (gezeigt ? art != QEvent::Expose
+                    : art != QEvent::Move && art != QEvent::Resize && art != QEvent::Show)
             return false;
-        m_fenster.removeEventFilter(this);
-        m_fenster.windowHandle()->removeEventFilter(this);
-        deleteLater();
-        if (m_fenster.windowState() == Qt::WindowNoState)
-            PasseMitRahmenEin(m_fenster);
+        if (!m_fenster.isVisible() || Rahmen(m_fenster).isNull())
+            return false;
+        if (m_fenster.windowState() != Qt::WindowNoState) {
+            Ende();
+        } else if (PasseMitRahmenEin(m_fenster)) {
+            if (++m_nAnpassungen == kMaxAnpassungen)
+                Ende();
+        } else if (gezeigt) {
+            Ende();
+        }
         return false;
     }
 
 private:
+    static constexpr int kMaxAnpassungen = 3;
+
+    void Ende()
+    {
+        m_fenster.removeEventFilter(this);
+        m_fenster.windowHandle()->removeEventFilter(this);
+        deleteLater();
+    }
+
     QWidget &m_fenster;
+    int m_nAnpassungen = 0;
 };
 
 } // namespace

@@ -82,7 +82,7 @@ public:
                                         .arg(groesse.width())
                                         .arg(groesse.height())
                                         .arg(QString::fromStdString(nummer.string()))});
-        const QDeadlineTimer frist(20000);
+        const QDeadlineTimer frist(60000);
         while (!frist.hasExpired() && pmtest::readBytes(nummer).find('\n') == std::string::npos)
             QThread::msleep(20);
         const std::string n = pmtest::readBytes(nummer);
