@@ -68,45 +68,16 @@ class CBildschirm
 public:
     CBildschirm(const pmtest::TempDir &ordner, QSize groesse) : m_groesse(groesse)
     {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        const QString openbox = QStandardPaths::findExecutable("openbox");
-        if (xvfb.isEmpty() || openbox.isEmpty()) {
-            m_fehler = "Xvfb or openbox is missing (scripts/setup.sh installs them)";
-            return;
-        }
-        // The server takes a free display and says which.
-        const fs::path nummer = ordner / "display";
-        m_x.start("/bin/sh", {"-c", QString("exec %1 -displayfd 3 -nolisten tcp -screen 0 %2x%3x24 "
-                                            "3>'%4'")
-                                        .arg(xvfb)
-                                        .arg(groesse.width())
-                                        .arg(groesse.height())
-                                        .arg(QString::fromStdString(nummer.string()))});
-        const QDeadlineTimer frist(60000);
-        while (!frist.hasExpired() && pmtest::readBytes(nummer).find('\n') == std::string::npos)
-            QThread::msleep(20);
-        const std::string n = pmtest::readBytes(nummer);
-        if (n.find('\n') == std::string::npos) {
-            m_fehler = "Xvfb did not start";
-            return;
-        }
-        m_display = ":" + QString::fromStdString(n).trimmed();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_display);
-        m_wm.setProcessEnvironment(env);
-        m_wm.start(openbox, {"--sm-disable"});
-        while (!frist.hasExpired() && Zahlen(Wurzel("_NET_SUPPORTING_WM_CHECK")).empty())
-            QThread::msleep(20);
-        if (Zahlen(Wurzel("_NET_SUPPORTING_WM_CHECK")).empty())
-            m_fehler = "openbox did not start";
-    }
-    ~CBildschirm()
-    {
-        for (QProcess *p : {&m_wm, &m_x}) {
-            p->kill();
-            p->waitForFinished(5000);
+        // A server or window manager that did not come up is the machine's hiccup, not the
+        // programs' fault: a second try.
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            m_fehler.clear();
+            if (Starte(ordner / ("display" + std::to_string(versuch))))
+                return;
+            Beende();
         }
     }
+    ~CBildschirm() { Beende(); }
 
     const std::string &Fehler() const { return m_fehler; }
     const QString &Display() const { return m_display; }
@@ -162,6 +133,56 @@ public:
     }
 
 private:
+    bool Starte(const fs::path &nummer)
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        const QString openbox = QStandardPaths::findExecutable("openbox");
+        if (xvfb.isEmpty() || openbox.isEmpty()) {
+            m_fehler = "Xvfb or openbox is missing (scripts/setup.sh installs them)";
+            return false;
+        }
+        // The server takes a free display and says which once it takes connections.
+        m_x.start("/bin/sh", {"-c", QString("exec %1 -displayfd 3 -nolisten tcp -screen 0 %2x%3x24 "
+                                            "3>'%4'")
+                                        .arg(xvfb)
+                                        .arg(m_groesse.width())
+                                        .arg(m_groesse.height())
+                                        .arg(QString::fromStdString(nummer.string()))});
+        const QDeadlineTimer frist(30000);
+        while (!frist.hasExpired() && pmtest::readBytes(nummer).find('\n') == std::string::npos)
+            QThread::msleep(20);
+        const std::string n = pmtest::readBytes(nummer);
+        if (n.find('\n') == std::string::npos) {
+            m_fehler = "Xvfb did not start";
+            return false;
+        }
+        m_display = ":" + QString::fromStdString(n).trimmed();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_display);
+        m_wm.setProcessEnvironment(env);
+        m_wm.setProcessChannelMode(QProcess::MergedChannels);
+        m_wm.start(openbox, {"--sm-disable"});
+        while (!frist.hasExpired() && Zahlen(Wurzel("_NET_SUPPORTING_WM_CHECK")).empty())
+            QThread::msleep(20);
+        if (!Zahlen(Wurzel("_NET_SUPPORTING_WM_CHECK")).empty())
+            return true;
+        m_fehler = "openbox did not start on " + m_display.toStdString() + ": " +
+                   QString::fromUtf8(m_wm.readAll()).toStdString();
+        return false;
+    }
+
+    // Asked to end, the server removes its lock and socket, which the next one may then take.
+    void Beende()
+    {
+        for (QProcess *p : {&m_wm, &m_x}) {
+            p->terminate();
+            if (!p->waitForFinished(5000)) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+    }
+
     QString Wurzel(const char *eigenschaft) const
     {
         return Ausgabe(m_display, "xprop", {"-root", "-notype", eigenschaft});
