@@ -144,7 +144,7 @@ void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektio
         return;
     }
     const QRect platz(QPoint(werte[2], werte[3]), QPoint(werte[4] - 1, werte[5] - 1));
-    fenster.setGeometry(PlatzAufBildschirm(fenster, platz));
+    fenster.setGeometry(platz);
     // A place stored on a larger screen, or one that left no room for the frame: the title bar
     // must stay on the screen, where the window can be moved by it.
     PasseRahmenEin(fenster);
