@@ -76,21 +76,19 @@ CMaterialDatei::Ergebnis CMaterialDatei::Lade(std::vector<std::string> &zeilen)
     case MarkenLesung::Ok:
         break;
     }
-    m_strBekannt = std::move(bytes);
-    m_bBekannt = true;
+    m_stand.remember(std::move(bytes));
     return Ergebnis::Ok;
 }
 
 CMaterialDatei::Ergebnis CMaterialDatei::Speichere(const std::vector<std::string> &datensaetze,
                                                    std::string &grund)
 {
-    std::string jetzt;
-    if (!m_bBekannt || !pf::readBytes(m_pfad, jetzt, kMaxGroesse) || jetzt != m_strBekannt)
+    if (m_stand.check(m_pfad, kMaxGroesse) != pf::FileSnapshot::State::Unchanged)
         return Ergebnis::FremdGeaendert;
     const std::string bytes = BaueMaterialDatei(datensaetze);
     if (!pf::SaveFile(m_pfad, bytes, &grund))
         return Ergebnis::NichtGeschrieben;
-    m_strBekannt = bytes;
+    m_stand.remember(bytes);
     return Ergebnis::Ok;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -55,8 +57,7 @@ public:
 
 private:
     std::filesystem::path m_pfad;
-    std::string m_strBekannt;
-    bool m_bBekannt = false;
+    pf::FileSnapshot m_stand;
 };
 
 // The bytes of a definitions file: "VERSION=001", "DATA_START", the records, "DATA_STOP", each

@@ -225,6 +225,15 @@ bool readBytes(const fs::path &file, std::string &bytes, std::size_t maxBytes, s
     return true;
 }
 
+FileSnapshot::State FileSnapshot::check(const fs::path &file, std::size_t maxBytes) const
+{
+    std::string now;
+    if (readBytes(file, now, maxBytes))
+        return m_known && now == m_bytes ? State::Unchanged : State::Changed;
+    std::error_code ec;
+    return !fs::exists(file, ec) && !ec ? State::Missing : State::Changed;
+}
+
 namespace {
 
 ssize_t readUntilFull(int fd, char *buffer, std::size_t size, const std::uint64_t *offset)

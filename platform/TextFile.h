@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 // Plain file access shared by core and window code: no Qt here, so core files may use it.
@@ -111,6 +112,35 @@ bool SaveFileAsLink(const std::filesystem::path &target, const std::filesystem::
 // writeLines = SaveFile of joinLines.
 bool writeLines(const std::filesystem::path &target, const std::vector<std::string> &lines,
                 std::string *reason = nullptr);
+
+// What a file held when this program last read or wrote it. A save that replaces the file asks
+// first, so that a change made meanwhile by another program, or another run of this one, is not
+// overwritten without a word; its own last save is no such change.
+class FileSnapshot
+{
+public:
+    enum class State { Unchanged, Changed, Missing };
+
+    void remember(std::string bytes)
+    {
+        m_bytes = std::move(bytes);
+        m_known = true;
+    }
+    void forget()
+    {
+        m_bytes.clear();
+        m_known = false;
+    }
+    bool known() const { return m_known; }
+    // Changed also when nothing is remembered or the file cannot be read; Missing when it no
+    // longer exists.
+    State check(const std::filesystem::path &file,
+                std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
+
+private:
+    std::string m_bytes;
+    bool m_known = false;
+};
 
 // Test hook: makes SaveFile fail at one step, for every target or only for targets with the
 // given file name, until cleared with SaveFault::None. A write fault stops after half of the

@@ -282,7 +282,8 @@ CLeseErgebnis LeseMischungsText(std::string_view bytes, CMischung &mischung)
     return ergebnis;
 }
 
-CLeseErgebnis LeseMischungsdatei(const std::filesystem::path &pfad, CMischung &mischung)
+CLeseErgebnis LeseMischungsdatei(const std::filesystem::path &pfad, CMischung &mischung,
+                                 pf::FileSnapshot *stand)
 {
     CLeseErgebnis ergebnis;
     std::error_code ec;
@@ -304,6 +305,8 @@ CLeseErgebnis LeseMischungsdatei(const std::filesystem::path &pfad, CMischung &m
     ergebnis = LeseMischungsText(bytes, mischung);
     if (ergebnis.status != ELeseStatus::Ok)
         mischung.m_strDateipfad = vorher;
+    else if (stand)
+        stand->remember(std::move(bytes));
     return ergebnis;
 }
 
@@ -346,9 +349,15 @@ std::string GetMischungsText(const CMischung &m, const std::string &anforderungT
 }
 
 bool SchreibeMischungsdatei(const std::filesystem::path &pfad, const CMischung &mischung,
-                            const std::string &anforderungTitel, std::string *reason)
+                            const std::string &anforderungTitel, std::string *reason,
+                            pf::FileSnapshot *stand)
 {
-    return pf::SaveFile(pfad, GetMischungsText(mischung, anforderungTitel), reason);
+    std::string bytes = GetMischungsText(mischung, anforderungTitel);
+    if (!pf::SaveFile(pfad, bytes, reason))
+        return false;
+    if (stand)
+        stand->remember(std::move(bytes));
+    return true;
 }
 
 std::string GetLesefehlerMeldung(const std::string &pfad, ELeseStatus status)
@@ -363,6 +372,20 @@ std::string GetSchreibfehlerMeldung(const std::string &pfad)
 {
     return "ERROR 1212\n\n[" + pfad + "] " +
            Uebersetzt(7131, "konnte nicht zum Schreiben geöffnet werden.");
+}
+
+pf::FileSnapshot::State PruefeMischungsdatei(const std::filesystem::path &pfad,
+                                             const pf::FileSnapshot &stand)
+{
+    return stand.check(pfad, static_cast<std::size_t>(kMaxDateiGroesse));
+}
+
+std::string GetFremdGeaendertFrage(const std::string &pfad)
+{
+    return "Die Mischungsdatei wurde inzwischen von einem anderen Programm geändert:\n[" + pfad +
+           "]\n\nJa: die Datei mit Ihren Änderungen überschreiben; die andere Änderung geht "
+           "verloren.\nNein: Ihre Mischung unter einem anderen Namen speichern.\nAbbrechen: "
+           "nicht speichern.";
 }
 
 std::string ErsetzeKlammern(std::string_view text)

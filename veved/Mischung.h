@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <array>
 #include <cstdint>
 #include <ctime>
@@ -96,17 +98,28 @@ struct CLeseErgebnis
 // Reads the bytes of a mix file into mischung, which keeps its tower (that comes from the
 // profile, not from the file). Nothing is changed when the bytes are refused.
 CLeseErgebnis LeseMischungsText(std::string_view bytes, CMischung &mischung);
-CLeseErgebnis LeseMischungsdatei(const std::filesystem::path &pfad, CMischung &mischung);
+// stand (when given) remembers the bytes of a file read whole, so that a later save can tell
+// whether another program changed the file meanwhile.
+CLeseErgebnis LeseMischungsdatei(const std::filesystem::path &pfad, CMischung &mischung,
+                                 pf::FileSnapshot *stand = nullptr);
 
 // The file's bytes: code page 1252, CR LF. anforderungTitel is the chosen requirement's title.
 std::string GetMischungsText(const CMischung &mischung, const std::string &anforderungTitel);
-// Through the safe save; false (with reason) leaves any old file untouched.
+// Through the safe save; false (with reason) leaves any old file untouched. On success stand
+// (when given) remembers the bytes written.
 bool SchreibeMischungsdatei(const std::filesystem::path &pfad, const CMischung &mischung,
-                            const std::string &anforderungTitel, std::string *reason = nullptr);
+                            const std::string &anforderungTitel, std::string *reason = nullptr,
+                            pf::FileSnapshot *stand = nullptr);
 
 // The message of a file that could not be read, as "ERROR 8777\n\n[path] text".
 std::string GetLesefehlerMeldung(const std::string &pfad, ELeseStatus status);
 std::string GetSchreibfehlerMeldung(const std::string &pfad);
+// Whether the file still holds what stand remembers; a file too large for a mix counts as changed.
+pf::FileSnapshot::State PruefeMischungsdatei(const std::filesystem::path &pfad,
+                                             const pf::FileSnapshot &stand);
+// The question before a save over a file that another program changed since this one read or
+// last wrote it: Ja overwrites, Nein saves under another name, Abbrechen saves nothing.
+std::string GetFremdGeaendertFrage(const std::string &pfad);
 extern const char *const kAnteileKorrigiertText;
 
 // '[' and ']' become '(' and ')', so that a value cannot end its bracket group early.

@@ -322,6 +322,119 @@ TEST_F(Fenster, FailedWriteIsReportedAndKeepsTheProgramOpen)
     EXPECT_TRUE(view->m_bGeaendert);
 }
 
+// Two runs of veved on one mix, as "Öffnen" twice in the mix management gives: the first saves
+// a price of 11, the second one of 22.
+TEST_F(Fenster, ASaveOverAMixSavedMeanwhileByAnotherRunAsksFirst)
+{
+    const struct
+    {
+        const char *fall;
+        bool beenden;        // the second saves through the exit question
+        pf::Answer antwort;  // to the question about the change made meanwhile
+        bool neuerName;      // the file dialog gives a name, else it is cancelled
+        const char *inDatei; // the price in the shared file afterwards
+        bool gespeichert;    // the second's mix is on disk
+    } faelle[] = {
+        {"overwrite", false, pf::Answer::Yes, false, "22.00", true},
+        {"another name", false, pf::Answer::No, true, "11.00", true},
+        {"another name, dialog cancelled", false, pf::Answer::No, false, "11.00", false},
+        {"cancel", false, pf::Answer::Cancel, false, "11.00", false},
+        {"cancel at exit", true, pf::Answer::Cancel, false, "11.00", false},
+        {"another name at exit", true, pf::Answer::No, true, "11.00", true},
+    };
+    const std::filesystem::path neu = daten() / "veved" / "anders.pmm";
+    std::vector<pf::FileRequest> anfragen;
+    bool neuerName = false;
+    const pf::FileDriver alterTreiber = pf::setFileDriver([&](const pf::FileRequest &r) {
+        anfragen.push_back(r);
+        return neuerName ? std::vector<std::filesystem::path>{neu}
+                         : std::vector<std::filesystem::path>{};
+    });
+    const auto preis = [](const std::filesystem::path &p, const std::string &wert) {
+        return pmtest::readBytes(p).find("][" + wert + "|]\r\n") != std::string::npos;
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::filesystem::remove(neu);
+        anfragen.clear();
+        neuerName = f.neuerName;
+        const std::filesystem::path pfad =
+            Schreibe("gemeinsam.pmm", MischDatei("Gemeinsam", DreiKomponenten()));
+        auto erster = Oeffne(pfad);
+        auto zweiter = Oeffne(pfad);
+        {
+            // Its own saves, twice in a row, are no change made by another.
+            pf::MessageScript keineFrage;
+            ASSERT_TRUE(erster->GetSchieberSeite(0).type(CSchieberPPage::IDC_PREIS + 0, "12"));
+            erster->OnDateiSpeichern();
+            ASSERT_TRUE(erster->GetSchieberSeite(0).type(CSchieberPPage::IDC_PREIS + 0, "11"));
+            erster->OnDateiSpeichern();
+            EXPECT_TRUE(keineFrage.boxes().empty());
+            ASSERT_TRUE(preis(pfad, "11.00"));
+        }
+
+        ASSERT_TRUE(zweiter->GetSchieberSeite(0).type(CSchieberPPage::IDC_PREIS + 0, "22"));
+        pf::MessageScript boxen;
+        if (f.beenden) {
+            boxen.add(pf::Answer::Yes);
+            boxen.add(f.antwort);
+            EXPECT_EQ(zweiter->FrageSpeichern(), f.gespeichert);
+        } else {
+            boxen.add(f.antwort);
+            zweiter->OnDateiSpeichern();
+        }
+        ASSERT_EQ(boxen.boxes().size(), f.beenden ? 2u : 1u);
+        const pf::MessageRecord &frage = boxen.boxes().back();
+        EXPECT_EQ(frage.text,
+                  "Die Mischungsdatei wurde inzwischen von einem anderen Programm geändert:\n[" +
+                      pfad.string() +
+                      "]\n\nJa: die Datei mit Ihren Änderungen überschreiben; die andere "
+                      "Änderung geht verloren.\nNein: Ihre Mischung unter einem anderen Namen "
+                      "speichern.\nAbbrechen: nicht speichern.");
+        EXPECT_EQ(frage.caption, "Speichern");
+        EXPECT_TRUE(preis(pfad, f.inDatei));
+        EXPECT_EQ(zweiter->m_bGeaendert, !f.gespeichert);
+        EXPECT_EQ(anfragen.size(), f.antwort == pf::Answer::No ? 1u : 0u);
+        if (!anfragen.empty()) {
+            EXPECT_TRUE(anfragen[0].save);
+            EXPECT_EQ(anfragen[0].folder, pfad.parent_path());
+            EXPECT_EQ(anfragen[0].defaultExt, "pmm");
+        }
+        EXPECT_EQ(std::filesystem::exists(neu), f.neuerName);
+        if (f.neuerName) {
+            EXPECT_TRUE(preis(neu, "22.00"));
+            EXPECT_EQ(zweiter->m_strVevedDatei, neu.string());
+        }
+        boxen.clear();
+        if (f.gespeichert) {
+            // Saved, it goes on from the file it wrote without asking again.
+            ASSERT_TRUE(zweiter->GetSchieberSeite(0).type(CSchieberPPage::IDC_PREIS + 0, "33"));
+            zweiter->OnDateiSpeichern();
+            EXPECT_TRUE(boxen.boxes().empty());
+            EXPECT_TRUE(preis(f.neuerName ? neu : pfad, "33.00"));
+            EXPECT_EQ(preis(pfad, "11.00"), f.neuerName);
+        } else {
+            // Still unsaved, so closing still asks.
+            boxen.add(pf::Answer::Cancel);
+            EXPECT_FALSE(zweiter->FrageSpeichern());
+            ASSERT_EQ(boxen.boxes().size(), 1u);
+            EXPECT_EQ(boxen.boxes()[0].text, "Änderungen speichern?");
+        }
+    }
+    pf::setFileDriver(alterTreiber);
+
+    // A file deleted meanwhile is written again without a question: nobody's work is lost.
+    const std::filesystem::path weg = Schreibe("weg.pmm", MischDatei("Weg", DreiKomponenten()));
+    auto view = Oeffne(weg);
+    std::filesystem::remove(weg);
+    ASSERT_TRUE(view->GetSchieberSeite(0).type(CSchieberPPage::IDC_PREIS + 0, "11"));
+    pf::MessageScript boxen;
+    view->OnDateiSpeichern();
+    EXPECT_TRUE(boxen.boxes().empty());
+    EXPECT_TRUE(preis(weg, "11.00"));
+    EXPECT_FALSE(view->m_bGeaendert);
+}
+
 TEST_F(Fenster, FrameAsksOnCloseBoxAndKeepsItsPlacement)
 {
     auto *view =

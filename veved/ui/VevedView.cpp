@@ -10,6 +10,7 @@
 #include "SonstigesPPage.h"
 #include "StringTool.h"
 #include "Zahlen.h"
+#include "platform/CommonDialogs.h"
 #include "platform/ControlsLayout.h"
 #include "platform/MessageBox.h"
 #include "platform/PainterDc.h"
@@ -73,13 +74,14 @@ CVevedView::~CVevedView() = default;
 void CVevedView::LeseVevedDatei()
 {
     m_mischung = CMischung();
+    m_stand.forget();
     m_mischung.m_strZielturm =
         GetProfil().GetProfileString("Zielturm", "default", kStandardZielturm);
     m_mischung.m_strDateipfad = m_strVevedDatei;
     if (m_strVevedDatei.empty())
         m_lesen = {ELeseStatus::NichtLesbar, false};
     else
-        m_lesen = LeseMischungsdatei(m_strVevedDatei, m_mischung);
+        m_lesen = LeseMischungsdatei(m_strVevedDatei, m_mischung, &m_stand);
     if (m_lesen.status != ELeseStatus::Ok) {
         pf::MessageBox(GetLesefehlerMeldung(m_strVevedDatei, m_lesen.status), {},
                        pf::MbOk | pf::MbIconError);
@@ -246,11 +248,28 @@ bool CVevedView::SchreibeVevedDatei()
         std::error_code ec;
         std::filesystem::create_directories(ordner, ec);
         pfad = FreierMischungsPfad(ordner, std::time(nullptr));
+    } else if (!pfad.empty() &&
+               PruefeMischungsdatei(pfad, m_stand) == pf::FileSnapshot::State::Changed) {
+        // Another veved on the same mix may have saved meanwhile. A file deleted meanwhile is
+        // simply written again: no other work is lost by that.
+        switch (pf::MessageBox(GetFremdGeaendertFrage(pfad.string()), Uebersetzt(7128, "Speichern"),
+                               pf::MbYesNoCancel | pf::MbIconWarning | pf::MbDefault2, this)) {
+        case pf::Answer::Yes:
+            break;
+        case pf::Answer::No:
+            pfad = FrageNeuenPfad(pfad);
+            if (pfad.empty())
+                return false;
+            break;
+        default:
+            return false;
+        }
     }
     m_mischung.UebernimmAnteile(m_verwaltung);
     for (std::size_t k = 0; k < m_mischung.m_aMaterial.size() && k < m_aZeile.size(); ++k)
         m_mischung.m_aMaterial[k].m_strGrundpreis = m_aZeile[k].strGrundpreis;
-    if (pfad.empty() || !SchreibeMischungsdatei(pfad, m_mischung, GetAnforderungsTitel())) {
+    if (pfad.empty() ||
+        !SchreibeMischungsdatei(pfad, m_mischung, GetAnforderungsTitel(), nullptr, &m_stand)) {
         pf::MessageBox(GetSchreibfehlerMeldung(pfad.string()), {}, pf::MbOk | pf::MbIconError);
         return false;
     }
@@ -260,6 +279,19 @@ bool CVevedView::SchreibeVevedDatei()
     m_bGeaendert = false;
     GetProfil().WriteProfileString("Zielturm", "default", m_mischung.m_strZielturm);
     return true;
+}
+
+std::filesystem::path CVevedView::FrageNeuenPfad(const std::filesystem::path &alt)
+{
+    pf::FileRequest anfrage;
+    anfrage.save = true;
+    anfrage.title = "Mischung speichern unter";
+    anfrage.filter = "Mischungen (*.pmm)|*.pmm||";
+    anfrage.folder = alt.parent_path();
+    anfrage.name = FreierMischungsPfad(anfrage.folder, std::time(nullptr)).filename().string();
+    anfrage.defaultExt = "pmm";
+    const std::vector<std::filesystem::path> wahl = pf::chooseFiles(anfrage, this);
+    return wahl.empty() ? std::filesystem::path() : wahl.front();
 }
 
 void CVevedView::OnDateiSpeichern()

@@ -111,8 +111,11 @@ protected:
 private:
     void Rechne();
     pf::PrintJob Auftrag() const;
+    // "Speichern unter" for a file changed meanwhile; empty when cancelled.
+    std::filesystem::path FrageNeuenPfad(const std::filesystem::path &alt);
 
     CLeseErgebnis m_lesen;
+    pf::FileSnapshot m_stand; // the file as read or last written by this view
     std::string m_strTitel;
     QTabBar *m_tab = nullptr;
     QStackedWidget *m_seiten = nullptr;
