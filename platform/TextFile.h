@@ -113,8 +113,8 @@ bool SaveFileAsLink(const std::filesystem::path &target, const std::filesystem::
 bool writeLines(const std::filesystem::path &target, const std::vector<std::string> &lines,
                 std::string *reason = nullptr);
 
-// What a file held when this program last read or wrote it. A save that replaces the file asks
-// first, so that a change made meanwhile by another program, or another run of this one, is not
+// What a file held when this program last read or wrote it. A save that replaces the file checks
+// it first, so that a change made meanwhile by another program, or another run of this one, is not
 // overwritten without a word; its own last save is no such change.
 class FileSnapshot
 {
@@ -131,7 +131,6 @@ public:
         m_bytes.clear();
         m_known = false;
     }
-    bool known() const { return m_known; }
     // Changed also when nothing is remembered or the file cannot be read; Missing when it no
     // longer exists.
     State check(const std::filesystem::path &file,
