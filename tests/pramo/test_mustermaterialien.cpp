@@ -1,4 +1,4 @@
-#include "gelieferte_daten.h"
+#include "GelieferteDaten.h"
 
 #include "AlkaliModell.h"
 #include "BruchflaechigkeitModell.h"

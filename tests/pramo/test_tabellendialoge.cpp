@@ -1,5 +1,5 @@
 #include "Aussehen.h"
-#include "gelieferte_daten.h"
+#include "GelieferteDaten.h"
 #include "test_liste.h"
 
 #include "AppEinstellungen.h"

@@ -9,7 +9,8 @@
 namespace geliefert {
 
 // The sample material definitions of the data folder that ships with the programs, without the
-// list's headings and the built-in catalogue.
+// list's headings and the built-in catalogue. The test program names that folder in
+// PM_MITGELIEFERTE_DATEN.
 inline std::vector<std::string> Materialien()
 {
     std::vector<std::string> liste, out;
