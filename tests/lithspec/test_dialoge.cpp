@@ -2,6 +2,7 @@
 #include "SiebanforderungDlg.h"
 #include "platform/MessageBox.h"
 
+#include "GelieferteDaten.h"
 #include "lithspec_support.h"
 
 using namespace lithspec;
@@ -114,6 +115,41 @@ TEST(NebenDlgs, ConstituentsAlkaliAndSandEquivalent)
     q.m_strDetails = "VA_SANDEQ|_GE|55|60|7.3.2024";
     Oeffne(q, [](pf::ModalDialog &w) { w.press(pf::IdOk); });
     EXPECT_EQ(q.m_strDetails, "VA_SANDEQ|_GE|55|60|07.03.2024");
+}
+
+// The secondary-test entries of the shipped samples are what the details dialogs write: a user
+// who opens one, leaves every field and confirms gets it back unchanged.
+TEST(NebenDlgs, TheShippedEntriesAreWhatTheDialogsWrite)
+{
+    int mitDetails = 0;
+    for (const std::string &zeile : geliefert::Materialien()) {
+        CMaterialDef def;
+        def.SetDatensatz(zeile);
+        const std::string neben = def.GetWert("NEBENPRUEFUNGEN");
+        const auto details = ZerlegeNebenpruefungen(neben);
+        std::vector<std::string> codes;
+        for (const auto &d : details)
+            codes.push_back(d.first);
+        EXPECT_EQ(BaueNebenpruefungen(codes, details), neben);
+        for (const auto &[code, text] : details) {
+            SCOPED_TRACE(def.GetWert("BEZEICHNUNG") + " " + text);
+            if (text == code + "|")
+                continue;
+            const auto dlg = ErzeugeNebenDlg(code, nullptr);
+            ASSERT_TRUE(dlg);
+            dlg->m_strDetails = text;
+            ++mitDetails;
+            EXPECT_EQ(Oeffne(*dlg,
+                             [](pf::ModalDialog &w) {
+                                 for (const int id : w.controlIds())
+                                     w.command(id, pf::Notify::KillFocus);
+                                 w.press(pf::IdOk);
+                             }),
+                      pf::IdOk);
+            EXPECT_EQ(dlg->m_strDetails, text);
+        }
+    }
+    EXPECT_GT(mitDetails, 0);
 }
 
 class Anforderung : public LithspecOrdner

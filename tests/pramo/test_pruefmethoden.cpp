@@ -1,7 +1,8 @@
+#include "GelieferteDaten.h"
+
 #include "FliesskoeffizientModell.h"
 #include "KristallisationModell.h"
 #include "Laenger100Modell.h"
-#include "MaterialDef.h"
 #include "OrganModell.h"
 #include "Pruefmethoden.h"
 #include "ReinheitModell.h"
@@ -178,14 +179,8 @@ TEST(SandEqModell, MeanAndSuitabilityRule)
 // sees them, met and not met, and not all "not met" for want of a requirement.
 TEST(SandEqModell, TheShippedMaterialsJudgeAsALabWould)
 {
-    std::vector<std::string> liste;
-    std::string fehler;
-    ASSERT_TRUE(LeseMaterialDefinitionen(PM_MITGELIEFERTE_DATEN, liste, fehler, false)) << fehler;
     int geplant = 0;
-    for (const std::string &zeile : liste) {
-        // Headings and the built-in catalogue.
-        if (zeile.empty() || zeile[0] == ' ' || zeile.find("-DBDBDB-") != std::string::npos)
-            continue;
+    for (const std::string &zeile : geliefert::Materialien()) {
         CVersuch v;
         v.SetMaterialDatensatz(zeile);
         if (v.GetNebenpruefungen().find("[VA_SANDEQ|") == std::string::npos)

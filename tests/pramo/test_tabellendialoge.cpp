@@ -1,4 +1,5 @@
 #include "Aussehen.h"
+#include "GelieferteDaten.h"
 #include "test_liste.h"
 
 #include "AppEinstellungen.h"
@@ -630,6 +631,55 @@ TEST(Tabellendialoge, BruchModuswechsel)
         d.press(pf::IdCancel);
     });
     EXPECT_EQ(v.GetFeld(20), "");
+}
+
+// The shipped samples that plan crushed particles: their size fractions are offered in every
+// entry mode, and a lab's results of them are done and met.
+TEST(Tabellendialoge, BruchDerGeliefertenMaterialien)
+{
+    const std::string_view trenner = "\u00BF";
+    int geplant = 0;
+    for (const std::string &zeile : geliefert::Materialien()) {
+        CVersuch v = Fixture("");
+        v.SetMaterialDatensatz(zeile);
+        const std::string eintrag = v.GetNebenpruefungEintrag("VA_BRUCH");
+        if (eintrag.empty())
+            continue;
+        ++geplant;
+        const CStringTool liste(CStringTool(eintrag).GetField('|', 4));
+        const int fraktionen = liste.GetFieldCount(trenner);
+        for (const int modus : {0, 1, 2}) {
+            SCOPED_TRACE(zeile.substr(0, 60) + " mode " + std::to_string(modus));
+            CVersuch w = v;
+            w.SetFeldTeil(20, 19, std::to_string(modus));
+            const char *m1 = modus == 0 ? nullptr : "1000";
+            EXPECT_EQ(OeffneBruch(w,
+                                  [&](CPruefmethodeDlg &d) {
+                                      if (modus == 1) {
+                                          ASSERT_GE(d.itemCount(B::IDC_FRAKTION_WAHL), 2);
+                                          d.choose(B::IDC_FRAKTION_WAHL, 1);
+                                          Massen(d, 0, "720", "190", "65", "25", m1);
+                                          d.press(pf::IdOk);
+                                          return;
+                                      }
+                                      ASSERT_GE(fraktionen, 2);
+                                      for (int r = 0; r < fraktionen; ++r) {
+                                          EXPECT_EQ(d.text(B::IdFraktion(r)),
+                                                    liste.GetField(trenner, r));
+                                          Massen(d, r, "720", "190", "65", "25", m1);
+                                          if (modus == 2)
+                                              d.type(B::IdEinwaage(r), "1000");
+                                      }
+                                      d.press(pf::IdOk);
+                                  }),
+                      "8");
+            if (modus == 1) {
+                EXPECT_EQ(w.GetFeldTeil(20, 18), liste.GetField(trenner, 1));
+            }
+            EXPECT_EQ(Token(w, "VA_BRUCH"), "8");
+        }
+    }
+    EXPECT_EQ(geplant, 2);
 }
 
 namespace {
