@@ -35,7 +35,9 @@ LockedFile &LockedFile::operator=(LockedFile &&other) noexcept
 
 LockedFile::Open LockedFile::opened(int fd)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     const bool ok = ::fstat(fd, &st) == 0;
     if (!ok || !S_ISREG(st.st_mode)) {
         m_error = ok ? EINVAL : errno;
@@ -52,8 +54,7 @@ LockedFile::Open LockedFile::opened(int fd)
 LockedFile::Open LockedFile::create(const fs::path &file)
 {
     close();
-    const int fd =
-        ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
         m_error = errno;
         return m_error == EEXIST ? Open::Exists : Open::Failed;
@@ -81,7 +82,9 @@ LockedFile::Open LockedFile::open(const fs::path &file)
 LockedFile::Lock LockedFile::lock()
 {
     // A read lock where the file may not be written still meets a holder's write lock.
-    struct flock fl{};
+    struct flock fl
+    {
+    };
     fl.l_type = m_writable ? F_WRLCK : F_RDLCK;
     fl.l_whence = SEEK_SET;
     int rc;
@@ -134,7 +137,9 @@ bool LockedFile::write(std::string_view bytes)
 
 bool LockedFile::isAt(const fs::path &file) const
 {
-    struct stat mine{}, there{};
+    struct stat mine
+    {
+    }, there{};
     return m_fd >= 0 && ::fstat(m_fd, &mine) == 0 && mine.st_nlink > 0 &&
            ::stat(file.c_str(), &there) == 0 && mine.st_dev == there.st_dev &&
            mine.st_ino == there.st_ino;

@@ -1,5 +1,6 @@
 #include "Lock.h"
 #include "platform/Codec.h"
+#include "platform/LockedFile.h"
 #include "platform/SingleInstance.h"
 
 #include <atomic>
@@ -134,8 +135,7 @@ TEST(Lock, ReleaseLeavesAFileThatIsNoLongerThisRuns)
     } faelle[] = {
         {"deleted by hand, then written by another run", true, fremd},
         {"rewritten by a run that could not see the lock", false, kSpaeterZeile},
-        {"our line, but in another file", true,
-         pf::utf8ToCp1252(CLock::Zeile(kIch))},
+        {"our line, but in another file", true, pf::utf8ToCp1252(CLock::Zeile(kIch))},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.was);

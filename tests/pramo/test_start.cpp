@@ -575,8 +575,8 @@ TEST_F(Start, RealRunsOnTwoDesktopsShareNoFolderAndNoRunDeletesAnothersLock)
     };
 
     QProcess &erster = starte("rt1");
-    ASSERT_TRUE(pmtest::waitFor([&] { return fs::exists(lck) && !zeile().startzeit.empty(); },
-                                30000))
+    ASSERT_TRUE(
+        pmtest::waitFor([&] { return fs::exists(lck) && !zeile().startzeit.empty(); }, 30000))
         << erster.readAllStandardError().toStdString();
     const std::string vorher = pmtest::readBytes(lck);
     const auto zeit = Zeit(lck);
@@ -601,8 +601,8 @@ TEST_F(Start, RealRunsOnTwoDesktopsShareNoFolderAndNoRunDeletesAnothersLock)
     EXPECT_FALSE(hier.StarteHauptprogramm({}));
     hier.BeendeHauptprogramm();
     const CLockDaten halter = CLock::LeseZeile(pf::cp1252ToUtf8(vorher));
-    EXPECT_EQ(gezeigt, (std::vector<std::string>{halter.benutzer, halter.rechner,
-                                                 halter.startzeit, halter.programm}));
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{halter.benutzer, halter.rechner, halter.startzeit,
+                                                 halter.programm}));
     EXPECT_EQ(pmtest::readBytes(lck), vorher);
 
     // Killed, the holder leaves its file, and the next start takes it over.
@@ -624,8 +624,8 @@ TEST_F(Start, RealRunsOnTwoDesktopsShareNoFolderAndNoRunDeletesAnothersLock)
     EXPECT_EQ(zeile().programm, pfad);
     fs::remove(lck);
     QProcess &fuenfter = starte("rt3");
-    ASSERT_TRUE(pmtest::waitFor([&] { return fs::exists(lck) && !zeile().startzeit.empty(); },
-                                30000));
+    ASSERT_TRUE(
+        pmtest::waitFor([&] { return fs::exists(lck) && !zeile().startzeit.empty(); }, 30000));
     const std::string seine = pmtest::readBytes(lck);
     vierter.BeendeHauptprogramm();
     EXPECT_EQ(pmtest::readBytes(lck), seine);
