@@ -619,7 +619,6 @@ TEST_F(Start, RealRunsOnTwoDesktopsShareNoFolderAndNoRunDeletesAnothersLock)
     // starts and holds a new one, which the run here leaves when it closes.
     TestLauf vierter(m_einst);
     vierter.m_strProgrammDatei = pfad;
-    pf::releaseInstanceLocks();
     ASSERT_TRUE(vierter.StarteHauptprogramm({}));
     EXPECT_EQ(zeile().programm, pfad);
     fs::remove(lck);
