@@ -6,9 +6,9 @@
 #include "platform/TextFile.h"
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -17,28 +17,19 @@ namespace {
 // A lock file is one short line; anything much larger is not one.
 constexpr std::size_t kMaxGroesse = 64 * 1024;
 
-enum class Anlegen { Ok, Vorhanden, Fehler };
+// How often a start looks again at a file that another start is just creating or deleting,
+// with a short pause where it has to wait for the other: about a second in all.
+constexpr int kRunden = 50;
 
-// Creates the file only when it does not exist yet, so that of two starts at the same moment
-// only one gets the lock.
-Anlegen LegeExklusivAn(const fs::path &datei, const std::string &bytes, std::string &fehler)
+void Warte()
 {
-    std::FILE *f = std::fopen(datei.c_str(), "wbx");
-    if (!f) {
-        const int e = errno;
-        if (e == EEXIST)
-            return Anlegen::Vorhanden;
-        fehler = pf::systemErrorText(e);
-        return Anlegen::Fehler;
-    }
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool zu = std::fclose(f) == 0;
-    if (ok && zu)
-        return Anlegen::Ok;
-    fehler = pf::systemErrorText(errno);
-    std::error_code ec;
-    fs::remove(datei, ec);
-    return Anlegen::Fehler;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+CLockDaten LeseInhalt(const std::string &inhalt)
+{
+    const auto ende = inhalt.find_first_of("\r\n");
+    return CLock::LeseZeile(pf::cp1252ToUtf8(std::string_view(inhalt).substr(0, ende)));
 }
 
 } // namespace
@@ -71,57 +62,102 @@ bool CLock::Pruefen(const fs::path &datenOrdner, const CLockDaten &ich)
     if (ich.rechner.empty() || ich.benutzer.empty())
         return true;
 
-    const fs::path datei = datenOrdner / "lock.lck";
-    m_strDatei = datei.string();
+    const fs::path pfad = datenOrdner / "lock.lck";
+    m_strDatei = pfad.string();
     const std::string zeile = Zeile(ich);
-    const std::string bytes = pf::utf8ToCp1252(zeile);
+    m_strEigeneZeile = pf::utf8ToCp1252(zeile);
     // Our own values as they read back, so that a value with a ']' in it still matches itself.
     const CLockDaten eigene = LeseZeile(zeile);
 
-    // Two rounds: the holder may delete its file between our attempt and our read.
-    for (int runde = 0; runde < 2; ++runde) {
-        std::string fehler;
-        switch (LegeExklusivAn(datei, bytes, fehler)) {
-        case Anlegen::Ok:
-            m_bGeschrieben = true;
+    for (int runde = 0; runde < kRunden; ++runde) {
+        const bool letzte = runde + 1 == kRunden;
+        pf::LockedFile datei;
+        // Created only when there is none, so that of two starts at the same moment only one
+        // gets the lock.
+        switch (datei.create(pfad)) {
+        case pf::LockedFile::Open::Ok:
+            return Anlegen(std::move(datei));
+        case pf::LockedFile::Open::Failed:
+            m_strFehler = pf::systemErrorText(datei.error());
             return true;
-        case Anlegen::Fehler:
-            m_strFehler = fehler;
-            return true;
-        case Anlegen::Vorhanden:
+        default:
             break;
         }
 
+        switch (datei.open(pfad)) {
+        case pf::LockedFile::Open::Missing:
+            continue; // the holder has just deleted it
+        case pf::LockedFile::Open::Failed:
+            // There, but not readable as a lock file: somebody else's.
+            SetzeHalter({});
+            return false;
+        default:
+            break;
+        }
+        const pf::LockedFile::Lock sperre = datei.lock();
         std::string inhalt;
-        if (!pf::readBytes(datei, inhalt, kMaxGroesse)) {
-            std::error_code ec;
-            if (fs::exists(datei, ec) || ec) {
-                // There, but not readable as a lock file: somebody else's.
-                m_strRechner = m_strBenutzer = m_strStartzeit = m_strProgramm = {};
-                return false;
-            }
+        if (!datei.read(inhalt, kMaxGroesse)) {
+            SetzeHalter({});
+            return false;
+        }
+        // Locked after its holder deleted it, or replaced meanwhile: look at the one there now.
+        if (!datei.isAt(pfad))
+            continue;
+        // A start that has just created the file has not written its line yet.
+        if (inhalt.empty() && !letzte) {
+            datei.close();
+            Warte();
             continue;
         }
-        const auto ende = inhalt.find_first_of("\r\n");
-        const CLockDaten halter =
-            LeseZeile(pf::cp1252ToUtf8(std::string_view(inhalt).substr(0, ende)));
-        m_strRechner = halter.rechner;
-        m_strBenutzer = halter.benutzer;
-        m_strStartzeit = halter.startzeit;
-        m_strProgramm = halter.programm;
+
+        const CLockDaten halter = LeseInhalt(inhalt);
+        SetzeHalter(halter);
+        // A holder that still runs keeps the folder, even when it is our own computer, user
+        // and program: another desktop's run of ours would lose its work to this one.
+        if (sperre == pf::LockedFile::Lock::Busy)
+            return false;
         if (halter.rechner != eigene.rechner || halter.benutzer != eigene.benutzer ||
             halter.programm != eigene.programm)
             return false;
 
-        // Our own lock from a run that did not end normally: take it over.
-        if (pf::SaveFile(datei, bytes, &fehler))
-            m_bGeschrieben = true;
-        else
-            m_strFehler = fehler;
+        // Our own lock from a run that no longer runs: take it over, in this very file so that
+        // the advisory lock goes with it.
+        if (!datei.write(m_strEigeneZeile)) {
+            m_strFehler = pf::systemErrorText(datei.error());
+            return true;
+        }
+        m_datei = std::move(datei);
+        m_bGeschrieben = true;
         return true;
     }
-    m_strFehler = "the lock file keeps changing";
+    m_strFehler = "die Sperrdatei ändert sich fortwährend";
     return true;
+}
+
+bool CLock::Anlegen(pf::LockedFile datei)
+{
+    // Locked before it is written. A start that looks at the empty file meanwhile holds the
+    // lock only for a moment; where it still holds it, the file is ours all the same.
+    for (int runde = 0; datei.lock() == pf::LockedFile::Lock::Busy && runde < kRunden; ++runde)
+        Warte();
+    if (!datei.write(m_strEigeneZeile)) {
+        m_strFehler = pf::systemErrorText(datei.error());
+        std::error_code ec;
+        if (datei.isAt(m_strDatei))
+            fs::remove(m_strDatei, ec);
+        return true;
+    }
+    m_datei = std::move(datei);
+    m_bGeschrieben = true;
+    return true;
+}
+
+void CLock::SetzeHalter(const CLockDaten &halter)
+{
+    m_strRechner = halter.rechner;
+    m_strBenutzer = halter.benutzer;
+    m_strStartzeit = halter.startzeit;
+    m_strProgramm = halter.programm;
 }
 
 bool CLock::GetSperrdaten(std::string &rechner, std::string &benutzer, std::string &startzeit,
@@ -139,7 +175,14 @@ void CLock::Freigeben()
 {
     if (!m_bGeschrieben)
         return;
-    std::error_code ec;
-    fs::remove(m_strDatei, ec);
     m_bGeschrieben = false;
+    // Read anew by its name: another computer's takeover must be seen, not a cached copy.
+    std::string inhalt;
+    if (m_datei.isAt(m_strDatei) && pf::readBytes(m_strDatei, inhalt, kMaxGroesse) &&
+        inhalt == m_strEigeneZeile) {
+        std::error_code ec;
+        fs::remove(m_strDatei, ec);
+    }
+    // Only now: a start that meets the lock before the file is gone must not take it over.
+    m_datei.close();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LockedFile.h"
+
 #include <filesystem>
 #include <string>
 
@@ -13,16 +15,21 @@ struct CLockDaten
 };
 
 // The lock file "lock.lck" in the data folder keeps the main programs of other computers, users
-// and program paths away while one main program works on the folder.
+// and program paths away while one main program works on the folder. The run that wrote it
+// keeps it open with an advisory lock, so that a start can tell a holder that still runs (on
+// another desktop, say) from one that ended abnormally: the system drops the advisory lock
+// with the process, the file stays.
 class CLock
 {
 public:
     // Takes the lock, or takes over this computer's, user's and program's own lock left by a run
-    // that did not end normally. False when somebody else holds it; GetSperrdaten then tells who.
+    // that no longer runs. False when somebody else holds it, or a run of our own that still
+    // runs; GetSperrdaten then tells who. Where the file system keeps no advisory locks, our own
+    // lock is taken over whether its run still runs or not.
     bool Pruefen(const std::filesystem::path &datenOrdner, const CLockDaten &ich);
     bool GetSperrdaten(std::string &rechner, std::string &benutzer, std::string &startzeit,
                        std::string &programm, std::string &datei) const;
-    // Deletes the lock file when this run wrote it.
+    // Deletes the lock file when this run wrote it and it is still this run's.
     void Freigeben();
 
     bool IsGeschrieben() const { return m_bGeschrieben; }
@@ -35,6 +42,9 @@ public:
     static std::string Startzeit();
 
 private:
+    bool Anlegen(pf::LockedFile datei);
+    void SetzeHalter(const CLockDaten &halter);
+
     bool m_bGeschrieben = false;
     std::string m_strRechner;
     std::string m_strBenutzer;
@@ -42,4 +52,7 @@ private:
     std::string m_strStartzeit;
     std::string m_strProgramm;
     std::string m_strFehler;
+    // The file as this run wrote it, held open with the advisory lock until the run ends.
+    pf::LockedFile m_datei;
+    std::string m_strEigeneZeile;
 };

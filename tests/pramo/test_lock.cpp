@@ -1,10 +1,18 @@
 #include "Lock.h"
+#include "platform/Codec.h"
+#include "platform/LockedFile.h"
 #include "platform/SingleInstance.h"
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdarg>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 #include "TestSupport.h"
@@ -14,13 +22,36 @@ namespace fs = std::filesystem;
 namespace {
 
 const CLockDaten kIch{"labor-pc", "Jürgen", "01.02.2024 08:00:00", "/opt/pramo/bin/pramo"};
+// The same computer, user and program, started later (on another desktop, say).
+const CLockDaten kSpaeter{"labor-pc", "Jürgen", "01.02.2024 09:00:00", "/opt/pramo/bin/pramo"};
+const std::string kSpaeterZeile =
+    "[labor-pc][J\xFCrgen][01.02.2024 09:00:00][/opt/pramo/bin/pramo]";
 
 std::string Lockdatei(const pmtest::TempDir &dir)
 {
     return pmtest::readBytes(dir / "lock.lck");
 }
 
+// While set, advisory locks fail with this error, as on a file system that keeps none.
+std::atomic<int> g_sperrFehler{0};
+
 } // namespace
+
+extern "C" int fcntl(int fd, int cmd, ...)
+{
+    va_list ap;
+    va_start(ap, cmd);
+    void *arg = va_arg(ap, void *);
+    va_end(ap);
+    using Echt = int (*)(int, int, ...);
+    static const Echt echt = reinterpret_cast<Echt>(::dlsym(RTLD_NEXT, "fcntl"));
+    if (const int fehler = g_sperrFehler.load();
+        fehler && (cmd == F_OFD_SETLK || cmd == F_SETLK || cmd == F_OFD_SETLKW)) {
+        errno = fehler;
+        return -1;
+    }
+    return echt(fd, cmd, arg);
+}
 
 TEST(Lock, FreeFolderIsLockedAndReleased)
 {
@@ -53,10 +84,123 @@ TEST(Lock, OwnStaleLockIsTakenOver)
     // A ']' in a value still matches the run's own lock.
     pmtest::TempDir dir2;
     const CLockDaten seltsam{"pc", "u", "t", "/home/u/[x]/pramo"};
-    CLock erster;
-    ASSERT_TRUE(erster.Pruefen(dir2.path(), seltsam));
-    CLock zweiter; // the first one never ended normally
+    {
+        CLock erster;
+        ASSERT_TRUE(erster.Pruefen(dir2.path(), seltsam));
+    } // the first one never ended normally
+    CLock zweiter;
     EXPECT_TRUE(zweiter.Pruefen(dir2.path(), seltsam));
+}
+
+TEST(Lock, OwnLockOfARunThatStillRunsIsRefusedUntilThatRunDies)
+{
+    pmtest::TempDir dir;
+    auto erster = std::make_unique<CLock>();
+    ASSERT_TRUE(erster->Pruefen(dir.path(), kIch));
+    const std::string zeile = Lockdatei(dir);
+
+    CLock zweiter;
+    EXPECT_FALSE(zweiter.Pruefen(dir.path(), kSpaeter));
+    EXPECT_FALSE(zweiter.IsGeschrieben());
+    std::string r, u, t, p, d;
+    zweiter.GetSperrdaten(r, u, t, p, d);
+    EXPECT_EQ(r + "|" + u + "|" + t + "|" + p,
+              "labor-pc|Jürgen|01.02.2024 08:00:00|/opt/pramo/bin/pramo");
+    EXPECT_EQ(d, (dir / "lock.lck").string());
+    zweiter.Freigeben();
+    EXPECT_EQ(Lockdatei(dir), zeile);
+
+    // Its process gone without releasing: the file stays and is taken over, and then held.
+    erster.reset();
+    EXPECT_EQ(Lockdatei(dir), zeile);
+    CLock dritter;
+    ASSERT_TRUE(dritter.Pruefen(dir.path(), kSpaeter));
+    EXPECT_TRUE(dritter.IsGeschrieben());
+    EXPECT_EQ(Lockdatei(dir), kSpaeterZeile);
+    CLock vierter;
+    EXPECT_FALSE(vierter.Pruefen(dir.path(), kIch));
+    EXPECT_EQ(Lockdatei(dir), kSpaeterZeile);
+    dritter.Freigeben();
+    EXPECT_FALSE(fs::exists(dir / "lock.lck"));
+}
+
+TEST(Lock, ReleaseLeavesAFileThatIsNoLongerThisRuns)
+{
+    const std::string fremd = "[other-pc][eva][t][/p]";
+    const struct
+    {
+        const char *was;
+        bool neueDatei; // another file under the name, or this one rewritten
+        std::string zeile;
+    } faelle[] = {
+        {"deleted by hand, then written by another run", true, fremd},
+        {"rewritten by a run that could not see the lock", false, kSpaeterZeile},
+        {"our line, but in another file", true, pf::utf8ToCp1252(CLock::Zeile(kIch))},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        pmtest::TempDir dir;
+        CLock lock;
+        ASSERT_TRUE(lock.Pruefen(dir.path(), kIch));
+        if (f.neueDatei)
+            fs::remove(dir / "lock.lck");
+        pmtest::writeBytes(dir / "lock.lck", f.zeile);
+        lock.Freigeben();
+        ASSERT_TRUE(fs::exists(dir / "lock.lck"));
+        EXPECT_EQ(Lockdatei(dir), f.zeile);
+    }
+}
+
+TEST(Lock, WithoutAdvisoryLocksTheOwnLockIsTakenOverAsBefore)
+{
+    for (int fehler : {ENOLCK, EOPNOTSUPP, EINVAL}) {
+        SCOPED_TRACE(fehler);
+        pmtest::TempDir dir;
+        g_sperrFehler = fehler;
+        CLock erster;
+        ASSERT_TRUE(erster.Pruefen(dir.path(), kIch));
+        EXPECT_TRUE(erster.IsGeschrieben());
+        CLock zweiter;
+        EXPECT_TRUE(zweiter.Pruefen(dir.path(), kSpaeter));
+        EXPECT_TRUE(zweiter.IsGeschrieben());
+        EXPECT_EQ(Lockdatei(dir), kSpaeterZeile);
+        CLock andere;
+        EXPECT_FALSE(andere.Pruefen(dir.path(), {"other-pc", "eva", "t", "/p"}));
+        g_sperrFehler = 0;
+
+        erster.Freigeben();
+        EXPECT_EQ(Lockdatei(dir), kSpaeterZeile) << "the second run's lock stays";
+        zweiter.Freigeben();
+        EXPECT_FALSE(fs::exists(dir / "lock.lck"));
+    }
+}
+
+TEST(Lock, AFileAnotherStartHasJustCreatedIsNotTakenOver)
+{
+    // The other start has created the file and not yet written its line; it may not even have
+    // its advisory lock yet.
+    for (bool schonGesperrt : {true, false}) {
+        SCOPED_TRACE(schonGesperrt);
+        pmtest::TempDir dir;
+        pf::LockedFile andere;
+        ASSERT_EQ(andere.create(dir / "lock.lck"), pf::LockedFile::Open::Ok);
+        if (schonGesperrt) {
+            ASSERT_EQ(andere.lock(), pf::LockedFile::Lock::Held);
+        }
+        std::thread start([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            while (andere.lock() == pf::LockedFile::Lock::Busy)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            andere.write(pf::utf8ToCp1252(CLock::Zeile(kIch)));
+        });
+        CLock lock;
+        EXPECT_FALSE(lock.Pruefen(dir.path(), kSpaeter));
+        start.join();
+        std::string r, u, t, p, d;
+        lock.GetSperrdaten(r, u, t, p, d);
+        EXPECT_EQ(t, "01.02.2024 08:00:00");
+        EXPECT_EQ(Lockdatei(dir), pf::utf8ToCp1252(CLock::Zeile(kIch)));
+    }
 }
 
 TEST(Lock, ForeignLockRefusesAndChangesNothing)

@@ -7,6 +7,7 @@
 #include "Splash.h"
 #include "Versuch.h"
 #include "WerkDlg.h"
+#include "platform/Codec.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/System.h"
@@ -538,6 +539,99 @@ TEST(PramoProgramm, SecondStartEndsAndTheFirstKeepsItsLock)
 
     erster.kill();
     erster.waitForFinished(10000);
+}
+
+// The real program on several desktops of one user (each its own runtime folder, so that the
+// single-instance guard does not see the others) on one data folder, beside a run in this
+// process that can be closed.
+TEST_F(Start, RealRunsOnTwoDesktopsShareNoFolderAndNoRunDeletesAnothersLock)
+{
+    LegeStoreAn(1);
+    pmtest::linkOrCopy(PM_PRAMO_EXE, programm() / "pramo");
+    const fs::path lck = daten() / "lock.lck";
+    std::vector<std::unique_ptr<QProcess>> laeufe;
+    const auto starte = [&](const std::string &desktop) -> QProcess & {
+        fs::create_directories(m_tmp / desktop);
+        fs::permissions(m_tmp / desktop, fs::perms::owner_all);
+        QProcessEnvironment env = pmtest::programEnvironment(m_tmp.path());
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString((m_tmp / desktop).string()));
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->start(QString::fromStdString((programm() / "pramo").string()), {});
+        EXPECT_TRUE(p->waitForStarted(10000));
+        laeufe.push_back(std::move(p));
+        return *laeufe.back();
+    };
+    const auto zeile = [&] { return CLock::LeseZeile(pf::cp1252ToUtf8(pmtest::readBytes(lck))); };
+    const auto abgewiesen = [&](QProcess &p) {
+        EXPECT_TRUE(p.waitForFinished(30000));
+        const std::string fehler = p.readAllStandardError().toStdString();
+        EXPECT_NE(fehler.find("dialog 608"), std::string::npos) << fehler;
+        EXPECT_EQ(p.exitCode(), 0);
+    };
+    const auto toeten = [](QProcess &p) {
+        p.kill();
+        p.waitForFinished(10000);
+    };
+
+    QProcess &erster = starte("rt1");
+    ASSERT_TRUE(
+        pmtest::waitFor([&] { return fs::exists(lck) && !zeile().startzeit.empty(); }, 30000))
+        << erster.readAllStandardError().toStdString();
+    const std::string vorher = pmtest::readBytes(lck);
+    const auto zeit = Zeit(lck);
+    const std::string pfad = zeile().programm;
+
+    // The same user and program on another desktop: refused while the holder runs.
+    abgewiesen(starte("rt2"));
+    EXPECT_EQ(erster.state(), QProcess::Running);
+    EXPECT_EQ(pmtest::readBytes(lck), vorher);
+    EXPECT_EQ(Zeit(lck), zeit);
+    // Here too, with the holder's data in the notice.
+    std::vector<std::string> gezeigt;
+    pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {
+        ASSERT_EQ(w.templateId(), 608);
+        for (int id : {1251, 1252, 1253, 1254})
+            gezeigt.push_back(w.text(id));
+        w.press(pf::IdOk);
+    });
+    TestLauf hier(m_einst);
+    hier.m_strProgrammDatei = pfad;
+    pf::MessageScript boxen;
+    EXPECT_FALSE(hier.StarteHauptprogramm({}));
+    hier.BeendeHauptprogramm();
+    const CLockDaten halter = CLock::LeseZeile(pf::cp1252ToUtf8(vorher));
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{halter.benutzer, halter.rechner, halter.startzeit,
+                                                 halter.programm}));
+    EXPECT_EQ(pmtest::readBytes(lck), vorher);
+
+    // Killed, the holder leaves its file, and the next start takes it over.
+    toeten(erster);
+    EXPECT_EQ(pmtest::readBytes(lck), vorher);
+    pmtest::writeBytes(lck, CLock::Zeile({halter.rechner, halter.benutzer, "alt", pfad}));
+    QProcess &dritter = starte("rt2");
+    EXPECT_TRUE(pmtest::waitFor([&] { return zeile().startzeit != "alt"; }, 30000));
+    EXPECT_EQ(zeile().programm, pfad);
+    EXPECT_EQ(dritter.state(), QProcess::Running) << dritter.readAllStandardError().toStdString();
+    toeten(dritter);
+
+    // A run here takes the dead one's lock; the file deleted by hand meanwhile, another desktop
+    // starts and holds a new one, which the run here leaves when it closes.
+    TestLauf vierter(m_einst);
+    vierter.m_strProgrammDatei = pfad;
+    ASSERT_TRUE(vierter.StarteHauptprogramm({}));
+    EXPECT_EQ(zeile().programm, pfad);
+    fs::remove(lck);
+    QProcess &fuenfter = starte("rt3");
+    ASSERT_TRUE(
+        pmtest::waitFor([&] { return fs::exists(lck) && !zeile().startzeit.empty(); }, 30000));
+    const std::string seine = pmtest::readBytes(lck);
+    vierter.BeendeHauptprogramm();
+    EXPECT_EQ(pmtest::readBytes(lck), seine);
+    EXPECT_EQ(fuenfter.state(), QProcess::Running);
+    abgewiesen(starte("rt4"));
+    EXPECT_EQ(pmtest::readBytes(lck), seine);
+    toeten(fuenfter);
 }
 
 namespace {
