@@ -98,7 +98,7 @@ public:
 
     std::string m_strDatenOrdner;
     std::string m_strIniDatei;
-    // Always a full path once loaded; see ArchivOrdnerAus for what is stored.
+    // Read against the data folder once loaded; ArchivOrdnerAus says what is stored.
     std::string m_strArchivOrdner;
     std::string m_strProgrammOrdner;
     int m_bLogoDrucken = 1;
