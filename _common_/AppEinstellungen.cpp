@@ -51,6 +51,39 @@ int leseZahlenliste(std::string_view text, int *werte, int n)
     return n;
 }
 
+constexpr std::string_view kArchiv = "archiv";
+
+// The path with "." and ".." taken out by name and without a trailing separator.
+std::filesystem::path normal(const std::filesystem::path &p)
+{
+    std::filesystem::path n = p.lexically_normal();
+    if (!n.has_filename() && n.has_relative_path())
+        n = n.parent_path();
+    return n;
+}
+
+// Whether a full path is the data folder's own archive: by name, by another way to the same
+// folder, or as the full path that earlier runs stored for the default and that a copied or
+// moved data folder carries along: "archiv" of another data folder, or of a folder of the same
+// name that is gone.
+bool istEigenesArchiv(const std::filesystem::path &datenOrdner, const std::filesystem::path &ordner)
+{
+    namespace fs = std::filesystem;
+    if (datenOrdner.empty())
+        return false;
+    const fs::path eigenes = normal(datenOrdner / kArchiv);
+    const fs::path p = normal(ordner);
+    std::error_code ec;
+    if (p == eigenes || fs::equivalent(p, eigenes, ec))
+        return true;
+    if (p.filename() != kArchiv)
+        return false;
+    const fs::path alt = p.parent_path();
+    if (fs::exists(alt / "data.db", ec))
+        return true;
+    return !fs::exists(alt, ec) && !ec && alt.filename() == normal(datenOrdner).filename();
+}
+
 std::string textZeile(std::string_view bytes)
 {
     const std::size_t ende = bytes.find('\n');
@@ -183,11 +216,13 @@ bool CAppEinstellungen::Init()
 void CAppEinstellungen::Laden()
 {
     CProfil &profil = GetProfil();
-    m_strArchivOrdner = profil.GetProfileString("Archivierung", "Ordner");
-    if (m_strArchivOrdner.empty()) {
-        m_strArchivOrdner = (std::filesystem::path(m_strDatenOrdner) / "archiv").string();
-        profil.WriteProfileString("Archivierung", "Ordner", m_strArchivOrdner);
-    }
+    const std::string archiv = profil.GetProfileString("Archivierung", "Ordner");
+    m_strArchivOrdner = ArchivOrdnerAus(m_strDatenOrdner, archiv);
+    // A missing default, or an old full path of it, is stored at once as the name that goes
+    // with the data folder.
+    const std::string archivNeu = ArchivOrdnerZumSpeichern(m_strDatenOrdner, archiv);
+    if (archivNeu != archiv)
+        profil.WriteProfileString("Archivierung", "Ordner", archivNeu);
 
     for (int i = 0; i < kAnzLayout; ++i) {
         const std::string wert =
@@ -214,7 +249,8 @@ void CAppEinstellungen::Laden()
 void CAppEinstellungen::Speichern()
 {
     CProfil &profil = GetProfil();
-    profil.WriteProfileString("Archivierung", "Ordner", m_strArchivOrdner);
+    profil.WriteProfileString("Archivierung", "Ordner",
+                              ArchivOrdnerZumSpeichern(m_strDatenOrdner, m_strArchivOrdner));
     profil.WriteProfileInt("General", "NoDatasaveInfo", m_bKeinSicherungsHinweis);
     for (int i = 0; i < kAnzLayout; ++i) {
         const std::uint32_t f = m_aFarbe[i];
@@ -224,6 +260,31 @@ void CAppEinstellungen::Speichern()
                                  "," + std::to_string(m_aWert4[i]);
         profil.WriteProfileString("Layout", "color" + std::to_string(i), wert);
     }
+}
+
+std::string CAppEinstellungen::ArchivOrdnerAus(const std::string &datenOrdner,
+                                               const std::string &gespeichert)
+{
+    const std::filesystem::path daten(datenOrdner);
+    const std::filesystem::path p(gespeichert);
+    if (gespeichert.empty() || (p.is_absolute() && istEigenesArchiv(daten, p)))
+        return (daten / kArchiv).string();
+    return p.is_relative() ? (daten / p).string() : gespeichert;
+}
+
+std::string CAppEinstellungen::ArchivOrdnerZumSpeichern(const std::string &datenOrdner,
+                                                        const std::string &ordner)
+{
+    const std::filesystem::path p(ordner);
+    if (ordner.empty() || (p.is_absolute() && istEigenesArchiv(datenOrdner, p)))
+        return std::string(kArchiv);
+    return ordner;
+}
+
+std::string CAppEinstellungen::GetArchivOrdner() const
+{
+    return ArchivOrdnerAus(m_strDatenOrdner,
+                           GetProfil().GetProfileString("Archivierung", "Ordner"));
 }
 
 void CAppEinstellungen::GetDruckRect(pf::Dc &dc, pf::Rect &r)

@@ -74,6 +74,18 @@ public:
     void Laden();
     void Speichern();
 
+    // The archive folder that a stored value names. The data folder's own "archiv" is stored
+    // as that name and every relative value is read against the data folder, so that a copied
+    // or moved data folder archives into its own folder, never into the old place's.
+    static std::string ArchivOrdnerAus(const std::string &datenOrdner,
+                                       const std::string &gespeichert);
+    // The value stored for an archive folder: "archiv" for the data folder's own, any other
+    // folder as chosen.
+    static std::string ArchivOrdnerZumSpeichern(const std::string &datenOrdner,
+                                                const std::string &ordner);
+    // The archive folder the profile names now, read against this data folder.
+    std::string GetArchivOrdner() const;
+
     // Printable area of the printer page in 0.01 mm with y growing upwards, its margins
     // counted from the paper's edge.
     void GetDruckRect(pf::Dc &dc, pf::Rect &r);
@@ -86,6 +98,7 @@ public:
 
     std::string m_strDatenOrdner;
     std::string m_strIniDatei;
+    // Read against the data folder once loaded; ArchivOrdnerAus says what is stored.
     std::string m_strArchivOrdner;
     std::string m_strProgrammOrdner;
     int m_bLogoDrucken = 1;

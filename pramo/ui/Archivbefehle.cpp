@@ -66,9 +66,7 @@ void MeldeListenFehler(ListenFehler fehler, std::string_view wurzel, const fs::p
 
 std::string CForm1View::ArchivOrdner() const
 {
-    const std::string ordner = GetProfil().GetProfileString("Archivierung", "Ordner");
-    return ordner.empty() ? (fs::path(m_einstellungen.m_strDatenOrdner) / "archiv").string()
-                          : ordner;
+    return m_einstellungen.GetArchivOrdner();
 }
 
 void CForm1View::FuegeOben(std::vector<std::unique_ptr<CVersuch>> neu)

@@ -72,9 +72,60 @@ TEST_F(AppTest, DataFolderFromDatapfad)
     EXPECT_EQ(e.m_strIniDatei, ini().string());
     EXPECT_EQ(e.m_strProgrammOrdner, programm().string());
     EXPECT_EQ(fs::current_path(), programm());
-    // Loading wrote the archive folder into the shared ini file at once.
+    // Loading wrote the archive folder into the shared ini file at once, as the name that goes
+    // with the data folder.
     EXPECT_EQ(e.m_strArchivOrdner, (daten() / "archiv").string());
-    EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), e.m_strArchivOrdner);
+    EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), "archiv");
+}
+
+TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
+{
+    pmtest::writeBytes(programm() / "datapfad.dat", daten().string());
+    const fs::path eigenes = daten() / "archiv";
+    // The data folder this one was copied from, still in place.
+    const fs::path original = m_tmp / "original";
+    fs::create_directories(original);
+    pmtest::writeBytes(original / "data.db", "[VERSION=3001]\r\n");
+    const fs::path aussen = m_tmp / "server" / "archiv";
+    fs::create_directories(aussen);
+    struct Fall
+    {
+        std::string gespeichert, ordner, danach;
+    };
+    const std::vector<Fall> faelle = {
+        {"", eigenes.string(), "archiv"},
+        {"archiv", eigenes.string(), "archiv"},
+        {eigenes.string(), eigenes.string(), "archiv"},
+        {(daten() / "." / "archiv").string() + "/", eigenes.string(), "archiv"},
+        // Old full paths of the default that a copied or moved data folder carries along.
+        {(original / "archiv").string(), eigenes.string(), "archiv"},
+        {(m_tmp / "weg" / daten().filename() / "archiv").string(), eigenes.string(), "archiv"},
+        // Folders the user chose stay as chosen; a relative one counts from the data folder.
+        {aussen.string(), aussen.string(), aussen.string()},
+        {(m_tmp / "weg" / "anders" / "archiv").string(),
+         (m_tmp / "weg" / "anders" / "archiv").string(),
+         (m_tmp / "weg" / "anders" / "archiv").string()},
+        {"sicherung/monate", (daten() / "sicherung/monate").string(), "sicherung/monate"},
+    };
+    for (const Fall &f : faelle) {
+        pmtest::writeBytes(ini(), "[Archivierung]\r\nOrdner=" + f.gespeichert + "\r\n");
+        CAppEinstellungen e;
+        ASSERT_TRUE(e.Init());
+        EXPECT_EQ(e.m_strArchivOrdner, f.ordner) << f.gespeichert;
+        EXPECT_EQ(e.GetArchivOrdner(), f.ordner) << f.gespeichert;
+        EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), f.danach)
+            << f.gespeichert;
+    }
+
+    // Storing: the own folder by its name, a chosen one as it is.
+    CAppEinstellungen e;
+    ASSERT_TRUE(e.Init());
+    for (const auto &[ordner, gespeichert] : std::vector<std::pair<std::string, std::string>>{
+             {eigenes.string(), "archiv"}, {aussen.string(), aussen.string()}}) {
+        e.m_strArchivOrdner = ordner;
+        e.Speichern();
+        EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), gespeichert);
+    }
 }
 
 TEST_F(AppTest, UnreachableOrMissingDataFolder)

@@ -1,5 +1,6 @@
 // The archive, transfer, statistics and mix commands of the main view, end to end.
 
+#include "Archiv.h"
 #include "ArchivDlg.h"
 #include "Datenbank.h"
 #include "StatistikDlg.h"
@@ -10,6 +11,7 @@
 #include "test_liste.h"
 
 #include <QDateEdit>
+#include <algorithm>
 
 namespace {
 
@@ -141,6 +143,69 @@ TEST_F(ArchivAnsicht, FehlgeschlagenesSpeichernBehaeltArchiv)
     }
     EXPECT_TRUE(fs::exists(archiv() / "arch_202403.xml"));
     EXPECT_GE(boxen.boxes().size(), 2u);
+}
+
+// The data folder is a copy of "original", whose March is in its archive while the copy still
+// holds those tests. Whatever its pramo.ini names, the copy archives into and dearchives from
+// its own archive, or the folder the user chose, and never touches the original's file.
+TEST_F(ArchivAnsicht, KopierterDatenordnerBleibtBeiSeinemArchiv)
+{
+    LegeMonateAn();
+    const fs::path original = m_tmp / "original";
+    fs::create_directories(original);
+    pmtest::writeBytes(original / "data.db", "[VERSION=3001]\r\n");
+    std::vector<const CVersuch *> maerz;
+    for (const auto &v : m_lauf->m_pDoc->m_aVersuche)
+        if (MonatsSchluessel(*v) == "202403")
+            maerz.push_back(v.get());
+    ASSERT_EQ(SchreibeArchivMonat(original / "archiv", "202403", maerz, "240401120000"), ArchivJa);
+    const fs::path fremd = ArchivDatei(original / "archiv", "202403");
+    const std::string fremdInhalt = pmtest::readBytes(fremd);
+    const fs::path gewaehlt = m_tmp / "server" / "archiv";
+
+    auto ansicht = Ansicht();
+    struct Fall
+    {
+        std::string gespeichert;
+        fs::path ordner;
+    };
+    for (const Fall &f : {Fall{"archiv", archiv()}, Fall{(original / "archiv").string(), archiv()},
+                          Fall{gewaehlt.string(), gewaehlt}}) {
+        SCOPED_TRACE(f.gespeichert);
+        pmtest::writeBytes(daten() / "pramo.ini",
+                           "[Archivierung]\r\nOrdner=" + f.gespeichert + "\r\n");
+        // Nothing archived here yet: the original's file is not offered.
+        {
+            pf::MessageScript boxen;
+            pf::ModalDriverScope treiber(Monate({"202403"}));
+            ansicht->OnBefehl(9104);
+            ASSERT_EQ(boxen.boxes().size(), 1u);
+            EXPECT_EQ(boxen.boxes()[0].text,
+                      "Keine Archivdateien im Ordner gefunden: '" + f.ordner.string() + "' !");
+        }
+        std::string angezeigt;
+        {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                if (auto *d = dynamic_cast<CArchivierenDlg *>(&w))
+                    angezeigt = d->text(CArchivierenDlg::IDC_ORDNER);
+                Monate({"202403"})(w);
+            });
+            ansicht->OnBefehl(9101);
+        }
+        EXPECT_EQ(angezeigt, f.ordner.string());
+        EXPECT_EQ(Nummern(*ansicht), std::vector<std::string>{"3"});
+        EXPECT_TRUE(fs::exists(ArchivDatei(f.ordner, "202403")));
+        {
+            pf::ModalDriverScope treiber(Monate({"202403"}));
+            ansicht->OnBefehl(9104);
+        }
+        std::vector<std::string> zurueck = Nummern(*ansicht);
+        std::sort(zurueck.begin(), zurueck.end());
+        EXPECT_EQ(zurueck, (std::vector<std::string>{"1", "2", "3"}));
+        EXPECT_FALSE(fs::exists(ArchivDatei(f.ordner, "202403")));
+        ASSERT_TRUE(fs::exists(fremd));
+        EXPECT_EQ(pmtest::readBytes(fremd), fremdInhalt);
+    }
 }
 
 TEST_F(ArchivAnsicht, ArchivfehlerBehaeltZeilen)

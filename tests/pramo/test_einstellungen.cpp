@@ -90,6 +90,43 @@ TEST_F(Einstellungen, OkStoresColoursWidthsStylesAndReloads)
     EXPECT_EQ(m_einst.m_bKeinSicherungsHinweis, 1);
 }
 
+// The dialog shows the own archive as a full path and the picker starts there; the own archive
+// is stored by its name, so that it goes with a copy of the data folder, a chosen one as it is.
+TEST_F(Einstellungen, ArchiveFolderShownInFullStoredWithTheDataFolder)
+{
+    GetProfil().WriteProfileString("Archivierung", "Ordner", "archiv");
+    m_einst.Laden();
+    const fs::path aussen = m_tmp.path() / "server" / "archiv";
+    fs::create_directories(aussen);
+    std::vector<fs::path> start;
+    std::vector<fs::path> wahl = {aussen, daten() / "archiv"};
+    pf::FolderDriver alt = pf::setFolderDriver([&](const pf::FolderRequest &r) {
+        start.push_back(r.folder);
+        const fs::path p = wahl.front();
+        wahl.erase(wahl.begin());
+        return std::optional(p);
+    });
+    using D = CEinstellungenAllgDlg;
+    for (const auto &[knopf, gespeichert] : std::vector<std::pair<bool, std::string>>{
+             {false, "archiv"}, {true, aussen.string()}, {true, "archiv"}}) {
+        EXPECT_TRUE(Allgemein(m_einst, [&](D &d) {
+            if (knopf)
+                d.press(D::IDC_ARCHIVORDNER_WAEHLEN);
+            d.press(pf::IdOk);
+        }));
+        EXPECT_EQ(GetProfil().GetProfileString("Archivierung", "Ordner"), gespeichert);
+    }
+    pf::setFolderDriver(alt);
+    EXPECT_EQ(start, (std::vector<fs::path>{daten() / "archiv", aussen}));
+    EXPECT_EQ(m_einst.m_strArchivOrdner, (daten() / "archiv").string());
+    std::string gezeigt;
+    Allgemein(m_einst, [&](D &d) {
+        gezeigt = d.text(D::IDC_ARCHIVORDNER);
+        d.press(pf::IdCancel);
+    });
+    EXPECT_EQ(gezeigt, (daten() / "archiv").string());
+}
+
 TEST_F(Einstellungen, DataFolderSwitch)
 {
     const fs::path neu = m_tmp.path() / "andere_daten";

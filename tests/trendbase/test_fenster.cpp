@@ -221,6 +221,48 @@ TEST_F(Fenster, ArchivingNeverReplacesAFileAndReportsIt)
     EXPECT_TRUE(fs::exists(stat() / "T20240521-140500.sta"));
 }
 
+// The data folder is a copy of "original", whose archive holds a statistics file. Whatever the
+// copy's pramo.ini names, its browser archives into and lists its own archive, or the folder
+// the user chose, and leaves the original's file alone.
+TEST_F(Fenster, ACopiedDataFolderArchivesIntoItsOwnArchive)
+{
+    const fs::path original = m_tmp / "original";
+    fs::create_directories(original / "archiv");
+    pmtest::writeBytes(original / "data.db", "[VERSION=3001]\r\n");
+    const fs::path fremd = original / "archiv" / "M20240101-080000.sta";
+    fs::copy_file(StatDatei(kDateien[0]), fremd);
+    const fs::path gewaehlt = m_tmp / "server" / "archiv";
+    fs::create_directories(gewaehlt);
+    for (const auto &[gespeichert, ordner] :
+         std::vector<std::pair<std::string, fs::path>>{{"archiv", archiv()},
+                                                       {(original / "archiv").string(), archiv()},
+                                                       {gewaehlt.string(), gewaehlt}}) {
+        SCOPED_TRACE(gespeichert);
+        pmtest::writeBytes(daten() / "pramo.ini",
+                           "[Archivierung]\r\nOrdner=" + gespeichert + "\r\n");
+        m_einstellungen.Laden();
+        std::vector<std::string> imArchiv;
+        pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {
+            auto &b = w.as<CBrowserDlg>();
+            Waehle(b, {Zeile(b, "T20240521-140500.sta")});
+            if (b.m_bDearchivieren) {
+                for (int i = 0; i < b.AnzZeilen(); ++i)
+                    imArchiv.push_back(b.Eintrag(i).pfad);
+                b.press(CBrowserDlg::IDC_DEARCHIVIEREN);
+                return;
+            }
+            b.press(CBrowserDlg::IDC_ARCHIVIEREN);
+            EXPECT_TRUE(fs::exists(ordner / "T20240521-140500.sta"));
+            b.press(CBrowserDlg::IDC_DEARCHIVIEREN);
+        });
+        CBrowserDlg dlg;
+        dlg.DoModal();
+        EXPECT_EQ(imArchiv, std::vector<std::string>{(ordner / "T20240521-140500.sta").string()});
+        EXPECT_TRUE(fs::exists(stat() / "T20240521-140500.sta"));
+        EXPECT_TRUE(fs::exists(fremd));
+    }
+}
+
 TEST_F(Fenster, HeaderClicksFlipOneDirectionForAllBrowsers)
 {
     pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {

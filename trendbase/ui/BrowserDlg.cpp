@@ -114,9 +114,8 @@ bool CBrowserDlg::OnInitDialog()
     CpmDialog::OnInitDialog();
     const CAppEinstellungen &e = GetAppEinstellungen();
     const std::string stat = (fs::path(e.m_strDatenOrdner) / "stat").string() + "/";
-    std::string archiv = e.m_strArchivOrdner.empty()
-                             ? (fs::path(e.m_strDatenOrdner) / "archiv").string()
-                             : e.m_strArchivOrdner;
+    std::string archiv =
+        CAppEinstellungen::ArchivOrdnerAus(e.m_strDatenOrdner, e.m_strArchivOrdner);
     if (archiv.back() != '/')
         archiv += '/';
     m_strOrdner = m_bDearchivieren ? archiv : stat;
