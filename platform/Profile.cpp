@@ -183,8 +183,8 @@ public:
             const bool busy = error == EWOULDBLOCK || error == EINTR;
             if (!busy || std::chrono::steady_clock::now() > deadline) {
                 m_error = busy ? lockFile.string() + " wird von einem anderen Programm gehalten."
-                               : lockFile.string() + " lässt sich nicht sperren: " +
-                                     systemErrorText(error);
+                               : lockFile.string() +
+                                     " lässt sich nicht sperren: " + systemErrorText(error);
                 ::close(m_fd);
                 m_fd = -1;
                 return;
@@ -288,34 +288,36 @@ bool Profile::writeString(std::string_view section, std::string_view key, std::s
     }
     section = trim(section);
     key = trim(key);
-    return change([&](Lines &lines) {
-        const Range r = findSection(lines, section);
-        if (!r.found) {
-            if (!lines.empty() && !trim(lines.back()).empty())
-                lines.emplace_back();
-            std::string header(1, '[');
-            header.append(section).append(1, ']');
-            lines.push_back(std::move(header));
-            lines.push_back(std::string(key) + "=" + std::string(value));
+    return change(
+        [&](Lines &lines) {
+            const Range r = findSection(lines, section);
+            if (!r.found) {
+                if (!lines.empty() && !trim(lines.back()).empty())
+                    lines.emplace_back();
+                std::string header(1, '[');
+                header.append(section).append(1, ']');
+                lines.push_back(std::move(header));
+                lines.push_back(std::string(key) + "=" + std::string(value));
+                return true;
+            }
+            const std::size_t i = findKey(lines, r, key);
+            if (i != std::string::npos) {
+                const Line line = parse(lines[i]);
+                const std::string updated = std::string(line.name) + "=" + std::string(value);
+                if (lines[i] == updated)
+                    return false;
+                lines[i] = updated;
+                return true;
+            }
+            // Behind the last non-blank line of the section, so blank lines between sections stay.
+            std::size_t at = r.end;
+            while (at > r.begin + 1 && trim(lines[at - 1]).empty())
+                --at;
+            lines.insert(lines.begin() + std::ptrdiff_t(at),
+                         std::string(key) + "=" + std::string(value));
             return true;
-        }
-        const std::size_t i = findKey(lines, r, key);
-        if (i != std::string::npos) {
-            const Line line = parse(lines[i]);
-            const std::string updated = std::string(line.name) + "=" + std::string(value);
-            if (lines[i] == updated)
-                return false;
-            lines[i] = updated;
-            return true;
-        }
-        // Behind the last non-blank line of the section, so blank lines between sections stay.
-        std::size_t at = r.end;
-        while (at > r.begin + 1 && trim(lines[at - 1]).empty())
-            --at;
-        lines.insert(lines.begin() + std::ptrdiff_t(at),
-                     std::string(key) + "=" + std::string(value));
-        return true;
-    }, reason);
+        },
+        reason);
 }
 
 bool Profile::writeInt(std::string_view section, std::string_view key, int value,
@@ -331,28 +333,33 @@ bool Profile::deleteKey(std::string_view section, std::string_view key, std::str
 {
     section = trim(section);
     key = trim(key);
-    return change([&](Lines &lines) {
-        const Range r = findSection(lines, section);
-        if (!r.found)
-            return false;
-        const std::size_t i = findKey(lines, r, key);
-        if (i == std::string::npos)
-            return false;
-        lines.erase(lines.begin() + std::ptrdiff_t(i));
-        return true;
-    }, reason);
+    return change(
+        [&](Lines &lines) {
+            const Range r = findSection(lines, section);
+            if (!r.found)
+                return false;
+            const std::size_t i = findKey(lines, r, key);
+            if (i == std::string::npos)
+                return false;
+            lines.erase(lines.begin() + std::ptrdiff_t(i));
+            return true;
+        },
+        reason);
 }
 
 bool Profile::deleteSection(std::string_view section, std::string *reason)
 {
     section = trim(section);
-    return change([&](Lines &lines) {
-        const Range r = findSection(lines, section);
-        if (!r.found)
-            return false;
-        lines.erase(lines.begin() + std::ptrdiff_t(r.begin), lines.begin() + std::ptrdiff_t(r.end));
-        return true;
-    }, reason);
+    return change(
+        [&](Lines &lines) {
+            const Range r = findSection(lines, section);
+            if (!r.found)
+                return false;
+            lines.erase(lines.begin() + std::ptrdiff_t(r.begin),
+                        lines.begin() + std::ptrdiff_t(r.end));
+            return true;
+        },
+        reason);
 }
 
 std::vector<std::string> Profile::sections() const

@@ -637,7 +637,8 @@ bool HaeltDatenbank(const fs::path &datei, std::span<const CVersuch *const> aVer
     std::vector<char> puffer;
     pf::SaveStream aus([&](std::string_view block) {
         puffer.resize(block.size());
-        gleich = gleich && pf::readFully(fd, puffer.data(), block.size()) == ssize_t(block.size()) &&
+        gleich = gleich &&
+                 pf::readFully(fd, puffer.data(), block.size()) == ssize_t(block.size()) &&
                  std::memcmp(puffer.data(), block.data(), block.size()) == 0;
         return gleich;
     });

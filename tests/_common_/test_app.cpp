@@ -204,8 +204,8 @@ TEST_F(AppTest, SettingsThatCannotBeStoredAreToldOnce)
         e.Speichern();
         p.WriteProfileInt("Siebungen", "defaultSummenmodus", 1);
     };
-    const std::string kopf = "Die Einstellungen konnten nicht gespeichert werden:\n\n[" +
-                             ini().string() + "] ";
+    const std::string kopf =
+        "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini().string() + "] ";
     struct Fall
     {
         const char *name;

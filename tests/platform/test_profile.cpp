@@ -160,7 +160,8 @@ TEST(Profile, AFailedChangeSaysWhy)
         std::string grund;
     };
     const Fall faelle[] = {
-        {"a read-only file", [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_read); },
+        {"a read-only file",
+         [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_read); },
          file.string() + ": Die Datei ist schreibgeschützt."},
         {"a full disk", [] { pf::setSaveFault(pf::SaveFault::Write, "pramo.ini"); },
          "lässt sich nicht schreiben: kein Platz mehr auf dem Laufwerk"},

@@ -4,8 +4,8 @@
 
 #include "AboutDlg.h"
 #include "AppEinstellungen.h"
-#include "EinstellungenSpeichern.h"
 #include "BrowserDlg.h"
+#include "EinstellungenSpeichern.h"
 #include "EinstellungenStatistikenDlg.h"
 #include "LangFile.h"
 #include "MenuBau.h"
