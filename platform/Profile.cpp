@@ -256,7 +256,7 @@ int Profile::getInt(std::string_view section, std::string_view key, int def) con
     return static_cast<int>(n);
 }
 
-template <class Edit> bool Profile::change(Edit edit, std::string *reason)
+template <class Edit> bool Profile::change(std::string *reason, Edit edit)
 {
     std::error_code ec;
     if (m_createFolder && m_file.has_parent_path())
@@ -288,36 +288,34 @@ bool Profile::writeString(std::string_view section, std::string_view key, std::s
     }
     section = trim(section);
     key = trim(key);
-    return change(
-        [&](Lines &lines) {
-            const Range r = findSection(lines, section);
-            if (!r.found) {
-                if (!lines.empty() && !trim(lines.back()).empty())
-                    lines.emplace_back();
-                std::string header(1, '[');
-                header.append(section).append(1, ']');
-                lines.push_back(std::move(header));
-                lines.push_back(std::string(key) + "=" + std::string(value));
-                return true;
-            }
-            const std::size_t i = findKey(lines, r, key);
-            if (i != std::string::npos) {
-                const Line line = parse(lines[i]);
-                const std::string updated = std::string(line.name) + "=" + std::string(value);
-                if (lines[i] == updated)
-                    return false;
-                lines[i] = updated;
-                return true;
-            }
-            // Behind the last non-blank line of the section, so blank lines between sections stay.
-            std::size_t at = r.end;
-            while (at > r.begin + 1 && trim(lines[at - 1]).empty())
-                --at;
-            lines.insert(lines.begin() + std::ptrdiff_t(at),
-                         std::string(key) + "=" + std::string(value));
+    return change(reason, [&](Lines &lines) {
+        const Range r = findSection(lines, section);
+        if (!r.found) {
+            if (!lines.empty() && !trim(lines.back()).empty())
+                lines.emplace_back();
+            std::string header(1, '[');
+            header.append(section).append(1, ']');
+            lines.push_back(std::move(header));
+            lines.push_back(std::string(key) + "=" + std::string(value));
             return true;
-        },
-        reason);
+        }
+        const std::size_t i = findKey(lines, r, key);
+        if (i != std::string::npos) {
+            const Line line = parse(lines[i]);
+            const std::string updated = std::string(line.name) + "=" + std::string(value);
+            if (lines[i] == updated)
+                return false;
+            lines[i] = updated;
+            return true;
+        }
+        // Behind the last non-blank line of the section, so blank lines between sections stay.
+        std::size_t at = r.end;
+        while (at > r.begin + 1 && trim(lines[at - 1]).empty())
+            --at;
+        lines.insert(lines.begin() + std::ptrdiff_t(at),
+                     std::string(key) + "=" + std::string(value));
+        return true;
+    });
 }
 
 bool Profile::writeInt(std::string_view section, std::string_view key, int value,
@@ -333,33 +331,28 @@ bool Profile::deleteKey(std::string_view section, std::string_view key, std::str
 {
     section = trim(section);
     key = trim(key);
-    return change(
-        [&](Lines &lines) {
-            const Range r = findSection(lines, section);
-            if (!r.found)
-                return false;
-            const std::size_t i = findKey(lines, r, key);
-            if (i == std::string::npos)
-                return false;
-            lines.erase(lines.begin() + std::ptrdiff_t(i));
-            return true;
-        },
-        reason);
+    return change(reason, [&](Lines &lines) {
+        const Range r = findSection(lines, section);
+        if (!r.found)
+            return false;
+        const std::size_t i = findKey(lines, r, key);
+        if (i == std::string::npos)
+            return false;
+        lines.erase(lines.begin() + std::ptrdiff_t(i));
+        return true;
+    });
 }
 
 bool Profile::deleteSection(std::string_view section, std::string *reason)
 {
     section = trim(section);
-    return change(
-        [&](Lines &lines) {
-            const Range r = findSection(lines, section);
-            if (!r.found)
-                return false;
-            lines.erase(lines.begin() + std::ptrdiff_t(r.begin),
-                        lines.begin() + std::ptrdiff_t(r.end));
-            return true;
-        },
-        reason);
+    return change(reason, [&](Lines &lines) {
+        const Range r = findSection(lines, section);
+        if (!r.found)
+            return false;
+        lines.erase(lines.begin() + std::ptrdiff_t(r.begin), lines.begin() + std::ptrdiff_t(r.end));
+        return true;
+    });
 }
 
 std::vector<std::string> Profile::sections() const

@@ -56,7 +56,7 @@ protected:
 
 private:
     std::optional<std::string> lookup(std::string_view section, std::string_view key) const;
-    template <class Edit> bool change(Edit edit, std::string *reason);
+    template <class Edit> bool change(std::string *reason, Edit edit);
 
     std::filesystem::path m_file;
     bool m_createFolder = false;
