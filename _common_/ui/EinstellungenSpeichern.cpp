@@ -3,6 +3,8 @@
 #include "AppEinstellungen.h"
 #include "platform/MessageBox.h"
 
+#include <string>
+
 bool SpeichereEinstellungen(const std::function<void()> &schreibe, bool bleibenInKraft,
                             QWidget *owner)
 {
@@ -10,8 +12,10 @@ bool SpeichereEinstellungen(const std::function<void()> &schreibe, bool bleibenI
     schreibe();
     if (!fehler.IstFehlgeschlagen())
         return true;
-    pf::MessageBox("Die Einstellungen konnten nicht gespeichert werden:\n\n[" +
-                       fehler.GetDatei().string() + "] " + fehler.GetGrund() + "\n\n" +
+    const std::string datei =
+        fehler.GetDatei().empty() ? "" : "[" + fehler.GetDatei().string() + "] ";
+    pf::MessageBox("Die Einstellungen konnten nicht gespeichert werden:\n\n" + datei +
+                       fehler.GetGrund() + "\n\n" +
                        (bleibenInKraft ? "Sie gelten bis zum Ende des Programms; beim nächsten "
                                          "Start gelten wieder die bisher gespeicherten."
                                        : "Es gelten weiterhin die bisher gespeicherten "
