@@ -156,13 +156,40 @@ bool CProfil::WriteProfileString(std::string_view sektion, std::string_view schl
                                  std::string_view wert)
 {
     pf::Profile *p = Ziel(sektion);
-    return p && p->writeString(sektion, schluessel, wert);
+    std::string grund;
+    if (p && p->writeString(sektion, schluessel, wert, &grund))
+        return true;
+    if (m_pSchreibfehler)
+        m_pSchreibfehler->Notiere(p ? p->file() : std::filesystem::path(),
+                                  p ? grund : "Die Einstellungsdatei ist nicht bekannt.");
+    return false;
 }
 
 CProfil &GetProfil()
 {
     static CProfil profil;
     return profil;
+}
+
+CProfilSchreibfehler::CProfilSchreibfehler() : m_pAeusserer(GetProfil().m_pSchreibfehler)
+{
+    GetProfil().m_pSchreibfehler = this;
+}
+
+CProfilSchreibfehler::~CProfilSchreibfehler()
+{
+    GetProfil().m_pSchreibfehler = m_pAeusserer;
+}
+
+void CProfilSchreibfehler::Notiere(const std::filesystem::path &datei, const std::string &grund)
+{
+    if (m_pAeusserer)
+        m_pAeusserer->Notiere(datei, grund);
+    if (m_bFehlgeschlagen)
+        return;
+    m_bFehlgeschlagen = true;
+    m_datei = datei;
+    m_strGrund = grund;
 }
 
 // ---------------------------------------------------------------------------------------------

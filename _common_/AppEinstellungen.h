@@ -27,6 +27,8 @@ inline constexpr std::array<std::string_view, 15> g_aPruefartSchluessel = {
 // The folder of the running program file; false, with the text unchanged, when it is unknown.
 bool GetProgrammOrdner(std::string &ordner);
 
+class CProfilSchreibfehler;
+
 // All profile access of the programs. Every section but exactly "Workspace" and "Settings"
 // lies in "pramo.ini" of the data folder, which the five programs share; those two stay with
 // the user. Before the ini file is known, its sections read their defaults and writes fail.
@@ -50,10 +52,37 @@ public:
                             std::string_view wert);
 
 private:
+    friend class CProfilSchreibfehler;
     pf::Profile *Ziel(std::string_view sektion) const;
 
     std::unique_ptr<pf::Profile> m_ini;
     std::unique_ptr<pf::Profile> m_benutzer;
+    CProfilSchreibfehler *m_pSchreibfehler = nullptr;
+};
+
+// Notes the first write of the program's profile that fails while it lives. One OK of a
+// settings dialog writes many keys; the user is told once, with the reason, not per key.
+class CProfilSchreibfehler
+{
+public:
+    CProfilSchreibfehler();
+    ~CProfilSchreibfehler();
+    CProfilSchreibfehler(const CProfilSchreibfehler &) = delete;
+    CProfilSchreibfehler &operator=(const CProfilSchreibfehler &) = delete;
+
+    bool IstFehlgeschlagen() const { return m_bFehlgeschlagen; }
+    // The file that could not be written and why, in German.
+    const std::filesystem::path &GetDatei() const { return m_datei; }
+    const std::string &GetGrund() const { return m_strGrund; }
+
+private:
+    friend class CProfil;
+    void Notiere(const std::filesystem::path &datei, const std::string &grund);
+
+    CProfilSchreibfehler *m_pAeusserer;
+    bool m_bFehlgeschlagen = false;
+    std::filesystem::path m_datei;
+    std::string m_strGrund;
 };
 
 // The program's one profile.

@@ -1,6 +1,7 @@
 #include "Profile.h"
 
 #include "Codec.h"
+#include "System.h"
 #include "TextFile.h"
 
 #include <cerrno>
@@ -121,16 +122,21 @@ std::size_t findKey(const Lines &lines, const Range &r, std::string_view key)
 
 // The lines of the file; a missing file has none. False when the file is there but cannot be
 // read: a change must then leave it alone, or the one key written would replace every setting.
-bool load(const fs::path &file, Lines &lines)
+bool load(const fs::path &file, Lines &lines, std::string *reason = nullptr)
 {
     lines.clear();
     std::string bytes;
-    if (readBytes(file, bytes)) {
+    std::string why;
+    if (readBytes(file, bytes, std::numeric_limits<std::size_t>::max(), &why)) {
         lines = splitLines(cp1252ToUtf8(bytes));
         return true;
     }
     std::error_code ec;
-    return fs::status(file, ec).type() == fs::file_type::not_found;
+    if (fs::status(file, ec).type() == fs::file_type::not_found)
+        return true;
+    if (reason)
+        *reason = file.string() + ": " + why;
+    return false;
 }
 
 Lines load(const fs::path &file)
@@ -166,13 +172,19 @@ public:
         const fs::path lockFile = file.string() + ".lock";
         // Read access is enough for flock; another user's lock file may not be writable.
         m_fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (m_fd < 0)
+        if (m_fd < 0) {
+            m_error = lockFile.string() + " lässt sich nicht anlegen: " + systemErrorText(errno);
             return;
+        }
         // A writer holds the lock for milliseconds; give up only on a lock that never frees.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) ||
-                std::chrono::steady_clock::now() > deadline) {
+            const int error = errno;
+            const bool busy = error == EWOULDBLOCK || error == EINTR;
+            if (!busy || std::chrono::steady_clock::now() > deadline) {
+                m_error = busy ? lockFile.string() + " wird von einem anderen Programm gehalten."
+                               : lockFile.string() +
+                                     " lässt sich nicht sperren: " + systemErrorText(error);
                 ::close(m_fd);
                 m_fd = -1;
                 return;
@@ -189,10 +201,12 @@ public:
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
     bool locked() const { return m_locked; }
+    const std::string &error() const { return m_error; }
 
 private:
     int m_fd = -1;
     bool m_locked = false;
+    std::string m_error;
 };
 
 } // namespace
@@ -242,29 +256,39 @@ int Profile::getInt(std::string_view section, std::string_view key, int def) con
     return static_cast<int>(n);
 }
 
-template <class Edit> bool Profile::change(Edit edit)
+template <class Edit> bool Profile::change(std::string *reason, Edit edit)
 {
     std::error_code ec;
     if (m_createFolder && m_file.has_parent_path())
         fs::create_directories(m_file.parent_path(), ec);
     FileLock lock(m_file);
-    if (!lock.locked())
+    if (!lock.locked()) {
+        if (reason)
+            *reason = lock.error();
         return false;
+    }
     Lines lines;
-    if (!load(m_file, lines))
+    if (!load(m_file, lines, reason))
         return false;
     if (!edit(lines))
         return true; // nothing to change
-    return SaveFile(m_file, utf8ToCp1252(joinLines(lines)));
+    return SaveFile(m_file, utf8ToCp1252(joinLines(lines)), reason);
 }
 
-bool Profile::writeString(std::string_view section, std::string_view key, std::string_view value)
+bool Profile::writeString(std::string_view section, std::string_view key, std::string_view value,
+                          std::string *reason)
 {
-    if (!validSection(section) || !validKey(key) || hasBreak(value))
+    if (!validSection(section) || !validKey(key) || hasBreak(value)) {
+        if (reason)
+            *reason = m_file.string() + ": Der Eintrag [" + std::string(section) + "] " +
+                      std::string(key) +
+                      " passt nicht in die Datei (leerer Name, Zeilenumbruch oder '=' im "
+                      "Schlüssel).";
         return false;
+    }
     section = trim(section);
     key = trim(key);
-    return change([&](Lines &lines) {
+    return change(reason, [&](Lines &lines) {
         const Range r = findSection(lines, section);
         if (!r.found) {
             if (!lines.empty() && !trim(lines.back()).empty())
@@ -294,18 +318,20 @@ bool Profile::writeString(std::string_view section, std::string_view key, std::s
     });
 }
 
-bool Profile::writeInt(std::string_view section, std::string_view key, int value)
+bool Profile::writeInt(std::string_view section, std::string_view key, int value,
+                       std::string *reason)
 {
     char buffer[16];
     const auto res = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return writeString(section, key, std::string_view(buffer, std::size_t(res.ptr - buffer)));
+    return writeString(section, key, std::string_view(buffer, std::size_t(res.ptr - buffer)),
+                       reason);
 }
 
-bool Profile::deleteKey(std::string_view section, std::string_view key)
+bool Profile::deleteKey(std::string_view section, std::string_view key, std::string *reason)
 {
     section = trim(section);
     key = trim(key);
-    return change([&](Lines &lines) {
+    return change(reason, [&](Lines &lines) {
         const Range r = findSection(lines, section);
         if (!r.found)
             return false;
@@ -317,10 +343,10 @@ bool Profile::deleteKey(std::string_view section, std::string_view key)
     });
 }
 
-bool Profile::deleteSection(std::string_view section)
+bool Profile::deleteSection(std::string_view section, std::string *reason)
 {
     section = trim(section);
-    return change([&](Lines &lines) {
+    return change(reason, [&](Lines &lines) {
         const Range r = findSection(lines, section);
         if (!r.found)
             return false;

@@ -36,12 +36,15 @@ public:
     // one of its section, a new section to the end of the file). False when the file cannot be
     // written, or when a name or the value would break the file's line structure (a line
     // break, '=' in a key, an empty name). A file that is there but cannot be read is never
-    // written: it would lose every other key.
-    bool writeString(std::string_view section, std::string_view key, std::string_view value);
-    bool writeInt(std::string_view section, std::string_view key, int value);
+    // written: it would lose every other key. On false reason (when given) says why, in German,
+    // with the file's path.
+    bool writeString(std::string_view section, std::string_view key, std::string_view value,
+                     std::string *reason = nullptr);
+    bool writeInt(std::string_view section, std::string_view key, int value,
+                  std::string *reason = nullptr);
     // Remove the key, or the whole section with its keys; true also when it was not there.
-    bool deleteKey(std::string_view section, std::string_view key);
-    bool deleteSection(std::string_view section);
+    bool deleteKey(std::string_view section, std::string_view key, std::string *reason = nullptr);
+    bool deleteSection(std::string_view section, std::string *reason = nullptr);
 
     // Names as spelled in the file, in file order, each once.
     std::vector<std::string> sections() const;
@@ -53,7 +56,7 @@ protected:
 
 private:
     std::optional<std::string> lookup(std::string_view section, std::string_view key) const;
-    template <class Edit> bool change(Edit edit);
+    template <class Edit> bool change(std::string *reason, Edit edit);
 
     std::filesystem::path m_file;
     bool m_createFolder = false;

@@ -624,6 +624,33 @@ std::string DatenbankInhalt(std::span<const CVersuch *const> aVersuche)
     return text;
 }
 
+bool HaeltDatenbank(const fs::path &datei, std::span<const CVersuch *const> aVersuche)
+{
+    // Non-blocking, so that a pipe in the store's place cannot hold the program.
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st
+    {
+    };
+    bool gleich = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::vector<char> puffer;
+    pf::SaveStream aus([&](std::string_view block) {
+        puffer.resize(block.size());
+        gleich = gleich &&
+                 pf::readFully(fd, puffer.data(), block.size()) == ssize_t(block.size()) &&
+                 std::memcmp(puffer.data(), block.data(), block.size()) == 0;
+        return gleich;
+    });
+    Abdruck abdruck;
+    SchreibeInhalt(aVersuche, aus, abdruck);
+    aus.flush();
+    char rest = 0;
+    gleich = gleich && pf::readFully(fd, &rest, 1) == 0;
+    ::close(fd);
+    return gleich;
+}
+
 bool SchreibeDatenbank(std::span<const CVersuch *const> aVersuche, const fs::path &datei,
                        std::string *pGrund)
 {

@@ -26,6 +26,9 @@ bool LadeDatenbank(CVersuchArray &aVersuche, const std::filesystem::path &ordner
 // The store text of the records, as it goes to disk.
 std::string DatenbankInhalt(std::span<const CVersuch *const> aVersuche);
 
+// True when the file holds exactly the bytes a save of the records would write.
+bool HaeltDatenbank(const std::filesystem::path &datei, std::span<const CVersuch *const> aVersuche);
+
 bool SchreibeDatenbank(std::span<const CVersuch *const> aVersuche,
                        const std::filesystem::path &datei, std::string *pGrund = nullptr);
 

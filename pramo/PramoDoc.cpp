@@ -40,8 +40,19 @@ void CPramoDoc::OnCloseDocument()
 
 bool CPramoDoc::SpeichereDaten(std::span<const CVersuch *const> aVersuche)
 {
+    return Speichere(aVersuche, false);
+}
+
+bool CPramoDoc::SpeichereDatenBeimBeenden(std::span<const CVersuch *const> aVersuche)
+{
+    return Speichere(aVersuche, true);
+}
+
+bool CPramoDoc::Speichere(std::span<const CVersuch *const> aVersuche, bool beimBeenden)
+{
     std::string grund;
-    if (SpeichereDatenbank(aVersuche, m_datenOrdner, &grund)) {
+    if (SpeichereDatenbank(aVersuche, m_datenOrdner, &grund) ||
+        (beimBeenden && HaeltDatenbank(m_datenOrdner / "data.db", aVersuche))) {
         m_bUngesichert = false;
         return true;
     }

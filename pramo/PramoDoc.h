@@ -24,6 +24,10 @@ public:
     // The safe save of the list's records in display order. A failure is shown with the path
     // and its reason, and remembered until a save succeeds.
     bool SpeichereDaten(std::span<const CVersuch *const> aVersuche);
+    // The save when the program ends, which runs also when nothing changed: where the folder
+    // cannot be written (read-only, another user's), a store that "data.db" holds already has
+    // lost nothing, and nothing is said.
+    bool SpeichereDatenBeimBeenden(std::span<const CVersuch *const> aVersuche);
     bool IsUngesichert() const { return m_bUngesichert; }
     // True when nothing unsaved would be lost, or when the user agrees to lose it.
     bool DarfVerwerfen() const;
@@ -35,6 +39,8 @@ public:
     std::function<void(bool)> m_zeigeMomentBitte;
 
 private:
+    bool Speichere(std::span<const CVersuch *const> aVersuche, bool beimBeenden);
+
     std::filesystem::path m_datenOrdner;
     CSchluesselMenge &m_mapPruefnummern;
     CSchluesselMenge &m_mapVersuchIds;

@@ -1,6 +1,7 @@
 #include "PropPage4.h"
 
 #include "AppEinstellungen.h"
+#include "EinstellungenSpeichern.h"
 #include "KennwerteDruckDlg.h"
 #include "KennwerteListCtrl.h"
 #include "LangFile.h"
@@ -156,7 +157,12 @@ void CPropPage4::OnDruckoptionen()
     if (m_strStatus != "0")
         Auswerten();
     if (dlg.m_bAlsVorgabe)
-        GetProfil().WriteProfileString("Siebungen", "kennwerteDrucken", m_strKennwertAuswahl);
+        SpeichereEinstellungen(
+            [this] {
+                GetProfil().WriteProfileString("Siebungen", "kennwerteDrucken",
+                                               m_strKennwertAuswahl);
+            },
+            false, this);
     BerechneKennwerte();
 }
 

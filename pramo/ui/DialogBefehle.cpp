@@ -5,6 +5,7 @@
 #include "DublizierenDlg.h"
 #include "EinstellungenAllgDlg.h"
 #include "EinstellungenDlg.h"
+#include "EinstellungenSpeichern.h"
 #include "EinstellungenStatistikenDlg.h"
 #include "GrunddatenDlg.h"
 #include "GrunddatenGSDlg.h"
@@ -81,8 +82,14 @@ bool OnAllgemeineEinstellungen(CAppEinstellungen &einst, QWidget *view)
     dlg.m_nIconID = 9011;
     if (dlg.DoModal() != pf::IdOk)
         return false;
-    dlg.m_einstellungen.Speichern();
-    einst.Laden();
+    if (SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, true, view)) {
+        einst.Laden();
+        return true;
+    }
+    // The file keeps the old values; the new ones hold for this run, as loaded they would be.
+    einst = dlg.m_einstellungen;
+    einst.m_aBreite[7] = 0;
+    einst.m_aStil[7] = 0;
     return true;
 }
 
@@ -92,7 +99,7 @@ void OnEinstellungenNeuePruefnummern(QWidget *view)
     dlg.Laden();
     dlg.m_nIconID = 9012;
     if (dlg.DoModal() == pf::IdOk)
-        dlg.Speichern();
+        SpeichereEinstellungen([&] { dlg.Speichern(); }, false, view);
 }
 
 void OnEinstellungenStatistiken(QWidget *view)
@@ -102,7 +109,7 @@ void OnEinstellungenStatistiken(QWidget *view)
     dlg.m_einstellungen.Laden();
     dlg.m_nIconID = 9013;
     if (dlg.DoModal() == pf::IdOk)
-        dlg.m_einstellungen.Speichern();
+        SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, false, view);
 }
 
 void OnTippsUndTricks(std::unique_ptr<CHilfeDlg> &tippsDlg)

@@ -4,6 +4,7 @@
 #include "AppEinstellungen.h"
 #include "DialogBefehle.h"
 #include "DruckAuftrag.h"
+#include "EinstellungenSpeichern.h"
 #include "ExListCtrl.h"
 #include "HilfeDlg.h"
 #include "Kunden.h"
@@ -268,6 +269,16 @@ bool CForm1View::SpeichereDaten()
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = m_lauf.m_pDoc->SpeichereDaten(m_pModell->Zeiger());
+    QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+bool CForm1View::SpeichereDatenBeimBeenden()
+{
+    if (!m_lauf.m_pDoc)
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = m_lauf.m_pDoc->SpeichereDatenBeimBeenden(m_pModell->Zeiger());
     QApplication::restoreOverrideCursor();
     return ok;
 }
@@ -596,7 +607,7 @@ void CForm1View::OnSicherungshinweis()
     const int neu = check(1581);
     if (neu != m_einstellungen.m_bKeinSicherungsHinweis) {
         m_einstellungen.m_bKeinSicherungsHinweis = neu;
-        m_einstellungen.Speichern();
+        SpeichereEinstellungen([this] { m_einstellungen.Speichern(); }, true, this);
     }
     Anordnen();
 }

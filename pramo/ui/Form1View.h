@@ -50,6 +50,8 @@ public:
     CVersuch *GetAuswahl(int &zeile);
     // False when the store could not be written (the user has been told).
     bool SpeichereDaten();
+    // The save of the closing main window (CPramoDoc::SpeichereDatenBeimBeenden).
+    bool SpeichereDatenBeimBeenden();
 
     void SortiereListe(int art, int parameter);
     void Sortiere(int art, int parameter);

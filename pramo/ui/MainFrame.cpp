@@ -593,7 +593,7 @@ void CMainFrame::closeEvent(QCloseEvent *ereignis)
         return;
     }
     if (m_pAnsicht) {
-        m_pAnsicht->SpeichereDaten();
+        m_pAnsicht->SpeichereDatenBeimBeenden();
         if (m_lauf.m_pDoc && !m_lauf.m_pDoc->DarfVerwerfen()) {
             ereignis->ignore();
             return;

@@ -1,6 +1,7 @@
 #include "PramoLauf.h"
 
 #include "AppEinstellungen.h"
+#include "EinstellungenSpeichern.h"
 #include "LangFile.h"
 #include "LockHinweisDlg.h"
 #include "MomentBitteDlg.h"
@@ -195,10 +196,14 @@ bool CPramoLauf::LeseWerkUndBetreiber()
     m_strBetreiberName = dlg.m_strBetreiberName;
     m_strWerkNr = dlg.m_strWerkNr;
     m_strWerkName = dlg.m_strWerkName;
-    profil.WriteProfileString("Werk", "BetreiberNr", m_strBetreiberNr);
-    profil.WriteProfileString("Werk", "BetreiberName", m_strBetreiberName);
-    profil.WriteProfileString("Werk", "WerkNr", m_strWerkNr);
-    profil.WriteProfileString("Werk", "WerkName", m_strWerkName);
+    SpeichereEinstellungen(
+        [&] {
+            profil.WriteProfileString("Werk", "BetreiberNr", m_strBetreiberNr);
+            profil.WriteProfileString("Werk", "BetreiberName", m_strBetreiberName);
+            profil.WriteProfileString("Werk", "WerkNr", m_strWerkNr);
+            profil.WriteProfileString("Werk", "WerkName", m_strWerkName);
+        },
+        true);
     return true;
 }
 

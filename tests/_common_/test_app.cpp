@@ -1,13 +1,16 @@
 #include "TestSupport.h"
 #include "_common_/AppEinstellungen.h"
 #include "_common_/LangFile.h"
+#include "_common_/ui/EinstellungenSpeichern.h"
 #include "platform/Dc.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/RecorderDc.h"
 #include "platform/System.h"
+#include "platform/TextFile.h"
 #include "platform/UserStore.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -233,6 +236,66 @@ TEST_F(AppTest, WorkspaceAndSettingsStayWithTheUser)
                 (umlaute + umlaute).substr(0, 2 * 4095));
     ASSERT_TRUE(p.WriteProfileString("Settings", "Lang", std::string(5000, 'x')));
     EXPECT_EQ(p.GetProfileString("Settings", "Lang").size(), 5000u);
+}
+
+// One OK writes many keys: a file that cannot be written is told once, with its reason, and
+// the writes outside a settings OK (layouts, placements) stay silent.
+TEST_F(AppTest, SettingsThatCannotBeStoredAreToldOnce)
+{
+    CProfil &p = GetProfil();
+    p.SetIniDatei(ini());
+    const std::string inhalt = "[Archivierung]\r\nOrdner=/srv/archiv\r\n[General]\r\n"
+                               "NoDatasaveInfo=0\r\n";
+    pmtest::writeBytes(ini(), inhalt);
+    CAppEinstellungen e;
+    e.Laden();
+    e.m_bKeinSicherungsHinweis = 1;
+    e.m_aBreite[4] = 3;
+    const auto schreibe = [&] {
+        e.Speichern();
+        p.WriteProfileInt("Siebungen", "defaultSummenmodus", 1);
+    };
+    const std::string kopf =
+        "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini().string() + "] ";
+    struct Fall
+    {
+        const char *name;
+        std::function<void()> vorher;
+        bool bleiben;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {"a read-only file", [&] { fs::permissions(ini(), fs::perms::owner_read); }, true,
+         kopf + ini().string() +
+             ": Die Datei ist schreibgeschützt.\n\nSie gelten bis zum Ende des Programms; beim "
+             "nächsten Start gelten wieder die bisher gespeicherten."},
+        {"a full disk", [] { pf::setSaveFault(pf::SaveFault::Write, "pramo.ini"); }, false,
+         "lässt sich nicht schreiben: kein Platz mehr auf dem Laufwerk\n\nEs gelten weiterhin "
+         "die bisher gespeicherten Einstellungen."},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.vorher();
+        pf::MessageScript boxen;
+        EXPECT_FALSE(SpeichereEinstellungen(schreibe, f.bleiben));
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        const std::string &text = boxen.boxes()[0].text;
+        EXPECT_EQ(text.rfind(kopf, 0), 0u) << text;
+        EXPECT_EQ(text.substr(text.size() - std::min(text.size(), f.text.size())), f.text);
+        EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
+        // Outside an OK nothing is said.
+        EXPECT_FALSE(p.WriteProfileInt("Layout", "Spalte", 1));
+        EXPECT_EQ(boxen.boxes().size(), 1u);
+        pf::setSaveFault(pf::SaveFault::None);
+        fs::permissions(ini(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(pmtest::readBytes(ini()), inhalt);
+    }
+
+    pf::MessageScript boxen;
+    EXPECT_TRUE(SpeichereEinstellungen(schreibe, true));
+    EXPECT_TRUE(boxen.boxes().empty());
+    EXPECT_EQ(p.GetProfileInt("General", "NoDatasaveInfo", 0), 1);
+    EXPECT_EQ(p.GetProfileInt("Siebungen", "defaultSummenmodus", 0), 1);
 }
 
 TEST(AppEinstellungen, PensOfLayoutEntries)

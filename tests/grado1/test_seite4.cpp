@@ -1,3 +1,4 @@
+#include "AppEinstellungen.h"
 #include "Austausch.h"
 #include "KennwerteDruckDlg.h"
 #include "KennwerteListCtrl.h"
@@ -12,7 +13,10 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTreeWidget>
+#include <filesystem>
 #include <gtest/gtest.h>
+
+#include "TestSupport.h"
 
 using namespace grado1;
 
@@ -148,6 +152,51 @@ TEST(Seite4, PrintOptionsEditTheChoice)
         s.seite.press(1086);
     }
     EXPECT_EQ(s.seite.m_strKennwertAuswahl, "@U @C @Kziffer@");
+}
+
+// Kept as the default for new tests, the choice goes to the settings file; a file that cannot
+// be written is told once, and the choice still holds for this test.
+TEST(Seite4, AChoiceKeptAsDefaultThatCannotBeStoredIsTold)
+{
+    namespace fs = std::filesystem;
+    pmtest::TempDir tmp;
+    const fs::path ini = tmp / "pramo.ini";
+    const std::string inhalt = "[Siebungen]\r\nkennwerteDrucken=@d10 @\r\n";
+    GetProfil().SetIniDatei(ini);
+    CVersuch v = Versuch();
+    Seite s(v);
+    for (const bool beschreibbar : {false, true}) {
+        SCOPED_TRACE(beschreibbar ? "writable" : "read-only");
+        pmtest::writeBytes(ini, inhalt);
+        // Refused for root too: the save never replaces a file without write bits.
+        fs::permissions(ini, beschreibbar ? fs::perms::owner_read | fs::perms::owner_write
+                                          : fs::perms::owner_read);
+        s.seite.m_strKennwertAuswahl = "@U @";
+        pf::MessageScript boxen;
+        {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &dlg) {
+                SetzeHaken(dlg, {"Cc "});
+                dlg.setCheck(CKennwerteDruckDlg::kAlsVorgabe, 1);
+                dlg.press(pf::IdOk);
+            });
+            s.seite.press(1086);
+        }
+        fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(s.seite.m_strKennwertAuswahl, "@C @");
+        EXPECT_EQ(GetProfil().GetProfileString("Siebungen", "kennwerteDrucken"),
+                  beschreibbar ? "@C @" : "@d10 @");
+        if (beschreibbar) {
+            EXPECT_TRUE(boxen.boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text,
+                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() + "] " +
+                      ini.string() +
+                      ": Die Datei ist schreibgeschützt.\n\nEs gelten weiterhin die bisher "
+                      "gespeicherten Einstellungen.");
+    }
+    GetProfil().SetIniDatei({});
 }
 
 TEST(Seite4, PrintOptionsAlone)

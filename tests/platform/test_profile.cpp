@@ -1,6 +1,7 @@
 #include "platform/Profile.h"
 #include "platform/TextFile.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -143,6 +144,58 @@ TEST(Profile, AFileThatCannotBeReadIsNeverReplaced)
     // A missing file is simply created.
     EXPECT_TRUE(pf::Profile(dir / "neu.ini").writeString("S", "k", "v"));
     EXPECT_EQ(pmtest::readBytes(dir / "neu.ini"), "[S]\r\nk=v\r\n");
+}
+
+// A settings dialog tells the user why its values could not be stored: every failed change
+// gives its reason, with the file.
+TEST(Profile, AFailedChangeSaysWhy)
+{
+    pmtest::TempDir dir;
+    const auto file = dir / "pramo.ini";
+    const std::string inhalt = "[S]\r\nk=1\r\n";
+    struct Fall
+    {
+        const char *name;
+        std::function<void()> vorher;
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {"a read-only file",
+         [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_read); },
+         file.string() + ": Die Datei ist schreibgeschützt."},
+        {"a full disk", [] { pf::setSaveFault(pf::SaveFault::Write, "pramo.ini"); },
+         "lässt sich nicht schreiben: kein Platz mehr auf dem Laufwerk"},
+        {"a file that cannot be read", [] { pf::setSaveFault(pf::SaveFault::Read, "pramo.ini"); },
+         file.string() + ": Fehler beim Lesen oder Schreiben des Laufwerks"},
+        {"a lock file that cannot be made",
+         [&] {
+             std::filesystem::remove(file.string() + ".lock");
+             std::filesystem::create_symlink(dir / "fehlt" / "x", file.string() + ".lock");
+         },
+         file.string() + ".lock lässt sich nicht anlegen: Datei oder Ordner nicht vorhanden"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::filesystem::remove(file.string() + ".lock");
+        pmtest::writeBytes(file, inhalt);
+        f.vorher();
+        pf::Profile ini(file);
+        std::string grund;
+        EXPECT_FALSE(ini.writeString("S", "k", "2", &grund));
+        EXPECT_NE(grund.find(f.grund), std::string::npos) << grund;
+        grund.clear();
+        EXPECT_FALSE(ini.deleteKey("S", "k", &grund));
+        EXPECT_NE(grund.find(f.grund), std::string::npos) << grund;
+        pf::setSaveFault(pf::SaveFault::None);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_write);
+        EXPECT_EQ(pmtest::readBytes(file), inhalt);
+    }
+    std::filesystem::remove(file.string() + ".lock");
+    std::string grund;
+    EXPECT_FALSE(pf::Profile(file).writeInt("S", "a=b", 1, &grund));
+    EXPECT_EQ(grund, file.string() + ": Der Eintrag [S] a=b passt nicht in die Datei (leerer Name, "
+                                     "Zeilenumbruch oder '=' im Schlüssel).");
 }
 
 TEST(Profile, EveryCallSeesTheFileAsItIsNow)

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "neutest_support.h"
@@ -290,4 +291,82 @@ TEST_F(Einstellungen, StatisticsPrintSettings)
     EXPECT_FALSE(s.m_aDrucken[0]);
     EXPECT_TRUE(s.m_aDrucken[8]);
     EXPECT_TRUE(s.m_aDrucken[9]);
+}
+
+// Every OK that stores settings, against a settings file that cannot be written: one message
+// with the reason, the file unchanged, and the new values in effect where the program keeps them.
+TEST_F(Einstellungen, SettingsThatCannotBeStoredAreToldOnceOnEveryOk)
+{
+    using D = CEinstellungenAllgDlg;
+    struct Fall
+    {
+        const char *name;
+        std::function<void()> ok;
+        // Whether the program keeps the new values for this run, and that it does.
+        bool bleiben;
+        std::function<bool()> inKraft;
+    };
+    const Fall faelle[] = {
+        {"Allgemeine Einstellungen",
+         [&] {
+             EXPECT_TRUE(Allgemein(m_einst, [](CEinstellungenAllgDlg &d) {
+                 d.setCheck(D::IDC_KEIN_HINWEIS, 1);
+                 d.choose(D::BreiteId(4), 2);
+                 d.press(pf::IdOk);
+             }));
+         },
+         true, [&] { return m_einst.m_bKeinSicherungsHinweis == 1 && m_einst.m_aBreite[4] == 3; }},
+        {"Einstellungen für neue Prüfnummern",
+         [] {
+             pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
+                 w.press(1026);
+                 w.press(pf::IdOk);
+             });
+             OnEinstellungenNeuePruefnummern(nullptr);
+         },
+         false,
+         {}},
+        {"Einstellungen für Statistiken",
+         [] {
+             pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
+                 w.press(1580);
+                 w.press(pf::IdOk);
+             });
+             OnEinstellungenStatistiken(nullptr);
+         },
+         false,
+         {}},
+        {"Werk und Betreiber",
+         [&] {
+             pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
+                 w.type(1001, "12");
+                 w.type(1005, "34");
+                 w.press(pf::IdOk);
+             });
+             EXPECT_TRUE(m_lauf.LeseWerkUndBetreiber());
+         },
+         true, [&] { return m_lauf.m_strBetreiberNr == "12" && m_lauf.m_strWerkNr == "34"; }},
+    };
+    const fs::path ini = daten() / "pramo.ini";
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_einst.Laden();
+        const std::string vorher = pmtest::readBytes(ini);
+        // Refused for root too: the save never replaces a file without write bits.
+        fs::permissions(ini, fs::perms::owner_read);
+        pf::MessageScript boxen;
+        f.ok();
+        fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(pmtest::readBytes(ini), vorher);
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text,
+                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() + "] " +
+                      ini.string() + ": Die Datei ist schreibgeschützt.\n\n" +
+                      (f.bleiben ? "Sie gelten bis zum Ende des Programms; beim nächsten Start "
+                                   "gelten wieder die bisher gespeicherten."
+                                 : "Es gelten weiterhin die bisher gespeicherten Einstellungen."));
+        EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
+        if (f.inKraft)
+            EXPECT_TRUE(f.inKraft());
+    }
 }

@@ -212,3 +212,47 @@ TEST_F(HauptfensterTest, ClosingSavesAllTestsButWaitsForTheSieveAnalysis)
     ASSERT_EQ(gelesen.size(), 2u);
     EXPECT_EQ(gelesen[0]->GetFeldTeil(18, 7), "2");
 }
+
+// On a data folder that cannot be written (read-only, another user's, a full disk) a run
+// without a change ends without a word; the backup reminder's box says once that it could not
+// be stored and still hides the reminder for this run.
+TEST_F(HauptfensterTest, AFolderThatCannotBeWrittenClaimsNothingWithoutAChange)
+{
+    LegeAn({"0001", "0002"});
+    m_einst.m_bKeinSicherungsHinweis = 0;
+    CMainFrame frame(*m_lauf, m_einst);
+    frame.show();
+    CForm1View &ansicht = *frame.GetAktiveAnsicht();
+    ASSERT_TRUE(ansicht.SpeichereDaten()); // as an earlier run left the store
+    const std::string gespeichert = pmtest::readBytes(daten() / "data.db");
+    // Every file refuses to be written, for root too.
+    pf::setSaveFault(pf::SaveFault::Write);
+    {
+        pf::MessageScript boxen;
+        ASSERT_TRUE(ansicht.press(1581));
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(
+            boxen.boxes()[0].text.rfind("Die Einstellungen konnten nicht gespeichert werden:\n\n[" +
+                                            (daten() / "pramo.ini").string() + "] ",
+                                        0),
+            0u);
+        EXPECT_EQ(m_einst.m_bKeinSicherungsHinweis, 1);
+        EXPECT_FALSE(ansicht.controlShown(1554));
+    }
+    const std::string feld = Zeile(ansicht, 0).GetFeld(18);
+    {
+        // A change that cannot be saved is told, and the window stays unless it is given up.
+        Zeile(ansicht, 0).SetFeldTeil(18, 7, "2");
+        pf::MessageScript boxen({pf::Answer::Ok, pf::Answer::No});
+        EXPECT_FALSE(frame.close());
+        EXPECT_EQ(boxen.boxes().size(), 2u);
+    }
+    // Taken back, nothing would be lost: closing says nothing.
+    Zeile(ansicht, 0).SetFeld(18, feld);
+    pf::MessageScript boxen;
+    EXPECT_TRUE(frame.close());
+    pf::setSaveFault(pf::SaveFault::None);
+    EXPECT_TRUE(boxen.boxes().empty());
+    EXPECT_FALSE(m_lauf->m_pDoc->IsUngesichert());
+    EXPECT_EQ(pmtest::readBytes(daten() / "data.db"), gespeichert);
+}

@@ -421,6 +421,43 @@ TEST_F(Fenster, PrinterSetupInBothMenusAndEveryNewViewTurnsItToLandscape)
     EXPECT_EQ(auftraege, (std::vector<std::string>{"A5 hoch", "A5 hoch"}));
 }
 
+// The statistics print settings of the menu: stored on OK; a settings file that cannot be
+// written is told once, with its reason, and left as it was.
+TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
+{
+    const fs::path ini = daten() / "pramo.ini";
+    const std::string inhalt = "[Statistiken]\r\nfirmenlogodrucken=0\r\n";
+    CMainFrame frame;
+    for (const bool beschreibbar : {false, true}) {
+        SCOPED_TRACE(beschreibbar ? "writable" : "read-only");
+        pmtest::writeBytes(ini, inhalt);
+        // Refused for root too: the save never replaces a file without write bits.
+        fs::permissions(ini, beschreibbar ? fs::perms::owner_read | fs::perms::owner_write
+                                          : fs::perms::owner_read);
+        pf::MessageScript boxen;
+        pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
+            w.press(1580);
+            w.press(pf::IdOk);
+        });
+        EXPECT_TRUE(frame.OnBefehl(9007));
+        fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(GetProfil().GetProfileInt("Statistiken", "firmenlogodrucken", -1),
+                  beschreibbar ? 1 : 0);
+        if (beschreibbar) {
+            EXPECT_TRUE(boxen.boxes().empty());
+            continue;
+        }
+        EXPECT_EQ(pmtest::readBytes(ini), inhalt);
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text,
+                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() + "] " +
+                      ini.string() +
+                      ": Die Datei ist schreibgeschützt.\n\nEs gelten weiterhin die bisher "
+                      "gespeicherten Einstellungen.");
+        EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
+    }
+}
+
 TEST_F(Fenster, ArrangeIconsLinesTheMinimisedWindowsAlongTheBottom)
 {
     CMainFrame frame;

@@ -5,6 +5,7 @@
 #include "AboutDlg.h"
 #include "AppEinstellungen.h"
 #include "BrowserDlg.h"
+#include "EinstellungenSpeichern.h"
 #include "EinstellungenStatistikenDlg.h"
 #include "LangFile.h"
 #include "MenuBau.h"
@@ -314,7 +315,7 @@ void CMainFrame::OnEinstellungenStatistiken()
     CEinstellungenStatistikenDlg dlg(this);
     dlg.m_einstellungen.Laden();
     if (dlg.DoModal() == pf::IdOk)
-        dlg.m_einstellungen.Speichern();
+        SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, false, this);
 }
 
 void CMainFrame::OnAppAbout()
