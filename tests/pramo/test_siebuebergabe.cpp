@@ -834,6 +834,31 @@ TEST_F(Grado1Test, ASievingSavedInGrado1IsOnDiskAtOnce)
     EXPECT_EQ((*it)->GetFeld(32), "f32");
 }
 
+// A record that pramo cannot take back, against the real grado1 and its wait: grado1 says that
+// its answer was not taken and that the sieving stays in sieb.tmp, pramo says why, and pramo is
+// idle again once grado1 has ended.
+TEST_F(Grado1Test, ARecordPramoCannotTakeBackIsRefusedAndGrado1SaysSo)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    const auto felder = Felder(v);
+    m_umgebung.emplace_back("GRADO1_PROTOKOLL", (m_tmp / "protokoll").string());
+    pf::MessageScript boxen;
+    Lauf("feld 0 7-12-999\nfeld 9 a~b\nbefehl 32773\nschliessen\n");
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_EQ(Titel(), m_titel);
+    EXPECT_EQ(Felder(v), felder);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text,
+              "ERROR 4545\n\n[" + SiebTmp().string() + "] Inhalt konnte nicht gelesen werden.");
+    EXPECT_EQ(
+        pmtest::readBytes(m_tmp / "protokoll"),
+        "Die Antwort an das Hauptprogramm konnte nicht gesendet werden.|Die Daten bleiben in [" +
+            SiebTmp().string() + "] gespeichert.\n");
+    const std::vector<std::string> zeilen = pf::splitLines(pmtest::readBytes(SiebTmp()));
+    ASSERT_EQ(zeilen.size(), 31u);
+    EXPECT_EQ(zeilen[9], "09~a~b");
+}
+
 TEST_F(Grado1Test, Grado1KeepsItsPlaceInTheSharedProfile)
 {
     // A left edge beyond the screen comes back one icon inside it; the close stores the place.
