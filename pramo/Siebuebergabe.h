@@ -72,8 +72,9 @@ public:
     using Ende = std::function<bool(const std::string &antwort)>;
 
     // Starts the program with the arguments and a fresh token; on failure shows text 5149, or
-    // that the answer could not be received, and returns false. ende runs once, from the event
-    // loop: for an answer inside the channel's handler, and the sender is acknowledged when it
+    // that the answer could not be received, and returns false. ende runs from the event loop,
+    // for each answer until it accepts one, or once when the program ends without: for an
+    // answer inside the channel's handler, and the sender is acknowledged (or refused) when it
     // returns, so whatever may wait on the disk or the user must be queued from it.
     bool Starte(const std::string &programm, const std::vector<std::string> &argumente, Ende ende);
     bool IsAktiv() const { return !m_strToken.empty(); }

@@ -154,9 +154,9 @@ public:
     // "VA_GRUND", also the double click on a row.
     void OnGrunddatenTestmethode();
     // "VA_SIEBL": the hand-over to the sieve-analysis program; the read-back of its record
-    // after the answer "GESPEICHERT", saved with all tests at once. False when nothing was
-    // taken; its message follows once the answer is refused.
+    // after the answer "GESPEICHERT", saved with all tests at once.
     void StarteSiebprogramm();
+    // False when nothing was taken: the answer is refused, and the message follows it.
     bool LeseSiebTmp();
     // Asks whether a sieving that grado1 saved and no run took goes into its test, and saves
     // it; false when the save failed, so the file must stay.
