@@ -820,6 +820,8 @@ void CForm1View::StarteSiebprogramm()
         pf::MessageBox(SiebTmpSchreibFehlertext(datei, grund), {}, pf::MbOk | pf::MbIconError);
         return;
     }
+    // The declined file is gone; the same bytes saved again later are a new sieving.
+    m_lauf.m_strAbgelehnteSiebung.clear();
     CPramoLauf &lauf = m_lauf;
     const bool gestartet =
         m_lauf.m_siebuebergabe.Starte("grado1", {datei}, [&lauf](const std::string &antwort) {

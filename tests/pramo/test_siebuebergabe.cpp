@@ -494,7 +494,7 @@ TEST_F(SiebTest, AnyOtherAnswerOrTheEndOfTheProgramLeavesTheRecordAlone)
     const std::string vorher = v.GetFeld(3) + v.GetFeld(1);
     // The file that grado1 saved and pramo was told to leave is offered at the next hand-over,
     // declined here.
-    pf::MessageScript boxen({pf::Answer::No});
+    pf::MessageScript boxen({pf::Answer::No, pf::Answer::No, pf::Answer::No});
     for (const std::string &antwort :
          {std::string("NICHT GESPEICHERT"), std::string("gespeichert"), std::string("")}) {
         SCOPED_TRACE(antwort);
@@ -506,7 +506,6 @@ TEST_F(SiebTest, AnyOtherAnswerOrTheEndOfTheProgramLeavesTheRecordAlone)
         EXPECT_EQ(v.GetFeld(3) + v.GetFeld(1), vorher);
         Beende();
     }
-    EXPECT_EQ(boxen.boxes().size(), 1u);
     // grado1 ends (killed, or refused as a second instance) without an answer.
     Uebergib();
     SchreibeZurueck(v, {{3, "a~b"}});
@@ -515,6 +514,7 @@ TEST_F(SiebTest, AnyOtherAnswerOrTheEndOfTheProgramLeavesTheRecordAlone)
     EXPECT_EQ(m_lauf->m_pSiebVersuch, nullptr);
     EXPECT_EQ(Titel(), m_titel);
     EXPECT_EQ(v.GetFeld(3) + v.GetFeld(1), vorher);
+    EXPECT_EQ(boxen.boxes().size(), 3u);
 }
 
 namespace {
