@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <random>
@@ -54,12 +55,16 @@ SiebTmpLesen LeseSiebTmpDaten(std::string_view bytes, CVersuch &versuch)
     return SiebTmpLesen::Ok;
 }
 
-SiebTmpLesen LeseSiebTmp(const std::filesystem::path &datei, CVersuch &versuch)
+SiebTmpLesen LeseSiebTmp(const std::filesystem::path &datei, CVersuch &versuch,
+                         std::string *gelesen)
 {
     std::string bytes;
     if (!pf::readBytes(datei, bytes, kMaxGroesse))
         return SiebTmpLesen::NichtGeoeffnet;
-    return LeseSiebTmpDaten(bytes, versuch);
+    const SiebTmpLesen ergebnis = LeseSiebTmpDaten(bytes, versuch);
+    if (gelesen)
+        *gelesen = std::move(bytes);
+    return ergebnis;
 }
 
 std::string SiebTmpFehlertext(SiebTmpLesen fehler, const std::string &pfad)
@@ -75,6 +80,75 @@ std::string SiebTmpSchreibFehlertext(const std::string &pfad, const std::string 
     return pf::withReason("Error 3621\n\n[" + pfad + "] " +
                               Uebersetzt(5172, "konnte nicht zum Schreiben geöffnet werden."),
                           grund);
+}
+
+namespace {
+
+// Fields 0 to 30 alike, the change date aside: the read-back stamps it with its own day.
+bool GleicheFelder(CVersuch a, CVersuch b)
+{
+    a.SetFeldTeil(1, 6, {});
+    b.SetFeldTeil(1, 6, {});
+    for (int k = 0; k < kFelderZurueck; ++k)
+        if (a.GetFeld(k) != b.GetFeld(k))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<CSiebAngebot> FindeSiebAngebot(std::string_view bytes,
+                                             const std::vector<const CVersuch *> &versuche)
+{
+    const std::vector<std::string> zeilen = pf::splitLines(bytes);
+    // pramo's own file goes on with fields 31 and 32 and the mode line.
+    if (zeilen.size() != static_cast<std::size_t>(kFelderZurueck))
+        return std::nullopt;
+    CVersuch datei;
+    datei.SetFeldBeimLaden(0, zeilen[0].size() > 3 ? pf::cp1252ToUtf8(zeilen[0].substr(3))
+                                                   : std::string());
+    const std::string id = datei.GetFeldTeil(0, 0);
+    if (id.empty())
+        return std::nullopt;
+    const auto it = std::find_if(versuche.begin(), versuche.end(), [&](const CVersuch *v) {
+        return v && v->GetFeldTeil(0, 0) == id;
+    });
+    if (it == versuche.end())
+        return std::nullopt;
+    CSiebAngebot angebot{*it, **it, std::string(bytes)};
+    if (LeseSiebTmpDaten(bytes, angebot.m_neu) != SiebTmpLesen::Ok ||
+        GleicheFelder(angebot.m_neu, **it))
+        return std::nullopt;
+    return angebot;
+}
+
+std::optional<CSiebAngebot> LeseSiebAngebot(const std::filesystem::path &datei,
+                                            const std::vector<const CVersuch *> &versuche)
+{
+    std::string bytes;
+    if (!pf::readBytes(datei, bytes, kMaxGroesse))
+        return std::nullopt;
+    return FindeSiebAngebot(bytes, versuche);
+}
+
+std::string SiebAngebotFrage(const CSiebAngebot &angebot, const std::string &pfad,
+                             bool vorUebergabe)
+{
+    const std::string nr = angebot.m_pVersuch->GetFeldTeil(1, 0);
+    return "Im Kornsummenlinienprogramm wurde eine Siebung der Prüfung " + nr +
+           " gespeichert, die pramo nicht übernommen hat:\n\n[" + pfad +
+           "]\n\nSoll die Siebung in die Prüfung " + nr +
+           " übernommen werden?\n\nBei \"Nein\" bleibt die Prüfung, wie sie ist, und die Datei "
+           "wird " +
+           (vorUebergabe ? "mit dieser Übergabe" : "mit der nächsten Übergabe") + " überschrieben.";
+}
+
+void EntferneSiebTmp(const std::filesystem::path &datei, std::string_view daten)
+{
+    std::string bytes;
+    std::error_code ec;
+    if (pf::readBytes(datei, bytes, kMaxGroesse) && bytes == daten)
+        std::filesystem::remove(datei, ec);
 }
 
 std::string CSiebuebergabe::NeuesToken()
@@ -131,16 +205,26 @@ bool CSiebuebergabe::NimmAntwort(const std::string &token, const std::string &te
 {
     if (m_strToken.empty() || token != m_strToken)
         return false;
-    Beende(text);
+    // Refused, the program says that its answer was not taken, and its end closes the wait.
+    const Ende ende = m_ende;
+    if (ende && !ende(text))
+        return false;
+    if (m_strToken == token)
+        Schliesse();
     return true;
 }
 
 void CSiebuebergabe::Beende(const std::string &antwort)
 {
-    m_strToken.clear();
-    m_kanal.close();
     Ende ende = std::move(m_ende);
-    m_ende = {};
+    Schliesse();
     if (ende)
         ende(antwort);
+}
+
+void CSiebuebergabe::Schliesse()
+{
+    m_strToken.clear();
+    m_kanal.close();
+    m_ende = {};
 }

@@ -819,24 +819,28 @@ void CForm1View::StarteSiebprogramm()
     CVersuch *v = GetAuswahl(zeile);
     if (!v)
         return;
+    // The hand-over overwrites sieb.tmp: a sieving that grado1 saved there and no run took
+    // would be lost.
+    if (!BieteSiebungAn(true))
+        return;
     m_lauf.m_pSiebVersuch = v;
-    const std::string datei =
-        (std::filesystem::path(m_einstellungen.m_strDatenOrdner) / "sieb.tmp").string();
+    const std::string datei = SiebTmpPfad().string();
     std::string grund;
     if (!SchreibeSiebTmp(datei, *v, &grund)) {
         m_lauf.m_pSiebVersuch = nullptr;
         pf::MessageBox(SiebTmpSchreibFehlertext(datei, grund), {}, pf::MbOk | pf::MbIconError);
         return;
     }
+    // The declined file is gone; the same bytes saved again later are a new sieving.
+    m_lauf.m_strAbgelehnteSiebung.clear();
     CPramoLauf &lauf = m_lauf;
     const bool gestartet =
         m_lauf.m_siebuebergabe.Starte("grado1", {datei}, [&lauf](const std::string &antwort) {
-            if (lauf.m_beiSiebAntwort) {
-                lauf.m_beiSiebAntwort(antwort);
-            } else {
-                lauf.m_bKornsummenlinieAktiv = false;
-                lauf.m_pSiebVersuch = nullptr;
-            }
+            if (lauf.m_beiSiebAntwort)
+                return lauf.m_beiSiebAntwort(antwort);
+            lauf.m_bKornsummenlinieAktiv = false;
+            lauf.m_pSiebVersuch = nullptr;
+            return true;
         });
     if (!gestartet) {
         m_lauf.m_pSiebVersuch = nullptr;
@@ -847,22 +851,39 @@ void CForm1View::StarteSiebprogramm()
         frame->SetzeTitel();
 }
 
-void CForm1View::LeseSiebTmp()
+std::filesystem::path CForm1View::SiebTmpPfad() const
 {
-    CVersuch *v = m_lauf.m_pSiebVersuch;
+    return std::filesystem::path(m_einstellungen.m_strDatenOrdner) / "sieb.tmp";
+}
+
+std::vector<int> CForm1View::ZeilenVon(const CVersuch *v) const
+{
     std::vector<int> zeilen;
     for (int z = 0; v && z < m_pModell->GetAnz(); ++z)
         if (m_pModell->GetVersuch(z) == v)
             zeilen.push_back(z);
+    return zeilen;
+}
+
+bool CForm1View::LeseSiebTmp()
+{
+    CVersuch *v = m_lauf.m_pSiebVersuch;
+    const std::vector<int> zeilen = ZeilenVon(v);
     // A record no longer listed is gone; nothing may be written through its pointer.
     if (zeilen.empty())
-        return;
-    const std::string datei =
-        (std::filesystem::path(m_einstellungen.m_strDatenOrdner) / "sieb.tmp").string();
-    const SiebTmpLesen ergebnis = ::LeseSiebTmp(datei, *v);
+        return false;
+    const std::filesystem::path datei = SiebTmpPfad();
+    std::string daten;
+    const SiebTmpLesen ergebnis = ::LeseSiebTmp(datei, *v, &daten);
     if (ergebnis != SiebTmpLesen::Ok) {
-        pf::MessageBox(SiebTmpFehlertext(ergebnis, datei), {}, pf::MbOk | pf::MbIconError);
-        return;
+        // The refusal goes to grado1 when this returns; the message may wait on the user.
+        QMetaObject::invokeMethod(
+            this,
+            [text = SiebTmpFehlertext(ergebnis, datei.string())] {
+                pf::MessageBox(text, {}, pf::MbOk | pf::MbIconError);
+            },
+            Qt::QueuedConnection);
+        return false;
     }
     for (int z : zeilen)
         AktualisiereZeile(z);
@@ -872,5 +893,35 @@ void CForm1View::LeseSiebTmp()
     // or, failing, on the user at its message, longer than grado1 waits for the acknowledgement,
     // which goes out when this returns: it runs after, from the event loop.
     QMetaObject::invokeMethod(
-        this, [this] { SpeichereDaten(); }, Qt::QueuedConnection);
+        this,
+        [this, datei, daten] {
+            if (SpeichereDaten())
+                EntferneSiebTmp(datei, daten);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool CForm1View::BieteSiebungAn(bool vorUebergabe)
+{
+    const std::filesystem::path datei = SiebTmpPfad();
+    std::optional<CSiebAngebot> angebot = LeseSiebAngebot(datei, m_pModell->Zeiger());
+    if (!angebot || angebot->m_strDaten == m_lauf.m_strAbgelehnteSiebung)
+        return true;
+    if (pf::MessageBox(SiebAngebotFrage(*angebot, datei.string(), vorUebergabe), {},
+                       pf::MbYesNo | pf::MbIconQuestion, this) != pf::Answer::Yes) {
+        m_lauf.m_strAbgelehnteSiebung = angebot->m_strDaten;
+        return true;
+    }
+    const std::vector<int> zeilen = ZeilenVon(angebot->m_pVersuch);
+    if (zeilen.empty())
+        return true;
+    *m_pModell->GetVersuch(zeilen.front()) = std::move(angebot->m_neu);
+    for (int z : zeilen)
+        AktualisiereZeile(z);
+    m_liste->viewport()->update();
+    if (!SpeichereDaten())
+        return false;
+    EntferneSiebTmp(datei, angebot->m_strDaten);
+    return true;
 }

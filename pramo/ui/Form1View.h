@@ -3,6 +3,7 @@
 #include "Statistikdatei.h"
 #include "platform/DialogFormView.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,7 +158,11 @@ public:
     // "VA_SIEBL": the hand-over to the sieve-analysis program; the read-back of its record
     // after the answer "GESPEICHERT", saved with all tests at once.
     void StarteSiebprogramm();
-    void LeseSiebTmp();
+    // False when nothing was taken: the answer is refused, and the message follows it.
+    bool LeseSiebTmp();
+    // Asks whether a sieving that grado1 saved and no run took goes into its test, and saves
+    // it; false when the save failed, so the file must stay.
+    bool BieteSiebungAn(bool vorUebergabe);
     void OnLoeschen();
     void OnEinklappen();
     void OnMaterialSuchen();
@@ -166,6 +171,9 @@ public:
     void OnMaterialdefinitionExtrahieren();
 
 private:
+    std::filesystem::path SiebTmpPfad() const;
+    // The rows that show the record.
+    std::vector<int> ZeilenVon(const CVersuch *v) const;
     void ErzeugeSchaltflaechen();
     void AktualisiereGeplant(int anzahl);
     bool OnSchaltflaeche(int id, pf::Notify code);

@@ -349,6 +349,7 @@ CMainFrame::CMainFrame(CPramoLauf &lauf, CAppEinstellungen &einstellungen, QWidg
 CMainFrame::~CMainFrame()
 {
     m_lauf.m_beiSiebAntwort = {};
+    m_lauf.m_bieteSiebungAn = {};
     // The please-wait window is a child of this window and goes with it.
     m_lauf.m_dlgMomentBitte.reset();
     SpeicherePlatzierung();
@@ -382,17 +383,23 @@ void CMainFrame::OnCreate()
     }
 
     m_lauf.ErzeugeMomentBitte(this);
-    m_lauf.m_beiSiebAntwort = [this](const std::string &antwort) { OnCopyData(antwort); };
+    m_lauf.m_beiSiebAntwort = [this](const std::string &antwort) { return OnCopyData(antwort); };
+    m_lauf.m_bieteSiebungAn = [this] {
+        if (m_pAnsicht)
+            m_pAnsicht->BieteSiebungAn(false);
+    };
     SetzeTitel();
 }
 
-void CMainFrame::OnCopyData(const std::string &antwort)
+bool CMainFrame::OnCopyData(const std::string &antwort)
 {
-    if (antwort == CSiebuebergabe::kGespeichert && m_pAnsicht)
-        m_pAnsicht->LeseSiebTmp();
+    // grado1 then tells that the sieving stays in sieb.tmp; pramo stays inactive until it ends.
+    if (antwort == CSiebuebergabe::kGespeichert && !(m_pAnsicht && m_pAnsicht->LeseSiebTmp()))
+        return false;
     m_lauf.m_bKornsummenlinieAktiv = false;
     m_lauf.m_pSiebVersuch = nullptr;
     SetzeTitel();
+    return true;
 }
 
 QAction *CMainFrame::GetAktion(int id) const

@@ -25,9 +25,9 @@ public:
     static constexpr int kMenue = 128;
 
     void SetzeTitel();
-    // The sieve-analysis program's answer: reads the record back on "GESPEICHERT"; any answer
-    // ends the inactive state.
-    void OnCopyData(const std::string &antwort);
+    // The sieve-analysis program's answer: reads the record back on "GESPEICHERT"; an answer
+    // taken ends the inactive state. False refuses a record that cannot be read back.
+    bool OnCopyData(const std::string &antwort);
     // The status-bar prompt of a command, in the current language.
     std::string GetMessageString(int id) const;
     // Writes the language code and shows the menu in that language.

@@ -101,6 +101,8 @@ bool CPramoLauf::StarteHauptprogramm(const std::vector<std::string> &argumente)
 
     SichereDatenbank((datenOrdner / "data.db").string());
     ZeigeHauptfenster();
+    if (m_bieteSiebungAn)
+        m_bieteSiebungAn();
     return true;
 }
 

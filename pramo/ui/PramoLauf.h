@@ -57,8 +57,12 @@ public:
     bool m_bKornsummenlinieAktiv = false;
     CVersuch *m_pSiebVersuch = nullptr;
     CSiebuebergabe m_siebuebergabe;
-    // The main frame takes the sieve-analysis program's answer.
-    std::function<void(const std::string &antwort)> m_beiSiebAntwort;
+    // The main frame takes the sieve-analysis program's answer; false refuses it.
+    std::function<bool(const std::string &antwort)> m_beiSiebAntwort;
+    // The main frame offers a sieving that grado1 saved and no run took, once it is shown.
+    std::function<void()> m_bieteSiebungAn;
+    // The bytes of sieb.tmp whose offer the user declined in this run: not asked again.
+    std::string m_strAbgelehnteSiebung;
     CSchluesselMenge m_mapPruefnummern;
     CSchluesselMenge m_mapVersuchIds;
     std::map<std::string, std::string> m_mapKunden;

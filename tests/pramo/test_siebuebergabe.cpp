@@ -1,13 +1,17 @@
 #include "test_liste.h"
 
+#include "PramoDienste.h"
 #include "Siebuebergabe.h"
 #include "platform/Channel.h"
+#include "platform/Codec.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/SingleInstance.h"
 #include "platform/System.h"
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <atomic>
@@ -149,6 +153,62 @@ TEST(SiebTmp, AllEmptyRecordIsWrittenAs33FieldLinesAndTheModeLine)
     EXPECT_EQ(SiebTmpDaten(CVersuch()), erwartet + "35~W\r\n");
     EXPECT_EQ(CSiebuebergabe::NeuesToken().size(), 32u);
     EXPECT_NE(CSiebuebergabe::NeuesToken(), CSiebuebergabe::NeuesToken());
+}
+
+// Only a sieving that grado1 saved (its 31 lines, no mode line) for a test of the store, passing
+// the read-back's checks, and not yet in that test is offered.
+TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
+{
+    std::vector<std::unique_ptr<CVersuch>> store;
+    for (const char *nr : {"0001", "0002"})
+        store.push_back(listetest::Versuch(nr));
+    const std::vector<const CVersuch *> versuche = {store[0].get(), store[1].get()};
+    const CVersuch &a = *store[0];
+    const auto gesichert = [](const CVersuch &v, const std::map<int, std::string> &anders) {
+        std::string s;
+        for (int i = 0; i < 31; ++i) {
+            const auto it = anders.find(i);
+            s += (i < 10 ? "0" : "") + std::to_string(i) + "~" +
+                 pf::utf8ToCp1252(it != anders.end() ? it->second : v.GetFeld(i)) + "\r\n";
+        }
+        return s;
+    };
+    std::string anderesDatum = a.GetFeld(1);
+    {
+        CVersuch d = a;
+        d.SetFeldTeil(1, 6, "19990101");
+        anderesDatum = d.GetFeld(1);
+    }
+    const std::string pramos = SiebTmpDaten(a);
+    const struct
+    {
+        const char *name;
+        std::string daten;
+        const CVersuch *test; // null: no offer
+    } faelle[] = {
+        {"saved in grado1 for the first test", gesichert(a, {{3, "gesiebt"}}), &a},
+        {"saved for the second test", gesichert(*store[1], {{7, "100;200"}}), store[1].get()},
+        {"written by pramo", pramos, nullptr},
+        {"written by pramo, the mode line lost", pramos.substr(0, pramos.rfind("35~")), nullptr},
+        {"the test as it is, its change date aside", gesichert(a, {{1, anderesDatum}}), nullptr},
+        {"a test not in this store", gesichert(a, {{0, "7-12-999"}, {3, "x"}}), nullptr},
+        {"no record id", gesichert(a, {{0, ""}, {3, "x"}}), nullptr},
+        {"the id of one test, the number of the other",
+         gesichert(a, {{1, store[1]->GetFeld(1)}, {3, "x"}}), nullptr},
+        {"too short", gesichert(a, {{3, "x"}}).substr(0, 200), nullptr},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::optional<CSiebAngebot> angebot = FindeSiebAngebot(f.daten, versuche);
+        ASSERT_EQ(angebot.has_value(), f.test != nullptr);
+        if (!angebot)
+            continue;
+        EXPECT_EQ(angebot->m_pVersuch, f.test);
+        EXPECT_EQ(angebot->m_strDaten, f.daten);
+        CVersuch erwartet = *f.test;
+        ASSERT_EQ(LeseSiebTmpDaten(f.daten, erwartet), SiebTmpLesen::Ok);
+        EXPECT_EQ(listetest::Felder(angebot->m_neu), listetest::Felder(erwartet));
+    }
 }
 
 TEST_F(SiebTest, HandOverWritesTheFileStartsOnceAndGoesInactive)
@@ -295,6 +355,69 @@ TEST_F(SiebTest, TheAcknowledgementDoesNotWaitForTheSave)
     }
 }
 
+// grado1 waits 10 s for its acknowledgement. A record that cannot be read back is refused on the
+// channel however long the user takes over pramo's message, which follows the refusal: grado1
+// then always says that the sieving stays in sieb.tmp. pramo waits on until grado1 has ended.
+TEST_F(SiebTest, ARecordThatCannotBeReadBackIsRefusedBeforeItsMessage)
+{
+    constexpr int kGrado1WartetMs = 10000;
+    CVersuch &v = Zeile(Ansicht(), 1);
+    const auto felder = Felder(v);
+    const struct
+    {
+        const char *name;
+        std::function<void()> stoere;
+        int antwortNachMs;
+        std::string text;
+    } faelle[] = {
+        {"a short file, the message closed at once",
+         [&] {
+             SchreibeZurueck(v, {{3, "a~b"}}, 20);
+         },
+         0, "ERROR 4545\n\n[" + SiebTmp().string() + "] Inhalt konnte nicht gelesen werden."},
+        {"no file, the message closed after 6 s", [&] { fs::remove(SiebTmp()); }, 6000,
+         "ERROR 9812\n\n[" + SiebTmp().string() + "] konnte nicht geöffnet werden."},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string token = Uebergib();
+        ASSERT_FALSE(token.empty());
+        f.stoere();
+        std::atomic<bool> fertig{false};
+        bool fertigVorDerAntwort = false;
+        std::vector<pf::MessageRecord> boxen;
+        const pf::MessageResponder vorher =
+            pf::setMessageResponder([&](const pf::MessageRecord &b) {
+                boxen.push_back(b);
+                if (f.antwortNachMs > 0) {
+                    QElapsedTimer uhr;
+                    uhr.start();
+                    // Well before the peer's 5 s: the refusal does not wait for the user.
+                    fertigVorDerAntwort = waitFor([&] { return fertig.load(); }, 4000);
+                    waitFor([] { return false; },
+                            f.antwortNachMs - static_cast<int>(uhr.elapsed()));
+                }
+                return pf::Answer::Ok;
+            });
+        const bool gesendet = Sende(token, "GESPEICHERT", kGrado1WartetMs, &fertig);
+        pf::setMessageResponder(vorher);
+
+        EXPECT_FALSE(gesendet);
+        EXPECT_EQ(Felder(v), felder);
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].text, f.text);
+        EXPECT_EQ(boxen[0].style, pf::MbOk | pf::MbIconError);
+        if (f.antwortNachMs > 0)
+            EXPECT_TRUE(fertigVorDerAntwort);
+        EXPECT_TRUE(m_lauf->m_bKornsummenlinieAktiv);
+        Beende();
+        EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+        EXPECT_EQ(Titel(), m_titel);
+        EXPECT_EQ(Felder(v), felder);
+        EXPECT_FALSE(m_lauf->m_pDoc->IsUngesichert());
+    }
+}
+
 // Whoever may write the data folder must not choose which record the answer replaces.
 TEST_F(SiebTest, AFileOfAnotherRecordIsRefused)
 {
@@ -320,14 +443,14 @@ TEST_F(SiebTest, AFileOfAnotherRecordIsRefused)
         const CVersuch vorher = v;
         const std::string token = Uebergib();
         SchreibeZurueck(v, {{f.feld, f.zeile}, {3, "fremd"}});
-        EXPECT_TRUE(Sende(token, "GESPEICHERT"));
+        EXPECT_FALSE(Sende(token, "GESPEICHERT"));
         ASSERT_EQ(boxen.boxes().size(), 1u);
         EXPECT_EQ(boxen.boxes()[0].text,
                   "ERROR 4545\n\n[" + SiebTmp().string() + "] Inhalt konnte nicht gelesen werden.");
-        EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
         for (int i = 0; i < CVersuch::kAnzFelder; ++i)
             EXPECT_EQ(v.GetFeld(i), vorher.GetFeld(i)) << i;
         Beende();
+        EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
     }
     Ansicht().SpeichereDaten();
     EXPECT_EQ(pmtest::readBytes(daten() / "data.db"), db);
@@ -369,6 +492,9 @@ TEST_F(SiebTest, AnyOtherAnswerOrTheEndOfTheProgramLeavesTheRecordAlone)
 {
     CVersuch &v = Zeile(Ansicht(), 1);
     const std::string vorher = v.GetFeld(3) + v.GetFeld(1);
+    // The file that grado1 saved and pramo was told to leave is offered at the next hand-over,
+    // declined here.
+    pf::MessageScript boxen({pf::Answer::No, pf::Answer::No, pf::Answer::No});
     for (const std::string &antwort :
          {std::string("NICHT GESPEICHERT"), std::string("gespeichert"), std::string("")}) {
         SCOPED_TRACE(antwort);
@@ -388,6 +514,133 @@ TEST_F(SiebTest, AnyOtherAnswerOrTheEndOfTheProgramLeavesTheRecordAlone)
     EXPECT_EQ(m_lauf->m_pSiebVersuch, nullptr);
     EXPECT_EQ(Titel(), m_titel);
     EXPECT_EQ(v.GetFeld(3) + v.GetFeld(1), vorher);
+    EXPECT_EQ(boxen.boxes().size(), 3u);
+}
+
+namespace {
+
+// A run of pramo from its start, with its main window over the store on disk.
+class StartLauf : public CPramoLauf
+{
+public:
+    using CPramoLauf::CPramoLauf;
+    ~StartLauf() override
+    {
+        BeendeHauptprogramm();
+        m_frame.reset();
+    }
+    CForm1View &Ansicht() const { return *m_frame->GetAktiveAnsicht(); }
+    int ZeileVon(const std::string &nr) const
+    {
+        const CVersuchListModel &m = Ansicht().GetModell();
+        for (int z = 0; z < m.GetAnz(); ++z)
+            if (m.GetVersuch(z)->GetFeldTeil(1, 0) == nr)
+                return z;
+        return -1;
+    }
+
+    std::unique_ptr<CMainFrame> m_frame;
+
+protected:
+    bool ErzeugeHauptfenster() override
+    {
+        m_frame = std::make_unique<CMainFrame>(*this, m_rEinstellungen);
+        return true;
+    }
+    void ZeigeHauptfenster() override {}
+};
+
+} // namespace
+
+// pramo ended while grado1 was open, and grado1 kept its saved sieving in sieb.tmp. The next
+// start asks whether it goes into its test, or, where the file came after the start, the next
+// hand-over before it overwrites the file; asked once either way.
+TEST_F(SiebTest, ASievingNoRunTookIsOfferedAtTheStartAndBeforeTheNextHandOver)
+{
+    ASSERT_TRUE(Ansicht().SpeichereDaten());
+    const std::string db = pmtest::readBytes(daten() / "data.db");
+    const CVersuch altA = Zeile(Ansicht(), 0);
+    const CVersuch altB = Zeile(Ansicht(), 1);
+    const std::string nrA = altA.GetFeldTeil(1, 0);
+    const std::string nrB = altB.GetFeldTeil(1, 0);
+    SchreibeZurueck(altA, {{3, "gesiebt"}});
+    const std::string gesichert = pmtest::readBytes(SiebTmp());
+    m_frame.reset();
+
+    m_einst.m_strProgrammOrdner = (m_tmp / "bin").string();
+    pf::setInstanceLockFolder(m_tmp / "rt");
+    for (const auto &[schluessel, wert] :
+         {std::pair{"BetreiberNr", "7"}, std::pair{"WerkNr", "12"}})
+        GetProfil().WriteProfileString("Werk", schluessel, wert);
+    struct Fall
+    {
+        const char *name;
+        bool beimStart;
+        pf::Answer antwort;
+    };
+    for (const Fall f : {Fall{"yes at the start", true, pf::Answer::Yes},
+                         Fall{"no at the start", true, pf::Answer::No},
+                         Fall{"yes at the hand-over", false, pf::Answer::Yes},
+                         Fall{"no at the hand-over", false, pf::Answer::No}}) {
+        SCOPED_TRACE(f.name);
+        pmtest::writeBytes(daten() / "data.db", db);
+        if (f.beimStart)
+            pmtest::writeBytes(SiebTmp(), gesichert);
+        else
+            fs::remove(SiebTmp());
+        pf::MessageScript boxen({f.antwort});
+        {
+            StartLauf lauf(m_einst);
+            ASSERT_TRUE(lauf.StarteHauptprogramm({}));
+            ASSERT_EQ(boxen.boxes().size(), f.beimStart ? 1u : 0u);
+            if (f.antwort == pf::Answer::Yes && f.beimStart)
+                EXPECT_FALSE(fs::exists(SiebTmp()));
+            if (!f.beimStart)
+                pmtest::writeBytes(SiebTmp(), gesichert);
+
+            // The hand-over of the other test.
+            const int zeileB = lauf.ZeileVon(nrB);
+            ASSERT_GE(zeileB, 0);
+            Waehle(lauf.Ansicht(), {zeileB}, zeileB);
+            lauf.m_frame->OnBefehl(9211);
+            ASSERT_EQ(boxen.boxes().size(), 1u);
+            EXPECT_EQ(boxen.boxes()[0].text,
+                      "Im Kornsummenlinienprogramm wurde eine Siebung der Prüfung " + nrA +
+                          " gespeichert, die pramo nicht übernommen hat:\n\n[" +
+                          SiebTmp().string() + "]\n\nSoll die Siebung in die Prüfung " + nrA +
+                          " übernommen werden?\n\nBei \"Nein\" bleibt die Prüfung, wie sie ist, "
+                          "und die Datei wird " +
+                          (f.beimStart ? "mit der nächsten" : "mit dieser") +
+                          " Übergabe überschrieben.");
+            EXPECT_EQ(boxen.boxes()[0].style, pf::MbYesNo | pf::MbIconQuestion);
+            const CVersuch &a = Zeile(lauf.Ansicht(), lauf.ZeileVon(nrA));
+            const CVersuch &b = Zeile(lauf.Ansicht(), zeileB);
+            EXPECT_TRUE(lauf.m_bKornsummenlinieAktiv);
+            EXPECT_EQ(lauf.m_pSiebVersuch, &b);
+            EXPECT_EQ(pmtest::readBytes(SiebTmp()), SiebTmpDaten(b));
+            EXPECT_EQ(Felder(b), Felder(altB));
+
+            if (f.antwort == pf::Answer::Yes) {
+                EXPECT_EQ(a.GetFeld(3), "gesiebt");
+                EXPECT_EQ(a.GetFeldTeil(1, 6), GetHeuteDatum());
+                CVersuchArray gespeichert;
+                ASSERT_TRUE(LadeDatenbank(gespeichert, daten()));
+                const auto it =
+                    std::find_if(gespeichert.begin(), gespeichert.end(),
+                                 [&](const auto &g) { return g->GetFeldTeil(1, 0) == nrA; });
+                ASSERT_NE(it, gespeichert.end());
+                EXPECT_EQ(Felder(**it), Felder(a));
+            } else {
+                EXPECT_EQ(Felder(a), Felder(altA));
+                EXPECT_EQ(pmtest::readBytes(daten() / "data.db"), db);
+            }
+            pmtest::writeBytes(Bin("ende"), "");
+            const CSiebuebergabe &u = lauf.m_siebuebergabe;
+            EXPECT_TRUE(waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }));
+        }
+        pf::releaseInstanceLocks();
+    }
+    pf::setInstanceLockFolder({});
 }
 
 TEST_F(SiebTest, FailuresOfTheFileAndTheStart)
@@ -396,17 +649,17 @@ TEST_F(SiebTest, FailuresOfTheFileAndTheStart)
     const std::string vorher = v.GetFeld(3) + v.GetFeld(1);
     pf::MessageScript boxen;
 
-    // The read-back finds a short file: the record stays as it was.
+    // The read-back finds a short file: the answer is refused, the record stays as it was.
     const std::string token = Uebergib();
     SchreibeZurueck(v, {{3, "a~b"}}, 20);
-    EXPECT_TRUE(Sende(token, "GESPEICHERT"));
+    EXPECT_FALSE(Sende(token, "GESPEICHERT"));
     ASSERT_EQ(boxen.boxes().size(), 1u);
     EXPECT_EQ(boxen.boxes()[0].text,
               "ERROR 4545\n\n[" + SiebTmp().string() + "] Inhalt konnte nicht gelesen werden.");
     EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
     EXPECT_EQ(v.GetFeld(3) + v.GetFeld(1), vorher);
-    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
     Beende();
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
 
     // sieb.tmp cannot be written: nothing starts, and the message says why, in German.
     const std::string nichtGeschrieben = "Error 3621\n\n[" + SiebTmp().string() +
@@ -516,7 +769,8 @@ TEST_F(Grado1Test, SavedByGrado1TheRecordIsTakenOver)
     EXPECT_EQ(v.GetFeld(9), "a~b");
     EXPECT_EQ(v.GetFeld(31), "f31");
     EXPECT_EQ(v.GetFeldTeil(1, 6), GetHeuteDatum());
-    EXPECT_EQ(pf::splitLines(pmtest::readBytes(SiebTmp())).size(), 31u);
+    // Taken and saved, the sieving is not left to be offered again.
+    EXPECT_FALSE(fs::exists(SiebTmp()));
 }
 
 TEST_F(Grado1Test, ASievingEnteredThroughTheFourColumnAidReachesTheStore)
@@ -578,6 +832,31 @@ TEST_F(Grado1Test, ASievingSavedInGrado1IsOnDiskAtOnce)
     EXPECT_NE((*it)->GetFeld(29), vorher.GetFeld(29));
     EXPECT_EQ((*it)->GetFeld(31), "f31");
     EXPECT_EQ((*it)->GetFeld(32), "f32");
+}
+
+// A record that pramo cannot take back, against the real grado1 and its wait: grado1 says that
+// its answer was not taken and that the sieving stays in sieb.tmp, pramo says why, and pramo is
+// idle again once grado1 has ended.
+TEST_F(Grado1Test, ARecordPramoCannotTakeBackIsRefusedAndGrado1SaysSo)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    const auto felder = Felder(v);
+    m_umgebung.emplace_back("GRADO1_PROTOKOLL", (m_tmp / "protokoll").string());
+    pf::MessageScript boxen;
+    Lauf("feld 0 7-12-999\nfeld 9 a~b\nbefehl 32773\nschliessen\n");
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_EQ(Titel(), m_titel);
+    EXPECT_EQ(Felder(v), felder);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text,
+              "ERROR 4545\n\n[" + SiebTmp().string() + "] Inhalt konnte nicht gelesen werden.");
+    EXPECT_EQ(
+        pmtest::readBytes(m_tmp / "protokoll"),
+        "Die Antwort an das Hauptprogramm konnte nicht gesendet werden.|Die Daten bleiben in [" +
+            SiebTmp().string() + "] gespeichert.\n");
+    const std::vector<std::string> zeilen = pf::splitLines(pmtest::readBytes(SiebTmp()));
+    ASSERT_EQ(zeilen.size(), 31u);
+    EXPECT_EQ(zeilen[9], "09~a~b");
 }
 
 TEST_F(Grado1Test, Grado1KeepsItsPlaceInTheSharedProfile)
