@@ -12,10 +12,16 @@ bool SpeichereEinstellungen(const std::function<void()> &schreibe, bool bleibenI
     schreibe();
     if (!fehler.IstFehlgeschlagen())
         return true;
-    const std::string datei =
-        fehler.GetDatei().empty() ? "" : "[" + fehler.GetDatei().string() + "] ";
-    pf::MessageBox("Die Einstellungen konnten nicht gespeichert werden:\n\n" + datei +
-                       fehler.GetGrund() + "\n\n" +
+    // "[file] reason", as the other file errors read; a reason that begins with the file
+    // does not name it twice.
+    const std::string datei = fehler.GetDatei().string();
+    std::string grund = fehler.GetGrund();
+    if (!datei.empty()) {
+        if (grund.rfind(datei + ": ", 0) == 0)
+            grund.erase(0, datei.size() + 2);
+        grund = "[" + datei + "] " + grund;
+    }
+    pf::MessageBox("Die Einstellungen konnten nicht gespeichert werden:\n\n" + grund + "\n\n" +
                        (bleibenInKraft ? "Sie gelten bis zum Ende des Programms; beim nächsten "
                                          "Start gelten wieder die bisher gespeicherten."
                                        : "Es gelten weiterhin die bisher gespeicherten "

@@ -266,9 +266,8 @@ TEST_F(AppTest, SettingsThatCannotBeStoredAreToldOnce)
     };
     const Fall faelle[] = {
         {"a read-only file", [&] { fs::permissions(ini(), fs::perms::owner_read); }, true,
-         kopf + ini().string() +
-             ": Die Datei ist schreibgeschützt.\n\nSie gelten bis zum Ende des Programms; beim "
-             "nächsten Start gelten wieder die bisher gespeicherten."},
+         kopf + "Die Datei ist schreibgeschützt.\n\nSie gelten bis zum Ende des Programms; beim "
+                "nächsten Start gelten wieder die bisher gespeicherten."},
         {"a full disk", [] { pf::setSaveFault(pf::SaveFault::Write, "pramo.ini"); }, false,
          "lässt sich nicht schreiben: kein Platz mehr auf dem Laufwerk\n\nEs gelten weiterhin "
          "die bisher gespeicherten Einstellungen."},

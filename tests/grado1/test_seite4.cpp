@@ -191,9 +191,8 @@ TEST(Seite4, AChoiceKeptAsDefaultThatCannotBeStoredIsTold)
         }
         ASSERT_EQ(boxen.boxes().size(), 1u);
         EXPECT_EQ(boxen.boxes()[0].text,
-                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() + "] " +
-                      ini.string() +
-                      ": Die Datei ist schreibgeschützt.\n\nEs gelten weiterhin die bisher "
+                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() +
+                      "] Die Datei ist schreibgeschützt.\n\nEs gelten weiterhin die bisher "
                       "gespeicherten Einstellungen.");
     }
     GetProfil().SetIniDatei({});

@@ -360,8 +360,8 @@ TEST_F(Einstellungen, SettingsThatCannotBeStoredAreToldOnceOnEveryOk)
         EXPECT_EQ(pmtest::readBytes(ini), vorher);
         ASSERT_EQ(boxen.boxes().size(), 1u);
         EXPECT_EQ(boxen.boxes()[0].text,
-                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() + "] " +
-                      ini.string() + ": Die Datei ist schreibgeschützt.\n\n" +
+                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() +
+                      "] Die Datei ist schreibgeschützt.\n\n" +
                       (f.bleiben ? "Sie gelten bis zum Ende des Programms; beim nächsten Start "
                                    "gelten wieder die bisher gespeicherten."
                                  : "Es gelten weiterhin die bisher gespeicherten Einstellungen."));

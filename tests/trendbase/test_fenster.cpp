@@ -450,9 +450,8 @@ TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
         EXPECT_EQ(pmtest::readBytes(ini), inhalt);
         ASSERT_EQ(boxen.boxes().size(), 1u);
         EXPECT_EQ(boxen.boxes()[0].text,
-                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() + "] " +
-                      ini.string() +
-                      ": Die Datei ist schreibgeschützt.\n\nEs gelten weiterhin die bisher "
+                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() +
+                      "] Die Datei ist schreibgeschützt.\n\nEs gelten weiterhin die bisher "
                       "gespeicherten Einstellungen.");
         EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
     }
