@@ -612,9 +612,16 @@ TEST(Rahmen, AKilledTestLeavesNothingRunning)
     const QDeadlineTimer ende(10000);
     while (!ende.hasExpired() && einerLaeuft())
         QThread::msleep(100);
+    // Nothing left to the machine either way: what runs yet is asked to end, then ended.
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(Laeuft(pid[i], namen[i])) << namen[i] << " is left running";
         if (Laeuft(pid[i], namen[i]))
-            ::kill(pid_t(pid[i]), SIGKILL);
+            ::kill(pid_t(pid[i]), SIGTERM);
     }
+    const QDeadlineTimer aufgeraeumt(5000);
+    while (!aufgeraeumt.hasExpired() && einerLaeuft())
+        QThread::msleep(100);
+    for (int i = 0; i < 3; ++i)
+        if (Laeuft(pid[i], namen[i]))
+            ::kill(pid_t(pid[i]), SIGKILL);
 }
