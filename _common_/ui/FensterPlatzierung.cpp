@@ -56,10 +56,11 @@ bool PasseMitRahmenEin(QWidget &fenster)
 // that: a window manager may leave it where it was and put the frame around it, title bar off
 // the screen, so its showing on the screen (expose) counts as well. The same whenever the window
 // comes back to its normal state from maximised or minimised: the window manager then puts back
-// the normal place it kept, which may be one fitted before the frame was known, or none it ever
-// showed. A window manager still placing the window may undo a fit; a watch ends once the frame
-// is found inside as the window shows or after the window manager has placed it, after a few
-// fits, or soon after the window came back, so that it never fights the user.
+// the normal place it kept, which may be one fitted before the frame was known. A window manager
+// still placing the window may undo a fit, and the frame's margins may lag behind it (a
+// maximised window's frame has no borders); a watch ends once the frame is found inside as the
+// window shows, after a few fits, or a few seconds after the window came back, with a last look
+// where it fitted, so that it never fights the user.
 class RahmenWaechter : public QObject
 {
 public:
@@ -69,7 +70,14 @@ public:
         fenster.installEventFilter(this);
         fenster.windowHandle()->installEventFilter(this);
         m_frist.setSingleShot(true);
-        connect(&m_frist, &QTimer::timeout, this, [this] { m_bWacht = false; });
+        connect(&m_frist, &QTimer::timeout, this, [this] {
+            m_bWacht = false;
+            // A fit made with margins that lagged behind the window manager's, looked at once
+            // more with its margins.
+            if (m_nAnpassungen > 0 && m_fenster.isVisible() &&
+                m_fenster.windowState() == Qt::WindowNoState && !Rahmen(m_fenster).isNull())
+                PasseMitRahmenEin(m_fenster);
+        });
     }
 
 protected:
@@ -80,17 +88,22 @@ protected:
         if (!gezeigt && art == QEvent::WindowStateChange) {
             const Qt::WindowStates vorher =
                 static_cast<QWindowStateChangeEvent *>(ereignis)->oldState();
-            if (vorher != Qt::WindowNoState && m_fenster.windowState() == Qt::WindowNoState)
+            if (vorher != Qt::WindowNoState && m_fenster.windowState() == Qt::WindowNoState) {
                 Wache();
+                // From minimised the window is where it was: no move or showing need follow.
+                if (vorher == Qt::WindowMinimized && m_fenster.isVisible() &&
+                    !Rahmen(m_fenster).isNull() && PasseMitRahmenEin(m_fenster))
+                    ++m_nAnpassungen;
+            }
             return false;
         }
         if (!m_bWacht)
             return false;
         // Back from maximised, the size may come before the place: the place tells.
-        const bool wiederhergestellt = m_frist.isActive();
-        if (gezeigt ? art != QEvent::Expose
-                    : art != QEvent::Move && (wiederhergestellt || art != QEvent::Resize) &&
-                          art != QEvent::Show)
+        const bool zurueck = m_frist.isActive();
+        if (gezeigt
+                ? art != QEvent::Expose
+                : art != QEvent::Move && (zurueck || art != QEvent::Resize) && art != QEvent::Show)
             return false;
         if (!m_fenster.isVisible() || Rahmen(m_fenster).isNull())
             return false;
@@ -99,7 +112,7 @@ protected:
         } else if (PasseMitRahmenEin(m_fenster)) {
             if (++m_nAnpassungen == kMaxAnpassungen)
                 m_bWacht = false;
-        } else if (gezeigt || wiederhergestellt) {
+        } else if (gezeigt) {
             m_bWacht = false;
         }
         return false;
@@ -107,7 +120,7 @@ protected:
 
 private:
     static constexpr int kMaxAnpassungen = 3;
-    static constexpr int kFristMs = 5000;
+    static constexpr int kFristMs = 3000;
 
     // Back in its normal state: the frame is fitted once the window manager has put the window
     // back, not before, where the place is still the maximised one.

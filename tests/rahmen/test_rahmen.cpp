@@ -167,14 +167,22 @@ public:
         return QRect(int(z[0]), int(z[1]), int(z[2]), int(z[3]));
     }
 
-    // The windows of a process that the window manager manages, shown or not.
-    std::vector<quint32> Fenster(qint64 pid) const
+    // The main windows (no splash screen) of a process that the window manager manages, shown
+    // or not.
+    std::vector<quint32> Hauptfenster(qint64 pid) const
     {
         std::vector<quint32> fenster;
         for (const long long id : Zahlen(Wurzel("_NET_CLIENT_LIST"))) {
-            const std::vector<long long> prozess = Zahlen(Ausgabe(
-                m_display, "xprop", {"-id", QString::number(id), "-notype", "_NET_WM_PID"}));
-            if (!prozess.empty() && prozess[0] == pid)
+            const QString art = Ausgabe(
+                m_display, "xprop",
+                {"-id", QString::number(id), "-notype", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE"});
+            const std::vector<long long> prozess = Zahlen(art.section('\n', 0, 0));
+            // The first type is the window's own; a splash screen names "normal" after it.
+            if (!prozess.empty() && prozess[0] == pid &&
+                art.section('\n', 1, 1)
+                    .section('=', 1)
+                    .trimmed()
+                    .startsWith("_NET_WM_WINDOW_TYPE_NORMAL"))
                 fenster.push_back(quint32(id));
         }
         return fenster;
@@ -503,7 +511,7 @@ TEST(Rahmen, AWindowLeftMaximizedOrMinimizedIsOnTheScreenOnceRestored)
         quint32 fenster = 0;
         const QDeadlineTimer frist(30000);
         while (!fenster && !frist.hasExpired() && p.state() == QProcess::Running) {
-            for (const quint32 id : bildschirm.Fenster(p.processId()))
+            for (const quint32 id : bildschirm.Hauptfenster(p.processId()))
                 if (!f.immer || bildschirm.Zustand(id).contains(f.zustand))
                     fenster = id;
             QThread::msleep(200);
@@ -520,7 +528,9 @@ TEST(Rahmen, AWindowLeftMaximizedOrMinimizedIsOnTheScreenOnceRestored)
         for (const CRahmen &r : rahmen)
             EXPECT_TRUE(bereich.contains(r.aussen)) << Text(rahmen);
 
-        // Moved by the user afterwards, partly off the screen, it stays where he put it.
+        // Moved by the user afterwards, partly off the screen, it stays where he put it: once the
+        // program has done with the window manager's restore, a few seconds after it.
+        QThread::msleep(4000);
         const auto seinRahmen = [&] {
             for (const CRahmen &r : bildschirm.Rahmen(p.processId()))
                 if (r.fenster == fenster)
