@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   fonts-liberation poppler-utils locales
   qt6-translations-l10n
-  xvfb openbox x11-utils
+  xvfb openbox x11-utils libxcb1-dev
 )
 
 missing=()

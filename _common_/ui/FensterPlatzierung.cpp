@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 namespace {
@@ -52,16 +54,30 @@ bool PasseMitRahmenEin(QWidget &fenster)
 // Where the frame is only known once the window shows (a window manager adds it around the
 // mapped window), the fit is done when it is. The window need not move or change its size for
 // that: a window manager may leave it where it was and put the frame around it, title bar off
-// the screen, so its showing on the screen (expose) counts as well. A window manager still
-// placing the window may undo a fit; the watch ends once the frame is found inside as the window
-// shows, or after a few fits, so that it never fights the window manager or, later, the user.
+// the screen, so its showing on the screen (expose) counts as well. The same whenever the window
+// comes back to its normal state from maximised or minimised: the window manager then puts back
+// the normal place it kept, which may be one fitted before the frame was known. A window manager
+// still placing the window may undo a fit, and the frame's margins may lag behind it (a
+// maximised window's frame has no borders); a watch ends once the frame is found inside as the
+// window shows, after a few fits, or a few seconds after the window came back, with a last look
+// where it fitted, so that it never fights the user.
 class RahmenWaechter : public QObject
 {
 public:
-    explicit RahmenWaechter(QWidget &fenster) : QObject(&fenster), m_fenster(fenster)
+    RahmenWaechter(QWidget &fenster, bool wachen)
+        : QObject(&fenster), m_fenster(fenster), m_bWacht(wachen)
     {
         fenster.installEventFilter(this);
         fenster.windowHandle()->installEventFilter(this);
+        m_frist.setSingleShot(true);
+        connect(&m_frist, &QTimer::timeout, this, [this] {
+            m_bWacht = false;
+            // A fit made with margins that lagged behind the window manager's, looked at once
+            // more with its margins.
+            if (m_nAnpassungen > 0 && m_fenster.isVisible() &&
+                m_fenster.windowState() == Qt::WindowNoState && !Rahmen(m_fenster).isNull())
+                PasseMitRahmenEin(m_fenster);
+        });
     }
 
 protected:
@@ -69,34 +85,56 @@ protected:
     {
         const QEvent::Type art = ereignis->type();
         const bool gezeigt = objekt == m_fenster.windowHandle();
-        if (gezeigt ? art != QEvent::Expose
-                    : art != QEvent::Move && art != QEvent::Resize && art != QEvent::Show)
+        if (!gezeigt && art == QEvent::WindowStateChange) {
+            const Qt::WindowStates vorher =
+                static_cast<QWindowStateChangeEvent *>(ereignis)->oldState();
+            if (vorher != Qt::WindowNoState && m_fenster.windowState() == Qt::WindowNoState) {
+                Wache();
+                // From minimised the window is where it was: no move or showing need follow.
+                if (vorher == Qt::WindowMinimized && m_fenster.isVisible() &&
+                    !Rahmen(m_fenster).isNull() && PasseMitRahmenEin(m_fenster))
+                    ++m_nAnpassungen;
+            }
+            return false;
+        }
+        if (!m_bWacht)
+            return false;
+        // Back from maximised, the size may come before the place: the place tells.
+        const bool zurueck = m_frist.isActive();
+        if (gezeigt
+                ? art != QEvent::Expose
+                : art != QEvent::Move && (zurueck || art != QEvent::Resize) && art != QEvent::Show)
             return false;
         if (!m_fenster.isVisible() || Rahmen(m_fenster).isNull())
             return false;
         if (m_fenster.windowState() != Qt::WindowNoState) {
-            Ende();
+            m_bWacht = false;
         } else if (PasseMitRahmenEin(m_fenster)) {
             if (++m_nAnpassungen == kMaxAnpassungen)
-                Ende();
+                m_bWacht = false;
         } else if (gezeigt) {
-            Ende();
+            m_bWacht = false;
         }
         return false;
     }
 
 private:
     static constexpr int kMaxAnpassungen = 3;
+    static constexpr int kFristMs = 3000;
 
-    void Ende()
+    // Back in its normal state: the frame is fitted once the window manager has put the window
+    // back, not before, where the place is still the maximised one.
+    void Wache()
     {
-        m_fenster.removeEventFilter(this);
-        m_fenster.windowHandle()->removeEventFilter(this);
-        deleteLater();
+        m_bWacht = true;
+        m_nAnpassungen = 0;
+        m_frist.start(kFristMs);
     }
 
     QWidget &m_fenster;
+    bool m_bWacht;
     int m_nAnpassungen = 0;
+    QTimer m_frist;
 };
 
 } // namespace
@@ -126,8 +164,7 @@ void PasseRahmenEin(QWidget &fenster)
     // The frame's margins, where the platform knows them before the window shows.
     fenster.winId();
     PasseMitRahmenEin(fenster);
-    if (Rahmen(fenster).isNull())
-        new RahmenWaechter(fenster);
+    new RahmenWaechter(fenster, Rahmen(fenster).isNull());
 }
 
 void StelleFensterPlatzierungWiederHer(QWidget &fenster, std::string_view sektion)

@@ -14,7 +14,8 @@ QRect PlatzAufBildschirm(const QWidget &fenster, const QRect &platz);
 // A main window with its frame, title bar included, inside the available area of its screen,
 // shrunk where it must be, and at the area's top left where even its minimum size is larger;
 // left where it is when it fits. Called before the window shows: where the window manager puts
-// the frame around the window only once it shows, the fit follows then.
+// the frame around the window only once it shows, the fit follows then; and again whenever the
+// window comes back to its normal state from maximised or minimised.
 void PasseRahmenEin(QWidget &fenster);
 
 // The placement of a main window in a profile section: "flags", "showCmd", "x1", "y1", "x2",
