@@ -265,20 +265,21 @@ CVersuch *CForm1View::GetAuswahl(int &zeile)
 
 bool CForm1View::SpeichereDaten()
 {
-    if (!m_lauf.m_pDoc)
-        return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = m_lauf.m_pDoc->SpeichereDaten(m_pModell->Zeiger());
-    QApplication::restoreOverrideCursor();
-    return ok;
+    return Speichere(false);
 }
 
 bool CForm1View::SpeichereDatenBeimBeenden()
 {
+    return Speichere(true);
+}
+
+bool CForm1View::Speichere(bool beimBeenden)
+{
     if (!m_lauf.m_pDoc)
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = m_lauf.m_pDoc->SpeichereDatenBeimBeenden(m_pModell->Zeiger());
+    const bool ok = beimBeenden ? m_lauf.m_pDoc->SpeichereDatenBeimBeenden(m_pModell->Zeiger())
+                                : m_lauf.m_pDoc->SpeichereDaten(m_pModell->Zeiger());
     QApplication::restoreOverrideCursor();
     return ok;
 }

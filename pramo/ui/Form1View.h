@@ -115,6 +115,7 @@ protected:
     void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
+    bool Speichere(bool beimBeenden);
     bool PreTranslateMessage(QKeyEvent *taste);
     void OnAuswahlGeaendert();
     void OnAuswahlTimer();
