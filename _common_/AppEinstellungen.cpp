@@ -263,14 +263,19 @@ void CAppEinstellungen::Laden()
         m_aStil[i] = werte[4];
         m_aWert4[i] = werte[5];
     }
-    // The arrows of defined materials are always drawn thin and solid.
-    m_aBreite[7] = 0;
-    m_aStil[7] = 0;
+    SetzeFesteLayouts();
 
     g_strSprachCode = profil.GetProfileString("General", "LangCode").substr(0, 2);
     g_bDruckDeutsch = profil.GetProfileString("General", "PrintGerman").starts_with('1');
     m_bKeinSicherungsHinweis = profil.GetProfileInt("General", "NoDatasaveInfo", 0);
     m_bLogoDrucken = 1;
+}
+
+void CAppEinstellungen::SetzeFesteLayouts()
+{
+    // The arrows of defined materials are always drawn thin and solid.
+    m_aBreite[7] = 0;
+    m_aStil[7] = 0;
 }
 
 void CAppEinstellungen::Speichern()

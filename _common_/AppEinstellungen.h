@@ -102,6 +102,8 @@ public:
     bool Init();
     void Laden();
     void Speichern();
+    // The layouts that keep their look whatever is stored; Laden applies them.
+    void SetzeFesteLayouts();
 
     // The archive folder that a stored value names. The data folder's own "archiv" is stored
     // as that name and every relative value is read against the data folder, so that a copied

@@ -229,7 +229,7 @@ FileSnapshot::State FileSnapshot::check(const fs::path &file, std::size_t maxByt
 {
     std::string now;
     if (readBytes(file, now, maxBytes))
-        return m_known && now == m_bytes ? State::Unchanged : State::Changed;
+        return m_bytes && now == *m_bytes ? State::Unchanged : State::Changed;
     std::error_code ec;
     return !fs::exists(file, ec) && !ec ? State::Missing : State::Changed;
 }

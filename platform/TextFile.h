@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -121,24 +122,15 @@ class FileSnapshot
 public:
     enum class State { Unchanged, Changed, Missing };
 
-    void remember(std::string bytes)
-    {
-        m_bytes = std::move(bytes);
-        m_known = true;
-    }
-    void forget()
-    {
-        m_bytes.clear();
-        m_known = false;
-    }
+    void remember(std::string bytes) { m_bytes = std::move(bytes); }
+    void forget() { m_bytes.reset(); }
     // Changed also when nothing is remembered or the file cannot be read; Missing when it no
     // longer exists.
     State check(const std::filesystem::path &file,
                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
 
 private:
-    std::string m_bytes;
-    bool m_known = false;
+    std::optional<std::string> m_bytes;
 };
 
 // Test hook: makes SaveFile fail at one step, for every target or only for targets with the

@@ -88,8 +88,7 @@ bool OnAllgemeineEinstellungen(CAppEinstellungen &einst, QWidget *view)
     }
     // The file keeps the old values; the new ones hold for this run, as loaded they would be.
     einst = dlg.m_einstellungen;
-    einst.m_aBreite[7] = 0;
-    einst.m_aStil[7] = 0;
+    einst.SetzeFesteLayouts();
     return true;
 }
 
