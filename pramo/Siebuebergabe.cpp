@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string_view>
+#include <utility>
 #include <random>
 
 namespace {
@@ -84,15 +86,48 @@ std::string SiebTmpSchreibFehlertext(const std::string &pfad, const std::string 
 
 namespace {
 
-// Fields 0 to 30 alike, the change date aside: the read-back stamps it with its own day.
-bool GleicheFelder(CVersuch a, CVersuch b)
+// What the sieve analysis writes into its record: its own fields whole, its parts of the fields
+// that other methods share, and its token. A sieving found in the file brings these alone: the
+// test may have been worked on since the hand-over.
+constexpr int kSiebFelder[] = {3, 7, 27};
+constexpr std::pair<int, int> kSiebTeile[] = {{4, 0},  {4, 1},  {10, 0}, {10, 1}, {18, 2},
+                                              {18, 5}, {18, 6}, {18, 9}, {18, 10}};
+constexpr std::string_view kSiebToken = "[VA_SIEBL:";
+
+// The sieve analysis's status digit, empty without its token.
+std::string SiebStatus(const CVersuch &v)
 {
-    a.SetFeldTeil(1, 6, {});
-    b.SetFeldTeil(1, 6, {});
-    for (int k = 0; k < kFelderZurueck; ++k)
-        if (a.GetFeld(k) != b.GetFeld(k))
+    const std::string liste = v.GetFeldTeil(29, 0);
+    const std::size_t p = liste.find(kSiebToken);
+    if (p == std::string::npos || p + kSiebToken.size() >= liste.size())
+        return {};
+    return liste.substr(p + kSiebToken.size(), 1);
+}
+
+bool GleicheSiebung(const CVersuch &a, const CVersuch &b)
+{
+    for (int feld : kSiebFelder)
+        if (a.GetFeld(feld) != b.GetFeld(feld))
             return false;
-    return true;
+    for (const auto &[feld, teil] : kSiebTeile)
+        if (a.GetFeldTeil(feld, teil) != b.GetFeldTeil(feld, teil))
+            return false;
+    return SiebStatus(a) == SiebStatus(b);
+}
+
+// The test with the sieving of the file, stamped with today's change date.
+CVersuch MitSiebung(const CVersuch &test, const CVersuch &datei)
+{
+    CVersuch neu = test;
+    for (int feld : kSiebFelder)
+        neu.SetFeld(feld, datei.GetFeld(feld));
+    for (const auto &[feld, teil] : kSiebTeile)
+        if (neu.GetFeldTeil(feld, teil) != datei.GetFeldTeil(feld, teil))
+            neu.SetFeldTeil(feld, teil, datei.GetFeldTeil(feld, teil));
+    if (const std::string status = SiebStatus(datei); !status.empty())
+        neu.SetPruefartStatus("VA_SIEBL", status);
+    neu.SetFeldTeil(1, 6, GetHeuteDatum());
+    return neu;
 }
 
 } // namespace
@@ -115,11 +150,10 @@ std::optional<CSiebAngebot> FindeSiebAngebot(std::string_view bytes,
     });
     if (it == versuche.end())
         return std::nullopt;
-    CSiebAngebot angebot{*it, **it, std::string(bytes)};
-    if (LeseSiebTmpDaten(bytes, angebot.m_neu) != SiebTmpLesen::Ok ||
-        GleicheFelder(angebot.m_neu, **it))
+    datei = **it;
+    if (LeseSiebTmpDaten(bytes, datei) != SiebTmpLesen::Ok || GleicheSiebung(datei, **it))
         return std::nullopt;
-    return angebot;
+    return CSiebAngebot{*it, MitSiebung(**it, datei), std::string(bytes)};
 }
 
 std::optional<CSiebAngebot> LeseSiebAngebot(const std::filesystem::path &datei,

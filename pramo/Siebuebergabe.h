@@ -41,11 +41,11 @@ std::string SiebTmpSchreibFehlertext(const std::string &pfad, const std::string 
 
 // A sieving that grado1 saved into sieb.tmp and no run of pramo took (pramo ended before the
 // answer, or refused it): the file as grado1 writes it (31 lines, none of pramo's mode line), of
-// a test of this store, passing the read-back's checks, and other than what the test holds.
+// a test of this store, passing the read-back's checks, whose sieving the test does not hold.
 struct CSiebAngebot
 {
     const CVersuch *m_pVersuch = nullptr;
-    CVersuch m_neu;         // the test as the read-back makes it
+    CVersuch m_neu;         // the test with the file's sieving, all else as it is now
     std::string m_strDaten; // the file's bytes
 };
 std::optional<CSiebAngebot> FindeSiebAngebot(std::string_view bytes,

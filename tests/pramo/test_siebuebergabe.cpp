@@ -185,17 +185,24 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
         const char *name;
         std::string daten;
         const CVersuch *test; // null: no offer
+        std::map<int, std::string> neu; // the fields the offer changes, the change date aside
     } faelle[] = {
-        {"saved in grado1 for the first test", gesichert(a, {{3, "gesiebt"}}), &a},
-        {"saved for the second test", gesichert(*store[1], {{7, "100;200"}}), store[1].get()},
-        {"written by pramo", pramos, nullptr},
-        {"written by pramo, the mode line lost", pramos.substr(0, pramos.rfind("35~")), nullptr},
-        {"the test as it is, its change date aside", gesichert(a, {{1, anderesDatum}}), nullptr},
-        {"a test not in this store", gesichert(a, {{0, "7-12-999"}, {3, "x"}}), nullptr},
-        {"no record id", gesichert(a, {{0, ""}, {3, "x"}}), nullptr},
+        {"saved in grado1 for the first test", gesichert(a, {{3, "gesiebt"}}), &a, {{3, "gesiebt"}}},
+        {"saved for the second test", gesichert(*store[1], {{7, "100;200"}}), store[1].get(),
+         {{7, "100;200"}}},
+        {"a sieving, and another method's field as it was at the hand-over",
+         gesichert(a, {{27, "1|2"}, {20, "alt"}, {30, "anzeige"}}), &a, {{27, "1|2"}}},
+        {"another method's field alone", gesichert(a, {{20, "alt"}, {12, "x"}}), nullptr, {}},
+        {"written by pramo", pramos, nullptr, {}},
+        {"written by pramo, the mode line lost", pramos.substr(0, pramos.rfind("35~")), nullptr,
+         {}},
+        {"the test as it is, its change date aside", gesichert(a, {{1, anderesDatum}}), nullptr,
+         {}},
+        {"a test not in this store", gesichert(a, {{0, "7-12-999"}, {3, "x"}}), nullptr, {}},
+        {"no record id", gesichert(a, {{0, ""}, {3, "x"}}), nullptr, {}},
         {"the id of one test, the number of the other",
-         gesichert(a, {{1, store[1]->GetFeld(1)}, {3, "x"}}), nullptr},
-        {"too short", gesichert(a, {{3, "x"}}).substr(0, 200), nullptr},
+         gesichert(a, {{1, store[1]->GetFeld(1)}, {3, "x"}}), nullptr, {}},
+        {"too short", gesichert(a, {{3, "x"}}).substr(0, 200), nullptr, {}},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -206,9 +213,34 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
         EXPECT_EQ(angebot->m_pVersuch, f.test);
         EXPECT_EQ(angebot->m_strDaten, f.daten);
         CVersuch erwartet = *f.test;
-        ASSERT_EQ(LeseSiebTmpDaten(f.daten, erwartet), SiebTmpLesen::Ok);
+        for (const auto &[feld, text] : f.neu)
+            erwartet.SetFeld(feld, text);
+        erwartet.SetFeldTeil(1, 6, GetHeuteDatum());
         EXPECT_EQ(listetest::Felder(angebot->m_neu), listetest::Felder(erwartet));
     }
+
+    // The sieve analysis's parts of the fields it shares with other methods, and its token.
+    CVersuch spaeter = a;
+    spaeter.SetStatistikWert(13, "80");
+    spaeter.SetFeldTeil(18, 3, "1");
+    spaeter.SetPruefartStatus("VA_BRUCH", "8");
+    CVersuch sieb = a;
+    sieb.SetStatistikWert(0, "1;2");
+    sieb.SetFeldTeil(18, 9, "1");
+    sieb.SetFeldTeil(4, 0, "{gruppe}");
+    sieb.SetPruefartStatus("VA_SIEBL", "9");
+    const std::vector<const CVersuch *> nurSpaeter = {&spaeter};
+    EXPECT_FALSE(FindeSiebAngebot(gesichert(a, {}), nurSpaeter));
+    const std::optional<CSiebAngebot> angebot = FindeSiebAngebot(gesichert(sieb, {}), nurSpaeter);
+    ASSERT_TRUE(angebot);
+    const CVersuch &neu = angebot->m_neu;
+    EXPECT_EQ(neu.GetFeldTeil(10, 0), "1;2");
+    EXPECT_EQ(neu.GetFeldTeil(10, 13), "80");
+    EXPECT_EQ(neu.GetFeldTeil(18, 9), "1");
+    EXPECT_EQ(neu.GetFeldTeil(18, 3), "1");
+    EXPECT_EQ(neu.GetFeldTeil(4, 0), "{gruppe}");
+    EXPECT_NE(neu.GetFeldTeil(29, 0).find("[VA_SIEBL:9]"), std::string::npos);
+    EXPECT_NE(neu.GetFeldTeil(29, 0).find("[VA_BRUCH:8]"), std::string::npos);
 }
 
 TEST_F(SiebTest, HandOverWritesTheFileStartsOnceAndGoesInactive)
@@ -637,6 +669,84 @@ TEST_F(SiebTest, ASievingNoRunTookIsOfferedAtTheStartAndBeforeTheNextHandOver)
             pmtest::writeBytes(Bin("ende"), "");
             const CSiebuebergabe &u = lauf.m_siebuebergabe;
             EXPECT_TRUE(waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }));
+        }
+        pf::releaseInstanceLocks();
+    }
+    pf::setInstanceLockFolder({});
+}
+
+// The file grado1 leaves holds the whole test as it was at the hand-over. Work done on the test
+// since (here its crushed particles) stays: only a sieving the test does not hold is offered, and
+// Ja takes the sieving alone.
+TEST_F(SiebTest, AnOfferedSievingLeavesWhatTheTestGotSinceItsHandOver)
+{
+    const CVersuch uebergeben = Zeile(Ansicht(), 0);
+    const std::string nr = uebergeben.GetFeldTeil(1, 0);
+    CVersuch gesiebt = uebergeben;
+    gesiebt.SetFeldTeil(3, 11, "2500.0");
+    gesiebt.SetFeldTeil(18, 9, "1");
+    gesiebt.SetStatistikWert(0, "0.5;12;100");
+    gesiebt.SetPruefartStatus("VA_SIEBL", "8");
+    const auto spaeter = [](CVersuch v) {
+        v.SetFeld(20, "1|12|80|4|4/8");
+        v.SetStatistikWert(13, "80");
+        v.SetFeldTeil(18, 3, "1");
+        v.SetPruefartStatus("VA_BRUCH", "8");
+        return v;
+    };
+    const auto datei = [](const CVersuch &v) {
+        std::string s;
+        for (int i = 0; i < 31; ++i)
+            s += (i < 10 ? "0" : "") + std::to_string(i) + "~" + pf::utf8ToCp1252(v.GetFeld(i)) +
+                 "\r\n";
+        return s;
+    };
+    m_frame.reset();
+    m_einst.m_strProgrammOrdner = (m_tmp / "bin").string();
+    pf::setInstanceLockFolder(m_tmp / "rt");
+    for (const auto &[schluessel, wert] :
+         {std::pair{"BetreiberNr", "7"}, std::pair{"WerkNr", "12"}})
+        GetProfil().WriteProfileString("Werk", schluessel, wert);
+    const struct
+    {
+        const char *name;
+        CVersuch test;
+        std::string datei;
+        bool angebot;
+    } faelle[] = {
+        {"grado1 closed without a new sieving", spaeter(uebergeben), datei(uebergeben), false},
+        {"the test holds the file's sieving", spaeter(gesiebt), datei(gesiebt), false},
+        {"a sieving the test does not hold", spaeter(uebergeben), datei(gesiebt), true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        {
+            const CVersuch *store[] = {&f.test};
+            ASSERT_TRUE(SpeichereDatenbank(store, daten()));
+        }
+        pmtest::writeBytes(SiebTmp(), f.datei);
+        pf::MessageScript boxen({pf::Answer::Yes});
+        {
+            StartLauf lauf(m_einst);
+            ASSERT_TRUE(lauf.StarteHauptprogramm({}));
+            EXPECT_EQ(boxen.boxes().size(), f.angebot ? 1u : 0u);
+            CVersuch erwartet = f.test;
+            if (f.angebot) {
+                erwartet = spaeter(gesiebt);
+                erwartet.SetFeldTeil(1, 6, GetHeuteDatum());
+            }
+            const int zeile = lauf.ZeileVon(nr);
+            ASSERT_GE(zeile, 0);
+            const auto ohneAnzeige = [](CVersuch v) {
+                v.SetFeld(30, {});
+                return Felder(v);
+            };
+            EXPECT_EQ(ohneAnzeige(Zeile(lauf.Ansicht(), zeile)), ohneAnzeige(erwartet));
+            CVersuchArray gespeichert;
+            ASSERT_TRUE(LadeDatenbank(gespeichert, daten()));
+            ASSERT_EQ(gespeichert.size(), 1u);
+            EXPECT_EQ(ohneAnzeige(*gespeichert[0]), ohneAnzeige(erwartet));
+            EXPECT_EQ(gespeichert[0]->GetFeld(20), "1|12|80|4|4/8");
         }
         pf::releaseInstanceLocks();
     }
