@@ -46,9 +46,10 @@ void CSandEqModell::Berechne()
             ++anzahl;
         }
     }
-    m_strStatus = "1";
     m_bWarnung = false;
+    // Without a sample of both heights there is no result, and the method is not done.
     if (anzahl == 0) {
+        m_strStatus = "0";
         m_strMittelwert.clear();
         return;
     }

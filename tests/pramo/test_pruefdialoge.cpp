@@ -375,10 +375,31 @@ TEST_F(Pruefdialoge, Sandaequivalent)
     });
     EXPECT_EQ(v.GetFeld(31), "10.0|7.5|75||||||75|>= 60|80|Ja");
     EXPECT_NE(v.GetFeld(29).find("[VA_SANDEQ:8]"), std::string::npos);
-    // OK without values writes the field with status "1".
-    CVersuch leer = Fixture();
-    EXPECT_EQ(Oeffne(leer, "VA_SANDEQ", [](CPruefmethodeDlg &d) { d.press(pf::IdOk); }), "1");
-    EXPECT_EQ(leer.GetFeld(31), "|||||||||>= 60|80|");
+    // Without a sample of both heights OK writes the field, and the method stays not done.
+    const struct
+    {
+        const char *name, *h1a, *h2a, *h1b, *h2b, *feld;
+    } ohneErgebnis[] = {
+        {"nothing entered", "", "", "", "", "|||||||||>= 60|80|"},
+        {"h1 alone", "10", "", "", "", "10.0|||||||||>= 60|80|"},
+        {"h2 alone, and h1 0 with h2", "", "7.5", "0", "5", "|7.5|||0.0|5.0||||>= 60|80|"},
+    };
+    for (const auto &f : ohneErgebnis) {
+        SCOPED_TRACE(f.name);
+        CVersuch leer = Fixture();
+        EXPECT_EQ(Oeffne(leer, "VA_SANDEQ",
+                         [&](CPruefmethodeDlg &d) {
+                             d.type(1558, f.h1a);
+                             d.type(1559, f.h2a);
+                             d.type(1561, f.h1b);
+                             d.type(1562, f.h2b);
+                             d.press(pf::IdOk);
+                         }),
+                  "0");
+        EXPECT_EQ(leer.GetFeld(31), f.feld);
+        EXPECT_NE(leer.GetFeld(29).find("[VA_SANDEQ:0]"), std::string::npos);
+        EXPECT_FALSE(leer.HatSeite("SEITE_C"));
+    }
 }
 
 TEST_F(Pruefdialoge, Kristallisation)
