@@ -580,7 +580,8 @@ bool CVersuch::HatSeite(const std::string &letter) const
     if (letter == "SEITE_B")
         return !gleis && erledigt("VA_PETRO");
     if (letter == "SEITE_C")
-        return !gleis && (erledigt("VA_BRUCH") || erledigt("VA_RCZUS") || erledigt("VA_100MM"));
+        return !gleis && (erledigt("VA_BRUCH") || erledigt("VA_RCZUS") || erledigt("VA_SANDEQ") ||
+                          erledigt("VA_100MM"));
     if (letter == "SEITE_D")
         return !gleis && erledigt("VA_ALKALI");
     if (letter == "SEITE_E" || letter == "SEITE_F")

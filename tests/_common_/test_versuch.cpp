@@ -271,6 +271,8 @@ TEST(Versuch, ReportPages)
         {"[VA_SIEBL:8][VA_PETRO:0][VA_WBS:0]", "[SDM-DBDBDB-BK-0105]", "AEF"},
         {"[VA_SIEBL:0][VA_PETRO:9][VA_BRUCH:0][VA_100MM:1]", "", "BC"},
         {"[VA_RCZUS:8][VA_ALKALI:8]", "", "CD"},
+        {"[VA_SIEBL:0][VA_BRUCH:0][VA_SANDEQ:8]", "", "C"},
+        {"[VA_SIEBL:0][VA_SANDEQ:0]", "", ""},
         {"[VA_SIEBL:8][VA_PETRO:8][VA_WBS:8]", "[SDM-DBDBDB-GS-0003]", "XY"},
         {"", "[SDM-DBDBDB-GSRC-0020]", "XY"},
         {"", "", ""},

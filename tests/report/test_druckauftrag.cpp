@@ -349,6 +349,39 @@ TEST(DruckAuftrag, EveryPageKindPrintedToPdf)
     }
 }
 
+// A material that plans the sand equivalent without crushed particles, composition or grains
+// over 100 mm: its result alone is page C.
+TEST(DruckAuftrag, TheSandEquivalentAloneIsPrintedOnPageC)
+{
+    Auswahl auswahl;
+    CVersuch v = SeitenVersuch(Weitere);
+    const std::string neben = v.GetNebenpruefungen();
+    const std::string sandeq = "[" + v.GetNebenpruefungEintrag("VA_SANDEQ") + "]";
+    ASSERT_NE(sandeq, "[]");
+    std::string material = v.GetFeld(25);
+    material.replace(material.find(neben), neben.size(), sandeq);
+    v.SetMaterialDatensatz(material);
+    ASSERT_FALSE(v.IsPruefartGeplant("VA_BRUCH"));
+    v.SetPruefartenListe("[VA_GRUND:0][VA_SIEBL:0][VA_SANDEQ:8]");
+    v.SetSandEqDaten("10.0|7.5|75||10.0|7.1|71||73|>= 60|80|Ja");
+    ASSERT_EQ(GetSeitenFolge(v), "C");
+    auswahl.versuche = {v};
+    CAppEinstellungen einstellungen;
+    CDruckAuftrag auftrag(auswahl.liste(), einstellungen);
+    pmtest::TempDir dir;
+    const auto pdf = dir / "seite_c_sandaequivalent.pdf";
+    ASSERT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
+    behalte(pdf);
+    const auto text = pmtest::pdfText(pdf);
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char *t : {"Sandäquivalent SE", "Einzelwerte [%]", "75", "71", "Mittelwert [%]",
+                          "73", ">= 60", "Eignungsprüfung [%]", "80", "Anforderung erfüllt", "Ja"})
+        EXPECT_NE(text->find(t), std::string::npos) << t;
+    for (const char *t : {"Bruchflächigkeit", "Stoffliche Zusammensetzung", "100 mm"})
+        EXPECT_EQ(text->find(t), std::string::npos) << t;
+}
+
 TEST(DruckAuftrag, PdfPageFrameSitsOnThePaper)
 {
     pmtest::TempDir dir;
