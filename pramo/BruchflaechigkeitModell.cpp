@@ -167,19 +167,12 @@ void CBruchflaechigkeitModell::Berechne()
         sTr += tr;
     }
     if (zeileDa) {
-        int tc = static_cast<int>(std::floor(sTc * 100 / sM + 0.5));
-        int pc = static_cast<int>(std::floor(sPc * 100 / sM + 0.5));
-        int op = static_cast<int>(std::floor(sOp * 100 / sM + 0.5));
-        int tr = 100 - tc - pc - op;
-        if (tr < 0) {
-            // Three shares rounded up may pass 100: the first largest gives up the excess.
-            int *groesster = &tc;
-            for (int *p : {&pc, &op})
-                if (*p > *groesster)
-                    groesster = p;
-            *groesster += tr;
-            tr = 0;
-        }
+        // Each share from its own mass, as the weighted modes round it: a remainder would carry
+        // the others' rounding into the judged totally rounded share.
+        const auto anteil = [sM](double masse) {
+            return static_cast<int>(std::floor(masse * 100 / sM + 0.5));
+        };
+        const int tc = anteil(sTc), pc = anteil(sPc), op = anteil(sOp), tr = anteil(sTr);
         m_strTc = std::to_string(tc);
         m_strPc = std::to_string(pc);
         m_strOp = std::to_string(op);

@@ -494,9 +494,9 @@ TEST(Tabellendialoge, BruchAlteMethode)
     };
     const Fall faelle[] = {
         {"50", "30", "15", "5", {"50", "30", "15", "5", "95", "80"}, "8"},
-        {"33.4", "33.3", "33.3", "0", {"33", "33", "33", "1", "99", "66"}, "9"},
-        // Three shares rounded up: the first largest gives up the excess, none is negative.
-        {"67", "67", "66", "0", {"33", "34", "33", "0", "100", "67"}, "9"},
+        // Each share rounded from its own mass: none takes the others' rounding.
+        {"33.4", "33.3", "33.3", "0", {"33", "33", "33", "0", "99", "66"}, "9"},
+        {"67", "67", "66", "0", {"34", "34", "33", "0", "101", "68"}, "9"},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.tc);
@@ -552,6 +552,43 @@ TEST(Tabellendialoge, BruchAlteMethode)
                           }),
               "9");
     EXPECT_EQ(w.GetFeldTeil(10, 13), "80@5_*@50@30@15");
+}
+
+// The old method and the weighted one round each share alike, so the totally rounded share it
+// shows is the one it judges against "<= 4".
+TEST(Tabellendialoge, BruchAlteMethodeRundetWieDieGewichtete)
+{
+    const struct
+    {
+        const char *tc, *pc, *op, *tr, *summe;
+        std::array<const char *, 6> gesamt; // Mtc, Mpc, Mop, Mtr, C 10-100, C > 50
+        const char *status;
+    } faelle[] = {
+        {"855", "95", "4", "46", "1000", {"86", "10", "0", "5", "96", "96"}, "9"},
+        {"335", "335", "325", "5", "1000", {"34", "34", "33", "1", "101", "68"}, "8"},
+    };
+    for (const auto &f : faelle) {
+        for (const char *modus : {"0", "2"}) {
+            SCOPED_TRACE(std::string(f.tc) + " mode " + modus);
+            CVersuch v = BruchFixture(modus, "[VA_BRUCH|50_GE|4_LE||4/8|||]");
+            const bool gewichtet = modus[0] == '2';
+            EXPECT_EQ(OeffneBruch(v,
+                                  [&](CPruefmethodeDlg &d) {
+                                      Massen(d, 0, f.tc, f.pc, f.op, f.tr,
+                                             gewichtet ? f.summe : nullptr);
+                                      if (gewichtet)
+                                          d.type(B::IdEinwaage(0), f.summe);
+                                      const int ids[] = {B::IDC_TC, B::IDC_PC,  B::IDC_OP,
+                                                         B::IDC_TR, B::IDC_C10, B::IDC_C50};
+                                      for (std::size_t i = 0; i < 6; ++i)
+                                          EXPECT_EQ(d.text(ids[i]), f.gesamt[i]) << i;
+                                      d.press(pf::IdOk);
+                                  }),
+                      f.status);
+            EXPECT_EQ(v.GetFeldTeil(20, 31), f.gesamt[3]);
+            EXPECT_EQ(v.GetFeldTeil(20, 3), f.status[0] == '9' ? "2" : "1");
+        }
+    }
 }
 
 TEST(Tabellendialoge, BruchEineUndMehrereKornklassen)
