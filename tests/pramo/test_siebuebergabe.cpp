@@ -126,6 +126,16 @@ protected:
         pmtest::writeBytes(Bin("ende"), "");
         EXPECT_TRUE(waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }));
     }
+    // Real starts of pramo follow, over the store on disk, in place of the fixture's window.
+    void BereiteStartsVor()
+    {
+        m_frame.reset();
+        m_einst.m_strProgrammOrdner = (m_tmp / "bin").string();
+        pf::setInstanceLockFolder(m_tmp / "rt");
+        for (const auto &[schluessel, wert] :
+             {std::pair{"BetreiberNr", "7"}, std::pair{"WerkNr", "12"}})
+            GetProfil().WriteProfileString("Werk", schluessel, wert);
+    }
     // A file as grado1 writes it back: fields 0 to 30 of the record with some lines replaced.
     void SchreibeZurueck(const CVersuch &v, const std::map<int, std::string> &zeilen,
                          int anzahl = 31)
@@ -597,13 +607,7 @@ TEST_F(SiebTest, ASievingNoRunTookIsOfferedAtTheStartAndBeforeTheNextHandOver)
     const std::string nrB = altB.GetFeldTeil(1, 0);
     SchreibeZurueck(altA, {{3, "gesiebt"}});
     const std::string gesichert = pmtest::readBytes(SiebTmp());
-    m_frame.reset();
-
-    m_einst.m_strProgrammOrdner = (m_tmp / "bin").string();
-    pf::setInstanceLockFolder(m_tmp / "rt");
-    for (const auto &[schluessel, wert] :
-         {std::pair{"BetreiberNr", "7"}, std::pair{"WerkNr", "12"}})
-        GetProfil().WriteProfileString("Werk", schluessel, wert);
+    BereiteStartsVor();
     struct Fall
     {
         const char *name;
@@ -701,12 +705,7 @@ TEST_F(SiebTest, AnOfferedSievingLeavesWhatTheTestGotSinceItsHandOver)
                  "\r\n";
         return s;
     };
-    m_frame.reset();
-    m_einst.m_strProgrammOrdner = (m_tmp / "bin").string();
-    pf::setInstanceLockFolder(m_tmp / "rt");
-    for (const auto &[schluessel, wert] :
-         {std::pair{"BetreiberNr", "7"}, std::pair{"WerkNr", "12"}})
-        GetProfil().WriteProfileString("Werk", schluessel, wert);
+    BereiteStartsVor();
     const struct
     {
         const char *name;
