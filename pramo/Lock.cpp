@@ -69,6 +69,8 @@ bool CLock::Pruefen(const fs::path &datenOrdner, const CLockDaten &ich)
     // Our own values as they read back, so that a value with a ']' in it still matches itself.
     const CLockDaten eigene = LeseZeile(zeile);
 
+    // Whether the file was last found replaced while this start looked at it, rather than gone.
+    bool ersetzt = false;
     for (int runde = 0; runde < kRunden; ++runde) {
         const bool letzte = runde + 1 == kRunden;
         pf::LockedFile datei;
@@ -86,6 +88,7 @@ bool CLock::Pruefen(const fs::path &datenOrdner, const CLockDaten &ich)
 
         switch (datei.open(pfad)) {
         case pf::LockedFile::Open::Missing:
+            ersetzt = false;
             continue; // the holder has just deleted it
         case pf::LockedFile::Open::Failed:
             // There, but not readable as a lock file: somebody else's.
@@ -101,7 +104,8 @@ bool CLock::Pruefen(const fs::path &datenOrdner, const CLockDaten &ich)
             return false;
         }
         // Locked after its holder deleted it, or replaced meanwhile: look at the one there now.
-        if (!datei.isAt(pfad))
+        ersetzt = !datei.isAt(pfad);
+        if (ersetzt)
             continue;
         // A start that has just created the file has not written its line yet.
         if (inhalt.empty() && !letzte) {
@@ -130,6 +134,13 @@ bool CLock::Pruefen(const fs::path &datenOrdner, const CLockDaten &ich)
         m_bGeschrieben = true;
         return true;
     }
+    // Replaced again and again: other starts are at work on the folder, and a run that went on
+    // without the lock could not keep them out.
+    if (ersetzt) {
+        SetzeHalter({});
+        return false;
+    }
+    // A name that leads to no file (a dangling link): a lock file that cannot be written.
     m_strFehler = "die Sperrdatei ändert sich fortwährend";
     return true;
 }
@@ -137,9 +148,24 @@ bool CLock::Pruefen(const fs::path &datenOrdner, const CLockDaten &ich)
 bool CLock::Anlegen(pf::LockedFile datei)
 {
     // Locked before it is written. A start that looks at the empty file meanwhile holds the
-    // lock only for a moment; where it still holds it, the file is ours all the same.
-    for (int runde = 0; datei.lock() == pf::LockedFile::Lock::Busy && runde < kRunden; ++runde)
+    // lock only for a moment.
+    pf::LockedFile::Lock sperre = datei.lock();
+    for (int runde = 0; sperre == pf::LockedFile::Lock::Busy && runde < kRunden; ++runde) {
         Warte();
+        sperre = datei.lock();
+    }
+    if (sperre == pf::LockedFile::Lock::Busy) {
+        // Held for longer (a stalled start or share): unlocked, this run could not show a later
+        // start of ours that it still runs, and that start would take the folder over.
+        std::string inhalt;
+        const bool gelesen = datei.read(inhalt, kMaxGroesse);
+        SetzeHalter(gelesen ? LeseInhalt(inhalt) : CLockDaten{});
+        // Only the empty file this start made; a line in it is the holder's.
+        std::error_code ec;
+        if (gelesen && inhalt.empty() && datei.isAt(m_strDatei))
+            fs::remove(m_strDatei, ec);
+        return false;
+    }
     if (!datei.write(m_strEigeneZeile)) {
         m_strFehler = pf::systemErrorText(datei.error());
         std::error_code ec;

@@ -24,8 +24,9 @@ class CLock
 public:
     // Takes the lock, or takes over this computer's, user's and program's own lock left by a run
     // that no longer runs. False when somebody else holds it, or a run of our own that still
-    // runs; GetSperrdaten then tells who. Where the file system keeps no advisory locks, our own
-    // lock is taken over whether its run still runs or not.
+    // runs, or when this start cannot get the advisory lock on the file it has just created;
+    // GetSperrdaten then tells who. Where the file system keeps no advisory locks, our own lock
+    // is taken over whether its run still runs or not.
     bool Pruefen(const std::filesystem::path &datenOrdner, const CLockDaten &ich);
     bool GetSperrdaten(std::string &rechner, std::string &benutzer, std::string &startzeit,
                        std::string &programm, std::string &datei) const;

@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <thread>
@@ -35,6 +36,10 @@ std::string Lockdatei(const pmtest::TempDir &dir)
 // While set, advisory locks fail with this error, as on a file system that keeps none.
 std::atomic<int> g_sperrFehler{0};
 
+// While set, runs before each advisory lock asked for, as another start would act just then.
+std::function<void()> g_vorDerSperre;
+thread_local bool t_imHaken = false;
+
 } // namespace
 
 extern "C" int fcntl(int fd, int cmd, ...)
@@ -45,6 +50,11 @@ extern "C" int fcntl(int fd, int cmd, ...)
     va_end(ap);
     using Echt = int (*)(int, int, ...);
     static const Echt echt = reinterpret_cast<Echt>(::dlsym(RTLD_NEXT, "fcntl"));
+    if (cmd == F_OFD_SETLK && g_vorDerSperre && !t_imHaken) {
+        t_imHaken = true;
+        g_vorDerSperre();
+        t_imHaken = false;
+    }
     if (const int fehler = g_sperrFehler.load();
         fehler && (cmd == F_OFD_SETLK || cmd == F_SETLK || cmd == F_OFD_SETLKW)) {
         errno = fehler;
@@ -201,6 +211,98 @@ TEST(Lock, AFileAnotherStartHasJustCreatedIsNotTakenOver)
         EXPECT_EQ(t, "01.02.2024 08:00:00");
         EXPECT_EQ(Lockdatei(dir), pf::utf8ToCp1252(CLock::Zeile(kIch)));
     }
+}
+
+TEST(Lock, AStartThatCannotLockTheFileItCreatedDoesNotGoOn)
+{
+    // Another start (stalled, or on a stalled share) has opened the file this start has just
+    // created and holds its advisory lock for longer than a start waits.
+    const std::string fremd = "[other-pc][eva][t][/p]";
+    const std::string ich = pf::utf8ToCp1252(CLock::Zeile(kIch));
+    const struct
+    {
+        const char *was;
+        std::function<void(pf::LockedFile &, const fs::path &)> andere;
+        std::string danach;    // lock.lck after the refused start, "" for none
+        std::string startzeit; // the holder's start time shown
+    } faelle[] = {
+        {"the other only holds it", [](pf::LockedFile &, const fs::path &) {}, "", ""},
+        {"the other wrote a run's line into it",
+         [&](pf::LockedFile &datei, const fs::path &) { datei.write(ich); }, ich, kIch.startzeit},
+        {"the other put a file of its own in its place",
+         [&](pf::LockedFile &, const fs::path &pfad) {
+             fs::remove(pfad);
+             pmtest::writeBytes(pfad, fremd);
+         },
+         fremd, ""},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        pmtest::TempDir dir;
+        const fs::path pfad = dir / "lock.lck";
+        pf::LockedFile andere;
+        g_vorDerSperre = [&] {
+            if (andere.isOpen() || andere.open(pfad) != pf::LockedFile::Open::Ok)
+                return;
+            ASSERT_EQ(andere.lock(), pf::LockedFile::Lock::Held);
+            f.andere(andere, pfad);
+        };
+        CLock lock;
+        const bool gestartet = lock.Pruefen(dir.path(), kSpaeter);
+        g_vorDerSperre = nullptr;
+        ASSERT_TRUE(andere.isOpen()) << "the other start did not come";
+        EXPECT_FALSE(gestartet);
+        EXPECT_FALSE(lock.IsGeschrieben());
+        std::string r, u, t, p, d;
+        lock.GetSperrdaten(r, u, t, p, d);
+        EXPECT_EQ(t, f.startzeit);
+        EXPECT_EQ(d, pfad.string());
+        lock.Freigeben();
+        EXPECT_EQ(fs::exists(pfad), !f.danach.empty());
+        if (fs::exists(pfad)) {
+            EXPECT_EQ(Lockdatei(dir), f.danach);
+        }
+
+        // A later start is judged by what it finds, while the other holds on and after it.
+        CLock spaeter;
+        EXPECT_EQ(spaeter.Pruefen(dir.path(), kSpaeter), f.danach.empty());
+        spaeter.Freigeben();
+        andere.close();
+        CLock zuletzt;
+        EXPECT_EQ(zuletzt.Pruefen(dir.path(), kSpaeter), f.danach != fremd);
+        EXPECT_EQ(zuletzt.IsGeschrieben(), f.danach != fremd);
+        zuletzt.Freigeben();
+        EXPECT_EQ(fs::exists(pfad), f.danach == fremd);
+    }
+}
+
+TEST(Lock, AFileThatKeepsBeingReplacedIsNotWorkedOnUnlocked)
+{
+    // Each time this start has the file locked, another has put a new one in its place.
+    pmtest::TempDir dir;
+    const fs::path pfad = dir / "lock.lck";
+    const std::string zeile = pf::utf8ToCp1252(CLock::Zeile(kIch));
+    pmtest::writeBytes(pfad, zeile);
+    int ersetzt = 0;
+    g_vorDerSperre = [&] {
+        fs::remove(pfad);
+        pmtest::writeBytes(pfad, zeile);
+        ++ersetzt;
+    };
+    CLock lock;
+    const bool gestartet = lock.Pruefen(dir.path(), kSpaeter);
+    g_vorDerSperre = nullptr;
+    ASSERT_GT(ersetzt, 0);
+    EXPECT_FALSE(gestartet);
+    EXPECT_FALSE(lock.IsGeschrieben());
+    lock.Freigeben();
+    EXPECT_EQ(Lockdatei(dir), zeile);
+
+    // Once it stays put, the file of a run of ours that no longer runs is taken over.
+    CLock spaeter;
+    EXPECT_TRUE(spaeter.Pruefen(dir.path(), kSpaeter));
+    EXPECT_EQ(Lockdatei(dir), kSpaeterZeile);
+    spaeter.Freigeben();
 }
 
 TEST(Lock, ForeignLockRefusesAndChangesNothing)

@@ -4,7 +4,8 @@
 // The programs run as a user starts them: pramo, lithspec and trendbase without arguments,
 // grado1 and veved with the files pramo hands them, each on an empty profile. A window left
 // maximised or minimised is given back its normal state as a user does it, through the window
-// manager. Whatever the test starts ends with it, also where the test process is killed.
+// manager. Whatever the test starts ends with it, and its folders go with it, also where the
+// test process is killed.
 
 #include "Datenbank.h"
 #include "Mischdatei.h"
@@ -21,12 +22,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -49,6 +53,68 @@ void EndetMitDemTest(QProcess &p, int signal, pid_t gruppe = -1)
             ::setpgid(0, 0);
     });
 }
+
+// A fresh folder below the temporary folder, removed with the object or, where the test process
+// is killed, right after it. The removal cannot be the test's own, and a process the test
+// started is killed with it (a ctest timeout ends the whole tree): a shell of its own, outside
+// the test's tree and session, waits on a pipe whose other end only the test holds.
+class CTempOrdner
+{
+public:
+    CTempOrdner()
+    {
+        int rohr[2];
+        if (::pipe2(rohr, O_CLOEXEC) != 0)
+            return;
+        // Prepared before the fork: in the child of a process with threads only calls that
+        // take no locks.
+        const std::string pfad = m_ordner.path().string();
+        const char *argumente[] = {
+            "sh",
+            "-c",
+            "read -r x; i=0; while [ -e \"$1\" ] && [ $i -lt 25 ]; do "
+            "chmod -R u+rwX \"$1\"; rm -rf \"$1\" || sleep 0.2; i=$((i+1)); done",
+            "sh",
+            pfad.c_str(),
+            nullptr};
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::setsid();
+            if (::fork() != 0)
+                ::_exit(0);
+            const int nichts = ::open("/dev/null", O_RDWR);
+            ::dup2(rohr[0], 0);
+            ::dup2(nichts, 1);
+            ::dup2(nichts, 2);
+            ::execv("/bin/sh", const_cast<char **>(argumente));
+            ::_exit(127);
+        }
+        ::close(rohr[0]);
+        m_rohr.fd = rohr[1];
+        if (kind > 0) {
+            while (::waitpid(kind, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+    CTempOrdner(const CTempOrdner &) = delete;
+    CTempOrdner &operator=(const CTempOrdner &) = delete;
+
+    const fs::path &path() const { return m_ordner.path(); }
+    fs::path operator/(const std::string &name) const { return m_ordner / name; }
+
+private:
+    // Closed only once the folder is gone, so that the shell has nothing left to do.
+    struct CRohr
+    {
+        int fd = -1;
+        ~CRohr()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } m_rohr;
+    pmtest::TempDir m_ordner;
+};
 
 // A command's standard output on the display.
 QString Ausgabe(const QString &display, const QString &programm, const QStringList &argumente)
@@ -138,7 +204,7 @@ struct CRahmen
 class CBildschirm
 {
 public:
-    CBildschirm(const pmtest::TempDir &ordner, QSize groesse) : m_groesse(groesse)
+    CBildschirm(const CTempOrdner &ordner, QSize groesse) : m_groesse(groesse)
     {
         // A server or window manager that did not come up is the machine's hiccup, not the
         // programs' fault: a second try.
@@ -358,7 +424,7 @@ public:
     }
 
     fs::path Daten() const { return m_ordner / "bin" / "data"; }
-    const pmtest::TempDir &Ordner() const { return m_ordner; }
+    const CTempOrdner &Ordner() const { return m_ordner; }
 
     // What pramo hands grado1 and veved: sieb.tmp of a test, the temporary mix of all tests.
     void SchreibeUebergaben() const
@@ -413,7 +479,7 @@ public:
     }
 
 private:
-    pmtest::TempDir m_ordner;
+    CTempOrdner m_ordner;
 };
 
 void PruefeAlleRahmen(QSize groesse)
@@ -570,7 +636,7 @@ bool Laeuft(qint64 pid, const std::string &name)
 } // namespace
 
 // The test program run again as a child, with its screen and pramo up, and killed as a ctest
-// timeout kills it: nothing it started may be left.
+// timeout kills it: nothing it started may be left, nor its copy of the programs.
 TEST(Rahmen, AKilledTestLeavesNothingRunning)
 {
     if (const char *pids = std::getenv("PM_RAHMEN_PIDS")) {
@@ -583,11 +649,12 @@ TEST(Rahmen, AKilledTestLeavesNothingRunning)
         ASSERT_FALSE(WarteAufRahmen(bildschirm, p).empty());
         pmtest::writeBytes(pids, std::to_string(bildschirm.ServerPid()) + " " +
                                      std::to_string(bildschirm.FensterverwaltungPid()) + " " +
-                                     std::to_string(p.processId()) + "\n");
+                                     std::to_string(p.processId()) + " " +
+                                     installation.Ordner().path().string() + "\n");
         QThread::sleep(600);
         return;
     }
-    const pmtest::TempDir ordner;
+    const CTempOrdner ordner;
     const fs::path pids = ordner / "pids";
     QProcess test;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -607,6 +674,10 @@ TEST(Rahmen, AKilledTestLeavesNothingRunning)
     std::istringstream zeile(pmtest::readBytes(pids));
     std::array<qint64, 3> pid{};
     ASSERT_TRUE(zeile >> pid[0] >> pid[1] >> pid[2]) << "the child test did not start its screen";
+    std::string kopie;
+    zeile.ignore(1);
+    std::getline(zeile, kopie);
+    ASSERT_TRUE(fs::is_directory(kopie)) << kopie;
     const std::array<std::string, 3> namen = {"Xvfb", "openbox", "pramo"};
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(Laeuft(pid[i], namen[i])) << namen[i];
@@ -620,8 +691,9 @@ TEST(Rahmen, AKilledTestLeavesNothingRunning)
         return false;
     };
     const QDeadlineTimer ende(10000);
-    while (!ende.hasExpired() && einerLaeuft())
+    while (!ende.hasExpired() && (einerLaeuft() || fs::exists(kopie)))
         QThread::msleep(100);
+    EXPECT_FALSE(fs::exists(kopie)) << kopie << " is left behind";
     // Nothing left to the machine either way: what runs yet is asked to end, then ended.
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(Laeuft(pid[i], namen[i])) << namen[i] << " is left running";
