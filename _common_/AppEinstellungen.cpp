@@ -117,11 +117,23 @@ bool CProfil::IstIniSektion(std::string_view sektion)
 void CProfil::SetIniDatei(const std::filesystem::path &datei)
 {
     m_ini = datei.empty() ? nullptr : std::make_unique<pf::Profile>(datei);
+    std::erase_if(m_behalten, [](const auto &e) { return e.first.front() == 'i'; });
 }
 
 void CProfil::SetBenutzerSpeicher(std::unique_ptr<pf::Profile> speicher)
 {
     m_benutzer = std::move(speicher);
+    std::erase_if(m_behalten, [](const auto &e) { return e.first.front() == 'b'; });
+}
+
+std::string CProfil::BehaltenSchluessel(std::string_view sektion, std::string_view schluessel)
+{
+    // Sections and keys match without regard to case, as in the stores; the two stores apart.
+    std::string s(1, IstIniSektion(sektion) ? 'i' : 'b');
+    for (std::string_view teil : {sektion, std::string_view("\n"), schluessel})
+        for (char c : teil)
+            s += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return s;
 }
 
 pf::Profile *CProfil::Ziel(std::string_view sektion) const
@@ -131,6 +143,9 @@ pf::Profile *CProfil::Ziel(std::string_view sektion) const
 
 int CProfil::GetProfileInt(std::string_view sektion, std::string_view schluessel, int vorgabe) const
 {
+    if (const auto it = m_behalten.find(BehaltenSchluessel(sektion, schluessel));
+        it != m_behalten.end())
+        return pf::Profile::intValue(it->second, vorgabe);
     const pf::Profile *p = Ziel(sektion);
     return p ? p->getInt(sektion, schluessel, vorgabe) : vorgabe;
 }
@@ -139,7 +154,10 @@ std::string CProfil::GetProfileString(std::string_view sektion, std::string_view
                                       std::string_view vorgabe) const
 {
     const pf::Profile *p = Ziel(sektion);
-    std::string wert = p ? p->getString(sektion, schluessel, vorgabe) : std::string(vorgabe);
+    const auto it = m_behalten.find(BehaltenSchluessel(sektion, schluessel));
+    std::string wert = it != m_behalten.end() ? it->second
+                       : p                    ? p->getString(sektion, schluessel, vorgabe)
+                                              : std::string(vorgabe);
     // The ini file's buffer holds 4095 characters of the file's code page, one byte each; the
     // user's store has no such limit. Cut between characters, never inside one.
     if (IstIniSektion(sektion))
@@ -157,11 +175,17 @@ bool CProfil::WriteProfileString(std::string_view sektion, std::string_view schl
 {
     pf::Profile *p = Ziel(sektion);
     std::string grund;
-    if (p && p->writeString(sektion, schluessel, wert, &grund))
+    const std::string behalten = BehaltenSchluessel(sektion, schluessel);
+    if (p && p->writeString(sektion, schluessel, wert, &grund)) {
+        m_behalten.erase(behalten);
         return true;
-    if (m_pSchreibfehler)
+    }
+    if (m_pSchreibfehler) {
+        if (m_pSchreibfehler->m_bBehalten)
+            m_behalten[behalten] = Trim(wert);
         m_pSchreibfehler->Notiere(p ? p->file() : std::filesystem::path(),
                                   p ? grund : "Die Einstellungsdatei ist nicht bekannt.");
+    }
     return false;
 }
 
@@ -171,7 +195,8 @@ CProfil &GetProfil()
     return profil;
 }
 
-CProfilSchreibfehler::CProfilSchreibfehler() : m_pAeusserer(GetProfil().m_pSchreibfehler)
+CProfilSchreibfehler::CProfilSchreibfehler(bool behalten)
+    : m_pAeusserer(GetProfil().m_pSchreibfehler), m_bBehalten(behalten)
 {
     GetProfil().m_pSchreibfehler = this;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,18 +55,24 @@ public:
 private:
     friend class CProfilSchreibfehler;
     pf::Profile *Ziel(std::string_view sektion) const;
+    static std::string BehaltenSchluessel(std::string_view sektion, std::string_view schluessel);
 
     std::unique_ptr<pf::Profile> m_ini;
     std::unique_ptr<pf::Profile> m_benutzer;
     CProfilSchreibfehler *m_pSchreibfehler = nullptr;
+    // Values a user set on purpose that could not be stored; they hold until the program ends
+    // or the store is set anew, and a later write that succeeds replaces them.
+    std::map<std::string, std::string> m_behalten;
 };
 
 // Notes the first write of the program's profile that fails while it lives. One OK of a
-// settings dialog writes many keys; the user is told once, with the reason, not per key.
+// settings dialog writes many keys; the user is told once, with the reason, not per key. With
+// behalten the values that fail are kept for the rest of the run, and every read of them gives
+// what the user set.
 class CProfilSchreibfehler
 {
 public:
-    CProfilSchreibfehler();
+    explicit CProfilSchreibfehler(bool behalten = false);
     ~CProfilSchreibfehler();
     CProfilSchreibfehler(const CProfilSchreibfehler &) = delete;
     CProfilSchreibfehler &operator=(const CProfilSchreibfehler &) = delete;
@@ -80,6 +87,7 @@ private:
     void Notiere(const std::filesystem::path &datei, const std::string &grund);
 
     CProfilSchreibfehler *m_pAeusserer;
+    bool m_bBehalten;
     bool m_bFehlgeschlagen = false;
     std::filesystem::path m_datei;
     std::string m_strGrund;

@@ -98,7 +98,7 @@ void OnEinstellungenNeuePruefnummern(QWidget *view)
     dlg.Laden();
     dlg.m_nIconID = 9012;
     if (dlg.DoModal() == pf::IdOk)
-        SpeichereEinstellungen([&] { dlg.Speichern(); }, false, view);
+        SpeichereEinstellungen([&] { dlg.Speichern(); }, true, view);
 }
 
 void OnEinstellungenStatistiken(QWidget *view)
@@ -107,6 +107,8 @@ void OnEinstellungenStatistiken(QWidget *view)
     dlg.m_bImmerBearbeitbar = true;
     dlg.m_einstellungen.Laden();
     dlg.m_nIconID = 9013;
+    // Only the statistics program uses these, and it reads them from the file: values that
+    // could not be stored do not hold anywhere.
     if (dlg.DoModal() == pf::IdOk)
         SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, false, view);
 }

@@ -274,6 +274,7 @@ TEST_F(AppTest, SettingsThatCannotBeStoredAreToldOnce)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
+        p.SetIniDatei(ini());
         f.vorher();
         pf::MessageScript boxen;
         EXPECT_FALSE(SpeichereEinstellungen(schreibe, f.bleiben));
@@ -288,7 +289,16 @@ TEST_F(AppTest, SettingsThatCannotBeStoredAreToldOnce)
         pf::setSaveFault(pf::SaveFault::None);
         fs::permissions(ini(), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(pmtest::readBytes(ini()), inhalt);
+        // What the message says is what every read of the profile gives for the rest of the
+        // run: the new values, or the stored ones.
+        EXPECT_EQ(p.GetProfileInt("general", "NODATASAVEINFO", -1), f.bleiben ? 1 : 0);
+        EXPECT_EQ(p.GetProfileInt("Siebungen", "defaultSummenmodus", 0), f.bleiben ? 1 : 0);
+        EXPECT_EQ(p.GetProfileString("Layout", "color4"), f.bleiben ? "0,0,0,3,0,0" : "");
+        EXPECT_EQ(p.GetProfileInt("Layout", "Spalte", 0), 0);
     }
+    // The held values belong to the file they could not go into.
+    p.SetIniDatei(ini());
+    EXPECT_EQ(p.GetProfileInt("General", "NoDatasaveInfo", -1), 0);
 
     pf::MessageScript boxen;
     EXPECT_TRUE(SpeichereEinstellungen(schreibe, true));

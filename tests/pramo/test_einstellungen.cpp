@@ -3,6 +3,7 @@
 #include "EinstellungenAllgDlg.h"
 #include "EinstellungenDlg.h"
 #include "EinstellungenStatistikenDlg.h"
+#include "NeuerVersuch.h"
 #include "StatistikDruckEinstellungen.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
@@ -324,8 +325,19 @@ TEST_F(Einstellungen, SettingsThatCannotBeStoredAreToldOnceOnEveryOk)
              });
              OnEinstellungenNeuePruefnummern(nullptr);
          },
-         false,
-         {}},
+         true,
+         [] {
+             // A new test takes them, and the dialog shows them again.
+             CNeuerVersuchVorgaben vorgaben;
+             LeseNeuVorgaben(vorgaben);
+             int gezeigt = -1;
+             pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                 gezeigt = w.as<CEinstellungenDlg>().radioIndex(CEinstellungenDlg::IDC_TROCKEN);
+                 w.press(pf::IdCancel);
+             });
+             OnEinstellungenNeuePruefnummern(nullptr);
+             return vorgaben.nTrockenNass == 1 && gezeigt == 1;
+         }},
         {"Einstellungen für Statistiken",
          [] {
              pf::ModalDriverScope treiber([](pf::ModalDialog &w) {

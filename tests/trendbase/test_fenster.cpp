@@ -422,7 +422,8 @@ TEST_F(Fenster, PrinterSetupInBothMenusAndEveryNewViewTurnsItToLandscape)
 }
 
 // The statistics print settings of the menu: stored on OK; a settings file that cannot be
-// written is told once, with its reason, and left as it was.
+// written is told once, with its reason, and left as it was, and the new values hold for the
+// rest of the run: what this program reads of them, documents and prints, gives them.
 TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
 {
     const fs::path ini = daten() / "pramo.ini";
@@ -430,6 +431,7 @@ TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
     CMainFrame frame;
     for (const bool beschreibbar : {false, true}) {
         SCOPED_TRACE(beschreibbar ? "writable" : "read-only");
+        GetProfil().SetIniDatei(ini);
         pmtest::writeBytes(ini, inhalt);
         // Refused for root too: the save never replaces a file without write bits.
         fs::permissions(ini, beschreibbar ? fs::perms::owner_read | fs::perms::owner_write
@@ -441,8 +443,7 @@ TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
         });
         EXPECT_TRUE(frame.OnBefehl(9007));
         fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_EQ(GetProfil().GetProfileInt("Statistiken", "firmenlogodrucken", -1),
-                  beschreibbar ? 1 : 0);
+        EXPECT_EQ(GetProfil().GetProfileInt("Statistiken", "firmenlogodrucken", -1), 1);
         if (beschreibbar) {
             EXPECT_TRUE(boxen.boxes().empty());
             continue;
@@ -451,8 +452,8 @@ TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
         ASSERT_EQ(boxen.boxes().size(), 1u);
         EXPECT_EQ(boxen.boxes()[0].text,
                   "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() +
-                      "] Die Datei ist schreibgeschützt.\n\nEs gelten weiterhin die bisher "
-                      "gespeicherten Einstellungen.");
+                      "] Die Datei ist schreibgeschützt.\n\nSie gelten bis zum Ende des "
+                      "Programms; beim nächsten Start gelten wieder die bisher gespeicherten.");
         EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
     }
 }
