@@ -63,9 +63,9 @@ std::filesystem::path normal(const std::filesystem::path &p)
 }
 
 // Whether a full path is the data folder's own archive: by name, by another way to the same
-// folder, or as the full path that earlier runs stored for the default and that a copied or
-// moved data folder carries along: "archiv" of another data folder, or of a folder of the same
-// name that is gone.
+// folder, or as the full path that earlier runs stored for the default and that a copied data
+// folder carries along: "archiv" of another data folder. A folder that is missing is no
+// evidence: a share that is not mounted looks just like a data folder that moved away.
 bool istEigenesArchiv(const std::filesystem::path &datenOrdner, const std::filesystem::path &ordner)
 {
     namespace fs = std::filesystem;
@@ -76,12 +76,7 @@ bool istEigenesArchiv(const std::filesystem::path &datenOrdner, const std::files
     std::error_code ec;
     if (p == eigenes || fs::equivalent(p, eigenes, ec))
         return true;
-    if (p.filename() != kArchiv)
-        return false;
-    const fs::path alt = p.parent_path();
-    if (fs::exists(alt / "data.db", ec))
-        return true;
-    return !fs::exists(alt, ec) && !ec && alt.filename() == normal(datenOrdner).filename();
+    return p.filename() == kArchiv && fs::exists(p.parent_path() / "data.db", ec);
 }
 
 std::string textZeile(std::string_view bytes)
@@ -341,7 +336,33 @@ std::string CAppEinstellungen::ArchivOrdnerZumSpeichern(const std::string &daten
 std::string CAppEinstellungen::GetArchivOrdner() const
 {
     return ArchivOrdnerAus(m_strDatenOrdner,
-                           GetProfil().GetProfileString("Archivierung", "Ordner"));
+                           ArchivOrdnerZumSpeichern(m_strDatenOrdner, m_strArchivOrdner));
+}
+
+bool CAppEinstellungen::ArchivOrdnerBereit(const std::string &datenOrdner,
+                                           const std::string &ordner, std::string *meldung)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p = ArchivOrdnerAus(datenOrdner, ordner);
+    if (!datenOrdner.empty() && normal(p) == normal(fs::path(datenOrdner) / kArchiv))
+        fs::create_directory(p, ec);
+    if (fs::is_directory(p, ec))
+        return true;
+    if (meldung)
+        *meldung = "ERROR 7293\n\n[" + p.string() + "] " +
+                   Uebersetzt(7293, "Der Archivordner ist nicht erreichbar.\nLiegt er auf einem "
+                                    "anderen Rechner, prüfen Sie bitte, ob dieser z.Z. "
+                                    "erreichbar ist.\nEs wurde nichts archiviert oder "
+                                    "dearchiviert.");
+    return false;
+}
+
+void CAppEinstellungen::Uebernimm(const CAppEinstellungen &neu)
+{
+    *this = neu;
+    m_strArchivOrdner = GetArchivOrdner();
+    SetzeFesteLayouts();
 }
 
 void CAppEinstellungen::GetDruckRect(pf::Dc &dc, pf::Rect &r)

@@ -122,8 +122,18 @@ public:
     // folder as chosen.
     static std::string ArchivOrdnerZumSpeichern(const std::string &datenOrdner,
                                                 const std::string &ordner);
-    // The archive folder the profile names now, read against this data folder.
+    // The archive folder in force, read against this data folder; never the file again, which
+    // may hold older values when storing failed.
     std::string GetArchivOrdner() const;
+    // Whether an archive folder is there to take or give files. Only the data folder's own
+    // "archiv" is created when missing; a folder chosen elsewhere never is, since on a share that
+    // is not mounted that would write under the mount point. False, with the message naming the
+    // folder, when it is not there.
+    static bool ArchivOrdnerBereit(const std::string &datenOrdner, const std::string &ordner,
+                                   std::string *meldung = nullptr);
+    // Takes the values a settings dialog confirmed for the rest of the run, as a load of them
+    // from the file would give them.
+    void Uebernimm(const CAppEinstellungen &neu);
 
     // Printable area of the printer page in 0.01 mm with y growing upwards, its margins
     // counted from the paper's edge.

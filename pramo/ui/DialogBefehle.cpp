@@ -76,19 +76,15 @@ bool OnGrunddaten(CVersuch &versuch, CPramoLauf &lauf, const CAppEinstellungen &
 
 bool OnAllgemeineEinstellungen(CAppEinstellungen &einst, QWidget *view)
 {
+    // The values in force, not the file's: when storing failed earlier in the run, the file
+    // holds older ones, and an OK would quietly bring them back.
     CEinstellungenAllgDlg dlg(view);
     dlg.m_einstellungen = einst;
-    dlg.m_einstellungen.Laden();
     dlg.m_nIconID = 9011;
     if (dlg.DoModal() != pf::IdOk)
         return false;
-    if (SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, true, view)) {
-        einst.Laden();
-        return true;
-    }
-    // The file keeps the old values; the new ones hold for this run, as loaded they would be.
-    einst = dlg.m_einstellungen;
-    einst.SetzeFesteLayouts();
+    SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, true, view);
+    einst.Uebernimm(dlg.m_einstellungen);
     return true;
 }
 

@@ -316,7 +316,16 @@ TEST_F(Einstellungen, SettingsThatCannotBeStoredAreToldOnceOnEveryOk)
                  d.press(pf::IdOk);
              }));
          },
-         true, [&] { return m_einst.m_bKeinSicherungsHinweis == 1 && m_einst.m_aBreite[4] == 3; }},
+         true,
+         [&] {
+             // Also in the dialog opened again, whose OK keeps them.
+             bool gezeigt = false;
+             Allgemein(m_einst, [&](CEinstellungenAllgDlg &d) {
+                 gezeigt = d.check(D::IDC_KEIN_HINWEIS) == 1 && d.currentIndex(D::BreiteId(4)) == 2;
+                 d.press(pf::IdOk);
+             });
+             return gezeigt && m_einst.m_bKeinSicherungsHinweis == 1 && m_einst.m_aBreite[4] == 3;
+         }},
         {"Einstellungen für neue Prüfnummern",
          [] {
              pf::ModalDriverScope treiber([](pf::ModalDialog &w) {

@@ -458,6 +458,47 @@ TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
     }
 }
 
+// The archive folder lies on a share beside a data folder of this one's name, and the share is
+// not mounted: the stored folder stays, and neither archiving a statistics file nor restoring
+// writes or creates anything; both say which folder cannot be reached.
+TEST_F(Fenster, AnArchiveFolderThatCannotBeReachedIsToldAndNothingMoves)
+{
+    const fs::path einhaengepunkt = m_tmp / "mnt";
+    fs::create_directories(einhaengepunkt);
+    const fs::path gewaehlt = einhaengepunkt / daten().filename() / "archiv";
+    const std::string ini = "[Archivierung]\r\nOrdner=" + gewaehlt.string() + "\r\n";
+    pmtest::writeBytes(daten() / "pramo.ini", ini);
+    m_einstellungen.Laden();
+    EXPECT_EQ(pmtest::readBytes(daten() / "pramo.ini"), ini);
+    pf::MessageScript boxen;
+    int browser = 0;
+    pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {
+        ++browser;
+        auto &b = w.as<CBrowserDlg>();
+        if (b.m_bDearchivieren)
+            return;
+        Waehle(b, {Zeile(b, "T20240521-140500.sta")});
+        b.press(CBrowserDlg::IDC_ARCHIVIEREN);
+        EXPECT_EQ(b.AnzZeilen(), 3);
+        b.press(CBrowserDlg::IDC_DEARCHIVIEREN);
+    });
+    CBrowserDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(browser, 1);
+    const std::string meldung =
+        "ERROR 7293\n\n[" + gewaehlt.string() +
+        "] Der Archivordner ist nicht erreichbar.\nLiegt er auf einem anderen Rechner, prüfen Sie "
+        "bitte, ob dieser z.Z. erreichbar ist.\nEs wurde nichts archiviert oder dearchiviert.";
+    ASSERT_EQ(boxen.boxes().size(), 2u);
+    for (const auto &box : boxen.boxes()) {
+        EXPECT_EQ(box.text, meldung);
+        EXPECT_EQ(box.style, pf::MbOk | pf::MbIconError);
+    }
+    EXPECT_TRUE(fs::exists(stat() / "T20240521-140500.sta"));
+    EXPECT_TRUE(fs::is_empty(einhaengepunkt));
+    EXPECT_TRUE(fs::is_empty(archiv()));
+}
+
 TEST_F(Fenster, ArrangeIconsLinesTheMinimisedWindowsAlongTheBottom)
 {
     CMainFrame frame;
