@@ -63,9 +63,9 @@ std::filesystem::path normal(const std::filesystem::path &p)
 }
 
 // Whether a full path is the data folder's own archive: by name, by another way to the same
-// folder, or as the full path that earlier runs stored for the default and that a copied or
-// moved data folder carries along: "archiv" of another data folder, or of a folder of the same
-// name that is gone.
+// folder, or as the full path that earlier runs stored for the default and that a copied data
+// folder carries along: "archiv" of another data folder. A folder that is missing is no
+// evidence: a share that is not mounted looks just like a data folder that moved away.
 bool istEigenesArchiv(const std::filesystem::path &datenOrdner, const std::filesystem::path &ordner)
 {
     namespace fs = std::filesystem;
@@ -76,12 +76,7 @@ bool istEigenesArchiv(const std::filesystem::path &datenOrdner, const std::files
     std::error_code ec;
     if (p == eigenes || fs::equivalent(p, eigenes, ec))
         return true;
-    if (p.filename() != kArchiv)
-        return false;
-    const fs::path alt = p.parent_path();
-    if (fs::exists(alt / "data.db", ec))
-        return true;
-    return !fs::exists(alt, ec) && !ec && alt.filename() == normal(datenOrdner).filename();
+    return p.filename() == kArchiv && fs::exists(p.parent_path() / "data.db", ec);
 }
 
 std::string textZeile(std::string_view bytes)
@@ -117,11 +112,23 @@ bool CProfil::IstIniSektion(std::string_view sektion)
 void CProfil::SetIniDatei(const std::filesystem::path &datei)
 {
     m_ini = datei.empty() ? nullptr : std::make_unique<pf::Profile>(datei);
+    std::erase_if(m_behalten, [](const auto &e) { return e.first.front() == 'i'; });
 }
 
 void CProfil::SetBenutzerSpeicher(std::unique_ptr<pf::Profile> speicher)
 {
     m_benutzer = std::move(speicher);
+    std::erase_if(m_behalten, [](const auto &e) { return e.first.front() == 'b'; });
+}
+
+std::string CProfil::BehaltenSchluessel(std::string_view sektion, std::string_view schluessel)
+{
+    // Sections and keys match without regard to case, as in the stores; the two stores apart.
+    std::string s(1, IstIniSektion(sektion) ? 'i' : 'b');
+    for (std::string_view teil : {sektion, std::string_view("\n"), schluessel})
+        for (char c : teil)
+            s += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return s;
 }
 
 pf::Profile *CProfil::Ziel(std::string_view sektion) const
@@ -131,6 +138,9 @@ pf::Profile *CProfil::Ziel(std::string_view sektion) const
 
 int CProfil::GetProfileInt(std::string_view sektion, std::string_view schluessel, int vorgabe) const
 {
+    if (const auto it = m_behalten.find(BehaltenSchluessel(sektion, schluessel));
+        it != m_behalten.end())
+        return pf::Profile::intValue(it->second, vorgabe);
     const pf::Profile *p = Ziel(sektion);
     return p ? p->getInt(sektion, schluessel, vorgabe) : vorgabe;
 }
@@ -139,7 +149,10 @@ std::string CProfil::GetProfileString(std::string_view sektion, std::string_view
                                       std::string_view vorgabe) const
 {
     const pf::Profile *p = Ziel(sektion);
-    std::string wert = p ? p->getString(sektion, schluessel, vorgabe) : std::string(vorgabe);
+    const auto it = m_behalten.find(BehaltenSchluessel(sektion, schluessel));
+    std::string wert = it != m_behalten.end() ? it->second
+                       : p                    ? p->getString(sektion, schluessel, vorgabe)
+                                              : std::string(vorgabe);
     // The ini file's buffer holds 4095 characters of the file's code page, one byte each; the
     // user's store has no such limit. Cut between characters, never inside one.
     if (IstIniSektion(sektion))
@@ -157,11 +170,17 @@ bool CProfil::WriteProfileString(std::string_view sektion, std::string_view schl
 {
     pf::Profile *p = Ziel(sektion);
     std::string grund;
-    if (p && p->writeString(sektion, schluessel, wert, &grund))
+    const std::string behalten = BehaltenSchluessel(sektion, schluessel);
+    if (p && p->writeString(sektion, schluessel, wert, &grund)) {
+        m_behalten.erase(behalten);
         return true;
-    if (m_pSchreibfehler)
+    }
+    if (m_pSchreibfehler) {
+        if (m_pSchreibfehler->m_bBehalten)
+            m_behalten[behalten] = Trim(wert);
         m_pSchreibfehler->Notiere(p ? p->file() : std::filesystem::path(),
                                   p ? grund : "Die Einstellungsdatei ist nicht bekannt.");
+    }
     return false;
 }
 
@@ -171,7 +190,8 @@ CProfil &GetProfil()
     return profil;
 }
 
-CProfilSchreibfehler::CProfilSchreibfehler() : m_pAeusserer(GetProfil().m_pSchreibfehler)
+CProfilSchreibfehler::CProfilSchreibfehler(bool behalten)
+    : m_pAeusserer(GetProfil().m_pSchreibfehler), m_bBehalten(behalten)
 {
     GetProfil().m_pSchreibfehler = this;
 }
@@ -316,7 +336,33 @@ std::string CAppEinstellungen::ArchivOrdnerZumSpeichern(const std::string &daten
 std::string CAppEinstellungen::GetArchivOrdner() const
 {
     return ArchivOrdnerAus(m_strDatenOrdner,
-                           GetProfil().GetProfileString("Archivierung", "Ordner"));
+                           ArchivOrdnerZumSpeichern(m_strDatenOrdner, m_strArchivOrdner));
+}
+
+bool CAppEinstellungen::ArchivOrdnerBereit(const std::string &datenOrdner,
+                                           const std::string &ordner, std::string *meldung)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p = ArchivOrdnerAus(datenOrdner, ordner);
+    if (!datenOrdner.empty() && normal(p) == normal(fs::path(datenOrdner) / kArchiv))
+        fs::create_directory(p, ec);
+    if (fs::is_directory(p, ec))
+        return true;
+    if (meldung)
+        *meldung = "ERROR 7293\n\n[" + p.string() + "] " +
+                   Uebersetzt(7293, "Der Archivordner ist nicht erreichbar.\nLiegt er auf einem "
+                                    "anderen Rechner, prüfen Sie bitte, ob dieser z.Z. "
+                                    "erreichbar ist.\nEs wurde nichts archiviert oder "
+                                    "dearchiviert.");
+    return false;
+}
+
+void CAppEinstellungen::Uebernimm(const CAppEinstellungen &neu)
+{
+    *this = neu;
+    m_strArchivOrdner = GetArchivOrdner();
+    SetzeFesteLayouts();
 }
 
 void CAppEinstellungen::GetDruckRect(pf::Dc &dc, pf::Rect &r)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,18 +55,24 @@ public:
 private:
     friend class CProfilSchreibfehler;
     pf::Profile *Ziel(std::string_view sektion) const;
+    static std::string BehaltenSchluessel(std::string_view sektion, std::string_view schluessel);
 
     std::unique_ptr<pf::Profile> m_ini;
     std::unique_ptr<pf::Profile> m_benutzer;
     CProfilSchreibfehler *m_pSchreibfehler = nullptr;
+    // Values a user set on purpose that could not be stored; they hold until the program ends
+    // or the store is set anew, and a later write that succeeds replaces them.
+    std::map<std::string, std::string> m_behalten;
 };
 
 // Notes the first write of the program's profile that fails while it lives. One OK of a
-// settings dialog writes many keys; the user is told once, with the reason, not per key.
+// settings dialog writes many keys; the user is told once, with the reason, not per key. With
+// behalten the values that fail are kept for the rest of the run, and every read of them gives
+// what the user set.
 class CProfilSchreibfehler
 {
 public:
-    CProfilSchreibfehler();
+    explicit CProfilSchreibfehler(bool behalten = false);
     ~CProfilSchreibfehler();
     CProfilSchreibfehler(const CProfilSchreibfehler &) = delete;
     CProfilSchreibfehler &operator=(const CProfilSchreibfehler &) = delete;
@@ -80,6 +87,7 @@ private:
     void Notiere(const std::filesystem::path &datei, const std::string &grund);
 
     CProfilSchreibfehler *m_pAeusserer;
+    bool m_bBehalten;
     bool m_bFehlgeschlagen = false;
     std::filesystem::path m_datei;
     std::string m_strGrund;
@@ -114,8 +122,18 @@ public:
     // folder as chosen.
     static std::string ArchivOrdnerZumSpeichern(const std::string &datenOrdner,
                                                 const std::string &ordner);
-    // The archive folder the profile names now, read against this data folder.
+    // The archive folder in force, read against this data folder; never the file again, which
+    // may hold older values when storing failed.
     std::string GetArchivOrdner() const;
+    // Whether an archive folder is there to take or give files. Only the data folder's own
+    // "archiv" is created when missing; a folder chosen elsewhere never is, since on a share that
+    // is not mounted that would write under the mount point. False, with the message naming the
+    // folder, when it is not there.
+    static bool ArchivOrdnerBereit(const std::string &datenOrdner, const std::string &ordner,
+                                   std::string *meldung = nullptr);
+    // Takes the values a settings dialog confirmed for the rest of the run, as a load of them
+    // from the file would give them.
+    void Uebernimm(const CAppEinstellungen &neu);
 
     // Printable area of the printer page in 0.01 mm with y growing upwards, its margins
     // counted from the paper's edge.

@@ -237,9 +237,14 @@ std::string Profile::getString(std::string_view section, std::string_view key,
 int Profile::getInt(std::string_view section, std::string_view key, int def) const
 {
     const auto value = lookup(section, key);
-    if (!value || value->empty())
+    return value ? intValue(*value, def) : def;
+}
+
+int Profile::intValue(std::string_view value, int def)
+{
+    if (value.empty())
         return def;
-    std::string_view s = *value;
+    std::string_view s = value;
     bool negative = false;
     if (s.front() == '+' || s.front() == '-') {
         negative = s.front() == '-';

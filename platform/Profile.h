@@ -31,6 +31,8 @@ public:
     // gives 12, "abc" gives 0). def when the key is missing or its value is empty. Values
     // beyond 32 bits wrap around, as they did on the original platform.
     int getInt(std::string_view section, std::string_view key, int def) const;
+    // The same reading of a value already at hand.
+    static int intValue(std::string_view value, int def);
 
     // Sets the value, creating section and key when missing (a new key goes behind the last
     // one of its section, a new section to the end of the file). False when the file cannot be

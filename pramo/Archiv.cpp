@@ -106,7 +106,6 @@ ArchivErgebnis SchreibeArchivMonat(const fs::path &ordner, const std::string &mo
     std::error_code ec;
     if (fs::symlink_status(ziel, ec).type() != fs::file_type::not_found)
         return ArchivVorhanden;
-    fs::create_directories(ordner, ec);
     // The month goes out a test at a time and is checked the same way: a month of many tests
     // never stands in memory whole. A text with a zero byte cannot be read back.
     bool lesbar = true;

@@ -20,8 +20,9 @@ enum ArchivErgebnis { ArchivJa = 1, ArchivVorhanden = -1, ArchivFehler = -2 };
 std::filesystem::path ArchivDatei(const std::filesystem::path &ordner, const std::string &monat);
 
 // Writes the archive file of one month: under a temporary name, synced, read back and compared
-// byte by byte with what was written, then given its name without replacing anything. Only on ArchivJa may the rows
-// go; on any failure no file of either name is left. grund says why on ArchivFehler.
+// byte by byte with what was written, then given its name without replacing anything. Only on
+// ArchivJa may the rows go; on any failure no file of either name is left. grund says why on
+// ArchivFehler. The folder must be there: one that is missing is never created here.
 ArchivErgebnis SchreibeArchivMonat(const std::filesystem::path &ordner, const std::string &monat,
                                    std::span<const CVersuch *const> versuche,
                                    const std::string &zeitpunkt, std::string *grund = nullptr);

@@ -8,7 +8,7 @@
 bool SpeichereEinstellungen(const std::function<void()> &schreibe, bool bleibenInKraft,
                             QWidget *owner)
 {
-    CProfilSchreibfehler fehler;
+    CProfilSchreibfehler fehler(bleibenInKraft);
     schreibe();
     if (!fehler.IstFehlgeschlagen())
         return true;

@@ -76,19 +76,15 @@ bool OnGrunddaten(CVersuch &versuch, CPramoLauf &lauf, const CAppEinstellungen &
 
 bool OnAllgemeineEinstellungen(CAppEinstellungen &einst, QWidget *view)
 {
+    // The values in force, not the file's: when storing failed earlier in the run, the file
+    // holds older ones, and an OK would quietly bring them back.
     CEinstellungenAllgDlg dlg(view);
     dlg.m_einstellungen = einst;
-    dlg.m_einstellungen.Laden();
     dlg.m_nIconID = 9011;
     if (dlg.DoModal() != pf::IdOk)
         return false;
-    if (SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, true, view)) {
-        einst.Laden();
-        return true;
-    }
-    // The file keeps the old values; the new ones hold for this run, as loaded they would be.
-    einst = dlg.m_einstellungen;
-    einst.SetzeFesteLayouts();
+    SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, true, view);
+    einst.Uebernimm(dlg.m_einstellungen);
     return true;
 }
 
@@ -98,7 +94,7 @@ void OnEinstellungenNeuePruefnummern(QWidget *view)
     dlg.Laden();
     dlg.m_nIconID = 9012;
     if (dlg.DoModal() == pf::IdOk)
-        SpeichereEinstellungen([&] { dlg.Speichern(); }, false, view);
+        SpeichereEinstellungen([&] { dlg.Speichern(); }, true, view);
 }
 
 void OnEinstellungenStatistiken(QWidget *view)
@@ -107,6 +103,8 @@ void OnEinstellungenStatistiken(QWidget *view)
     dlg.m_bImmerBearbeitbar = true;
     dlg.m_einstellungen.Laden();
     dlg.m_nIconID = 9013;
+    // Only the statistics program uses these, and it reads them from the file: values that
+    // could not be stored do not hold anywhere.
     if (dlg.DoModal() == pf::IdOk)
         SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, false, view);
 }

@@ -3,6 +3,7 @@
 
 #include "AppEinstellungen.h"
 #include "DialogBefehle.h"
+#include "EinstellungenSpeichern.h"
 #include "Form1View.h"
 #include "LangFile.h"
 #include "MomentBitteDlg.h"
@@ -511,9 +512,13 @@ void CMainFrame::SprachUmschaltung(const std::string &code)
 {
     g_strSprachCode = code.substr(0, 2);
     pf::loadQtTranslations(g_strSprachCode);
-    CProfil &profil = GetProfil();
-    profil.WriteProfileString("General", "LangCode", g_strSprachCode);
-    profil.WriteProfileString("General", "PrintGerman", g_bDruckDeutsch ? "1" : "");
+    SpeichereEinstellungen(
+        [] {
+            CProfil &profil = GetProfil();
+            profil.WriteProfileString("General", "LangCode", g_strSprachCode);
+            profil.WriteProfileString("General", "PrintGerman", g_bDruckDeutsch ? "1" : "");
+        },
+        true, this);
     ErzeugeMenue();
     if (m_pAnsicht) {
         CButtonListbox &knoepfe = m_pAnsicht->GetSchaltflaechen();

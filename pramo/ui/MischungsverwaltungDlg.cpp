@@ -1,5 +1,6 @@
 #include "MischungsverwaltungDlg.h"
 
+#include "AppEinstellungen.h"
 #include "LangFile.h"
 #include "PersListCtrl.h"
 #include "PramoDienste.h"
@@ -235,11 +236,26 @@ void CMischungsverwaltungDlg::OnLoeschen()
                        {}, pf::MbOk | pf::MbIconError, this);
 }
 
+bool CMischungsverwaltungDlg::ArchivBereit()
+{
+    std::string meldung;
+    if (CAppEinstellungen::ArchivOrdnerBereit(m_strDatenOrdner, m_strArchivOrdner, &meldung))
+        return true;
+    pf::MessageBox(meldung, {}, pf::MbOk | pf::MbIconError, this);
+    return false;
+}
+
 void CMischungsverwaltungDlg::VerschiebeMischungen()
 {
     const std::vector<int> zeilen = Ausgewaehlt();
-    std::error_code ec;
-    fs::create_directories(m_strAnderer, ec);
+    if (zeilen.empty())
+        return;
+    if (m_bArchiv) {
+        std::error_code ec;
+        fs::create_directories(m_strAnderer, ec);
+    } else if (!ArchivBereit()) {
+        return;
+    }
     for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it) {
         const std::string quelle = m_aZeilen[static_cast<std::size_t>(*it)].pfad;
         const std::string ziel = (fs::path(m_strAnderer) / fs::path(quelle).filename()).string();
@@ -276,7 +292,7 @@ void CMischungsverwaltungDlg::onCommand(int id, pf::Notify code)
     case IDC_DEARCHIVIEREN:
         if (m_bArchiv) {
             VerschiebeMischungen();
-        } else {
+        } else if (ArchivBereit()) {
             CMischungsverwaltungDlg dlg(m_strDatenOrdner, m_strArchivOrdner, this, true);
             dlg.m_zeitstempel = m_zeitstempel;
             dlg.m_pause = m_pause;

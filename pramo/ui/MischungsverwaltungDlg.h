@@ -50,6 +50,8 @@ protected:
 private:
     void AktualisiereKnoepfe();
     std::vector<int> Ausgewaehlt() const;
+    // Whether the archive folder is there; says so when not.
+    bool ArchivBereit();
     CPersListCtrl *m_List = nullptr;
     std::vector<CMischungsZeile> m_aZeilen;
     std::string m_strDatenOrdner;

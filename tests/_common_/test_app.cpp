@@ -100,10 +100,14 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
         {"archiv", eigenes.string(), "archiv"},
         {eigenes.string(), eigenes.string(), "archiv"},
         {(daten() / "." / "archiv").string() + "/", eigenes.string(), "archiv"},
-        // Old full paths of the default that a copied or moved data folder carries along.
+        // An old full path of the default that a copied data folder carries along.
         {(original / "archiv").string(), eigenes.string(), "archiv"},
-        {(m_tmp / "weg" / daten().filename() / "archiv").string(), eigenes.string(), "archiv"},
-        // Folders the user chose stay as chosen; a relative one counts from the data folder.
+        // Folders the user chose stay as chosen; a relative one counts from the data folder. A
+        // missing one too, even beside a folder of the data folder's name: a share that is not
+        // mounted looks just like that.
+        {(m_tmp / "weg" / daten().filename() / "archiv").string(),
+         (m_tmp / "weg" / daten().filename() / "archiv").string(),
+         (m_tmp / "weg" / daten().filename() / "archiv").string()},
         {aussen.string(), aussen.string(), aussen.string()},
         {(m_tmp / "weg" / "anders" / "archiv").string(),
          (m_tmp / "weg" / "anders" / "archiv").string(),
@@ -129,6 +133,44 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
         e.Speichern();
         EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), gespeichert);
     }
+}
+
+// Only the data folder's own archive is ever created; a folder chosen elsewhere that is missing
+// is told with its path, and nothing is made in its place.
+TEST_F(AppTest, OnlyTheOwnArchiveFolderIsCreated)
+{
+    const fs::path eigenes = daten() / "archiv";
+    const fs::path aussen = m_tmp / "server" / "archiv";
+    // The mount point is there, the share is not mounted.
+    const fs::path ungemountet = m_tmp / "mnt" / daten().filename() / "archiv";
+    fs::create_directories(m_tmp / "mnt");
+    fs::create_directories(aussen);
+    struct Fall
+    {
+        std::string ordner;
+        bool bereit;
+    };
+    for (const Fall &f :
+         {Fall{eigenes.string(), true}, Fall{"archiv", true}, Fall{aussen.string(), true},
+          Fall{ungemountet.string(), false}, Fall{"sicherung", false}}) {
+        SCOPED_TRACE(f.ordner);
+        std::string meldung;
+        EXPECT_EQ(CAppEinstellungen::ArchivOrdnerBereit(daten().string(), f.ordner, &meldung),
+                  f.bereit);
+        if (f.bereit) {
+            EXPECT_TRUE(meldung.empty());
+            continue;
+        }
+        const fs::path gemeint =
+            fs::path(f.ordner).is_absolute() ? fs::path(f.ordner) : daten() / f.ordner;
+        EXPECT_EQ(meldung, "ERROR 7293\n\n[" + gemeint.string() +
+                               "] Der Archivordner ist nicht erreichbar.\nLiegt er auf einem "
+                               "anderen Rechner, prüfen Sie bitte, ob dieser z.Z. erreichbar "
+                               "ist.\nEs wurde nichts archiviert oder dearchiviert.");
+        EXPECT_FALSE(fs::exists(gemeint));
+    }
+    EXPECT_TRUE(fs::is_directory(eigenes));
+    EXPECT_TRUE(fs::is_empty(m_tmp / "mnt"));
 }
 
 TEST_F(AppTest, UnreachableOrMissingDataFolder)
@@ -274,6 +316,7 @@ TEST_F(AppTest, SettingsThatCannotBeStoredAreToldOnce)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
+        p.SetIniDatei(ini());
         f.vorher();
         pf::MessageScript boxen;
         EXPECT_FALSE(SpeichereEinstellungen(schreibe, f.bleiben));
@@ -288,7 +331,16 @@ TEST_F(AppTest, SettingsThatCannotBeStoredAreToldOnce)
         pf::setSaveFault(pf::SaveFault::None);
         fs::permissions(ini(), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(pmtest::readBytes(ini()), inhalt);
+        // What the message says is what every read of the profile gives for the rest of the
+        // run: the new values, or the stored ones.
+        EXPECT_EQ(p.GetProfileInt("general", "NODATASAVEINFO", -1), f.bleiben ? 1 : 0);
+        EXPECT_EQ(p.GetProfileInt("Siebungen", "defaultSummenmodus", 0), f.bleiben ? 1 : 0);
+        EXPECT_EQ(p.GetProfileString("Layout", "color4"), f.bleiben ? "0,0,0,3,0,0" : "");
+        EXPECT_EQ(p.GetProfileInt("Layout", "Spalte", 0), 0);
     }
+    // The held values belong to the file they could not go into.
+    p.SetIniDatei(ini());
+    EXPECT_EQ(p.GetProfileInt("General", "NoDatasaveInfo", -1), 0);
 
     pf::MessageScript boxen;
     EXPECT_TRUE(SpeichereEinstellungen(schreibe, true));

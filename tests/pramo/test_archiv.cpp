@@ -235,7 +235,13 @@ protected:
 
 TEST_F(ArchivMonat, SchreibtEinmalUndNieUeber)
 {
+    // A folder that is not there is never made here: on a share that is not mounted it would
+    // lie under the mount point.
     const fs::path ordner = m_tmp / "archiv";
+    EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "240402091500"),
+              ArchivFehler);
+    EXPECT_FALSE(fs::exists(ordner));
+    fs::create_directories(ordner);
     EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "240402091500"), ArchivJa);
     const std::string bytes = pmtest::readBytes(ordner / "arch_202403.xml");
     EXPECT_EQ(bytes,
@@ -283,6 +289,7 @@ TEST_F(ArchivMonat, NurWasEinLeserZurueckgibt)
         {"id-2", mitNull},       {" rand ", "x"},
     };
     for (const Fall &f : faelle) {
+        fs::create_directories(ordner);
         std::vector<std::unique_ptr<CVersuch>> v;
         v.push_back(Archivversuch("id-0", "7-12-0", "20240301"));
         v.push_back(Archivversuch("x", "7-12-1", "20240302"));

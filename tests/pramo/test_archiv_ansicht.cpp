@@ -3,6 +3,7 @@
 #include "Archiv.h"
 #include "ArchivDlg.h"
 #include "Datenbank.h"
+#include "EinstellungenAllgDlg.h"
 #include "StatistikDlg.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
@@ -152,7 +153,7 @@ TEST_F(ArchivAnsicht, KopierterDatenordnerBleibtBeiSeinemArchiv)
 {
     LegeMonateAn();
     const fs::path original = m_tmp / "original";
-    fs::create_directories(original);
+    fs::create_directories(original / "archiv");
     pmtest::writeBytes(original / "data.db", "[VERSION=3001]\r\n");
     std::vector<const CVersuch *> maerz;
     for (const auto &v : m_lauf->m_pDoc->m_aVersuche)
@@ -162,6 +163,7 @@ TEST_F(ArchivAnsicht, KopierterDatenordnerBleibtBeiSeinemArchiv)
     const fs::path fremd = ArchivDatei(original / "archiv", "202403");
     const std::string fremdInhalt = pmtest::readBytes(fremd);
     const fs::path gewaehlt = m_tmp / "server" / "archiv";
+    fs::create_directories(gewaehlt);
 
     auto ansicht = Ansicht();
     struct Fall
@@ -174,6 +176,7 @@ TEST_F(ArchivAnsicht, KopierterDatenordnerBleibtBeiSeinemArchiv)
         SCOPED_TRACE(f.gespeichert);
         pmtest::writeBytes(daten() / "pramo.ini",
                            "[Archivierung]\r\nOrdner=" + f.gespeichert + "\r\n");
+        m_einst.Laden();
         // Nothing archived here yet: the original's file is not offered.
         {
             pf::MessageScript boxen;
@@ -206,6 +209,97 @@ TEST_F(ArchivAnsicht, KopierterDatenordnerBleibtBeiSeinemArchiv)
         ASSERT_TRUE(fs::exists(fremd));
         EXPECT_EQ(pmtest::readBytes(fremd), fremdInhalt);
     }
+}
+
+// The archive folder lies on a share beside a data folder of this one's name, and the share is
+// not mounted: the start keeps the stored folder, and neither archiving nor restoring writes or
+// creates anything anywhere; both say which folder cannot be reached.
+TEST_F(ArchivAnsicht, NichtErreichbarerOrdnerBleibtGewaehltUndUnberuehrt)
+{
+    LegeMonateAn();
+    const fs::path einhaengepunkt = m_tmp / "mnt";
+    fs::create_directories(einhaengepunkt);
+    const fs::path gewaehlt = einhaengepunkt / daten().filename() / "archiv";
+    const std::string ini = "[Archivierung]\r\nOrdner=" + gewaehlt.string() + "\r\n";
+    pmtest::writeBytes(daten() / "pramo.ini", ini);
+    m_einst.Laden();
+    EXPECT_EQ(Ini(), ini);
+    EXPECT_EQ(m_einst.GetArchivOrdner(), gewaehlt.string());
+
+    auto ansicht = Ansicht();
+    const std::string meldung =
+        "ERROR 7293\n\n[" + gewaehlt.string() +
+        "] Der Archivordner ist nicht erreichbar.\nLiegt er auf einem anderen Rechner, prüfen Sie "
+        "bitte, ob dieser z.Z. erreichbar ist.\nEs wurde nichts archiviert oder dearchiviert.";
+    for (int befehl : {9101, 9104}) {
+        SCOPED_TRACE(befehl);
+        pf::MessageScript boxen;
+        int dialoge = 0;
+        {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                ++dialoge;
+                Monate({"202403"})(w);
+            });
+            ansicht->OnBefehl(befehl);
+        }
+        EXPECT_EQ(dialoge, 0);
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text, meldung);
+        EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
+    }
+    EXPECT_EQ(Nummern(*ansicht).size(), 3u);
+    EXPECT_TRUE(fs::is_empty(einhaengepunkt));
+    EXPECT_TRUE(!fs::exists(archiv()) || fs::is_empty(archiv()));
+    EXPECT_EQ(Ini(), ini);
+}
+
+// A pramo.ini that cannot be written: the folder chosen in the general settings is the one the
+// archive uses and the dialog shows for the rest of the run, and an OK there keeps it.
+TEST_F(ArchivAnsicht, GewaehlterOrdnerGiltOhneSpeichernBisZumEnde)
+{
+    LegeMonateAn();
+    const std::string ini = "[Archivierung]\r\nOrdner=archiv\r\n";
+    pmtest::writeBytes(daten() / "pramo.ini", ini);
+    m_einst.Laden();
+    const fs::path neu = m_tmp / "neu" / "archiv";
+    fs::create_directories(neu);
+    auto ansicht = Ansicht();
+    // Refused for root too: the save never replaces a file without write bits.
+    fs::permissions(daten() / "pramo.ini", fs::perms::owner_read);
+    pf::MessageScript boxen;
+    std::vector<std::string> gezeigt;
+    const auto allgemein = [&](const std::string &ordner) {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CEinstellungenAllgDlg>();
+            gezeigt.push_back(d.text(CEinstellungenAllgDlg::IDC_ARCHIVORDNER));
+            if (!ordner.empty())
+                d.setText(CEinstellungenAllgDlg::IDC_ARCHIVORDNER, ordner);
+            d.press(pf::IdOk);
+        });
+        ansicht->OnBefehl(9011);
+    };
+    allgemein(neu.string());
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_NE(boxen.boxes()[0].text.find("Sie gelten bis zum Ende des Programms"),
+              std::string::npos);
+    {
+        pf::ModalDriverScope treiber(Monate({"202403"}));
+        ansicht->OnBefehl(9101);
+    }
+    EXPECT_TRUE(fs::exists(neu / "arch_202403.xml"));
+    EXPECT_FALSE(fs::exists(archiv() / "arch_202403.xml"));
+    // Opened again it shows the new folder, and its OK does not bring the old one back.
+    allgemein({});
+    {
+        pf::ModalDriverScope treiber(Monate({"202404"}));
+        ansicht->OnBefehl(9101);
+    }
+    fs::permissions(daten() / "pramo.ini", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{(daten() / "archiv").string(), neu.string()}));
+    EXPECT_TRUE(fs::exists(neu / "arch_202404.xml"));
+    EXPECT_FALSE(fs::exists(archiv() / "arch_202404.xml"));
+    EXPECT_EQ(Ini(), ini);
+    EXPECT_EQ(boxen.boxes().size(), 2u);
 }
 
 TEST_F(ArchivAnsicht, ArchivfehlerBehaeltZeilen)

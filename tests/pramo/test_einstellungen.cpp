@@ -3,6 +3,7 @@
 #include "EinstellungenAllgDlg.h"
 #include "EinstellungenDlg.h"
 #include "EinstellungenStatistikenDlg.h"
+#include "NeuerVersuch.h"
 #include "StatistikDruckEinstellungen.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
@@ -315,7 +316,16 @@ TEST_F(Einstellungen, SettingsThatCannotBeStoredAreToldOnceOnEveryOk)
                  d.press(pf::IdOk);
              }));
          },
-         true, [&] { return m_einst.m_bKeinSicherungsHinweis == 1 && m_einst.m_aBreite[4] == 3; }},
+         true,
+         [&] {
+             // Also in the dialog opened again, whose OK keeps them.
+             bool gezeigt = false;
+             Allgemein(m_einst, [&](CEinstellungenAllgDlg &d) {
+                 gezeigt = d.check(D::IDC_KEIN_HINWEIS) == 1 && d.currentIndex(D::BreiteId(4)) == 2;
+                 d.press(pf::IdOk);
+             });
+             return gezeigt && m_einst.m_bKeinSicherungsHinweis == 1 && m_einst.m_aBreite[4] == 3;
+         }},
         {"Einstellungen für neue Prüfnummern",
          [] {
              pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
@@ -324,8 +334,19 @@ TEST_F(Einstellungen, SettingsThatCannotBeStoredAreToldOnceOnEveryOk)
              });
              OnEinstellungenNeuePruefnummern(nullptr);
          },
-         false,
-         {}},
+         true,
+         [] {
+             // A new test takes them, and the dialog shows them again.
+             CNeuerVersuchVorgaben vorgaben;
+             LeseNeuVorgaben(vorgaben);
+             int gezeigt = -1;
+             pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                 gezeigt = w.as<CEinstellungenDlg>().radioIndex(CEinstellungenDlg::IDC_TROCKEN);
+                 w.press(pf::IdCancel);
+             });
+             OnEinstellungenNeuePruefnummern(nullptr);
+             return vorgaben.nTrockenNass == 1 && gezeigt == 1;
+         }},
         {"Einstellungen für Statistiken",
          [] {
              pf::ModalDriverScope treiber([](pf::ModalDialog &w) {

@@ -2,6 +2,7 @@
 
 #include "Aussehen.h"
 
+#include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "platform/TextFile.h"
@@ -156,6 +157,41 @@ TEST_F(HauptfensterTest, LanguageSwitchWritesTheCodeAndTranslatesTheMenu)
         EXPECT_EQ(frame.GetAktion(9002)->text(), "&Kundenverwaltung");
     }
     pf::setProgramFolder({});
+}
+
+// The language chosen in the menu is told like a settings dialog's values when pramo.ini cannot
+// be written, and it holds for the run, also through the general settings.
+TEST_F(HauptfensterTest, ALanguageThatCannotBeStoredIsToldAndKept)
+{
+    pf::setProgramFolder(m_tmp.path());
+    pmtest::writeBytes(m_tmp / "PramoLang-en.txt",
+                       "#Z3Z-Manager Language-File: en\r\n\r\n[Menu-128]\r\nPOS-1=&Data\r\n");
+    const fs::path ini = daten() / "pramo.ini";
+    pmtest::writeBytes(ini, "[General]\r\nLangCode=de\r\n");
+    // Refused for root too: the save never replaces a file without write bits.
+    fs::permissions(ini, fs::perms::owner_read);
+    {
+        CMainFrame frame(*m_lauf, m_einst);
+        pf::MessageScript boxen;
+        ASSERT_TRUE(frame.OnBefehl(40004));
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text,
+                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() +
+                      "] Die Datei ist schreibgeschützt.\n\nSie gelten bis zum Ende des "
+                      "Programms; beim nächsten Start gelten wieder die bisher gespeicherten.");
+        EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
+        EXPECT_EQ(g_strSprachCode, "en");
+        {
+            pf::ModalDriverScope treiber([](pf::ModalDialog &w) { w.press(pf::IdCancel); });
+            frame.OnBefehl(9011);
+        }
+        frame.AktualisiereBefehle();
+        EXPECT_EQ(g_strSprachCode, "en");
+        EXPECT_TRUE(frame.GetAktion(40004)->isChecked());
+    }
+    fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
+    pf::setProgramFolder({});
+    EXPECT_EQ(Ini(), "[General]\r\nLangCode=de\r\n");
 }
 
 TEST_F(HauptfensterTest, ToolbarPlacementIsKeptUntilAResetIsAskedFor)

@@ -183,3 +183,27 @@ TEST_F(Mischungsverwaltung, VerschiebenBehaeltBeiNamensgleichheit)
     EXPECT_TRUE(fs::exists(archiv() / "b.pmm"));
     EXPECT_FALSE(fs::exists(veved() / "b.pmm"));
 }
+
+// An archive folder chosen elsewhere that is not there (a share not mounted): moving mix files
+// into it or opening it to move them back says so, and nothing is moved or created.
+TEST_F(Mischungsverwaltung, NichtErreichbaresArchivBleibtUnberuehrt)
+{
+    fs::remove_all(archiv());
+    pf::MessageScript boxen;
+    int dialoge = 0;
+    Fahre([&](CMischungsverwaltungDlg &d) {
+        if (++dialoge > 1)
+            return;
+        d.controlAs<QTreeWidget>(CMischungsverwaltungDlg::IDC_LISTE)->selectAll();
+        d.press(CMischungsverwaltungDlg::IDC_ARCHIVIEREN);
+        EXPECT_EQ(Namen(d), (std::vector<std::string>{"Kies", "Sand"}));
+        d.press(CMischungsverwaltungDlg::IDC_DEARCHIVIEREN);
+    });
+    EXPECT_EQ(dialoge, 1);
+    ASSERT_EQ(boxen.boxes().size(), 2u);
+    for (const auto &box : boxen.boxes())
+        EXPECT_EQ(box.text.rfind("ERROR 7293\n\n[" + archiv().string() + "] ", 0), 0u) << box.text;
+    EXPECT_FALSE(fs::exists(archiv()));
+    EXPECT_TRUE(fs::exists(veved() / "a.pmm"));
+    EXPECT_TRUE(fs::exists(veved() / "b.pmm"));
+}

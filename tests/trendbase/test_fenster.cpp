@@ -422,7 +422,8 @@ TEST_F(Fenster, PrinterSetupInBothMenusAndEveryNewViewTurnsItToLandscape)
 }
 
 // The statistics print settings of the menu: stored on OK; a settings file that cannot be
-// written is told once, with its reason, and left as it was.
+// written is told once, with its reason, and left as it was, and the new values hold for the
+// rest of the run: what this program reads of them, documents and prints, gives them.
 TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
 {
     const fs::path ini = daten() / "pramo.ini";
@@ -430,6 +431,7 @@ TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
     CMainFrame frame;
     for (const bool beschreibbar : {false, true}) {
         SCOPED_TRACE(beschreibbar ? "writable" : "read-only");
+        GetProfil().SetIniDatei(ini);
         pmtest::writeBytes(ini, inhalt);
         // Refused for root too: the save never replaces a file without write bits.
         fs::permissions(ini, beschreibbar ? fs::perms::owner_read | fs::perms::owner_write
@@ -441,8 +443,7 @@ TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
         });
         EXPECT_TRUE(frame.OnBefehl(9007));
         fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_EQ(GetProfil().GetProfileInt("Statistiken", "firmenlogodrucken", -1),
-                  beschreibbar ? 1 : 0);
+        EXPECT_EQ(GetProfil().GetProfileInt("Statistiken", "firmenlogodrucken", -1), 1);
         if (beschreibbar) {
             EXPECT_TRUE(boxen.boxes().empty());
             continue;
@@ -451,10 +452,51 @@ TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
         ASSERT_EQ(boxen.boxes().size(), 1u);
         EXPECT_EQ(boxen.boxes()[0].text,
                   "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() +
-                      "] Die Datei ist schreibgeschützt.\n\nEs gelten weiterhin die bisher "
-                      "gespeicherten Einstellungen.");
+                      "] Die Datei ist schreibgeschützt.\n\nSie gelten bis zum Ende des "
+                      "Programms; beim nächsten Start gelten wieder die bisher gespeicherten.");
         EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
     }
+}
+
+// The archive folder lies on a share beside a data folder of this one's name, and the share is
+// not mounted: the stored folder stays, and neither archiving a statistics file nor restoring
+// writes or creates anything; both say which folder cannot be reached.
+TEST_F(Fenster, AnArchiveFolderThatCannotBeReachedIsToldAndNothingMoves)
+{
+    const fs::path einhaengepunkt = m_tmp / "mnt";
+    fs::create_directories(einhaengepunkt);
+    const fs::path gewaehlt = einhaengepunkt / daten().filename() / "archiv";
+    const std::string ini = "[Archivierung]\r\nOrdner=" + gewaehlt.string() + "\r\n";
+    pmtest::writeBytes(daten() / "pramo.ini", ini);
+    m_einstellungen.Laden();
+    EXPECT_EQ(pmtest::readBytes(daten() / "pramo.ini"), ini);
+    pf::MessageScript boxen;
+    int browser = 0;
+    pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {
+        ++browser;
+        auto &b = w.as<CBrowserDlg>();
+        if (b.m_bDearchivieren)
+            return;
+        Waehle(b, {Zeile(b, "T20240521-140500.sta")});
+        b.press(CBrowserDlg::IDC_ARCHIVIEREN);
+        EXPECT_EQ(b.AnzZeilen(), 3);
+        b.press(CBrowserDlg::IDC_DEARCHIVIEREN);
+    });
+    CBrowserDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(browser, 1);
+    const std::string meldung =
+        "ERROR 7293\n\n[" + gewaehlt.string() +
+        "] Der Archivordner ist nicht erreichbar.\nLiegt er auf einem anderen Rechner, prüfen Sie "
+        "bitte, ob dieser z.Z. erreichbar ist.\nEs wurde nichts archiviert oder dearchiviert.";
+    ASSERT_EQ(boxen.boxes().size(), 2u);
+    for (const auto &box : boxen.boxes()) {
+        EXPECT_EQ(box.text, meldung);
+        EXPECT_EQ(box.style, pf::MbOk | pf::MbIconError);
+    }
+    EXPECT_TRUE(fs::exists(stat() / "T20240521-140500.sta"));
+    EXPECT_TRUE(fs::is_empty(einhaengepunkt));
+    EXPECT_TRUE(fs::is_empty(archiv()));
 }
 
 TEST_F(Fenster, ArrangeIconsLinesTheMinimisedWindowsAlongTheBottom)

@@ -114,8 +114,7 @@ bool CBrowserDlg::OnInitDialog()
     CpmDialog::OnInitDialog();
     const CAppEinstellungen &e = GetAppEinstellungen();
     const std::string stat = (fs::path(e.m_strDatenOrdner) / "stat").string() + "/";
-    std::string archiv =
-        CAppEinstellungen::ArchivOrdnerAus(e.m_strDatenOrdner, e.m_strArchivOrdner);
+    std::string archiv = e.GetArchivOrdner();
     if (archiv.back() != '/')
         archiv += '/';
     m_strOrdner = m_bDearchivieren ? archiv : stat;
@@ -278,8 +277,12 @@ void CBrowserDlg::VerschiebeDateien()
     const std::vector<int> gewaehlt = selectedRows(IDC_LISTE);
     if (gewaehlt.empty())
         return;
-    std::error_code ec;
-    fs::create_directories(m_strZielordner, ec);
+    if (m_bDearchivieren) {
+        std::error_code ec;
+        fs::create_directories(m_strZielordner, ec);
+    } else if (!ArchivBereit()) {
+        return;
+    }
     for (auto it = gewaehlt.rbegin(); it != gewaehlt.rend(); ++it) {
         const std::string quelle = Eintrag(*it).pfad;
         const std::string ziel = (fs::path(m_strZielordner) / fs::path(quelle).filename()).string();
@@ -293,8 +296,20 @@ void CBrowserDlg::VerschiebeDateien()
     }
 }
 
+bool CBrowserDlg::ArchivBereit()
+{
+    const CAppEinstellungen &e = GetAppEinstellungen();
+    std::string meldung;
+    if (CAppEinstellungen::ArchivOrdnerBereit(e.m_strDatenOrdner, e.GetArchivOrdner(), &meldung))
+        return true;
+    pf::MessageBox(meldung, {}, pf::MbOk | pf::MbIconError, this);
+    return false;
+}
+
 void CBrowserDlg::OnDearchivieren()
 {
+    if (!ArchivBereit())
+        return;
     CBrowserDlg zweiter(this, true);
     zweiter.DoModal();
     FuelleListe();

@@ -57,6 +57,8 @@ private:
     void Entferne(int zeile);
     void SpeichereLayout();
     void Anordnen();
+    // Whether the archive folder is there; says so when not.
+    bool ArchivBereit();
 
     std::vector<BrowserEintrag> m_zeilen;
 };

@@ -315,7 +315,7 @@ void CMainFrame::OnEinstellungenStatistiken()
     CEinstellungenStatistikenDlg dlg(this);
     dlg.m_einstellungen.Laden();
     if (dlg.DoModal() == pf::IdOk)
-        SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, false, this);
+        SpeichereEinstellungen([&] { dlg.m_einstellungen.Speichern(); }, true, this);
 }
 
 void CMainFrame::OnAppAbout()
