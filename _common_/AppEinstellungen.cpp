@@ -358,6 +358,16 @@ bool CAppEinstellungen::ArchivOrdnerBereit(const std::string &datenOrdner,
     return false;
 }
 
+bool CAppEinstellungen::ArchivOrdnerBereit(const std::string &datenOrdner,
+                                           const std::string &ordner, QWidget *owner)
+{
+    std::string meldung;
+    if (ArchivOrdnerBereit(datenOrdner, ordner, &meldung))
+        return true;
+    pf::MessageBox(meldung, {}, pf::MbOk | pf::MbIconError, owner);
+    return false;
+}
+
 void CAppEinstellungen::Uebernimm(const CAppEinstellungen &neu)
 {
     *this = neu;

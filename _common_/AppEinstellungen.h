@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class QWidget;
+
 namespace pf {
 class Dc;
 class Profile;
@@ -131,6 +133,9 @@ public:
     // folder, when it is not there.
     static bool ArchivOrdnerBereit(const std::string &datenOrdner, const std::string &ordner,
                                    std::string *meldung = nullptr);
+    // The same, the message shown to the user.
+    static bool ArchivOrdnerBereit(const std::string &datenOrdner, const std::string &ordner,
+                                   QWidget *owner);
     // Takes the values a settings dialog confirmed for the rest of the run, as a load of them
     // from the file would give them.
     void Uebernimm(const CAppEinstellungen &neu);

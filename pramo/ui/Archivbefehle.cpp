@@ -69,20 +69,6 @@ std::string CForm1View::ArchivOrdner() const
     return m_einstellungen.GetArchivOrdner();
 }
 
-namespace {
-
-// Nothing is written or created anywhere when the folder is not there.
-bool ArchivOrdnerBereit(const std::string &datenOrdner, const std::string &ordner, QWidget *owner)
-{
-    std::string meldung;
-    if (CAppEinstellungen::ArchivOrdnerBereit(datenOrdner, ordner, &meldung))
-        return true;
-    pf::MessageBox(meldung, {}, pf::MbOk | pf::MbIconError, owner);
-    return false;
-}
-
-} // namespace
-
 void CForm1View::FuegeOben(std::vector<std::unique_ptr<CVersuch>> neu)
 {
     for (const auto &v : neu)
@@ -102,7 +88,8 @@ void CForm1View::OnArchivieren()
     const std::string ordner = ArchivOrdner();
     const std::vector<const CVersuch *> alle = m_pModell->Zeiger();
     const std::vector<std::string> angebot = ArchivAngebot(alle);
-    if (angebot.empty() || !ArchivOrdnerBereit(m_einstellungen.m_strDatenOrdner, ordner, this))
+    if (angebot.empty() ||
+        !CAppEinstellungen::ArchivOrdnerBereit(m_einstellungen.m_strDatenOrdner, ordner, this))
         return;
     CArchivierenDlg dlg(angebot, ordner, this);
     dlg.m_nIconID = 9101;
@@ -137,7 +124,7 @@ void CForm1View::OnDearchivieren()
     if (m_lauf.IsKornsummenlinieAktiv())
         return;
     const std::string ordner = ArchivOrdner();
-    if (!ArchivOrdnerBereit(m_einstellungen.m_strDatenOrdner, ordner, this))
+    if (!CAppEinstellungen::ArchivOrdnerBereit(m_einstellungen.m_strDatenOrdner, ordner, this))
         return;
     const std::vector<std::string> monate = SucheArchivDateien(ordner);
     if (monate.empty()) {

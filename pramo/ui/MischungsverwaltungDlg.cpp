@@ -238,11 +238,7 @@ void CMischungsverwaltungDlg::OnLoeschen()
 
 bool CMischungsverwaltungDlg::ArchivBereit()
 {
-    std::string meldung;
-    if (CAppEinstellungen::ArchivOrdnerBereit(m_strDatenOrdner, m_strArchivOrdner, &meldung))
-        return true;
-    pf::MessageBox(meldung, {}, pf::MbOk | pf::MbIconError, this);
-    return false;
+    return CAppEinstellungen::ArchivOrdnerBereit(m_strDatenOrdner, m_strArchivOrdner, this);
 }
 
 void CMischungsverwaltungDlg::VerschiebeMischungen()

@@ -299,11 +299,7 @@ void CBrowserDlg::VerschiebeDateien()
 bool CBrowserDlg::ArchivBereit()
 {
     const CAppEinstellungen &e = GetAppEinstellungen();
-    std::string meldung;
-    if (CAppEinstellungen::ArchivOrdnerBereit(e.m_strDatenOrdner, e.GetArchivOrdner(), &meldung))
-        return true;
-    pf::MessageBox(meldung, {}, pf::MbOk | pf::MbIconError, this);
-    return false;
+    return CAppEinstellungen::ArchivOrdnerBereit(e.m_strDatenOrdner, e.GetArchivOrdner(), this);
 }
 
 void CBrowserDlg::OnDearchivieren()
