@@ -190,10 +190,7 @@ TEST(Seite4, AChoiceKeptAsDefaultThatCannotBeStoredIsTold)
             continue;
         }
         ASSERT_EQ(boxen.boxes().size(), 1u);
-        EXPECT_EQ(boxen.boxes()[0].text,
-                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() +
-                      "] Die Datei ist schreibgeschützt.\n\nEs gelten weiterhin die bisher "
-                      "gespeicherten Einstellungen.");
+        EXPECT_EQ(boxen.boxes()[0].text, pmtest::settingsReadOnlyText(ini, false));
     }
     GetProfil().SetIniDatei({});
 }

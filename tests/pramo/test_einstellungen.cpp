@@ -380,12 +380,7 @@ TEST_F(Einstellungen, SettingsThatCannotBeStoredAreToldOnceOnEveryOk)
         fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(pmtest::readBytes(ini), vorher);
         ASSERT_EQ(boxen.boxes().size(), 1u);
-        EXPECT_EQ(boxen.boxes()[0].text,
-                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() +
-                      "] Die Datei ist schreibgeschützt.\n\n" +
-                      (f.bleiben ? "Sie gelten bis zum Ende des Programms; beim nächsten Start "
-                                   "gelten wieder die bisher gespeicherten."
-                                 : "Es gelten weiterhin die bisher gespeicherten Einstellungen."));
+        EXPECT_EQ(boxen.boxes()[0].text, pmtest::settingsReadOnlyText(ini, f.bleiben));
         EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
         if (f.inKraft)
             EXPECT_TRUE(f.inKraft());

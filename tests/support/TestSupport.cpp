@@ -39,6 +39,15 @@ TempDir::~TempDir()
     std::filesystem::remove_all(m_path, ec);
 }
 
+std::string settingsReadOnlyText(const std::filesystem::path &ini, bool bleiben)
+{
+    return "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() +
+           "] Die Datei ist schreibgeschützt.\n\n" +
+           (bleiben ? "Sie gelten bis zum Ende des Programms; beim nächsten Start gelten wieder "
+                      "die bisher gespeicherten."
+                    : "Es gelten weiterhin die bisher gespeicherten Einstellungen.");
+}
+
 std::string readBytes(const std::filesystem::path &file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -43,6 +43,10 @@ private:
     std::optional<std::string> m_previous;
 };
 
+// The box of a settings OK that a settings file without write bits refused; bleiben: the values
+// hold for the rest of the run.
+std::string settingsReadOnlyText(const std::filesystem::path &ini, bool bleiben);
+
 // Runs the event loop until the condition holds or the time is up; whether it holds.
 bool waitFor(const std::function<bool()> &condition, int milliseconds = 5000);
 

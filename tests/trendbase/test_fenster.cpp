@@ -450,10 +450,7 @@ TEST_F(Fenster, StatisticsSettingsThatCannotBeStoredAreTold)
         }
         EXPECT_EQ(pmtest::readBytes(ini), inhalt);
         ASSERT_EQ(boxen.boxes().size(), 1u);
-        EXPECT_EQ(boxen.boxes()[0].text,
-                  "Die Einstellungen konnten nicht gespeichert werden:\n\n[" + ini.string() +
-                      "] Die Datei ist schreibgeschützt.\n\nSie gelten bis zum Ende des "
-                      "Programms; beim nächsten Start gelten wieder die bisher gespeicherten.");
+        EXPECT_EQ(boxen.boxes()[0].text, pmtest::settingsReadOnlyText(ini, true));
         EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
     }
 }
