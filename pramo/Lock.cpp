@@ -126,13 +126,7 @@ bool CLock::Pruefen(const fs::path &datenOrdner, const CLockDaten &ich)
 
         // Our own lock from a run that no longer runs: take it over, in this very file so that
         // the advisory lock goes with it.
-        if (!datei.write(m_strEigeneZeile)) {
-            m_strFehler = pf::systemErrorText(datei.error());
-            return true;
-        }
-        m_datei = std::move(datei);
-        m_bGeschrieben = true;
-        return true;
+        return Halte(std::move(datei), false);
     }
     // Replaced again and again: other starts are at work on the folder, and a run that went on
     // without the lock could not keep them out.
@@ -166,10 +160,16 @@ bool CLock::Anlegen(pf::LockedFile datei)
             fs::remove(m_strDatei, ec);
         return false;
     }
+    return Halte(std::move(datei), true);
+}
+
+bool CLock::Halte(pf::LockedFile datei, bool angelegt)
+{
     if (!datei.write(m_strEigeneZeile)) {
         m_strFehler = pf::systemErrorText(datei.error());
+        // A file this start made and could not fill is nobody's.
         std::error_code ec;
-        if (datei.isAt(m_strDatei))
+        if (angelegt && datei.isAt(m_strDatei))
             fs::remove(m_strDatei, ec);
         return true;
     }

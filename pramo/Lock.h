@@ -44,6 +44,9 @@ public:
 
 private:
     bool Anlegen(pf::LockedFile datei);
+    // Writes our line into the locked file and keeps it for the run; angelegt: this start
+    // created it. True also where it cannot be written: the start goes on with the warning.
+    bool Halte(pf::LockedFile datei, bool angelegt);
     void SetzeHalter(const CLockDaten &halter);
 
     bool m_bGeschrieben = false;
