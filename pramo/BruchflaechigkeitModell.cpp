@@ -172,13 +172,14 @@ void CBruchflaechigkeitModell::Berechne()
         const auto anteil = [sM](double masse) {
             return static_cast<int>(std::floor(masse * 100 / sM + 0.5));
         };
-        const int tc = anteil(sTc), pc = anteil(sPc), op = anteil(sOp), tr = anteil(sTr);
-        m_strTc = std::to_string(tc);
-        m_strPc = std::to_string(pc);
-        m_strOp = std::to_string(op);
-        m_strTr = std::to_string(tr);
-        m_strC10 = std::to_string(tc + pc + op);
-        m_strC50 = std::to_string(tc + pc);
+        m_strTc = std::to_string(anteil(sTc));
+        m_strPc = std::to_string(anteil(sPc));
+        m_strOp = std::to_string(anteil(sOp));
+        m_strTr = std::to_string(anteil(sTr));
+        // The combined shares from the masses too: a sum of rounded shares is off by their
+        // rounding, enough to pass a limit the material misses.
+        m_strC10 = std::to_string(anteil(sTc + sPc + sOp));
+        m_strC50 = std::to_string(anteil(sTc + sPc));
     }
 
     // Weighted masses, deviations and sums over the used rows.
@@ -240,8 +241,8 @@ void CBruchflaechigkeitModell::Berechne()
             m_strOp = op;
             m_strTr = tr;
             if (!tc.empty() || !pc.empty() || !op.empty()) {
-                m_strC10 = FormatiereZahl(LeseZahl(tc) + LeseZahl(pc) + LeseZahl(op), 0);
-                m_strC50 = FormatiereZahl(LeseZahl(tc) + LeseZahl(pc), 0);
+                m_strC10 = FormatiereZahl((gTc + gPc + gOp) * 100 / s1, 0);
+                m_strC50 = FormatiereZahl((gTc + gPc) * 100 / s1, 0);
             }
         }
     }

@@ -495,8 +495,8 @@ TEST(Tabellendialoge, BruchAlteMethode)
     const Fall faelle[] = {
         {"50", "30", "15", "5", {"50", "30", "15", "5", "95", "80"}, "8"},
         // Each share rounded from its own mass: none takes the others' rounding.
-        {"33.4", "33.3", "33.3", "0", {"33", "33", "33", "0", "99", "66"}, "9"},
-        {"67", "67", "66", "0", {"34", "34", "33", "0", "101", "68"}, "9"},
+        {"33.4", "33.3", "33.3", "0", {"33", "33", "33", "0", "100", "67"}, "9"},
+        {"67", "67", "66", "0", {"34", "34", "33", "0", "100", "67"}, "9"},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.tc);
@@ -564,8 +564,8 @@ TEST(Tabellendialoge, BruchAlteMethodeRundetWieDieGewichtete)
         std::array<const char *, 6> gesamt; // Mtc, Mpc, Mop, Mtr, C 10-100, C > 50
         const char *status;
     } faelle[] = {
-        {"855", "95", "4", "46", "1000", {"86", "10", "0", "5", "96", "96"}, "9"},
-        {"335", "335", "325", "5", "1000", {"34", "34", "33", "1", "101", "68"}, "8"},
+        {"855", "95", "4", "46", "1000", {"86", "10", "0", "5", "95", "95"}, "9"},
+        {"335", "335", "325", "5", "1000", {"34", "34", "33", "1", "100", "67"}, "8"},
     };
     for (const auto &f : faelle) {
         for (const char *modus : {"0", "2"}) {
@@ -587,6 +587,51 @@ TEST(Tabellendialoge, BruchAlteMethodeRundetWieDieGewichtete)
                       f.status);
             EXPECT_EQ(v.GetFeldTeil(20, 31), f.gesamt[3]);
             EXPECT_EQ(v.GetFeldTeil(20, 3), f.status[0] == '9' ? "2" : "1");
+        }
+    }
+}
+
+// "C > 50" and "C 10-100" are shares of the weighed masses, rounded once: a sum of rounded
+// shares passed "C > 50 >= 80" at 79.2 % and showed 101 %.
+TEST(Tabellendialoge, BruchGebrocheneAnteileWieGewogen)
+{
+    const struct
+    {
+        const char *tc, *pc, *op, *tr;
+        const char *zeileC50, *c10, *c50, *urteilC50, *status;
+    } faelle[] = {
+        {"396", "396", "198", "10", "79.2", "99", "79", "2", "9"},
+        {"335", "335", "325", "5", "67.0", "100", "67", "2", "9"},
+        {"505", "495", "0", "0", "100.0", "100", "100", "1", "8"},
+    };
+    for (const auto &f : faelle) {
+        for (const char *modus : {"0", "2"}) {
+            SCOPED_TRACE(std::string(f.tc) + " mode " + modus);
+            CVersuch v = BruchFixture(modus, "[VA_BRUCH|80_GE|||4/8|||]");
+            const bool gewichtet = modus[0] == '2';
+            EXPECT_EQ(
+                OeffneBruch(
+                    v,
+                    [&](CPruefmethodeDlg &d) {
+                        Massen(d, 0, f.tc, f.pc, f.op, f.tr, gewichtet ? "1000" : nullptr);
+                        if (gewichtet)
+                            d.type(B::IdEinwaage(0), "1000");
+                        EXPECT_EQ(d.text(B::IdC50(0)), f.zeileC50);
+                        EXPECT_EQ(d.text(B::IDC_C10), f.c10);
+                        EXPECT_EQ(d.text(B::IDC_C50), f.c50);
+                        const QColor farbe =
+                            f.urteilC50[0] == '1' ? QColor(0, 255, 0) : QColor(255, 0, 0);
+                        EXPECT_EQ(
+                            d.controlAs<CLabel>(B::IDC_ERF_C50)->palette().color(QPalette::Window),
+                            farbe);
+                        d.press(pf::IdOk);
+                    }),
+                f.status);
+            EXPECT_EQ(v.GetFeldTeil(20, 36), f.c10);
+            EXPECT_EQ(v.GetFeldTeil(20, 34), f.c50);
+            EXPECT_EQ(v.GetFeldTeil(20, 7), f.urteilC50);
+            EXPECT_EQ(CStringTool(v.GetFeldTeil(10, 13)).GetField('@', 0),
+                      std::string(f.c50) + (f.urteilC50[0] == '2' ? "_*" : ""));
         }
     }
 }
