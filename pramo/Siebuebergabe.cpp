@@ -93,6 +93,9 @@ constexpr int kSiebFelder[] = {3, 7, 27};
 constexpr std::pair<int, int> kSiebTeile[] = {{4, 0},  {4, 1},  {10, 0}, {10, 1}, {18, 2},
                                               {18, 5}, {18, 6}, {18, 9}, {18, 10}};
 constexpr std::string_view kSiebToken = "[VA_SIEBL:";
+// What a sieving is judged against: the material, its definition with the requirements, the
+// sieve tower and the limit curves. A material assignment rewrites them all.
+constexpr int kMaterialFelder[] = {5, 6, 11, 25};
 
 // The sieve analysis's status digit, empty without its token.
 std::string SiebStatus(const CVersuch &v)
@@ -104,6 +107,7 @@ std::string SiebStatus(const CVersuch &v)
     return liste.substr(p + kSiebToken.size(), 1);
 }
 
+// The status is left out: a material assignment resets it and leaves the sieving as it was.
 bool GleicheSiebung(const CVersuch &a, const CVersuch &b)
 {
     for (int feld : kSiebFelder)
@@ -112,7 +116,18 @@ bool GleicheSiebung(const CVersuch &a, const CVersuch &b)
     for (const auto &[feld, teil] : kSiebTeile)
         if (a.GetFeldTeil(feld, teil) != b.GetFeldTeil(feld, teil))
             return false;
-    return SiebStatus(a) == SiebStatus(b);
+    return true;
+}
+
+bool GleichesMaterial(CVersuch a, CVersuch b)
+{
+    // As the store reads its tests: a catalogue's newer designation is no other material.
+    a.NachLaden();
+    b.NachLaden();
+    for (int feld : kMaterialFelder)
+        if (a.GetFeld(feld) != b.GetFeld(feld))
+            return false;
+    return true;
 }
 
 // The test with the sieving of the file, stamped with today's change date.
@@ -151,7 +166,10 @@ std::optional<CSiebAngebot> FindeSiebAngebot(std::string_view bytes,
     if (it == versuche.end())
         return std::nullopt;
     datei = **it;
-    if (LeseSiebTmpDaten(bytes, datei) != SiebTmpLesen::Ok || GleicheSiebung(datei, **it))
+    if (LeseSiebTmpDaten(bytes, datei) != SiebTmpLesen::Ok)
+        return std::nullopt;
+    // A verdict of another material would join the test's as it stands, taken or not.
+    if (!GleichesMaterial(datei, **it) || GleicheSiebung(datei, **it))
         return std::nullopt;
     return CSiebAngebot{*it, MitSiebung(**it, datei), std::string(bytes)};
 }

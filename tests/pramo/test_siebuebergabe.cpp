@@ -1,5 +1,7 @@
 #include "test_liste.h"
 
+#include "MaterialDef.h"
+#include "NeuerVersuch.h"
 #include "PramoDienste.h"
 #include "Siebuebergabe.h"
 #include "platform/Channel.h"
@@ -144,7 +146,7 @@ protected:
         for (int i = 0; i < anzahl; ++i) {
             const auto it = zeilen.find(i);
             s += (i < 10 ? "0" : "") + std::to_string(i) + "~" +
-                 (it != zeilen.end() ? it->second : v.GetFeld(i)) + "\r\n";
+                 pf::utf8ToCp1252(it != zeilen.end() ? it->second : v.GetFeld(i)) + "\r\n";
         }
         pmtest::writeBytes(SiebTmp(), s);
     }
@@ -203,6 +205,22 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
         {"a sieving, and another method's field as it was at the hand-over",
          gesichert(a, {{27, "1|2"}, {20, "alt"}, {30, "anzeige"}}), &a, {{27, "1|2"}}},
         {"another method's field alone", gesichert(a, {{20, "alt"}, {12, "x"}}), nullptr, {}},
+        {"the test's sieving with another status",
+         gesichert(a, {{29, "[VA_GRUND:8][VA_SIEBL:8]"}}),
+         nullptr,
+         {}},
+        {"a sieving judged against another material",
+         gesichert(a, {{3, "gesiebt"}, {25, "{0}{SDM-2|Kies 0/32|0.063 2 8 16 32}{}{}"}}),
+         nullptr,
+         {}},
+        {"a sieving of another sieve tower",
+         gesichert(a, {{3, "gesiebt"}, {6, "2;8;16|2"}}),
+         nullptr,
+         {}},
+        {"a sieving judged against other limit curves",
+         gesichert(a, {{3, "gesiebt"}, {11, "{2;0;-1}|1|U"}}),
+         nullptr,
+         {}},
         {"written by pramo", pramos, nullptr, {}},
         {"written by pramo, the mode line lost", pramos.substr(0, pramos.rfind("35~")), nullptr,
          {}},
@@ -747,6 +765,80 @@ TEST_F(SiebTest, AnOfferedSievingLeavesWhatTheTestGotSinceItsHandOver)
             EXPECT_EQ(ohneAnzeige(*gespeichert[0]), ohneAnzeige(erwartet));
             EXPECT_EQ(gespeichert[0]->GetFeld(20), "1|12|80|4|4/8");
         }
+        pf::releaseInstanceLocks();
+    }
+    pf::setInstanceLockFolder({});
+}
+
+// "Material neu zuordnen" resets every status and writes the new material's sieve tower and
+// requirements. The file of the hand-over, whether pramo took its sieving or not, holds a
+// verdict of the old material: Ja would join it to the new one. No offer, nothing changes.
+TEST_F(SiebTest, ASievingJudgedAgainstAnotherMaterialIsNotOffered)
+{
+    const auto material = [](const char *id, const char *turm, const char *anforderungen) {
+        CMaterialDef m;
+        m.SetWert("ID", id);
+        m.SetWert("BEZEICHNUNG", "Kies 0/32");
+        m.SetWert("SIEBTURM", turm);
+        m.SetWert("SIEBANFORDERUNGEN", anforderungen);
+        return m;
+    };
+    const CMaterialDef alt =
+        material("SDM-1", "0.063 2 8 16 32", "0.063|5_LE||1||1||@2|5-35||1||1||");
+    const CMaterialDef andereGrenzen =
+        material("SDM-2", "0.063 2 8 16 32", "0.063|3_LE||1||1||@2|20-30||1||1||");
+    const CMaterialDef andererTurm =
+        material("SDM-3", "0.063 1 4 16 32", "0.063|5_LE||1||1||@2|5-35||1||1||");
+    CNeuerVersuchVorgaben vorgaben;
+    vorgaben.strHeute = GetHeuteDatum();
+    const auto zugeordnet = [&](CVersuch v, const CMaterialDef &m) {
+        UebernehmeMaterial(v, m, false, vorgaben);
+        return v;
+    };
+    const CVersuch uebergeben = zugeordnet(Zeile(Ansicht(), 0), alt);
+    const std::string nr = uebergeben.GetFeldTeil(1, 0);
+    CVersuch gesiebt = uebergeben;
+    gesiebt.SetFeldTeil(3, 11, "2500.0");
+    gesiebt.SetFeldTeil(18, 9, "1");
+    gesiebt.SetStatistikWert(0, "0.5;12;100");
+    gesiebt.SetPruefartStatus("VA_SIEBL", "8");
+    std::string datei;
+    for (int i = 0; i < 31; ++i)
+        datei += (i < 10 ? "0" : "") + std::to_string(i) + "~" +
+                 pf::utf8ToCp1252(gesiebt.GetFeld(i)) + "\r\n";
+    BereiteStartsVor();
+    const struct
+    {
+        const char *name;
+        CVersuch test;
+    } faelle[] = {
+        {"taken, then the same sieve tower with other limits", zugeordnet(gesiebt, andereGrenzen)},
+        {"taken, then another sieve tower", zugeordnet(gesiebt, andererTurm)},
+        {"not taken, then other limits", zugeordnet(uebergeben, andereGrenzen)},
+        {"not taken, then another sieve tower", zugeordnet(uebergeben, andererTurm)},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        {
+            const CVersuch *store[] = {&f.test};
+            ASSERT_TRUE(SpeichereDatenbank(store, daten()));
+        }
+        const std::string db = pmtest::readBytes(daten() / "data.db");
+        pmtest::writeBytes(SiebTmp(), datei);
+        pf::MessageScript boxen({pf::Answer::Yes});
+        {
+            StartLauf lauf(m_einst);
+            ASSERT_TRUE(lauf.StarteHauptprogramm({}));
+            EXPECT_TRUE(boxen.boxes().empty());
+            const int zeile = lauf.ZeileVon(nr);
+            ASSERT_GE(zeile, 0);
+            const CVersuch &test = Zeile(lauf.Ansicht(), zeile);
+            for (int feld : {3, 5, 6, 7, 10, 11, 18, 25, 27, 29})
+                EXPECT_EQ(test.GetFeld(feld), f.test.GetFeld(feld)) << feld;
+            EXPECT_EQ(test.GetFeldTeil(29, 0).find("[VA_SIEBL:8]"), std::string::npos);
+        }
+        EXPECT_EQ(pmtest::readBytes(daten() / "data.db"), db);
+        EXPECT_EQ(pmtest::readBytes(SiebTmp()), datei);
         pf::releaseInstanceLocks();
     }
     pf::setInstanceLockFolder({});
