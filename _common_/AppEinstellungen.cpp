@@ -62,10 +62,27 @@ std::filesystem::path normal(const std::filesystem::path &p)
     return n;
 }
 
+// The data folder whose "archiv" a full path is, when that is another one than this: the full
+// path that earlier runs stored for the default and that a copied data folder carries along.
+// A folder that is missing is no evidence: a share that is not mounted looks just like a data
+// folder that moved away.
+std::filesystem::path andererDatenordner(const std::filesystem::path &datenOrdner,
+                                         const std::filesystem::path &ordner)
+{
+    namespace fs = std::filesystem;
+    if (datenOrdner.empty() || !ordner.is_absolute())
+        return {};
+    const fs::path eigenes = normal(datenOrdner / kArchiv);
+    const fs::path p = normal(ordner);
+    std::error_code ec;
+    if (p == eigenes || fs::equivalent(p, eigenes, ec) || p.filename() != kArchiv ||
+        !fs::exists(p.parent_path() / "data.db", ec))
+        return {};
+    return p.parent_path();
+}
+
 // Whether a full path is the data folder's own archive: by name, by another way to the same
-// folder, or as the full path that earlier runs stored for the default and that a copied data
-// folder carries along: "archiv" of another data folder. A folder that is missing is no
-// evidence: a share that is not mounted looks just like a data folder that moved away.
+// folder, or as another data folder's "archiv".
 bool istEigenesArchiv(const std::filesystem::path &datenOrdner, const std::filesystem::path &ordner)
 {
     namespace fs = std::filesystem;
@@ -74,9 +91,8 @@ bool istEigenesArchiv(const std::filesystem::path &datenOrdner, const std::files
     const fs::path eigenes = normal(datenOrdner / kArchiv);
     const fs::path p = normal(ordner);
     std::error_code ec;
-    if (p == eigenes || fs::equivalent(p, eigenes, ec))
-        return true;
-    return p.filename() == kArchiv && fs::exists(p.parent_path() / "data.db", ec);
+    return p == eigenes || fs::equivalent(p, eigenes, ec) ||
+           !andererDatenordner(datenOrdner, ordner).empty();
 }
 
 std::string textZeile(std::string_view bytes)
@@ -365,6 +381,23 @@ bool CAppEinstellungen::ArchivOrdnerBereit(const std::string &datenOrdner,
     if (ArchivOrdnerBereit(datenOrdner, ordner, &meldung))
         return true;
     pf::MessageBox(meldung, {}, pf::MbOk | pf::MbIconError, owner);
+    return false;
+}
+
+bool CAppEinstellungen::ArchivWahlMoeglich(const std::string &datenOrdner,
+                                           const std::string &gewaehlt, const std::string &inKraft,
+                                           std::string *meldung)
+{
+    const std::filesystem::path anderer = andererDatenordner(datenOrdner, gewaehlt);
+    if (anderer.empty())
+        return true;
+    if (meldung)
+        *meldung = Uebersetzt(7294, "Der Ordner") + "\n[" + gewaehlt + "]\n" +
+                   Uebersetzt(7295, "ist der Archivordner des Datenordners") + "\n[" +
+                   anderer.string() + "].\n\n" +
+                   Uebersetzt(7296, "Der Archivordner eines anderen Datenordners kann nicht "
+                                    "gewählt werden. Es gilt weiterhin:") +
+                   "\n[" + inKraft + "]";
     return false;
 }
 

@@ -129,6 +129,10 @@ bool CEinstellungenAllgDlg::OnInitDialog()
 
 bool CEinstellungenAllgDlg::exchange(bool save)
 {
+    if (save && !PruefeArchivWahl(text(IDC_ARCHIVORDNER), m_einstellungen.m_strArchivOrdner)) {
+        setText(IDC_ARCHIVORDNER, m_einstellungen.m_strArchivOrdner);
+        return false;
+    }
     exchangeText(save, IDC_ARCHIVORDNER, m_einstellungen.m_strArchivOrdner);
     exchangeCheck(save, IDC_KEIN_HINWEIS, m_einstellungen.m_bKeinSicherungsHinweis);
     if (!save)
@@ -182,8 +186,19 @@ void CEinstellungenAllgDlg::OnArchivordner()
 {
     pf::FolderRequest anfrage;
     anfrage.folder = text(IDC_ARCHIVORDNER);
-    if (const auto ordner = pf::chooseFolder(anfrage, this))
+    const auto ordner = pf::chooseFolder(anfrage, this);
+    if (ordner && PruefeArchivWahl(ordner->string(), anfrage.folder.string()))
         setText(IDC_ARCHIVORDNER, ordner->string());
+}
+
+bool CEinstellungenAllgDlg::PruefeArchivWahl(const std::string &ordner, const std::string &bleibt)
+{
+    std::string meldung;
+    if (CAppEinstellungen::ArchivWahlMoeglich(m_einstellungen.m_strDatenOrdner, ordner, bleibt,
+                                              &meldung))
+        return true;
+    pf::MessageBox(meldung, {}, pf::MbOk | pf::MbIconExclamation, this);
+    return false;
 }
 
 void CEinstellungenAllgDlg::OnDatenordner()

@@ -41,5 +41,7 @@ private:
     void OnFarbe(int i);
     void OnDatenordner();
     void OnArchivordner();
+    // Another data folder's "archiv" is refused with a message; bleibt is the folder that stays.
+    bool PruefeArchivWahl(const std::string &ordner, const std::string &bleibt);
     void SetzeStilFreigabe(int i);
 };

@@ -133,6 +133,27 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
         e.Speichern();
         EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), gespeichert);
     }
+
+    // Chosen by the user, another data folder's "archiv" would become the own one: refused.
+    for (const auto &[ordner, moeglich] : std::vector<std::pair<std::string, bool>>{
+             {eigenes.string(), true},
+             {aussen.string(), true},
+             {(m_tmp / "weg" / daten().filename() / "archiv").string(), true},
+             {"sicherung/monate", true},
+             {(original / "archiv").string(), false},
+             {(original / "archiv").string() + "/", false}}) {
+        std::string meldung;
+        EXPECT_EQ(
+            CAppEinstellungen::ArchivWahlMoeglich(daten().string(), ordner, "bisher", &meldung),
+            moeglich)
+            << ordner;
+        if (moeglich)
+            EXPECT_EQ(meldung, "") << ordner;
+        else
+            EXPECT_NE(meldung.find("des Datenordners\n[" + original.string() + "]."),
+                      std::string::npos)
+                << meldung;
+    }
 }
 
 // Only the data folder's own archive is ever created; a folder chosen elsewhere that is missing

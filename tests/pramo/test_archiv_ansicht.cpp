@@ -302,6 +302,66 @@ TEST_F(ArchivAnsicht, GewaehlterOrdnerGiltOhneSpeichernBisZumEnde)
     EXPECT_EQ(boxen.boxes().size(), 2u);
 }
 
+// The "archiv" of another data folder (a copy on a share) would be stored and then read as this
+// data folder's own archive. Chosen in the general settings, by the picker or typed, it is
+// refused with a message naming that data folder; the stored value, the folder in force, the
+// dialog and the archive all stay with the folder chosen before.
+TEST_F(ArchivAnsicht, ArchivEinesAnderenDatenordnersWirdNichtStillGetauscht)
+{
+    LegeMonateAn();
+    const fs::path bisher = m_tmp / "ablage";
+    fs::create_directories(bisher);
+    GetProfil().WriteProfileString("Archivierung", "Ordner", bisher.string());
+    m_einst.Laden();
+    const fs::path kopie = m_tmp / "server" / "kopie";
+    const fs::path fremd = kopie / "archiv";
+    fs::create_directories(fremd);
+    pmtest::writeBytes(kopie / "data.db", "[VERSION=3001]\r\n");
+    pf::FolderDriver alterOrdnerTreiber =
+        pf::setFolderDriver([&](const pf::FolderRequest &) { return std::optional(fremd); });
+    auto ansicht = Ansicht();
+    using D = CEinstellungenAllgDlg;
+    const std::string meldung = "Der Ordner\n[" + fremd.string() +
+                                "]\nist der Archivordner des Datenordners\n[" + kopie.string() +
+                                "].\n\nDer Archivordner eines anderen Datenordners kann nicht "
+                                "gewählt werden. Es gilt weiterhin:\n[" +
+                                bisher.string() + "]";
+    for (const bool getippt : {false, true}) {
+        SCOPED_TRACE(getippt ? "typed" : "picked");
+        pf::MessageScript boxen;
+        std::vector<std::string> gezeigt;
+        {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                auto &d = w.as<D>();
+                if (getippt) {
+                    d.setText(D::IDC_ARCHIVORDNER, fremd.string());
+                    // Refused at OK: the dialog stays open on the folder that stays.
+                    d.press(pf::IdOk);
+                } else {
+                    d.press(D::IDC_ARCHIVORDNER_WAEHLEN);
+                }
+                gezeigt.push_back(d.text(D::IDC_ARCHIVORDNER));
+                d.press(pf::IdOk);
+            });
+            ansicht->OnBefehl(9011);
+        }
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text, meldung);
+        EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconExclamation);
+        EXPECT_EQ(gezeigt, std::vector<std::string>{bisher.string()});
+        EXPECT_EQ(GetProfil().GetProfileString("Archivierung", "Ordner"), bisher.string());
+        EXPECT_EQ(m_einst.GetArchivOrdner(), bisher.string());
+    }
+    pf::setFolderDriver(std::move(alterOrdnerTreiber));
+    {
+        pf::ModalDriverScope treiber(Monate({"202403"}));
+        ansicht->OnBefehl(9101);
+    }
+    EXPECT_TRUE(fs::exists(bisher / "arch_202403.xml"));
+    EXPECT_TRUE(fs::is_empty(fremd));
+    EXPECT_FALSE(fs::exists(archiv() / "arch_202403.xml"));
+}
+
 TEST_F(ArchivAnsicht, ArchivfehlerBehaeltZeilen)
 {
     LegeMonateAn();
