@@ -53,6 +53,29 @@ extern "C" int fsync(int fd)
 
 namespace {
 
+// A file as grado1 writes it back: fields 0 to 30 of the record, some of them replaced.
+std::string Grado1Datei(const CVersuch &v, const std::map<int, std::string> &anders = {},
+                        int anzahl = 31)
+{
+    std::string s;
+    for (int i = 0; i < anzahl; ++i) {
+        const auto it = anders.find(i);
+        s += (i < 10 ? "0" : "") + std::to_string(i) + "~" +
+             pf::utf8ToCp1252(it != anders.end() ? it->second : v.GetFeld(i)) + "\r\n";
+    }
+    return s;
+}
+
+// The test with a sieving judged "met".
+CVersuch Gesiebt(CVersuch v)
+{
+    v.SetFeldTeil(3, 11, "2500.0");
+    v.SetFeldTeil(18, 9, "1");
+    v.SetStatistikWert(0, "0.5;12;100");
+    v.SetPruefartStatus("VA_SIEBL", "8");
+    return v;
+}
+
 // Sends an answer as grado1 does, from another thread, while this one runs the event loop;
 // then runs what the answer queued, as the event loop would next. fertig is set once the
 // sender knows whether it got through.
@@ -138,17 +161,10 @@ protected:
              {std::pair{"BetreiberNr", "7"}, std::pair{"WerkNr", "12"}})
             GetProfil().WriteProfileString("Werk", schluessel, wert);
     }
-    // A file as grado1 writes it back: fields 0 to 30 of the record with some lines replaced.
     void SchreibeZurueck(const CVersuch &v, const std::map<int, std::string> &zeilen,
                          int anzahl = 31)
     {
-        std::string s;
-        for (int i = 0; i < anzahl; ++i) {
-            const auto it = zeilen.find(i);
-            s += (i < 10 ? "0" : "") + std::to_string(i) + "~" +
-                 pf::utf8ToCp1252(it != zeilen.end() ? it->second : v.GetFeld(i)) + "\r\n";
-        }
-        pmtest::writeBytes(SiebTmp(), s);
+        pmtest::writeBytes(SiebTmp(), Grado1Datei(v, zeilen, anzahl));
     }
 
     std::unique_ptr<CMainFrame> m_frame;
@@ -176,15 +192,6 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
         store.push_back(listetest::Versuch(nr));
     const std::vector<const CVersuch *> versuche = {store[0].get(), store[1].get()};
     const CVersuch &a = *store[0];
-    const auto gesichert = [](const CVersuch &v, const std::map<int, std::string> &anders) {
-        std::string s;
-        for (int i = 0; i < 31; ++i) {
-            const auto it = anders.find(i);
-            s += (i < 10 ? "0" : "") + std::to_string(i) + "~" +
-                 pf::utf8ToCp1252(it != anders.end() ? it->second : v.GetFeld(i)) + "\r\n";
-        }
-        return s;
-    };
     std::string anderesDatum = a.GetFeld(1);
     {
         CVersuch d = a;
@@ -199,38 +206,39 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
         const CVersuch *test; // null: no offer
         std::map<int, std::string> neu; // the fields the offer changes, the change date aside
     } faelle[] = {
-        {"saved in grado1 for the first test", gesichert(a, {{3, "gesiebt"}}), &a, {{3, "gesiebt"}}},
-        {"saved for the second test", gesichert(*store[1], {{7, "100;200"}}), store[1].get(),
+        {"saved in grado1 for the first test", Grado1Datei(a, {{3, "gesiebt"}}), &a,
+         {{3, "gesiebt"}}},
+        {"saved for the second test", Grado1Datei(*store[1], {{7, "100;200"}}), store[1].get(),
          {{7, "100;200"}}},
         {"a sieving, and another method's field as it was at the hand-over",
-         gesichert(a, {{27, "1|2"}, {20, "alt"}, {30, "anzeige"}}), &a, {{27, "1|2"}}},
-        {"another method's field alone", gesichert(a, {{20, "alt"}, {12, "x"}}), nullptr, {}},
+         Grado1Datei(a, {{27, "1|2"}, {20, "alt"}, {30, "anzeige"}}), &a, {{27, "1|2"}}},
+        {"another method's field alone", Grado1Datei(a, {{20, "alt"}, {12, "x"}}), nullptr, {}},
         {"the test's sieving with another status",
-         gesichert(a, {{29, "[VA_GRUND:8][VA_SIEBL:8]"}}),
+         Grado1Datei(a, {{29, "[VA_GRUND:8][VA_SIEBL:8]"}}),
          nullptr,
          {}},
         {"a sieving judged against another material",
-         gesichert(a, {{3, "gesiebt"}, {25, "{0}{SDM-2|Kies 0/32|0.063 2 8 16 32}{}{}"}}),
+         Grado1Datei(a, {{3, "gesiebt"}, {25, "{0}{SDM-2|Kies 0/32|0.063 2 8 16 32}{}{}"}}),
          nullptr,
          {}},
         {"a sieving of another sieve tower",
-         gesichert(a, {{3, "gesiebt"}, {6, "2;8;16|2"}}),
+         Grado1Datei(a, {{3, "gesiebt"}, {6, "2;8;16|2"}}),
          nullptr,
          {}},
         {"a sieving judged against other limit curves",
-         gesichert(a, {{3, "gesiebt"}, {11, "{2;0;-1}|1|U"}}),
+         Grado1Datei(a, {{3, "gesiebt"}, {11, "{2;0;-1}|1|U"}}),
          nullptr,
          {}},
         {"written by pramo", pramos, nullptr, {}},
         {"written by pramo, the mode line lost", pramos.substr(0, pramos.rfind("35~")), nullptr,
          {}},
-        {"the test as it is, its change date aside", gesichert(a, {{1, anderesDatum}}), nullptr,
+        {"the test as it is, its change date aside", Grado1Datei(a, {{1, anderesDatum}}), nullptr,
          {}},
-        {"a test not in this store", gesichert(a, {{0, "7-12-999"}, {3, "x"}}), nullptr, {}},
-        {"no record id", gesichert(a, {{0, ""}, {3, "x"}}), nullptr, {}},
+        {"a test not in this store", Grado1Datei(a, {{0, "7-12-999"}, {3, "x"}}), nullptr, {}},
+        {"no record id", Grado1Datei(a, {{0, ""}, {3, "x"}}), nullptr, {}},
         {"the id of one test, the number of the other",
-         gesichert(a, {{1, store[1]->GetFeld(1)}, {3, "x"}}), nullptr, {}},
-        {"too short", gesichert(a, {{3, "x"}}).substr(0, 200), nullptr, {}},
+         Grado1Datei(a, {{1, store[1]->GetFeld(1)}, {3, "x"}}), nullptr, {}},
+        {"too short", Grado1Datei(a, {{3, "x"}}).substr(0, 200), nullptr, {}},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -258,8 +266,8 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
     sieb.SetFeldTeil(4, 0, "{gruppe}");
     sieb.SetPruefartStatus("VA_SIEBL", "9");
     const std::vector<const CVersuch *> nurSpaeter = {&spaeter};
-    EXPECT_FALSE(FindeSiebAngebot(gesichert(a, {}), nurSpaeter));
-    const std::optional<CSiebAngebot> angebot = FindeSiebAngebot(gesichert(sieb, {}), nurSpaeter);
+    EXPECT_FALSE(FindeSiebAngebot(Grado1Datei(a), nurSpaeter));
+    const std::optional<CSiebAngebot> angebot = FindeSiebAngebot(Grado1Datei(sieb), nurSpaeter);
     ASSERT_TRUE(angebot);
     const CVersuch &neu = angebot->m_neu;
     EXPECT_EQ(neu.GetFeldTeil(10, 0), "1;2");
@@ -704,24 +712,13 @@ TEST_F(SiebTest, AnOfferedSievingLeavesWhatTheTestGotSinceItsHandOver)
 {
     const CVersuch uebergeben = Zeile(Ansicht(), 0);
     const std::string nr = uebergeben.GetFeldTeil(1, 0);
-    CVersuch gesiebt = uebergeben;
-    gesiebt.SetFeldTeil(3, 11, "2500.0");
-    gesiebt.SetFeldTeil(18, 9, "1");
-    gesiebt.SetStatistikWert(0, "0.5;12;100");
-    gesiebt.SetPruefartStatus("VA_SIEBL", "8");
+    const CVersuch gesiebt = Gesiebt(uebergeben);
     const auto spaeter = [](CVersuch v) {
         v.SetFeld(20, "1|12|80|4|4/8");
         v.SetStatistikWert(13, "80");
         v.SetFeldTeil(18, 3, "1");
         v.SetPruefartStatus("VA_BRUCH", "8");
         return v;
-    };
-    const auto datei = [](const CVersuch &v) {
-        std::string s;
-        for (int i = 0; i < 31; ++i)
-            s += (i < 10 ? "0" : "") + std::to_string(i) + "~" + pf::utf8ToCp1252(v.GetFeld(i)) +
-                 "\r\n";
-        return s;
     };
     BereiteStartsVor();
     const struct
@@ -731,9 +728,10 @@ TEST_F(SiebTest, AnOfferedSievingLeavesWhatTheTestGotSinceItsHandOver)
         std::string datei;
         bool angebot;
     } faelle[] = {
-        {"grado1 closed without a new sieving", spaeter(uebergeben), datei(uebergeben), false},
-        {"the test holds the file's sieving", spaeter(gesiebt), datei(gesiebt), false},
-        {"a sieving the test does not hold", spaeter(uebergeben), datei(gesiebt), true},
+        {"grado1 closed without a new sieving", spaeter(uebergeben), Grado1Datei(uebergeben),
+         false},
+        {"the test holds the file's sieving", spaeter(gesiebt), Grado1Datei(gesiebt), false},
+        {"a sieving the test does not hold", spaeter(uebergeben), Grado1Datei(gesiebt), true},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -797,15 +795,8 @@ TEST_F(SiebTest, ASievingJudgedAgainstAnotherMaterialIsNotOffered)
     };
     const CVersuch uebergeben = zugeordnet(Zeile(Ansicht(), 0), alt);
     const std::string nr = uebergeben.GetFeldTeil(1, 0);
-    CVersuch gesiebt = uebergeben;
-    gesiebt.SetFeldTeil(3, 11, "2500.0");
-    gesiebt.SetFeldTeil(18, 9, "1");
-    gesiebt.SetStatistikWert(0, "0.5;12;100");
-    gesiebt.SetPruefartStatus("VA_SIEBL", "8");
-    std::string datei;
-    for (int i = 0; i < 31; ++i)
-        datei += (i < 10 ? "0" : "") + std::to_string(i) + "~" +
-                 pf::utf8ToCp1252(gesiebt.GetFeld(i)) + "\r\n";
+    const CVersuch gesiebt = Gesiebt(uebergeben);
+    const std::string datei = Grado1Datei(gesiebt);
     BereiteStartsVor();
     const struct
     {
