@@ -62,37 +62,44 @@ std::filesystem::path normal(const std::filesystem::path &p)
     return n;
 }
 
-// The data folder whose "archiv" a full path is, when that is another one than this: the full
-// path that earlier runs stored for the default and that a copied data folder carries along.
-// A folder that is missing is no evidence: a share that is not mounted looks just like a data
-// folder that moved away.
+// By name or by another way to the same folder; p normalised.
+bool istArchivDes(const std::filesystem::path &datenOrdner, const std::filesystem::path &p)
+{
+    const std::filesystem::path eigenes = normal(datenOrdner / kArchiv);
+    std::error_code ec;
+    return p == eigenes || std::filesystem::equivalent(p, eigenes, ec);
+}
+
+// The folder that holds an "archiv" beside a data.db, else empty; p normalised: the full path
+// that earlier runs stored for the default and that a copied data folder carries along. A folder
+// that is missing is no evidence: a share that is not mounted looks just like a data folder that
+// moved away.
+std::filesystem::path datenordnerDes(const std::filesystem::path &p)
+{
+    std::error_code ec;
+    if (p.filename() != kArchiv || !std::filesystem::exists(p.parent_path() / "data.db", ec))
+        return {};
+    return p.parent_path();
+}
+
+// The data folder whose "archiv" a full path is, when that is another one than this.
 std::filesystem::path andererDatenordner(const std::filesystem::path &datenOrdner,
                                          const std::filesystem::path &ordner)
 {
-    namespace fs = std::filesystem;
     if (datenOrdner.empty() || !ordner.is_absolute())
         return {};
-    const fs::path eigenes = normal(datenOrdner / kArchiv);
-    const fs::path p = normal(ordner);
-    std::error_code ec;
-    if (p == eigenes || fs::equivalent(p, eigenes, ec) || p.filename() != kArchiv ||
-        !fs::exists(p.parent_path() / "data.db", ec))
-        return {};
-    return p.parent_path();
+    const std::filesystem::path p = normal(ordner);
+    return istArchivDes(datenOrdner, p) ? std::filesystem::path() : datenordnerDes(p);
 }
 
 // Whether a full path is the data folder's own archive: by name, by another way to the same
 // folder, or as another data folder's "archiv".
 bool istEigenesArchiv(const std::filesystem::path &datenOrdner, const std::filesystem::path &ordner)
 {
-    namespace fs = std::filesystem;
     if (datenOrdner.empty())
         return false;
-    const fs::path eigenes = normal(datenOrdner / kArchiv);
-    const fs::path p = normal(ordner);
-    std::error_code ec;
-    return p == eigenes || fs::equivalent(p, eigenes, ec) ||
-           !andererDatenordner(datenOrdner, ordner).empty();
+    const std::filesystem::path p = normal(ordner);
+    return istArchivDes(datenOrdner, p) || !datenordnerDes(p).empty();
 }
 
 std::string textZeile(std::string_view bytes)
