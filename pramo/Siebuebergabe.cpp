@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <random>
 #include <string_view>
 #include <utility>
-#include <random>
 
 namespace {
 
@@ -38,19 +38,39 @@ bool SchreibeSiebTmp(const std::filesystem::path &datei, const CVersuch &versuch
     return pf::SaveFile(datei, SiebTmpDaten(versuch), grund);
 }
 
+namespace {
+
+// Fields 0 to 30 from the lines of the file, as the store loads them.
+void LeseFelder(const std::vector<std::string> &zeilen, CVersuch &versuch)
+{
+    for (int k = 0; k < kFelderZurueck; ++k) {
+        const std::string &z = zeilen[static_cast<std::size_t>(k)];
+        versuch.SetFeldBeimLaden(k, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
+    }
+}
+
+// The record as grado1 gets it: a character that code page 1252 cannot hold (from an imported
+// file) has become '?' on the way, so the record and a file are compared in this form.
+CVersuch WieUebergeben(const CVersuch &versuch)
+{
+    CVersuch kopie = versuch;
+    LeseFelder(pf::splitLines(SiebTmpDaten(versuch)), kopie);
+    return kopie;
+}
+
+} // namespace
+
 SiebTmpLesen LeseSiebTmpDaten(std::string_view bytes, CVersuch &versuch)
 {
     const std::vector<std::string> zeilen = pf::splitLines(bytes);
     if (zeilen.size() < static_cast<std::size_t>(kFelderZurueck))
         return SiebTmpLesen::ZuKurz;
     CVersuch kopie = versuch;
-    for (int k = 0; k < kFelderZurueck; ++k) {
-        const std::string &z = zeilen[static_cast<std::size_t>(k)];
-        kopie.SetFeldBeimLaden(k, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
-    }
+    LeseFelder(zeilen, kopie);
     // Whoever can write the data folder must not choose which record this becomes.
+    const CVersuch uebergeben = WieUebergeben(versuch);
     for (const auto &[feld, teil] : {std::pair{0, 0}, std::pair{1, 0}})
-        if (kopie.GetFeldTeil(feld, teil) != versuch.GetFeldTeil(feld, teil))
+        if (kopie.GetFeldTeil(feld, teil) != uebergeben.GetFeldTeil(feld, teil))
             return SiebTmpLesen::FremderVersuch;
     kopie.SetFeldTeil(1, 6, GetHeuteDatum());
     versuch = std::move(kopie);
@@ -107,9 +127,12 @@ std::string SiebStatus(const CVersuch &v)
     return liste.substr(p + kSiebToken.size(), 1);
 }
 
-// The status is left out: a material assignment resets it and leaves the sieving as it was.
+// The status counts: a sieving judged again is a new verdict, and one judged against another
+// material is never offered.
 bool GleicheSiebung(const CVersuch &a, const CVersuch &b)
 {
+    if (SiebStatus(a) != SiebStatus(b))
+        return false;
     for (int feld : kSiebFelder)
         if (a.GetFeld(feld) != b.GetFeld(feld))
             return false;
@@ -161,7 +184,7 @@ std::optional<CSiebAngebot> FindeSiebAngebot(std::string_view bytes,
     if (id.empty())
         return std::nullopt;
     const auto it = std::find_if(versuche.begin(), versuche.end(), [&](const CVersuch *v) {
-        return v && v->GetFeldTeil(0, 0) == id;
+        return v && pf::cp1252ToUtf8(pf::utf8ToCp1252(v->GetFeldTeil(0, 0))) == id;
     });
     if (it == versuche.end())
         return std::nullopt;
@@ -169,7 +192,8 @@ std::optional<CSiebAngebot> FindeSiebAngebot(std::string_view bytes,
     if (LeseSiebTmpDaten(bytes, datei) != SiebTmpLesen::Ok)
         return std::nullopt;
     // A verdict of another material would join the test's as it stands, taken or not.
-    if (!GleichesMaterial(datei, **it) || GleicheSiebung(datei, **it))
+    const CVersuch test = WieUebergeben(**it);
+    if (!GleichesMaterial(datei, test) || GleicheSiebung(datei, test))
         return std::nullopt;
     return CSiebAngebot{*it, MitSiebung(**it, datei), std::string(bytes)};
 }

@@ -41,8 +41,9 @@ std::string SiebTmpSchreibFehlertext(const std::string &pfad, const std::string 
 
 // A sieving that grado1 saved into sieb.tmp and no run of pramo took (pramo ended before the
 // answer, or refused it): the file as grado1 writes it (31 lines, none of pramo's mode line), of
-// a test of this store, passing the read-back's checks, whose sieving the test does not hold,
-// judged against the material, sieve tower and limit curves the test has now.
+// a test of this store, passing the read-back's checks, whose sieving or verdict the test does
+// not hold, judged against the material, sieve tower and limit curves the test has now. Test and
+// file are compared as the test is written into the file.
 struct CSiebAngebot
 {
     const CVersuch *m_pVersuch = nullptr;

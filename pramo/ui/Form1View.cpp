@@ -824,6 +824,10 @@ void CForm1View::StarteSiebprogramm()
     // would be lost.
     if (!BieteSiebungAn(true))
         return;
+    // A reassigned or duplicated test lives in memory until the next save: grado1's sieving
+    // must find it on disk as handed over, whatever happens to this run before the answer.
+    if (!SpeichereDaten())
+        return;
     m_lauf.m_pSiebVersuch = v;
     const std::string datei = SiebTmpPfad().string();
     std::string grund;

@@ -1,9 +1,13 @@
 #include "test_liste.h"
+#include "neutest_support.h"
 
+#include "DublizierenDlg.h"
 #include "MaterialDef.h"
+#include "NeuDlg.h"
 #include "NeuerVersuch.h"
 #include "PramoDienste.h"
 #include "Siebuebergabe.h"
+#include "StringTool.h"
 #include "platform/Channel.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
@@ -190,7 +194,14 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
     std::vector<std::unique_ptr<CVersuch>> store;
     for (const char *nr : {"0001", "0002"})
         store.push_back(listetest::Versuch(nr));
-    const std::vector<const CVersuch *> versuche = {store[0].get(), store[1].get()};
+    // Imported from a file in another encoding, not yet saved: code page 1252 holds no Ω.
+    store.push_back(listetest::Versuch("Ω3", [](CVersuch &v) {
+        v.SetFeldTeil(0, 0, v.GetFeldTeil(0, 0) + "Ω");
+        v.SetFeld(5, ";;Kies Ω;;;;0/32;;");
+        v.SetFeld(25, "{0}{SDM-1|Kies Ω 0/32|0.063 2 8 16 32}{}{Kies|TL Gestein|Erstprüfung||}");
+        v.SetFeldTeil(3, 0, "Ω");
+    }));
+    const std::vector<const CVersuch *> versuche = {store[0].get(), store[1].get(), store[2].get()};
     const CVersuch &a = *store[0];
     std::string anderesDatum = a.GetFeld(1);
     {
@@ -213,10 +224,13 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
         {"a sieving, and another method's field as it was at the hand-over",
          Grado1Datei(a, {{27, "1|2"}, {20, "alt"}, {30, "anzeige"}}), &a, {{27, "1|2"}}},
         {"another method's field alone", Grado1Datei(a, {{20, "alt"}, {12, "x"}}), nullptr, {}},
-        {"the test's sieving with another status",
+        {"the test's sieving judged again",
          Grado1Datei(a, {{29, "[VA_GRUND:8][VA_SIEBL:8]"}}),
-         nullptr,
-         {}},
+         &a,
+         {{29, "[VA_GRUND:8][VA_SIEBL:8]"}}},
+        {"a sieving of a test holding characters the file cannot",
+         Grado1Datei(*store[2], {{3, "gesiebt"}}), store[2].get(), {{3, "gesiebt"}}},
+        {"that test as it was handed over", Grado1Datei(*store[2]), nullptr, {}},
         {"a sieving judged against another material",
          Grado1Datei(a, {{3, "gesiebt"}, {25, "{0}{SDM-2|Kies 0/32|0.063 2 8 16 32}{}{}"}}),
          nullptr,
@@ -254,6 +268,11 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
         erwartet.SetFeldTeil(1, 6, GetHeuteDatum());
         EXPECT_EQ(listetest::Felder(angebot->m_neu), listetest::Felder(erwartet));
     }
+
+    // Its live read-back takes it too.
+    CVersuch zurueck = *store[2];
+    EXPECT_EQ(LeseSiebTmpDaten(Grado1Datei(zurueck, {{3, "gesiebt"}}), zurueck), SiebTmpLesen::Ok);
+    EXPECT_EQ(zurueck.GetFeld(3), "gesiebt");
 
     // The sieve analysis's parts of the fields it shares with other methods, and its token.
     CVersuch spaeter = a;
@@ -362,7 +381,11 @@ TEST_F(SiebTest, AFailedSaveAfterTheReadBackIsReportedAsAnyOther)
     EXPECT_EQ(nachAntwort[0].text.rfind("Die Prüfdaten konnten nicht gespeichert werden:", 0), 0u);
     EXPECT_EQ(v.GetFeld(3), "a~b");
     EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
-    EXPECT_FALSE(fs::exists(daten() / "data.db"));
+    // On disk the test stays as it was handed over.
+    CVersuchArray gespeichert;
+    ASSERT_TRUE(LadeDatenbank(gespeichert, daten()));
+    ASSERT_EQ(gespeichert.size(), 2u);
+    EXPECT_EQ(gespeichert[1]->GetFeld(3), "");
 }
 
 // grado1 waits 10 s for the acknowledgement, and the peer 5 s for the end of its message: a save
@@ -835,6 +858,103 @@ TEST_F(SiebTest, ASievingJudgedAgainstAnotherMaterialIsNotOffered)
     pf::setInstanceLockFolder({});
 }
 
+// "Material neu zuordnen" and "Duplizieren" change the test in memory only. Handed over at once,
+// the test goes to disk first: grado1's sieving, saved while pramo went without its close, is
+// offered at the next start, and Ja brings it in with the material the test was handed over with.
+TEST_F(SiebTest, AHandedOverTestIsOnDiskBeforeGrado1GetsIt)
+{
+    CMaterialDef alt = neutest::Material("SDM-1", "Kies 0/32", "0.063 2 8 16 32");
+    CMaterialDef neu = neutest::Material("SDM-2", "Kies 0/32 gewaschen", "0.063 2 8 16 32");
+    neu.SetWert("SIEBANFORDERUNGEN", "0.063|3_LE||1||1||");
+    neutest::SchreibeMaterialien(daten(), {alt, neu});
+    CNeuerVersuchVorgaben vorgaben;
+    vorgaben.strHeute = GetHeuteDatum();
+    UebernehmeMaterial(Zeile(Ansicht(), 0), alt, false, vorgaben);
+    const std::string nr = Zeile(Ansicht(), 0).GetFeldTeil(1, 0);
+    ASSERT_TRUE(Ansicht().SpeichereDaten());
+    const std::string db = pmtest::readBytes(daten() / "data.db");
+    BereiteStartsVor();
+    const struct
+    {
+        const char *name;
+        int befehl;
+        pf::ModalDriver dialog;
+        std::string nummer, material;
+    } faelle[] = {
+        {"reassigned", 9216,
+         [](pf::ModalDialog &w) {
+             w.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+             w.press(pf::IdOk);
+         },
+         nr, "[SDM-2]"},
+        {"duplicated", 9213,
+         [](pf::ModalDialog &w) {
+             w.setText(CDublizierenDlg::IDC_PRUEFNUMMER, "0003");
+             w.press(pf::IdOk);
+         },
+         "7-12-0003", "[SDM-1]"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        pmtest::writeBytes(daten() / "data.db", db);
+        fs::remove(SiebTmp());
+        CVersuch uebergeben;
+        std::string gespeichert;
+        {
+            pf::MessageScript boxen;
+            StartLauf lauf(m_einst);
+            ASSERT_TRUE(lauf.StarteHauptprogramm({}));
+            const int zeile = lauf.ZeileVon(nr);
+            ASSERT_GE(zeile, 0);
+            Waehle(lauf.Ansicht(), {zeile}, zeile);
+            {
+                pf::ModalDriverScope treiber(f.dialog);
+                ASSERT_TRUE(lauf.m_frame->OnBefehl(f.befehl));
+            }
+            lauf.m_frame->OnBefehl(9211);
+            ASSERT_TRUE(lauf.m_bKornsummenlinieAktiv);
+            uebergeben = *lauf.m_pSiebVersuch;
+            EXPECT_EQ(uebergeben.GetFeldTeil(1, 0), f.nummer);
+            EXPECT_EQ(CStringTool(uebergeben.GetFeld(5)).GetField(';', 8), f.material);
+            EXPECT_EQ(pmtest::readBytes(SiebTmp()), SiebTmpDaten(uebergeben));
+            gespeichert = pmtest::readBytes(daten() / "data.db");
+            // grado1 saves its sieving; pramo goes without its close, grado1 ends after.
+            pmtest::writeBytes(SiebTmp(), Grado1Datei(Gesiebt(uebergeben)));
+            pmtest::writeBytes(Bin("ende"), "");
+            const CSiebuebergabe &u = lauf.m_siebuebergabe;
+            EXPECT_TRUE(waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }));
+            EXPECT_TRUE(boxen.boxes().empty());
+        }
+        pf::releaseInstanceLocks();
+        EXPECT_EQ(pmtest::readBytes(daten() / "data.db"), gespeichert);
+
+        pf::MessageScript boxen({pf::Answer::Yes});
+        {
+            StartLauf lauf(m_einst);
+            ASSERT_TRUE(lauf.StarteHauptprogramm({}));
+            ASSERT_EQ(boxen.boxes().size(), 1u);
+            EXPECT_NE(
+                boxen.boxes()[0].text.find("Siebung der Prüfung " + f.nummer + " gespeichert"),
+                std::string::npos);
+            CVersuch erwartet = Gesiebt(uebergeben);
+            erwartet.SetFeldTeil(1, 6, GetHeuteDatum());
+            CVersuchArray geladen;
+            ASSERT_TRUE(LadeDatenbank(geladen, daten()));
+            const auto it = std::find_if(geladen.begin(), geladen.end(), [&](const auto &g) {
+                return g->GetFeldTeil(1, 0) == f.nummer;
+            });
+            ASSERT_NE(it, geladen.end());
+            const int zeile = lauf.ZeileVon(f.nummer);
+            ASSERT_GE(zeile, 0);
+            for (const CVersuch *test : {&Zeile(lauf.Ansicht(), zeile), it->get()})
+                for (int feld : {0, 1, 3, 5, 6, 7, 10, 11, 18, 25, 27, 29})
+                    EXPECT_EQ(test->GetFeld(feld), erwartet.GetFeld(feld)) << feld;
+        }
+        pf::releaseInstanceLocks();
+    }
+    pf::setInstanceLockFolder({});
+}
+
 TEST_F(SiebTest, FailuresOfTheFileAndTheStart)
 {
     CVersuch &v = Zeile(Ansicht(), 1);
@@ -883,6 +1003,20 @@ TEST_F(SiebTest, FailuresOfTheFileAndTheStart)
         EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
         EXPECT_FALSE(m_lauf->m_siebuebergabe.IsAktiv());
     }
+
+    // data.db cannot be saved: said as every failed save is, and nothing is handed over.
+    boxen.clear();
+    fs::remove(SiebTmp());
+    pf::setSaveFault(pf::SaveFault::Write, "data.db");
+    m_frame->OnBefehl(9211);
+    pf::setSaveFault(pf::SaveFault::None);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_EQ(boxen.boxes()[0].text.rfind("Die Prüfdaten konnten nicht gespeichert werden:", 0),
+              0u);
+    EXPECT_FALSE(fs::exists(SiebTmp()));
+    EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
+    EXPECT_FALSE(m_lauf->m_siebuebergabe.IsAktiv());
+    EXPECT_EQ(m_lauf->m_pSiebVersuch, nullptr);
 
     // grado1 missing: only the start message.
     boxen.clear();
