@@ -62,43 +62,69 @@ std::filesystem::path normal(const std::filesystem::path &p)
     return n;
 }
 
-// By name or by another way to the same folder; p normalised.
+// The folder a full path names as the system reaches it: links and ".." resolved as far as
+// the folders exist, the rest by name; without a trailing separator.
+std::filesystem::path wirklich(const std::filesystem::path &p)
+{
+    std::error_code ec;
+    const std::filesystem::path w = std::filesystem::weakly_canonical(p, ec);
+    return normal(ec ? p : w);
+}
+
+// A stored or typed folder as the full path it names: a relative one counts from the data
+// folder, as the archive commands reach it.
+std::filesystem::path vollerPfad(const std::filesystem::path &datenOrdner,
+                                 const std::filesystem::path &ordner)
+{
+    return ordner.is_absolute() ? ordner : datenOrdner / ordner;
+}
+
+bool gleicherOrdner(const std::filesystem::path &a, const std::filesystem::path &b)
+{
+    std::error_code ec;
+    return wirklich(a) == wirklich(b) || std::filesystem::equivalent(a, b, ec);
+}
+
 bool istArchivDes(const std::filesystem::path &datenOrdner, const std::filesystem::path &p)
 {
-    const std::filesystem::path eigenes = normal(datenOrdner / kArchiv);
-    std::error_code ec;
-    return p == eigenes || std::filesystem::equivalent(p, eigenes, ec);
+    return gleicherOrdner(p, datenOrdner / kArchiv);
 }
 
-// The folder that holds an "archiv" beside a data.db, else empty; p normalised: the full path
-// that earlier runs stored for the default and that a copied data folder carries along. A folder
-// that is missing is no evidence: a share that is not mounted looks just like a data folder that
-// moved away.
+// The folder that holds an "archiv" beside a file data.db, else empty; p a full path: the full
+// path that earlier runs stored for the default and that a copied data folder carries along. A
+// folder that is missing is no evidence: a share that is not mounted looks just like a data
+// folder that moved away.
 std::filesystem::path datenordnerDes(const std::filesystem::path &p)
 {
+    const std::filesystem::path w = wirklich(p);
     std::error_code ec;
-    if (p.filename() != kArchiv || !std::filesystem::exists(p.parent_path() / "data.db", ec))
+    if (w.filename() != kArchiv ||
+        !std::filesystem::is_regular_file(w.parent_path() / "data.db", ec))
         return {};
-    return p.parent_path();
+    return w.parent_path();
 }
 
-// The data folder whose "archiv" a full path is, when that is another one than this.
+// The data folder whose "archiv" a folder is, when that is another one than this.
 std::filesystem::path andererDatenordner(const std::filesystem::path &datenOrdner,
                                          const std::filesystem::path &ordner)
 {
-    if (datenOrdner.empty() || !ordner.is_absolute())
+    if (datenOrdner.empty() || ordner.empty())
         return {};
-    const std::filesystem::path p = normal(ordner);
-    return istArchivDes(datenOrdner, p) ? std::filesystem::path() : datenordnerDes(p);
+    const std::filesystem::path p = vollerPfad(datenOrdner, ordner);
+    if (istArchivDes(datenOrdner, p))
+        return {};
+    const std::filesystem::path anderer = datenordnerDes(p);
+    return anderer.empty() || gleicherOrdner(anderer, datenOrdner) ? std::filesystem::path()
+                                                                   : anderer;
 }
 
-// Whether a full path is the data folder's own archive: by name, by another way to the same
+// Whether a folder is the data folder's own archive: by name, by another way to the same
 // folder, or as another data folder's "archiv".
 bool istEigenesArchiv(const std::filesystem::path &datenOrdner, const std::filesystem::path &ordner)
 {
-    if (datenOrdner.empty())
+    if (datenOrdner.empty() || ordner.empty())
         return false;
-    const std::filesystem::path p = normal(ordner);
+    const std::filesystem::path p = vollerPfad(datenOrdner, ordner);
     return istArchivDes(datenOrdner, p) || !datenordnerDes(p).empty();
 }
 
@@ -341,17 +367,15 @@ std::string CAppEinstellungen::ArchivOrdnerAus(const std::string &datenOrdner,
                                                const std::string &gespeichert)
 {
     const std::filesystem::path daten(datenOrdner);
-    const std::filesystem::path p(gespeichert);
-    if (gespeichert.empty() || (p.is_absolute() && istEigenesArchiv(daten, p)))
+    if (gespeichert.empty() || istEigenesArchiv(daten, gespeichert))
         return (daten / kArchiv).string();
-    return p.is_relative() ? (daten / p).string() : gespeichert;
+    return vollerPfad(daten, gespeichert).string();
 }
 
 std::string CAppEinstellungen::ArchivOrdnerZumSpeichern(const std::string &datenOrdner,
                                                         const std::string &ordner)
 {
-    const std::filesystem::path p(ordner);
-    if (ordner.empty() || (p.is_absolute() && istEigenesArchiv(datenOrdner, p)))
+    if (ordner.empty() || istEigenesArchiv(datenOrdner, ordner))
         return std::string(kArchiv);
     return ordner;
 }
@@ -396,11 +420,16 @@ bool CAppEinstellungen::ArchivWahlMoeglich(const std::string &datenOrdner,
                                            std::string *meldung)
 {
     const std::filesystem::path anderer = andererDatenordner(datenOrdner, gewaehlt);
-    if (anderer.empty())
+    // The folder in force stays whatever a disk has come to hold beside it since.
+    if (anderer.empty() ||
+        gleicherOrdner(vollerPfad(datenOrdner, gewaehlt), vollerPfad(datenOrdner, inKraft)))
         return true;
+    const std::filesystem::path genannt(gewaehlt);
     if (meldung)
-        *meldung = Uebersetzt(7294, "Der Ordner") + "\n[" + gewaehlt + "]\n" +
-                   Uebersetzt(7295, "ist der Archivordner des Datenordners") + "\n[" +
+        *meldung = Uebersetzt(7294, "Der Ordner") + "\n[" +
+                   (genannt.is_absolute() ? gewaehlt
+                                          : wirklich(vollerPfad(datenOrdner, genannt)).string()) +
+                   "]\n" + Uebersetzt(7295, "ist der Archivordner des Datenordners") + "\n[" +
                    anderer.string() + "].\n\n" +
                    Uebersetzt(7296, "Der Archivordner eines anderen Datenordners kann nicht "
                                     "gewählt werden. Es gilt weiterhin:") +

@@ -136,9 +136,9 @@ public:
     // The same, the message shown to the user.
     static bool ArchivOrdnerBereit(const std::string &datenOrdner, const std::string &ordner,
                                    QWidget *owner);
-    // False, with a message naming both, when a folder the user chose is the "archiv" of another
-    // data folder: stored, it would be read as this data folder's own archive, so the folder in
-    // force stays.
+    // False, with a message naming both, when a folder the user chose (a relative one counted
+    // from the data folder) is the "archiv" of another data folder: stored, it would be read as
+    // this data folder's own archive, so the folder in force stays. That one is never refused.
     static bool ArchivWahlMoeglich(const std::string &datenOrdner, const std::string &gewaehlt,
                                    const std::string &inKraft, std::string *meldung = nullptr);
     // Takes the values a settings dialog confirmed for the rest of the run, as a load of them

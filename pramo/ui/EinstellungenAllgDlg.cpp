@@ -129,7 +129,7 @@ bool CEinstellungenAllgDlg::OnInitDialog()
 
 bool CEinstellungenAllgDlg::exchange(bool save)
 {
-    if (save && !PruefeArchivWahl(text(IDC_ARCHIVORDNER), m_einstellungen.m_strArchivOrdner)) {
+    if (save && !PruefeArchivWahl(text(IDC_ARCHIVORDNER))) {
         setText(IDC_ARCHIVORDNER, m_einstellungen.m_strArchivOrdner);
         return false;
     }
@@ -187,15 +187,15 @@ void CEinstellungenAllgDlg::OnArchivordner()
     pf::FolderRequest anfrage;
     anfrage.folder = text(IDC_ARCHIVORDNER);
     const auto ordner = pf::chooseFolder(anfrage, this);
-    if (ordner && PruefeArchivWahl(ordner->string(), anfrage.folder.string()))
+    if (ordner && PruefeArchivWahl(ordner->string()))
         setText(IDC_ARCHIVORDNER, ordner->string());
 }
 
-bool CEinstellungenAllgDlg::PruefeArchivWahl(const std::string &ordner, const std::string &bleibt)
+bool CEinstellungenAllgDlg::PruefeArchivWahl(const std::string &ordner)
 {
     std::string meldung;
-    if (CAppEinstellungen::ArchivWahlMoeglich(m_einstellungen.m_strDatenOrdner, ordner, bleibt,
-                                              &meldung))
+    if (CAppEinstellungen::ArchivWahlMoeglich(m_einstellungen.m_strDatenOrdner, ordner,
+                                              m_einstellungen.m_strArchivOrdner, &meldung))
         return true;
     pf::MessageBox(meldung, {}, pf::MbOk | pf::MbIconExclamation, this);
     return false;

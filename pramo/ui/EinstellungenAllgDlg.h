@@ -41,7 +41,7 @@ private:
     void OnFarbe(int i);
     void OnDatenordner();
     void OnArchivordner();
-    // Another data folder's "archiv" is refused with a message; bleibt is the folder that stays.
-    bool PruefeArchivWahl(const std::string &ordner, const std::string &bleibt);
+    // Another data folder's "archiv" is refused with a message naming the folder in force.
+    bool PruefeArchivWahl(const std::string &ordner);
     void SetzeStilFreigabe(int i);
 };

@@ -91,6 +91,13 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
     pmtest::writeBytes(original / "data.db", "[VERSION=3001]\r\n");
     const fs::path aussen = m_tmp / "server" / "archiv";
     fs::create_directories(aussen);
+    const fs::path dbOrdner = m_tmp / "kein datenordner" / "archiv";
+    fs::create_directories(dbOrdner);
+    fs::create_directories(dbOrdner.parent_path() / "data.db");
+    // The data folder as reached through a link, its archive not made yet.
+    const fs::path verweis = m_tmp / "verweis";
+    fs::create_directory_symlink(daten(), verweis);
+    pmtest::writeBytes(daten() / "data.db", "[VERSION=3001]\r\n");
     struct Fall
     {
         std::string gespeichert, ordner, danach;
@@ -113,6 +120,12 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
          (m_tmp / "weg" / "anders" / "archiv").string(),
          (m_tmp / "weg" / "anders" / "archiv").string()},
         {"sicherung/monate", (daten() / "sicherung/monate").string(), "sicherung/monate"},
+        // Relative, each as the full path it names.
+        {"./archiv/", eigenes.string(), "archiv"},
+        {"../" + daten().filename().string() + "/archiv", eigenes.string(), "archiv"},
+        {"../original//archiv/", eigenes.string(), "archiv"},
+        // No data folder's archive: a folder named data.db beside it.
+        {dbOrdner.string(), dbOrdner.string(), dbOrdner.string()},
     };
     for (const Fall &f : faelle) {
         pmtest::writeBytes(ini(), "[Archivierung]\r\nOrdner=" + f.gespeichert + "\r\n");
@@ -141,7 +154,12 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
              {(m_tmp / "weg" / daten().filename() / "archiv").string(), true},
              {"sicherung/monate", true},
              {(original / "archiv").string(), false},
-             {(original / "archiv").string() + "/", false}}) {
+             {(original / "archiv").string() + "/", false},
+             {"../original/archiv", false},
+             {"./..//original/./archiv/", false},
+             {"../" + daten().filename().string() + "/archiv", true},
+             {(verweis / "archiv").string(), true},
+             {dbOrdner.string(), true}}) {
         std::string meldung;
         EXPECT_EQ(
             CAppEinstellungen::ArchivWahlMoeglich(daten().string(), ordner, "bisher", &meldung),
@@ -150,10 +168,26 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
         if (moeglich)
             EXPECT_EQ(meldung, "") << ordner;
         else
-            EXPECT_NE(meldung.find("des Datenordners\n[" + original.string() + "]."),
-                      std::string::npos)
-                << meldung;
+            EXPECT_EQ(
+                meldung,
+                "Der Ordner\n[" +
+                    (fs::path(ordner).is_absolute() ? ordner : (original / "archiv").string()) +
+                    "]\nist der Archivordner des Datenordners\n[" + original.string() +
+                    "].\n\nDer Archivordner eines anderen Datenordners kann nicht "
+                    "gewählt werden. Es gilt weiterhin:\n[bisher]")
+                << ordner;
     }
+    // Reached through the link, the data folder's own archive is its own in every spelling.
+    for (const fs::path &ordner : {daten() / "archiv", verweis / "archiv"}) {
+        EXPECT_TRUE(CAppEinstellungen::ArchivWahlMoeglich(verweis.string(), ordner.string(), {}))
+            << ordner;
+        EXPECT_EQ(CAppEinstellungen::ArchivOrdnerZumSpeichern(verweis.string(), ordner.string()),
+                  "archiv")
+            << ordner;
+    }
+    // The folder in force is never refused, whatever has come to lie beside it since.
+    EXPECT_TRUE(CAppEinstellungen::ArchivWahlMoeglich(daten().string(), "../original/archiv/",
+                                                      (original / "archiv").string()));
 }
 
 // Only the data folder's own archive is ever created; a folder chosen elsewhere that is missing

@@ -362,6 +362,123 @@ TEST_F(ArchivAnsicht, ArchivEinesAnderenDatenordnersWirdNichtStillGetauscht)
     EXPECT_FALSE(fs::exists(archiv() / "arch_202403.xml"));
 }
 
+// A folder typed in any spelling is judged as the folder it names: another data folder's
+// "archiv" typed relative to the data folder is refused as its full path is; the own archive
+// reached through a link before it exists, and a folder beside a folder named data.db, are taken.
+// After each, the dialog opens on the folder in force and its OK asks nothing and changes nothing.
+TEST_F(ArchivAnsicht, ArchivordnerInJederSchreibweise)
+{
+    LegeMonateAn();
+    const fs::path bisher = m_tmp / "ablage";
+    fs::create_directories(bisher);
+    const fs::path kopie = m_tmp / "share" / "pramo-daten";
+    fs::create_directories(kopie / "archiv");
+    pmtest::writeBytes(kopie / "data.db", "[VERSION=3001]\r\n");
+    const fs::path keinDatenordner = m_tmp / "ablage2";
+    fs::create_directories(keinDatenordner / "data.db");
+    fs::create_directories(keinDatenordner / "archiv");
+    const fs::path verweis = m_tmp / "verweis";
+    fs::create_directory_symlink(daten(), verweis);
+    auto ansicht = Ansicht();
+    using D = CEinstellungenAllgDlg;
+    // Opens the general settings, types the folder when one is given, and presses OK until the
+    // dialog closes; returns what the field showed at each OK.
+    const auto allgemein = [&](const std::string &getippt) {
+        std::vector<std::string> gezeigt;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<D>();
+            if (!getippt.empty())
+                d.setText(D::IDC_ARCHIVORDNER, getippt);
+            for (int i = 0; i < 2 && !d.hasEnded(); ++i) {
+                gezeigt.push_back(d.text(D::IDC_ARCHIVORDNER));
+                d.press(pf::IdOk);
+            }
+        });
+        ansicht->OnBefehl(9011);
+        return gezeigt;
+    };
+    const std::string anderes =
+        "Der Ordner\n[" + (kopie / "archiv").string() +
+        "]\nist der Archivordner des Datenordners\n[" + kopie.string() +
+        "].\n\nDer Archivordner eines anderen Datenordners kann nicht gewählt werden. Es gilt "
+        "weiterhin:\n[" +
+        bisher.string() + "]";
+    const struct
+    {
+        const char *name;
+        std::string getippt;
+        bool abgelehnt;
+        std::string gespeichert;
+        fs::path inKraft;
+    } faelle[] = {
+        {"another's, relative", "../share/pramo-daten/archiv", true, bisher.string(), bisher},
+        {"another's, relative with dots and slashes", "./../share//pramo-daten/./archiv/", true,
+         bisher.string(), bisher},
+        {"the own, through the link, not made yet", (verweis / "archiv").string(), false, "archiv",
+         archiv()},
+        {"the own, relative", "../daten/archiv/", false, "archiv", archiv()},
+        {"beside a folder named data.db", (keinDatenordner / "archiv").string(), false,
+         (keinDatenordner / "archiv").string(), keinDatenordner / "archiv"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        GetProfil().WriteProfileString("Archivierung", "Ordner", bisher.string());
+        m_einst.Laden();
+        ASSERT_FALSE(fs::exists(archiv()));
+        pf::MessageScript boxen;
+        const std::vector<std::string> gezeigt = allgemein(f.getippt);
+        if (f.abgelehnt) {
+            ASSERT_EQ(boxen.boxes().size(), 1u);
+            EXPECT_EQ(boxen.boxes()[0].text, anderes);
+            EXPECT_EQ(gezeigt, (std::vector<std::string>{f.getippt, bisher.string()}));
+        } else {
+            EXPECT_TRUE(boxen.boxes().empty());
+            EXPECT_EQ(gezeigt, std::vector<std::string>{f.getippt});
+        }
+        EXPECT_EQ(GetProfil().GetProfileString("Archivierung", "Ordner"), f.gespeichert);
+        EXPECT_EQ(m_einst.GetArchivOrdner(), f.inKraft.string());
+        // Opened again: the folder in force, and OK keeps it without a word.
+        EXPECT_EQ(allgemein({}), std::vector<std::string>{f.inKraft.string()});
+        EXPECT_TRUE(boxen.boxes().size() == (f.abgelehnt ? 1u : 0u));
+        EXPECT_EQ(GetProfil().GetProfileString("Archivierung", "Ordner"), f.gespeichert);
+        EXPECT_EQ(m_einst.GetArchivOrdner(), f.inKraft.string());
+    }
+    {
+        pf::ModalDriverScope treiber(Monate({"202403"}));
+        ansicht->OnBefehl(9101);
+    }
+    EXPECT_TRUE(fs::exists(keinDatenordner / "archiv" / "arch_202403.xml"));
+
+    // What an earlier run stored for a relative spelling of another's archive is read, stored
+    // and used as the own archive, and its dialog opens and closes on that.
+    GetProfil().WriteProfileString("Archivierung", "Ordner", "../share/pramo-daten/archiv");
+    m_einst.Laden();
+    EXPECT_EQ(GetProfil().GetProfileString("Archivierung", "Ordner"), "archiv");
+    EXPECT_EQ(m_einst.GetArchivOrdner(), archiv().string());
+    pf::MessageScript boxen;
+    EXPECT_EQ(allgemein({}), std::vector<std::string>{archiv().string()});
+    EXPECT_TRUE(boxen.boxes().empty());
+
+    // Picked with "...": the message names the folder in force, not what the field held.
+    pf::FolderDriver alterOrdnerTreiber = pf::setFolderDriver(
+        [&](const pf::FolderRequest &) { return std::optional(kopie / "archiv"); });
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<D>();
+            d.setText(D::IDC_ARCHIVORDNER, "/anderswo/getippt");
+            d.press(D::IDC_ARCHIVORDNER_WAEHLEN);
+            EXPECT_EQ(d.text(D::IDC_ARCHIVORDNER), "/anderswo/getippt");
+            d.press(pf::IdCancel);
+        });
+        ansicht->OnBefehl(9011);
+    }
+    pf::setFolderDriver(std::move(alterOrdnerTreiber));
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_NE(boxen.boxes()[0].text.find("Es gilt weiterhin:\n[" + archiv().string() + "]"),
+              std::string::npos)
+        << boxen.boxes()[0].text;
+}
+
 TEST_F(ArchivAnsicht, ArchivfehlerBehaeltZeilen)
 {
     LegeMonateAn();
