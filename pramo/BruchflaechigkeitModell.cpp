@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <gmpxx.h>
 
 namespace {
 
@@ -28,14 +29,76 @@ std::vector<std::string> TeileListe(const std::string &text, const std::string &
     return out;
 }
 
-std::string Text1(double x)
+// Every value of this method as the decimals entered make it: the masses are read as the exact
+// decimals they show, and each share is rounded once, an exact half away from zero. Binary
+// fractions would put 79.5 % a hair below the half and show 79.
+using Wert = mpq_class;
+
+// The exact number an entry shows; an entry that is no plain decimal counts with the value it
+// is read as.
+Wert Dezimal(const std::string &text)
 {
-    return FormatiereZahl(x, 1);
+    const std::string t = ErsetzeDezimalTrenner(Trim(text));
+    std::size_t i = t.starts_with('-') || t.starts_with('+') ? 1 : 0;
+    const std::size_t punkt = t.find('.');
+    const std::string ganz =
+        t.substr(i, punkt == std::string::npos ? std::string::npos : punkt - i);
+    const std::string bruch = punkt == std::string::npos ? std::string() : t.substr(punkt + 1);
+    const auto ziffern = [](const std::string &z) {
+        return std::all_of(z.begin(), z.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (ganz.empty() || !ziffern(ganz) || !ziffern(bruch)) {
+        const double x = LeseZahl(text);
+        return std::isfinite(x) ? Wert(x) : Wert(0);
+    }
+    mpz_class nenner;
+    mpz_ui_pow_ui(nenner.get_mpz_t(), 10, bruch.size());
+    Wert w(mpz_class(ganz + bruch), nenner);
+    w.canonicalize();
+    return t.starts_with('-') ? Wert(-w) : w;
 }
-std::string Text1WennNichtNull(double x)
+
+// Written with n decimals, an exact half rounded away from zero; a minus sign as the shared
+// formatting writes one.
+std::string Text(const Wert &x, int n)
 {
-    return std::fabs(x) < 1e-9 ? std::string() : Text1(x);
+    mpz_class skala;
+    mpz_ui_pow_ui(skala.get_mpz_t(), 10, static_cast<unsigned long>(n));
+    const Wert betrag = abs(x) * skala;
+    const mpz_class gerundet = (2 * betrag.get_num() + betrag.get_den()) / (2 * betrag.get_den());
+    std::string ziffern = gerundet.get_str();
+    if (ziffern.size() <= static_cast<std::size_t>(n))
+        ziffern.insert(0, static_cast<std::size_t>(n) + 1 - ziffern.size(), '0');
+    if (n > 0)
+        ziffern.insert(ziffern.size() - static_cast<std::size_t>(n), ".");
+    return (sgn(x) < 0 ? "-" : "") + ziffern;
 }
+
+std::string TextWennNichtNull(const Wert &x, int n)
+{
+    return sgn(x) == 0 ? std::string() : Text(x, n);
+}
+
+// The shares Mtc, Mpc, Mop, Mtr, C 10-100 and C > 50 of the class masses in base, with n
+// decimals. A weighing that makes one of them exceed 100 % (more crushed than weighed) or fall
+// below 0 is no result: all stay empty, and nothing is judged.
+void Anteile(const Wert &tc, const Wert &pc, const Wert &op, const Wert &tr, const Wert &basis,
+             int n, const std::array<std::string *, 6> &out)
+{
+    const std::array<Wert, 6> massen = {tc, pc, op, tr, tc + pc + op, tc + pc};
+    std::array<Wert, 6> anteile;
+    for (std::size_t i = 0; i < massen.size(); ++i) {
+        anteile[i] = massen[i] * 100 / basis;
+        if (sgn(anteile[i]) < 0 || anteile[i] > 100) {
+            for (std::string *s : out)
+                s->clear();
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < out.size(); ++i)
+        *out[i] = Text(anteile[i], n);
+}
+
 bool Da(const std::string &s)
 {
     return !Trim(s).empty();
@@ -138,27 +201,23 @@ void CBruchflaechigkeitModell::Berechne()
         s->clear();
 
     // Shares per row; in mode 0 also the overall shares.
-    double sM = 0, sTc = 0, sPc = 0, sOp = 0, sTr = 0;
+    Wert sM, sTc, sPc, sOp, sTr;
     bool zeileDa = false;
     for (int r = 0; r < m_nZeilen; ++r) {
         Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
         if (!Da(z.tc) || !Da(z.pc) || !Da(z.op) || !Da(z.tr))
             continue;
-        const double tc = LeseZahl(z.tc), pc = LeseZahl(z.pc), op = LeseZahl(z.op),
-                     tr = LeseZahl(z.tr);
-        const double m = tc + pc + op + tr;
+        const Wert tc = Dezimal(z.tc), pc = Dezimal(z.pc), op = Dezimal(z.op), tr = Dezimal(z.tr);
+        const Wert m = tc + pc + op + tr;
         if (m < 1)
             continue;
-        z.mxx = Text1(m);
-        const double teiler = m_nModus == 1 ? LeseZahl(z.m1) : m;
-        if (teiler > 0.00001) {
-            z.anteilTc = Text1(tc * 100 / teiler);
-            z.anteilPc = Text1(pc * 100 / teiler);
-            z.anteilOp = Text1(op * 100 / teiler);
-            z.anteilTr = Text1(tr * 100 / teiler);
-            z.c10 = Text1(100 - LeseZahl(z.anteilTr));
-            z.c50 = Text1(LeseZahl(z.anteilTc) + LeseZahl(z.anteilPc));
-        }
+        z.mxx = Text(m, 1);
+        const Wert teiler = m_nModus == 1 ? Dezimal(z.m1) : m;
+        // The combined shares from the masses too: a sum of rounded shares is off by their
+        // rounding, enough to show 100.1 % or to pass a limit the material misses.
+        if (sgn(teiler) > 0)
+            Anteile(tc, pc, op, tr, teiler, 1,
+                    {&z.anteilTc, &z.anteilPc, &z.anteilOp, &z.anteilTr, &z.c10, &z.c50});
         zeileDa = true;
         sM += m;
         sTc += tc;
@@ -169,49 +228,42 @@ void CBruchflaechigkeitModell::Berechne()
     if (zeileDa) {
         // Each share from its own mass, as the weighted modes round it: a remainder would carry
         // the others' rounding into the judged totally rounded share.
-        const auto anteil = [sM](double masse) {
-            return static_cast<int>(std::floor(masse * 100 / sM + 0.5));
-        };
-        m_strTc = std::to_string(anteil(sTc));
-        m_strPc = std::to_string(anteil(sPc));
-        m_strOp = std::to_string(anteil(sOp));
-        m_strTr = std::to_string(anteil(sTr));
-        // The combined shares from the masses too: a sum of rounded shares is off by their
-        // rounding, enough to pass a limit the material misses.
-        m_strC10 = std::to_string(anteil(sTc + sPc + sOp));
-        m_strC50 = std::to_string(anteil(sTc + sPc));
+        Anteile(sTc, sPc, sOp, sTr, sM, 0,
+                {&m_strTc, &m_strPc, &m_strOp, &m_strTr, &m_strC10, &m_strC50});
     }
 
     // Weighted masses, deviations and sums over the used rows.
-    double s1 = 0, sMxx = 0, sEin = 0, gTc = 0, gPc = 0, gOp = 0, gTr = 0;
+    Wert s1, sMxx, sEin, gTc, gPc, gOp, gTr;
     sTc = sPc = sOp = sTr = 0;
+    bool gewogen = false;
     m_bAbweichung = false;
     for (int r = 0; r < m_nZeilen; ++r) {
         Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
-        const double m1 = LeseZahl(z.m1), tc = LeseZahl(z.tc), pc = LeseZahl(z.pc),
-                     op = LeseZahl(z.op), tr = LeseZahl(z.tr);
+        const Wert m1 = Dezimal(z.m1), tc = Dezimal(z.tc), pc = Dezimal(z.pc), op = Dezimal(z.op),
+                   tr = Dezimal(z.tr);
         s1 += m1;
         sTc += tc;
         sPc += pc;
         sOp += op;
         sTr += tr;
-        sEin += LeseZahl(z.einwaage);
-        const double mx = tc + pc + op + tr;
-        z.mxx = Text1WennNichtNull(mx);
+        sEin += Dezimal(z.einwaage);
+        const Wert mx = tc + pc + op + tr;
+        z.mxx = TextWennNichtNull(mx, 1);
         sMxx += mx;
-        const double d = m_nModus == 1 ? m1 : mx;
-        if (d > 0.00001) {
+        const Wert d = m_nModus == 1 ? m1 : mx;
+        if (sgn(d) > 0) {
             gTc += tc * m1 / d;
             gPc += pc * m1 / d;
             gOp += op * m1 / d;
             gTr += tr * m1 / d;
+            gewogen = gewogen || sgn(mx) != 0;
         }
         const std::string &basisText = m_nModus == 1 ? z.m1 : z.einwaage;
-        const double basis = LeseZahl(basisText);
-        if (!z.mxx.empty() && basis > 0.00001) {
-            const double abw = (1 - mx / basis) * 100;
-            z.abweichung = FormatiereZahl(abw, m_nModus == 1 ? 1 : 2);
-            z.abweichungRot = abw < -0.001 || abw > 1;
+        const Wert basis = Dezimal(basisText);
+        if (!z.mxx.empty() && sgn(basis) > 0) {
+            const Wert abw = (basis - mx) * 100 / basis;
+            z.abweichung = Text(abw, m_nModus == 1 ? 1 : 2);
+            z.abweichungRot = abw < Wert(-1, 1000) || abw > 1;
         } else if (z.mxx.empty() && Da(basisText) && !Da(z.tc) && !Da(z.pc) && !Da(z.op) &&
                    !Da(z.tr)) {
             // Weighed but not sorted: as good as nothing found.
@@ -219,32 +271,21 @@ void CBruchflaechigkeitModell::Berechne()
         }
         m_bAbweichung = m_bAbweichung || z.abweichungRot;
     }
-    m_strSummeM1 = Text1WennNichtNull(s1);
-    m_strSummeTc = Text1WennNichtNull(sTc);
-    m_strSummePc = Text1WennNichtNull(sPc);
-    m_strSummeOp = Text1WennNichtNull(sOp);
-    m_strSummeTr = Text1WennNichtNull(sTr);
-    m_strSummeMxx = Text1WennNichtNull(sMxx);
-    m_strSummeEinwaage = Text1WennNichtNull(sEin);
+    m_strSummeM1 = TextWennNichtNull(s1, 1);
+    m_strSummeTc = TextWennNichtNull(sTc, 1);
+    m_strSummePc = TextWennNichtNull(sPc, 1);
+    m_strSummeOp = TextWennNichtNull(sOp, 1);
+    m_strSummeTr = TextWennNichtNull(sTr, 1);
+    m_strSummeMxx = TextWennNichtNull(sMxx, 1);
+    m_strSummeEinwaage = TextWennNichtNull(sEin, 1);
 
     if (m_nModus != 0) {
         for (std::string *s : {&m_strTc, &m_strPc, &m_strOp, &m_strTr, &m_strC10, &m_strC50})
             s->clear();
-        if (s1 > 0.00001) {
-            std::string tc, pc, op, tr;
-            SetZahlWennPositiv(gTc * 100 / s1, 0, tc);
-            SetZahlWennPositiv(gPc * 100 / s1, 0, pc);
-            SetZahlWennPositiv(gOp * 100 / s1, 0, op);
-            SetZahlWennPositiv(gTr * 100 / s1, 0, tr);
-            m_strTc = tc;
-            m_strPc = pc;
-            m_strOp = op;
-            m_strTr = tr;
-            if (!tc.empty() || !pc.empty() || !op.empty()) {
-                m_strC10 = FormatiereZahl((gTc + gPc + gOp) * 100 / s1, 0);
-                m_strC50 = FormatiereZahl((gTc + gPc) * 100 / s1, 0);
-            }
-        }
+        // A sample without a grain of a class is a result of 0 %, judged like any other.
+        if (sgn(s1) > 0 && gewogen)
+            Anteile(gTc, gPc, gOp, gTr, s1, 0,
+                    {&m_strTc, &m_strPc, &m_strOp, &m_strTr, &m_strC10, &m_strC50});
     }
 
     const std::array<const std::string *, kUrteile> werte = {&m_strC50, &m_strTc, &m_strPc,

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build ccache g++ pkg-config
-  qt6-base-dev libgl-dev libpugixml-dev
+  qt6-base-dev libgl-dev libpugixml-dev libgmp-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   fonts-liberation poppler-utils locales
   qt6-translations-l10n

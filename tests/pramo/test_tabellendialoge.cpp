@@ -636,6 +636,155 @@ TEST(Tabellendialoge, BruchGebrocheneAnteileWieGewogen)
     }
 }
 
+// Every value as a hand calculation of the entered masses gives it, in every mode: an exact half
+// goes up (79.5 % meets ">= 80", 1.5 % misses "<= 1"); a row's combined shares come from its
+// masses; a share above 100 % is no result; a sample without a crushed grain is judged at 0 %.
+// Worked by hand: e.g. 429.3 of 540 g is 79.5 %; (208 + 11) * 800 / 300 + 172 * 800 / 200 =
+// 1272 of 1600 g is 79.5 %.
+TEST(Tabellendialoge, BruchWieVonHandGerechnet)
+{
+    struct Zeile
+    {
+        const char *tc, *pc, *op, *tr, *m1, *einwaage;
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<const char *> modi;
+        std::vector<Zeile> zeilen;
+        std::array<const char *, 6> gesamt; // Mtc, Mpc, Mop, Mtr, C 10-100, C > 50
+        std::vector<const char *> zeileC50;
+        char urteilC50, urteilTr;
+        const char *status;
+    } faelle[] = {
+        {"C > 50 79.5 %",
+         {"0", "1", "2"},
+         {{"184.6", "244.7", "99.7", "11.0", "540", "540"}},
+         {"34", "45", "18", "2", "98", "80"},
+         {"79.5"},
+         '1',
+         '2',
+         "9"},
+        {"Mtr 1.5 %",
+         {"0", "1", "2"},
+         {{"241.3", "188.4", "62.8", "7.5", "500", "500"}},
+         {"48", "38", "13", "2", "99", "86"},
+         {"85.9"},
+         '1',
+         '2',
+         "9"},
+        {"C > 50 85.5 %",
+         {"0", "1", "2"},
+         {{"301.4", "348.4", "105.2", "5.0", "760", "760"}},
+         {"40", "46", "14", "1", "99", "86"},
+         {"85.5"},
+         '1',
+         '1',
+         "8"},
+        {"two rows, 79.5 % in all",
+         {"0"},
+         {{"275.3", "37.8", "11.1", "75.8", "", ""}, {"47.1", "37.3", "9.6", "6.0", "", ""}},
+         {"64", "15", "4", "16", "84", "80"},
+         {"78.3", "84.4"},
+         '1',
+         '2',
+         "9"},
+        {"two rows weighted, 79.5 % in all",
+         {"2"},
+         {{"208", "11", "55", "26", "800", "300"}, {"172", "0", "8", "20", "800", "200"}},
+         {"78", "2", "11", "9", "91", "80"},
+         {"73.0", "86.0"},
+         '1',
+         '2',
+         "9"},
+        {"each class share rounded up",
+         {"0", "2"},
+         {{"667", "1333", "0", "0", "2000", "2000"}},
+         {"33", "67", "0", "0", "100", "100"},
+         {"100.0"},
+         '1',
+         '1',
+         "8"},
+        {"more crushed than weighed",
+         {"1"},
+         {{"600", "500", "0", "0", "1000", ""}},
+         {"", "", "", "", "", ""},
+         {""},
+         '0',
+         '0',
+         "0"},
+        {"not a crushed grain",
+         {"0", "1", "2"},
+         {{"0", "0", "0", "1000", "1000", "1000"}},
+         {"0", "0", "0", "100", "0", "0"},
+         {"0.0"},
+         '2',
+         '2',
+         "9"},
+    };
+    for (const auto &f : faelle) {
+        for (const char *modus : f.modi) {
+            SCOPED_TRACE(std::string(f.name) + ", mode " + modus);
+            CVersuch v = BruchFixture(modus, "[VA_BRUCH|80_GE|1_LE||4/8\u00BF8/16|||]");
+            const bool mitM1 = modus[0] != '0';
+            EXPECT_EQ(
+                OeffneBruch(
+                    v,
+                    [&](CPruefmethodeDlg &d) {
+                        for (std::size_t r = 0; r < f.zeilen.size(); ++r) {
+                            const Zeile &z = f.zeilen[r];
+                            const int i = static_cast<int>(r);
+                            Massen(d, i, z.tc, z.pc, z.op, z.tr, mitM1 ? z.m1 : nullptr);
+                            if (modus[0] == '2')
+                                d.type(B::IdEinwaage(i), z.einwaage);
+                            EXPECT_EQ(d.text(B::IdC50(i)), f.zeileC50[r]) << r;
+                        }
+                        const int ids[] = {B::IDC_TC, B::IDC_PC,  B::IDC_OP,
+                                           B::IDC_TR, B::IDC_C10, B::IDC_C50};
+                        for (std::size_t i = 0; i < 6; ++i)
+                            EXPECT_EQ(d.text(ids[i]), f.gesamt[i]) << i;
+                        const QColor farbe =
+                            d.controlAs<CLabel>(B::IDC_ERF_C50)->palette().color(QPalette::Window);
+                        EXPECT_EQ(farbe == QColor(0, 255, 0), f.urteilC50 == '1');
+                        EXPECT_EQ(farbe == QColor(255, 0, 0), f.urteilC50 == '2');
+                        d.press(pf::IdOk);
+                    }),
+                f.status);
+            EXPECT_EQ(v.GetFeldTeil(20, 33), f.gesamt[0]);
+            EXPECT_EQ(v.GetFeldTeil(20, 31), f.gesamt[3]);
+            EXPECT_EQ(v.GetFeldTeil(20, 36), f.gesamt[4]);
+            EXPECT_EQ(v.GetFeldTeil(20, 34), f.gesamt[5]);
+            EXPECT_EQ(v.GetFeldTeil(20, 7), std::string(1, f.urteilC50));
+            EXPECT_EQ(v.GetFeldTeil(20, 3), std::string(1, f.urteilTr));
+            for (std::size_t r = 0; r < f.zeilen.size(); ++r)
+                EXPECT_EQ(
+                    CStringTool(v.GetFeldTeil(20, 20 + static_cast<int>(r))).GetField('@', 10),
+                    f.zeileC50[r])
+                    << r;
+            EXPECT_EQ(CStringTool(v.GetFeldTeil(10, 13)).GetField('@', 0),
+                      std::string(f.gesamt[5]) + (f.urteilC50 == '2' ? "_*" : ""));
+        }
+    }
+
+    // A row share and a deviation at an exact half or limit.
+    CVersuch v = BruchFixture("2", "[VA_BRUCH|80_GE|1_LE||4/8|||]");
+    OeffneBruch(v, [&](CPruefmethodeDlg &d) {
+        Massen(d, 0, "24.7", "100", "50", "25.3", "200");
+        d.type(B::IdEinwaage(0), "200");
+        EXPECT_EQ(d.text(B::IdAnteilTc(0)), "12.4");
+        EXPECT_EQ(d.text(B::IdAnteilTr(0)), "12.7");
+        EXPECT_EQ(d.text(B::IdC10(0)), "87.4");
+        EXPECT_EQ(d.text(B::IdC50(0)), "62.4");
+        EXPECT_EQ(d.text(B::IDC_TR), "13");
+        // 990 g of 1000 g found: 1 %, not above it.
+        Massen(d, 0, "500", "300", "150", "40", "1000");
+        d.type(B::IdEinwaage(0), "1000");
+        EXPECT_EQ(d.text(B::IdAbweichung(0)), "1.00");
+        EXPECT_FALSE(d.controlShown(B::IDC_UEBERSCHREITUNG));
+        d.press(pf::IdCancel);
+    });
+}
+
 TEST(Tabellendialoge, BruchEineUndMehrereKornklassen)
 {
     // Mode 2: weighted by M1.
