@@ -96,12 +96,19 @@ bool istArchivDes(const std::filesystem::path &datenOrdner, const std::filesyste
 // folder that moved away.
 std::filesystem::path datenordnerDes(const std::filesystem::path &p)
 {
-    const std::filesystem::path w = wirklich(p);
-    std::error_code ec;
-    if (w.filename() != kArchiv ||
-        !std::filesystem::is_regular_file(w.parent_path() / "data.db", ec))
-        return {};
-    return w.parent_path();
+    // As named (the parent as the system reaches it: an "archiv" that is itself a link stays
+    // that data folder's archive) and as the system reaches it.
+    const std::filesystem::path q = p.has_filename() ? p : p.parent_path();
+    const std::filesystem::path name = q.filename();
+    const bool benannt = !name.empty() && name != "." && name != "..";
+    for (const std::filesystem::path &w :
+         {wirklich(p), benannt ? wirklich(q.parent_path()) / name : std::filesystem::path()}) {
+        std::error_code ec;
+        if (w.filename() == kArchiv &&
+            std::filesystem::is_regular_file(w.parent_path() / "data.db", ec))
+            return w.parent_path();
+    }
+    return {};
 }
 
 // The data folder whose "archiv" a folder is, when that is another one than this.

@@ -183,19 +183,20 @@ std::optional<CSiebAngebot> FindeSiebAngebot(std::string_view bytes,
     const std::string id = datei.GetFeldTeil(0, 0);
     if (id.empty())
         return std::nullopt;
-    const auto it = std::find_if(versuche.begin(), versuche.end(), [&](const CVersuch *v) {
-        return v && pf::cp1252ToUtf8(pf::utf8ToCp1252(v->GetFeldTeil(0, 0))) == id;
-    });
-    if (it == versuche.end())
-        return std::nullopt;
-    datei = **it;
-    if (LeseSiebTmpDaten(bytes, datei) != SiebTmpLesen::Ok)
-        return std::nullopt;
-    // A verdict of another material would join the test's as it stands, taken or not.
-    const CVersuch test = WieUebergeben(**it);
-    if (!GleichesMaterial(datei, test) || GleicheSiebung(datei, test))
-        return std::nullopt;
-    return CSiebAngebot{*it, MitSiebung(**it, datei), std::string(bytes)};
+    // Several tests may hold the id as the file does: the one whose number it holds too.
+    for (const CVersuch *v : versuche) {
+        if (!v || pf::cp1252ToUtf8(pf::utf8ToCp1252(v->GetFeldTeil(0, 0))) != id)
+            continue;
+        datei = *v;
+        if (LeseSiebTmpDaten(bytes, datei) != SiebTmpLesen::Ok)
+            continue;
+        // A verdict of another material would join the test's as it stands, taken or not.
+        const CVersuch test = WieUebergeben(*v);
+        if (!GleichesMaterial(datei, test) || GleicheSiebung(datei, test))
+            return std::nullopt;
+        return CSiebAngebot{v, MitSiebung(*v, datei), std::string(bytes)};
+    }
+    return std::nullopt;
 }
 
 std::optional<CSiebAngebot> LeseSiebAngebot(const std::filesystem::path &datei,

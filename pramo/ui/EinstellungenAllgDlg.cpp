@@ -2,6 +2,7 @@
 
 #include "Datenpfad.h"
 #include "LangFile.h"
+#include "StringTool.h"
 #include "platform/CommonDialogs.h"
 #include "platform/ControlsLayout.h"
 #include "platform/MessageBox.h"
@@ -129,6 +130,9 @@ bool CEinstellungenAllgDlg::OnInitDialog()
 
 bool CEinstellungenAllgDlg::exchange(bool save)
 {
+    // pramo.ini keeps no blanks around a value: the field is judged and stored as it will read.
+    if (save)
+        setText(IDC_ARCHIVORDNER, Trim(text(IDC_ARCHIVORDNER)));
     if (save && !PruefeArchivWahl(text(IDC_ARCHIVORDNER))) {
         setText(IDC_ARCHIVORDNER, m_einstellungen.m_strArchivOrdner);
         return false;

@@ -190,6 +190,47 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
                                                       (original / "archiv").string()));
 }
 
+// Another data folder's "archiv" is its archive whatever it is on the disk: here a link to a
+// share, as a laboratory keeps its archive on a server, with the share mounted or not. Chosen it
+// is refused; stored by an earlier run, it is read as the own archive.
+TEST_F(AppTest, AnotherDataFoldersArchivThatIsALinkToAShare)
+{
+    pmtest::writeBytes(programm() / "datapfad.dat", daten().string());
+    pmtest::writeBytes(daten() / "data.db", "[VERSION=3001]\r\n");
+    const fs::path eigenes = daten() / "archiv";
+    const fs::path original = m_tmp / "original";
+    fs::create_directories(original);
+    pmtest::writeBytes(original / "data.db", "[VERSION=3001]\r\n");
+    const fs::path freigabe = m_tmp / "nas" / "ablage";
+    fs::create_directory_symlink(freigabe, original / "archiv");
+    struct Fall
+    {
+        const char *name;
+        bool eingehaengt;
+    };
+    for (const Fall f : {Fall{"the share not mounted", false}, Fall{"the share mounted", true}}) {
+        SCOPED_TRACE(f.name);
+        if (f.eingehaengt)
+            fs::create_directories(freigabe);
+        for (const std::string &ordner :
+             {(original / "archiv").string(), std::string("../original/archiv")}) {
+            std::string meldung;
+            EXPECT_FALSE(CAppEinstellungen::ArchivWahlMoeglich(daten().string(), ordner,
+                                                               eigenes.string(), &meldung))
+                << ordner;
+            EXPECT_NE(meldung.find("des Datenordners\n[" + original.string() + "]."),
+                      std::string::npos)
+                << ordner << ": " << meldung;
+
+            pmtest::writeBytes(ini(), "[Archivierung]\r\nOrdner=" + ordner + "\r\n");
+            CAppEinstellungen e;
+            ASSERT_TRUE(e.Init());
+            EXPECT_EQ(e.GetArchivOrdner(), eigenes.string()) << ordner;
+            EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), "archiv") << ordner;
+        }
+    }
+}
+
 // Only the data folder's own archive is ever created; a folder chosen elsewhere that is missing
 // is told with its path, and nothing is made in its place.
 TEST_F(AppTest, OnlyTheOwnArchiveFolderIsCreated)

@@ -479,6 +479,83 @@ TEST_F(ArchivAnsicht, ArchivordnerInJederSchreibweise)
         << boxen.boxes()[0].text;
 }
 
+// pramo.ini keeps no blanks around a value. A folder typed with blanks around it is judged as
+// the file will give it back: another data folder's "archiv" is refused, only blanks are the
+// own archive; the dialog, pramo.ini and the archive commands agree now and after the next start.
+TEST_F(ArchivAnsicht, ArchivordnerMitLeerzeichenDrumherum)
+{
+    LegeMonateAn();
+    const fs::path kopie = m_tmp / "share" / "pramo-daten";
+    fs::create_directories(kopie / "archiv");
+    pmtest::writeBytes(kopie / "data.db", "[VERSION=3001]\r\n");
+    auto ansicht = Ansicht();
+    using D = CEinstellungenAllgDlg;
+    const struct
+    {
+        const char *name;
+        std::string getippt;
+        bool abgelehnt;
+    } faelle[] = {
+        {"another's, a blank behind", (kopie / "archiv").string() + " ", true},
+        {"another's, a blank in front", " " + (kopie / "archiv").string(), true},
+        {"another's, relative, a tab behind", "../share/pramo-daten/archiv\t", true},
+        {"only blanks", "   ", false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        GetProfil().WriteProfileString("Archivierung", "Ordner", "archiv");
+        m_einst.Laden();
+        pf::MessageScript boxen;
+        {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                auto &d = w.as<D>();
+                d.setText(D::IDC_ARCHIVORDNER, f.getippt);
+                d.press(pf::IdOk);
+                if (!d.hasEnded())
+                    d.press(pf::IdCancel);
+            });
+            ansicht->OnBefehl(9011);
+        }
+        EXPECT_EQ(boxen.boxes().size(), f.abgelehnt ? 1u : 0u);
+        EXPECT_EQ(m_einst.GetArchivOrdner(), archiv().string());
+        m_einst.Laden();
+        EXPECT_EQ(m_einst.GetArchivOrdner(), archiv().string());
+        EXPECT_EQ(GetProfil().GetProfileString("Archivierung", "Ordner"), "archiv");
+    }
+}
+
+// A folder chosen while nothing lay beside it, on a share that holds a data folder by now: the
+// general settings show the folder the archive commands use, and their OK keeps it.
+TEST_F(ArchivAnsicht, DerGezeigteArchivordnerIstDerBenutzte)
+{
+    LegeMonateAn();
+    const fs::path gewaehlt = m_tmp / "nas" / "archiv";
+    fs::create_directories(gewaehlt);
+    GetProfil().WriteProfileString("Archivierung", "Ordner", gewaehlt.string());
+    m_einst.Laden();
+    pmtest::writeBytes(gewaehlt.parent_path() / "data.db", "[VERSION=3001]\r\n");
+    auto ansicht = Ansicht();
+    using D = CEinstellungenAllgDlg;
+    pf::MessageScript boxen;
+    std::string gezeigt;
+    const std::string benutzt = m_einst.GetArchivOrdner();
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            gezeigt = w.as<D>().text(D::IDC_ARCHIVORDNER);
+            w.press(pf::IdOk);
+        });
+        ansicht->OnBefehl(9011);
+    }
+    EXPECT_TRUE(boxen.boxes().empty());
+    EXPECT_EQ(gezeigt, benutzt);
+    EXPECT_EQ(m_einst.GetArchivOrdner(), gezeigt);
+    {
+        pf::ModalDriverScope treiber(Monate({"202403"}));
+        ansicht->OnBefehl(9101);
+    }
+    EXPECT_TRUE(fs::exists(fs::path(gezeigt) / "arch_202403.xml"));
+}
+
 TEST_F(ArchivAnsicht, ArchivfehlerBehaeltZeilen)
 {
     LegeMonateAn();

@@ -955,6 +955,65 @@ TEST_F(SiebTest, AHandedOverTestIsOnDiskBeforeGrado1GetsIt)
     pf::setInstanceLockFolder({});
 }
 
+// Tests imported with ids that differ only in characters code page 1252 lacks, or duplicated
+// within one second, hold one id. Handed over, each goes to disk first; grado1's sieving, saved
+// while pramo went without its close, is offered at the next start for the test it belongs to,
+// wherever that test stands in the list.
+TEST_F(SiebTest, ASievingIsOfferedForItsTestAmongTestsOfOneId)
+{
+    ASSERT_TRUE(Ansicht().SpeichereDaten());
+    const std::string db = pmtest::readBytes(daten() / "data.db");
+    const std::string nrA = Zeile(Ansicht(), 0).GetFeldTeil(1, 0);
+    const std::string nrB = Zeile(Ansicht(), 1).GetFeldTeil(1, 0);
+    BereiteStartsVor();
+    const struct
+    {
+        const char *name;
+        std::string idA, idB;
+    } ids[] = {
+        {"imported, Omega and Psi", "7-12-\u03a9", "7-12-\u03a8"},
+        {"duplicated within one second", "7-12-240101120000", "7-12-240101120000"},
+    };
+    for (const auto &i : ids)
+        for (const std::string &nr : {nrA, nrB}) {
+            SCOPED_TRACE(std::string(i.name) + ", handed over: " + nr);
+            pmtest::writeBytes(daten() / "data.db", db);
+            fs::remove(SiebTmp());
+            {
+                pf::MessageScript boxen;
+                StartLauf lauf(m_einst);
+                ASSERT_TRUE(lauf.StarteHauptprogramm({}));
+                Zeile(lauf.Ansicht(), lauf.ZeileVon(nrA)).SetFeldTeil(0, 0, i.idA);
+                Zeile(lauf.Ansicht(), lauf.ZeileVon(nrB)).SetFeldTeil(0, 0, i.idB);
+                const int zeile = lauf.ZeileVon(nr);
+                Waehle(lauf.Ansicht(), {zeile}, zeile);
+                lauf.m_frame->OnBefehl(9211);
+                ASSERT_TRUE(lauf.m_bKornsummenlinieAktiv);
+                pmtest::writeBytes(SiebTmp(), Grado1Datei(Gesiebt(*lauf.m_pSiebVersuch)));
+                pmtest::writeBytes(Bin("ende"), "");
+                const CSiebuebergabe &u = lauf.m_siebuebergabe;
+                EXPECT_TRUE(waitFor([&] { return !u.IsAktiv() && !u.LaeuftNoch(); }));
+                EXPECT_TRUE(boxen.boxes().empty());
+            }
+            pf::releaseInstanceLocks();
+
+            pf::MessageScript boxen({pf::Answer::Yes});
+            {
+                StartLauf lauf(m_einst);
+                ASSERT_TRUE(lauf.StarteHauptprogramm({}));
+                EXPECT_EQ(boxen.boxes().size(), 1u);
+                if (!boxen.boxes().empty()) {
+                    EXPECT_NE(
+                        boxen.boxes()[0].text.find("Siebung der Prüfung " + nr + " gespeichert"),
+                        std::string::npos);
+                }
+                EXPECT_EQ(Zeile(lauf.Ansicht(), lauf.ZeileVon(nr)).GetFeldTeil(3, 11), "2500.0");
+            }
+            pf::releaseInstanceLocks();
+        }
+    pf::setInstanceLockFolder({});
+}
+
 TEST_F(SiebTest, FailuresOfTheFileAndTheStart)
 {
     CVersuch &v = Zeile(Ansicht(), 1);
