@@ -104,6 +104,16 @@ bool Da(const std::string &s)
     return !Trim(s).empty();
 }
 
+// An entered mass that no weighing gives: one too large to read ("inf"), no number ("nan"), or
+// below 0.
+bool Unmoeglich(const std::string &s)
+{
+    if (!Da(s))
+        return false;
+    const double x = LeseZahl(s);
+    return !std::isfinite(x) || sgn(Dezimal(s)) < 0;
+}
+
 } // namespace
 
 void CBruchflaechigkeitModell::Lade(const std::string &feld20, const std::string &eintrag,
@@ -200,10 +210,20 @@ void CBruchflaechigkeitModell::Berechne()
     for (std::string *s : {&m_strTc, &m_strPc, &m_strOp, &m_strTr, &m_strC10, &m_strC50})
         s->clear();
 
+    // One impossible weighing in a used row: no share of the sample is a result.
+    bool unmoeglich = false;
+    for (int r = 0; r < m_nZeilen; ++r) {
+        const Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
+        for (const std::string *s : {&z.tc, &z.pc, &z.op, &z.tr})
+            unmoeglich = unmoeglich || Unmoeglich(*s);
+        // Mode 0 weighs no M1.
+        unmoeglich = unmoeglich || (m_nModus != 0 && Unmoeglich(z.m1));
+    }
+
     // Shares per row; in mode 0 also the overall shares.
     Wert sM, sTc, sPc, sOp, sTr;
     bool zeileDa = false;
-    for (int r = 0; r < m_nZeilen; ++r) {
+    for (int r = 0; r < m_nZeilen && !unmoeglich; ++r) {
         Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
         if (!Da(z.tc) || !Da(z.pc) || !Da(z.op) || !Da(z.tr))
             continue;
@@ -235,7 +255,8 @@ void CBruchflaechigkeitModell::Berechne()
     // Weighted masses, deviations and sums over the used rows.
     Wert s1, sMxx, sEin, gTc, gPc, gOp, gTr;
     sTc = sPc = sOp = sTr = 0;
-    bool gewogen = false;
+    // The classes entered in a row that has both a weight and a class mass.
+    std::array<bool, 4> klasseGewogen{};
     m_bAbweichung = false;
     for (int r = 0; r < m_nZeilen; ++r) {
         Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
@@ -256,7 +277,11 @@ void CBruchflaechigkeitModell::Berechne()
             gPc += pc * m1 / d;
             gOp += op * m1 / d;
             gTr += tr * m1 / d;
-            gewogen = gewogen || sgn(mx) != 0;
+            if (sgn(mx) > 0 && sgn(m1) > 0) {
+                const std::array<const std::string *, 4> klassen = {&z.tc, &z.pc, &z.op, &z.tr};
+                for (std::size_t k = 0; k < 4; ++k)
+                    klasseGewogen[k] = klasseGewogen[k] || Da(*klassen[k]);
+            }
         }
         const std::string &basisText = m_nModus == 1 ? z.m1 : z.einwaage;
         const Wert basis = Dezimal(basisText);
@@ -283,9 +308,16 @@ void CBruchflaechigkeitModell::Berechne()
         for (std::string *s : {&m_strTc, &m_strPc, &m_strOp, &m_strTr, &m_strC10, &m_strC50})
             s->clear();
         // A sample without a grain of a class is a result of 0 %, judged like any other.
-        if (sgn(s1) > 0 && gewogen)
+        const bool gewogen = std::ranges::any_of(klasseGewogen, [](bool k) { return k; });
+        if (sgn(s1) > 0 && gewogen && !unmoeglich) {
             Anteile(gTc, gPc, gOp, gTr, s1, 0,
                     {&m_strTc, &m_strPc, &m_strOp, &m_strTr, &m_strC10, &m_strC50});
+            // A class never entered is not weighed at 0 %.
+            const std::array<std::string *, 4> klassen = {&m_strTc, &m_strPc, &m_strOp, &m_strTr};
+            for (std::size_t k = 0; k < 4; ++k)
+                if (!klasseGewogen[k])
+                    klassen[k]->clear();
+        }
     }
 
     const std::array<const std::string *, kUrteile> werte = {&m_strC50, &m_strTc, &m_strPc,

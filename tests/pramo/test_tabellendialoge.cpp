@@ -1525,3 +1525,285 @@ TEST_F(TabellendialogeHandler, EachDialogThroughItsHandler)
         }
     }
 }
+
+namespace {
+// A stored row of field 20 as a record holds it (parts 15, 14, 13, 12, 16, 17 field r).
+struct BruchZeile
+{
+    std::string tc, pc, op, tr, m1, einwaage;
+};
+
+void SpeichereBruchZeilen(CVersuch &v, const std::vector<BruchZeile> &zeilen)
+{
+    const auto spalte = [&](std::string BruchZeile::*feld) {
+        std::string out;
+        for (const BruchZeile &z : zeilen)
+            out += z.*feld + "@";
+        return out;
+    };
+    v.SetFeldTeil(20, 15, spalte(&BruchZeile::tc));
+    v.SetFeldTeil(20, 14, spalte(&BruchZeile::pc));
+    v.SetFeldTeil(20, 13, spalte(&BruchZeile::op));
+    v.SetFeldTeil(20, 12, spalte(&BruchZeile::tr));
+    v.SetFeldTeil(20, 16, spalte(&BruchZeile::m1));
+    v.SetFeldTeil(20, 17, spalte(&BruchZeile::einwaage));
+}
+
+constexpr int kGesamtIds[] = {B::IDC_TC, B::IDC_PC, B::IDC_OP, B::IDC_TR, B::IDC_C10, B::IDC_C50};
+} // namespace
+
+// A weighing that cannot be a result gives none, in the row and overall, and nothing is judged:
+// a mass too large to read (shown "inf"), a negative class mass in one of several rows, a
+// negative M1 weighting a fraction, and an M1 whose row holds no class mass beside class masses
+// whose row holds no M1.
+TEST(Tabellendialoge, BruchKeinErgebnisAusUnmoeglicherWaegung)
+{
+    const std::string neunen(400, '9');
+    const struct
+    {
+        const char *name, *modus;
+        std::vector<BruchZeile> gespeichert;
+        const char *getippt; // typed into Mtc of row 0, or none
+    } faelle[] = {
+        {"a mass too large to read, typed", "0", {{"", "100", "0", "0", "", ""}}, neunen.c_str()},
+        {"a mass too large to read, typed, mode 1",
+         "1",
+         {{"", "100", "0", "0", "1000", ""}},
+         neunen.c_str()},
+        {"a stored mass that is no number", "2", {{"nan", "100", "0", "0", "100", "100"}}, nullptr},
+        {"a stored mass out of range", "0", {{"1e400", "100", "0", "0", "", ""}}, nullptr},
+        {"a negative mass in one of two rows",
+         "0",
+         {{"-10", "200", "0", "0", "", ""}, {"100", "0", "0", "0", "", ""}},
+         nullptr},
+        {"a negative mass in one of two rows, weighted",
+         "2",
+         {{"-10", "200", "0", "0", "190", "190"}, {"100", "0", "0", "0", "100", "100"}},
+         nullptr},
+        {"a negative M1",
+         "2",
+         {{"500", "200", "200", "100", "1000", "1000"}, {"500", "0", "0", "500", "-200", "1000"}},
+         nullptr},
+        {"M1 alone beside masses without M1",
+         "2",
+         {{"", "", "", "", "1000", ""}, {"100", "0", "0", "0", "", "100"}},
+         nullptr},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        CVersuch v = BruchFixture(f.modus, "[VA_BRUCH|80_GE|1_LE||4/8\u00BF8/16|40_GE|||]");
+        SpeichereBruchZeilen(v, f.gespeichert);
+        EXPECT_EQ(
+            OeffneBruch(
+                v,
+                [&](CPruefmethodeDlg &d) {
+                    if (f.getippt)
+                        d.type(B::kTc[0], f.getippt);
+                    std::string gezeigt;
+                    for (int id : kGesamtIds)
+                        gezeigt += d.text(id) + "|";
+                    EXPECT_EQ(gezeigt, "||||||");
+                    EXPECT_EQ(
+                        d.controlAs<CLabel>(B::IDC_ERF_C50)->palette().color(QPalette::Window),
+                        d.controlAs<CLabel>(B::IDC_ERF_OP)->palette().color(QPalette::Window));
+                    d.press(pf::IdOk);
+                }),
+            "0");
+        std::string gespeichert;
+        for (int teil = 31; teil <= 36; ++teil)
+            gespeichert += v.GetFeldTeil(20, teil) + "|";
+        EXPECT_EQ(gespeichert, "||||||");
+        EXPECT_EQ(v.GetFeldTeil(10, 13), "@@@@");
+        EXPECT_EQ(v.GetFeldTeil(20, 7), "0");
+    }
+}
+
+// A class whose mass was never entered is no share of 0 %: with only Mtc weighed, Mtr is not
+// judged against "<= 1" (the deviation of 1 % raises no warning that would tell).
+TEST(Tabellendialoge, BruchNieGewogeneKlasseWirdNichtBeurteilt)
+{
+    for (const char *modus : {"1", "2"}) {
+        SCOPED_TRACE(modus);
+        CVersuch v = BruchFixture(modus, "[VA_BRUCH||1_LE||4/8|||]");
+        EXPECT_EQ(OeffneBruch(v,
+                              [&](CPruefmethodeDlg &d) {
+                                  d.type(B::kM1[0], "1000");
+                                  d.type(B::kTc[0], "990");
+                                  if (modus[0] == '2')
+                                      d.type(B::IdEinwaage(0), "1000");
+                                  EXPECT_FALSE(d.controlShown(B::IDC_UEBERSCHREITUNG));
+                                  EXPECT_EQ(d.text(B::IDC_TR), "");
+                                  d.press(pf::IdOk);
+                              }),
+                  "0");
+        EXPECT_EQ(v.GetFeldTeil(20, 31), "");
+        EXPECT_EQ(v.GetFeldTeil(20, 3), "0");
+    }
+}
+
+// Ten fractions with masses whose shares have large denominators, against a hand calculation
+// with exact fractions: every row share, MXX, deviation and its colour, every sum and the
+// overall shares, as shown and as stored.
+TEST(Tabellendialoge, BruchZehnFraktionenWieVonHandGerechnet)
+{
+    const std::vector<BruchZeile> zeilen = {
+        {"197.4", "141.4", "11.6", "19.9", "707.9", "370"},
+        {"337.9", "43.4", "36.0", "1.6", "721.7", "417"},
+        {"195.9", "69.2", "41.7", "25.0", "749.8", "335"},
+        {"295.1", "111.3", "37.7", "8.7", "763.3", "455"},
+        {"314.2", "109.8", "42.9", "1.7", "791.1", "466"},
+        {"342.1", "38.7", "20.4", "2.5", "889.4", "404"},
+        {"394.4", "109.3", "41.5", "22.8", "917.6", "571"},
+        {"336.3", "121.0", "11.8", "19.7", "959.1", "484"},
+        {"302.7", "74.4", "18.2", "23.3", "973.4", "418"},
+        {"258.0", "147.5", "22.9", "28.3", "1043.9", "456"},
+    };
+    // Mtc, Mpc, Mop, Mtr, C 10-100, C > 50 of each row (the same in modes 0 and 2).
+    const std::array<std::array<const char *, 6>, 10> anteile = {{
+        {"53.3", "38.2", "3.1", "5.4", "94.6", "91.5"},
+        {"80.7", "10.4", "8.6", "0.4", "99.6", "91.0"},
+        {"59.0", "20.9", "12.6", "7.5", "92.5", "79.9"},
+        {"65.2", "24.6", "8.3", "1.9", "98.1", "89.8"},
+        {"67.1", "23.4", "9.2", "0.4", "99.6", "90.5"},
+        {"84.7", "9.6", "5.1", "0.6", "99.4", "94.3"},
+        {"69.4", "19.2", "7.3", "4.0", "96.0", "88.7"},
+        {"68.8", "24.8", "2.4", "4.0", "96.0", "93.6"},
+        {"72.3", "17.8", "4.3", "5.6", "94.4", "90.1"},
+        {"56.5", "32.3", "5.0", "6.2", "93.8", "88.8"},
+    }};
+    const char *mxx[] = {"370.3", "418.9", "331.8", "452.8", "468.6",
+                         "403.7", "568.0", "488.8", "418.6", "456.7"};
+    const char *abweichung[] = {"-0.08", "-0.46", "0.96",  "0.48",  "-0.56",
+                                "0.07",  "0.53",  "-0.99", "-0.14", "-0.15"};
+    const bool rot[] = {true, true, false, false, true, false, false, true, true, true};
+    std::string fraktionen;
+    for (int r = 0; r < 10; ++r)
+        fraktionen += (r ? "\u00BF" : "") + std::to_string(r) + "/" + std::to_string(r + 1);
+    const struct
+    {
+        const char *modus;
+        std::array<const char *, 6> gesamt;
+        const char *status;
+    } faelle[] = {
+        // exact: 67.93, 22.06, 6.50, 3.506, 96.49, 89.991
+        {"0", {"68", "22", "7", "4", "96", "90"}, "8"},
+        // exact: 67.80, 22.12, 6.39, 3.69, 96.31, 89.92
+        {"2", {"68", "22", "6", "4", "96", "90"}, "8"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.modus);
+        CVersuch v = BruchFixture(f.modus, "[VA_BRUCH|90_GE|4_LE||" + fraktionen + "|||]");
+        const bool gewichtet = f.modus[0] == '2';
+        EXPECT_EQ(
+            OeffneBruch(
+                v,
+                [&](CPruefmethodeDlg &d) {
+                    for (int r = 0; r < 10; ++r) {
+                        const BruchZeile &z = zeilen[static_cast<std::size_t>(r)];
+                        Massen(d, r, z.tc.c_str(), z.pc.c_str(), z.op.c_str(), z.tr.c_str(),
+                               gewichtet ? z.m1.c_str() : nullptr);
+                        if (gewichtet)
+                            d.type(B::IdEinwaage(r), z.einwaage);
+                    }
+                    for (int r = 0; r < 10; ++r) {
+                        SCOPED_TRACE(r);
+                        const auto &a = anteile[static_cast<std::size_t>(r)];
+                        const int ids[] = {B::IdAnteilTc(r), B::IdAnteilPc(r), B::IdAnteilOp(r),
+                                           B::IdAnteilTr(r), B::IdC10(r),      B::IdC50(r)};
+                        for (std::size_t i = 0; i < 6; ++i)
+                            EXPECT_EQ(d.text(ids[i]), a[i]) << i;
+                        EXPECT_EQ(d.text(B::IdMxx(r)), mxx[r]);
+                        if (gewichtet) {
+                            EXPECT_EQ(d.text(B::IdAbweichung(r)), abweichung[r]);
+                            EXPECT_EQ(
+                                d.control(B::IdAbweichung(r))->palette().color(QPalette::Base) ==
+                                    QColor(255, 0, 0),
+                                rot[r]);
+                        }
+                    }
+                    for (std::size_t i = 0; i < 6; ++i)
+                        EXPECT_EQ(d.text(kGesamtIds[i]), f.gesamt[i]) << i;
+                    EXPECT_EQ(d.text(B::IDC_S_TC), "2974.0");
+                    EXPECT_EQ(d.text(B::IDC_S_PC), "966.0");
+                    EXPECT_EQ(d.text(B::IDC_S_OP), "284.7");
+                    EXPECT_EQ(d.text(B::IDC_S_TR), "153.5");
+                    EXPECT_EQ(d.text(B::IDC_S_MXX), "4378.2");
+                    if (gewichtet) {
+                        EXPECT_EQ(d.text(B::IDC_S_M1), "8517.2");
+                        EXPECT_EQ(d.text(B::IDC_S_EINWAAGE), "4376.0");
+                        EXPECT_TRUE(d.controlShown(B::IDC_UEBERSCHREITUNG));
+                    }
+                    d.press(pf::IdOk);
+                }),
+            f.status);
+        for (int r = 0; r < 10; ++r) {
+            SCOPED_TRACE(r);
+            const CStringTool teil(v.GetFeldTeil(20, 20 + r));
+            const auto &a = anteile[static_cast<std::size_t>(r)];
+            EXPECT_EQ(teil.GetField('@', 0), mxx[r]);
+            EXPECT_EQ(teil.GetField('@', 8), a[0]);
+            EXPECT_EQ(teil.GetField('@', 6), a[1]);
+            EXPECT_EQ(teil.GetField('@', 4), a[2]);
+            EXPECT_EQ(teil.GetField('@', 2), a[3]);
+            EXPECT_EQ(teil.GetField('@', 9), a[4]);
+            EXPECT_EQ(teil.GetField('@', 10), a[5]);
+            EXPECT_EQ(teil.GetField('@', 12), gewichtet ? abweichung[r] : "");
+        }
+        EXPECT_EQ(v.GetFeldTeil(20, 33), f.gesamt[0]);
+        EXPECT_EQ(v.GetFeldTeil(20, 32), f.gesamt[1]);
+        EXPECT_EQ(v.GetFeldTeil(20, 35), f.gesamt[2]);
+        EXPECT_EQ(v.GetFeldTeil(20, 31), f.gesamt[3]);
+        EXPECT_EQ(v.GetFeldTeil(20, 36), f.gesamt[4]);
+        EXPECT_EQ(v.GetFeldTeil(20, 34), f.gesamt[5]);
+        EXPECT_EQ(v.GetFeldTeil(20, 37), "4378.2");
+        EXPECT_EQ(v.GetFeldTeil(10, 13), std::string(f.gesamt[5]) + "@" + f.gesamt[3] + "@" +
+                                             f.gesamt[0] + "@" + f.gesamt[1] + "@" + f.gesamt[2]);
+    }
+}
+
+// The deviation at its limits, exactly (-0.001 and 1 are in range) and at a negative half;
+// a record stored so opens again with the same values, colours and verdicts.
+TEST(Tabellendialoge, BruchAbweichungAnDenGrenzenUndWiedergeoeffnet)
+{
+    const struct
+    {
+        const char *modus;
+        BruchZeile zeile;
+        const char *abweichung;
+        bool rot;
+    } faelle[] = {
+        {"1", {"50000", "30000", "15000", "5001", "100000", ""}, "-0.0", false},
+        {"1", {"500", "300", "150", "50.1", "1000", ""}, "-0.0", true},
+        {"1", {"500", "300", "150", "40", "1000", ""}, "1.0", false},
+        {"1", {"500", "300", "150", "39.9", "1000", ""}, "1.0", true},
+        {"1", {"200", "100", "50", "50.5", "400", ""}, "-0.1", true},
+        {"2", {"50000", "30000", "15000", "5001", "100000", "100000"}, "-0.00", false},
+        {"2", {"50000", "30000", "15000", "5001.1", "100000", "100000"}, "-0.00", true},
+        {"2", {"200", "100", "50", "50.5", "400", "400"}, "-0.13", true},
+        {"2", {"500", "300", "150", "40", "1000", "1000"}, "1.00", false},
+        {"2", {"500", "300", "150", "39.9", "1000", "1000"}, "1.01", true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::string(f.zeile.tr) + " mode " + f.modus);
+        CVersuch v = BruchFixture(f.modus, "[VA_BRUCH|80_GE|4_LE||4/8|||]");
+        const auto pruefe = [&](CPruefmethodeDlg &d) {
+            EXPECT_EQ(d.text(B::IdAbweichung(0)), f.abweichung);
+            EXPECT_EQ(d.control(B::IdAbweichung(0))->palette().color(QPalette::Base) ==
+                          QColor(255, 0, 0),
+                      f.rot);
+            EXPECT_EQ(d.controlShown(B::IDC_UEBERSCHREITUNG), f.rot);
+            d.press(pf::IdOk);
+        };
+        const std::string status = OeffneBruch(v, [&](CPruefmethodeDlg &d) {
+            const BruchZeile &z = f.zeile;
+            Massen(d, 0, z.tc.c_str(), z.pc.c_str(), z.op.c_str(), z.tr.c_str(), z.m1.c_str());
+            if (!z.einwaage.empty())
+                d.type(B::IdEinwaage(0), z.einwaage);
+            pruefe(d);
+        });
+        const std::string feld20 = v.GetFeld(20), statistik = v.GetFeldTeil(10, 13);
+        EXPECT_EQ(OeffneBruch(v, pruefe), status);
+        EXPECT_EQ(v.GetFeld(20), feld20);
+        EXPECT_EQ(v.GetFeldTeil(10, 13), statistik);
+    }
+}
