@@ -96,16 +96,19 @@ bool istArchivDes(const std::filesystem::path &datenOrdner, const std::filesyste
 // folder that moved away.
 std::filesystem::path datenordnerDes(const std::filesystem::path &p)
 {
+    namespace fs = std::filesystem;
+    // "." and empty parts at the end name the folder before them.
+    fs::path q = p;
+    while (q.has_relative_path() && (q.filename().empty() || q.filename() == "."))
+        q = q.parent_path();
     // As named (the parent as the system reaches it: an "archiv" that is itself a link stays
     // that data folder's archive) and as the system reaches it.
-    const std::filesystem::path q = p.has_filename() ? p : p.parent_path();
-    const std::filesystem::path name = q.filename();
-    const bool benannt = !name.empty() && name != "." && name != "..";
-    for (const std::filesystem::path &w :
-         {wirklich(p), benannt ? wirklich(q.parent_path()) / name : std::filesystem::path()}) {
+    const fs::path name = q.filename();
+    const bool benannt = !name.empty() && name != "..";
+    for (const fs::path &w :
+         {wirklich(p), benannt ? wirklich(q.parent_path()) / name : fs::path()}) {
         std::error_code ec;
-        if (w.filename() == kArchiv &&
-            std::filesystem::is_regular_file(w.parent_path() / "data.db", ec))
+        if (w.filename() == kArchiv && fs::is_regular_file(w.parent_path() / "data.db", ec))
             return w.parent_path();
     }
     return {};
@@ -426,6 +429,17 @@ bool CAppEinstellungen::ArchivWahlMoeglich(const std::string &datenOrdner,
                                            const std::string &gewaehlt, const std::string &inKraft,
                                            std::string *meldung)
 {
+    // pramo.ini holds code page 1252: a folder named with another character would be another
+    // one after the next start.
+    if (const std::string wert = ArchivOrdnerZumSpeichern(datenOrdner, gewaehlt);
+        pf::cp1252ToUtf8(pf::utf8ToCp1252(wert)) != wert) {
+        if (meldung)
+            *meldung = Uebersetzt(7294, "Der Ordner") + "\n[" + gewaehlt + "]\n" +
+                       Uebersetzt(7297, "enthält Zeichen, die die Einstellungsdatei nicht "
+                                        "speichern kann. Es gilt weiterhin:") +
+                       "\n[" + inKraft + "]";
+        return false;
+    }
     const std::filesystem::path anderer = andererDatenordner(datenOrdner, gewaehlt);
     // The folder in force stays whatever a disk has come to hold beside it since.
     if (anderer.empty() ||

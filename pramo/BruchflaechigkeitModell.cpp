@@ -317,6 +317,12 @@ void CBruchflaechigkeitModell::Berechne()
             for (std::size_t k = 0; k < 4; ++k)
                 if (!klasseGewogen[k])
                     klassen[k]->clear();
+            // Nor is a combined share of such a class: C > 50 of Mtc and Mpc, C 10-100 of
+            // these and Mop.
+            if (!klasseGewogen[0] || !klasseGewogen[1])
+                m_strC50.clear();
+            if (!klasseGewogen[0] || !klasseGewogen[1] || !klasseGewogen[2])
+                m_strC10.clear();
         }
     }
 

@@ -183,20 +183,28 @@ std::optional<CSiebAngebot> FindeSiebAngebot(std::string_view bytes,
     const std::string id = datei.GetFeldTeil(0, 0);
     if (id.empty())
         return std::nullopt;
-    // Several tests may hold the id as the file does: the one whose number it holds too.
+    // Several tests may hold the id as the file does: the one whose number it holds too. When
+    // more than one holds both as the file writes them, the file may be either's: none is offered.
+    const CVersuch *gefunden = nullptr;
+    CVersuch gelesen;
     for (const CVersuch *v : versuche) {
         if (!v || pf::cp1252ToUtf8(pf::utf8ToCp1252(v->GetFeldTeil(0, 0))) != id)
             continue;
-        datei = *v;
-        if (LeseSiebTmpDaten(bytes, datei) != SiebTmpLesen::Ok)
+        CVersuch kandidat = *v;
+        if (LeseSiebTmpDaten(bytes, kandidat) != SiebTmpLesen::Ok)
             continue;
-        // A verdict of another material would join the test's as it stands, taken or not.
-        const CVersuch test = WieUebergeben(*v);
-        if (!GleichesMaterial(datei, test) || GleicheSiebung(datei, test))
+        if (gefunden)
             return std::nullopt;
-        return CSiebAngebot{v, MitSiebung(*v, datei), std::string(bytes)};
+        gefunden = v;
+        gelesen = std::move(kandidat);
     }
-    return std::nullopt;
+    if (!gefunden)
+        return std::nullopt;
+    // A verdict of another material would join the test's as it stands, taken or not.
+    const CVersuch test = WieUebergeben(*gefunden);
+    if (!GleichesMaterial(gelesen, test) || GleicheSiebung(gelesen, test))
+        return std::nullopt;
+    return CSiebAngebot{gefunden, MitSiebung(*gefunden, gelesen), std::string(bytes)};
 }
 
 std::optional<CSiebAngebot> LeseSiebAngebot(const std::filesystem::path &datei,

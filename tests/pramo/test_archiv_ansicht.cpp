@@ -731,3 +731,29 @@ TEST_F(ArchivAnsicht, MischdateiNichtSchreibbar)
                                                   "] konnte nicht zum Schreiben geöffnet werden."));
     EXPECT_TRUE(fs::is_directory(daten() / "veved" / "tmp.pmm"));
 }
+
+// A folder the settings file cannot hold as typed (code page 1252 has no 'Ł') would be another
+// folder after the next start: the archive of this run and of the next would part.
+TEST_F(ArchivAnsicht, EinArchivordnerIstNachDemNeustartDerselbe)
+{
+    LegeMonateAn();
+    const fs::path gewaehlt = m_tmp / "Archiwum \u0141\u00f3d\u017a";
+    fs::create_directories(gewaehlt);
+    auto ansicht = Ansicht();
+    using D = CEinstellungenAllgDlg;
+    pf::MessageScript boxen;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<D>();
+            d.setText(D::IDC_ARCHIVORDNER, gewaehlt.string());
+            d.press(pf::IdOk);
+            if (!d.hasEnded())
+                d.press(pf::IdCancel);
+        });
+        ansicht->OnBefehl(9011);
+    }
+    EXPECT_EQ(boxen.boxes().size(), 1u);
+    const std::string jetzt = m_einst.GetArchivOrdner();
+    m_einst.Laden();
+    EXPECT_EQ(m_einst.GetArchivOrdner(), jetzt);
+}

@@ -1261,3 +1261,40 @@ TEST_F(Grado1Test, Grado1KeepsItsPlaceInTheSharedProfile)
     EXPECT_EQ(gespeichert.getInt("LayoutGrado1Und2", "y1", -1), 20);
     EXPECT_EQ(gespeichert.getInt("LayoutGrado1Und2", "showCmd", -1), 1);
 }
+
+// Tests of one id whose numbers the file cannot tell apart (they differ only in characters
+// code page 1252 lacks, or not at all): the file may be either's, so no test is offered it;
+// a test of another number never stands in the way of the one the file holds.
+TEST(SiebTmp, ASievingOfTwoTestsTheFileCannotTellApartIsOfferedToNeither)
+{
+    const auto test = [](const std::string &nr, const std::string &material = "Kies") {
+        return listetest::Versuch("1", [&](CVersuch &v) {
+            v.SetFeldTeil(0, 0, "7-12-\u03a9");
+            v.SetFeldTeil(1, 0, "7-12-" + nr);
+            v.SetFeld(5, ";;" + material + ";;;;0/32;;");
+        });
+    };
+    const struct
+    {
+        const char *name;
+        std::string nrA, materialA, nrB;
+        int gehoert; // whose sieving the file holds: 0 A, 1 B
+        int angebot; // -1 none
+    } faelle[] = {
+        {"numbers differing only in Omega and Psi, B's file", "\u03a91", "Kies", "\u03a81", 1, -1},
+        {"numbers differing only in Omega and Psi, A's file", "\u03a91", "Kies", "\u03a81", 0, -1},
+        {"one number, the first reassigned, B's file", "0001", "Sand", "0001", 1, -1},
+        {"another number before it, of another material", "0002", "Sand", "0001", 1, 1},
+        {"another number before it", "0002", "Kies", "0001", 1, 1},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto a = test(f.nrA, f.materialA), b = test(f.nrB);
+        const std::vector<const CVersuch *> versuche = {a.get(), b.get()};
+        const CVersuch &gesiebt = f.gehoert == 0 ? *a : *b;
+        const std::optional<CSiebAngebot> angebot =
+            FindeSiebAngebot(Grado1Datei(gesiebt, {{3, "gesiebt"}}), versuche);
+        EXPECT_EQ(angebot ? angebot->m_pVersuch : nullptr,
+                  f.angebot >= 0 ? versuche[static_cast<std::size_t>(f.angebot)] : nullptr);
+    }
+}

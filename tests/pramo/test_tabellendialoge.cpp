@@ -1807,3 +1807,44 @@ TEST(Tabellendialoge, BruchAbweichungAnDenGrenzenUndWiedergeoeffnet)
         EXPECT_EQ(v.GetFeldTeil(10, 13), statistik);
     }
 }
+
+// A combined share of classes never entered is no more a result than they are: C > 50 is Mtc
+// plus Mpc, C 10-100 Mtc, Mpc and Mop; one of them never entered in a weighed row leaves the
+// combined share unshown, unstored and unjudged, in the dialog and opened again.
+TEST(Tabellendialoge, BruchGebrocheneAnteileNurAusGewogenenKlassen)
+{
+    const struct
+    {
+        const char *name, *modus;
+        BruchZeile zeile;
+        const char *c10, *c50, *statistik, *status; // statistik: C > 50 in (10,13)
+    } faelle[] = {
+        {"only Mtr entered", "1", {"", "", "", "50", "1000", ""}, "", "", "", "8"},
+        {"only Mtr entered, weighted", "2", {"", "", "", "50", "1000", "1000"}, "", "", "", "9"},
+        {"Mtc never entered", "1", {"", "300", "150", "50", "1000", ""}, "", "", "", "8"},
+        {"Mop never entered", "2", {"300", "400", "", "100", "1000", "1000"}, "", "88", "88", "9"},
+        {"Mtc entered as 0", "1", {"0", "300", "150", "50", "1000", ""}, "45", "30", "30_*", "9"},
+        {"all four entered",
+         "2",
+         {"300", "400", "200", "100", "1000", "1000"},
+         "90",
+         "70",
+         "70",
+         "8"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        CVersuch v = BruchFixture(f.modus, "[VA_BRUCH|50_GE|10_LE||4/8|||]");
+        SpeichereBruchZeilen(v, {f.zeile});
+        const auto pruefe = [&](CPruefmethodeDlg &d) {
+            EXPECT_EQ(d.text(B::IDC_C10), f.c10);
+            EXPECT_EQ(d.text(B::IDC_C50), f.c50);
+            d.press(pf::IdOk);
+        };
+        EXPECT_EQ(OeffneBruch(v, pruefe), f.status);
+        EXPECT_EQ(v.GetFeldTeil(20, 34), f.c50);
+        EXPECT_EQ(v.GetFeldTeil(20, 36), f.c10);
+        EXPECT_EQ(v.GetFeldTeil(10, 13).substr(0, v.GetFeldTeil(10, 13).find('@')), f.statistik);
+        EXPECT_EQ(OeffneBruch(v, pruefe), f.status);
+    }
+}
