@@ -392,8 +392,8 @@ std::string CAppEinstellungen::ArchivOrdnerZumSpeichern(const std::string &daten
 
 std::string CAppEinstellungen::GetArchivOrdner() const
 {
-    return ArchivOrdnerAus(m_strDatenOrdner,
-                           ArchivOrdnerZumSpeichern(m_strDatenOrdner, m_strArchivOrdner));
+    // The folder as a load of its stored value would give it, judged once on the disk.
+    return ArchivOrdnerAus(m_strDatenOrdner, m_strArchivOrdner);
 }
 
 bool CAppEinstellungen::ArchivOrdnerBereit(const std::string &datenOrdner,

@@ -191,8 +191,9 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
 }
 
 // Another data folder's "archiv" is its archive whatever it is on the disk: here a link to a
-// share, as a laboratory keeps its archive on a server, with the share mounted or not. Chosen it
-// is refused; stored by an earlier run, it is read as the own archive.
+// share, as a laboratory keeps its archive on a server, with the share mounted or not, also in
+// spellings that end in ".". Chosen it is refused; stored by an earlier run, it is read as the
+// own archive.
 TEST_F(AppTest, AnotherDataFoldersArchivThatIsALinkToAShare)
 {
     pmtest::writeBytes(programm() / "datapfad.dat", daten().string());
@@ -213,7 +214,9 @@ TEST_F(AppTest, AnotherDataFoldersArchivThatIsALinkToAShare)
         if (f.eingehaengt)
             fs::create_directories(freigabe);
         for (const std::string &ordner :
-             {(original / "archiv").string(), std::string("../original/archiv")}) {
+             {(original / "archiv").string(), std::string("../original/archiv"),
+              (original / "archiv").string() + "/.", (original / "archiv").string() + "/./",
+              std::string("../original/archiv/.")}) {
             std::string meldung;
             EXPECT_FALSE(CAppEinstellungen::ArchivWahlMoeglich(daten().string(), ordner,
                                                                eigenes.string(), &meldung))
@@ -221,6 +224,12 @@ TEST_F(AppTest, AnotherDataFoldersArchivThatIsALinkToAShare)
             EXPECT_NE(meldung.find("des Datenordners\n[" + original.string() + "]."),
                       std::string::npos)
                 << ordner << ": " << meldung;
+            EXPECT_EQ(CAppEinstellungen::ArchivOrdnerZumSpeichern(daten().string(), ordner),
+                      "archiv")
+                << ordner;
+            EXPECT_EQ(CAppEinstellungen::ArchivOrdnerAus(daten().string(), ordner),
+                      eigenes.string())
+                << ordner;
 
             pmtest::writeBytes(ini(), "[Archivierung]\r\nOrdner=" + ordner + "\r\n");
             CAppEinstellungen e;
@@ -582,39 +591,4 @@ TEST(AppEinstellungen, TestMethodKeys)
     EXPECT_EQ(g_aPruefartSchluessel.front(), "VA_KORNF");
     EXPECT_EQ(g_aPruefartSchluessel[13], "VA_SANDEQ");
     EXPECT_TRUE(g_aPruefartSchluessel.back().empty());
-}
-
-// Another data folder's "archiv" that is a link to a share, in spellings that end in ".": still
-// that data folder's archive, refused when chosen and read as the own archive when stored; with
-// the share mounted or not.
-TEST_F(AppTest, AnotherDataFoldersLinkedArchivInEverySpelling)
-{
-    pmtest::writeBytes(programm() / "datapfad.dat", daten().string());
-    pmtest::writeBytes(daten() / "data.db", "[VERSION=3001]\r\n");
-    const fs::path eigenes = daten() / "archiv";
-    const fs::path original = m_tmp / "original";
-    fs::create_directories(original);
-    pmtest::writeBytes(original / "data.db", "[VERSION=3001]\r\n");
-    const fs::path freigabe = m_tmp / "nas" / "ablage";
-    fs::create_directory_symlink(freigabe, original / "archiv");
-    for (const bool eingehaengt : {false, true}) {
-        SCOPED_TRACE(eingehaengt ? "the share mounted" : "the share not mounted");
-        if (eingehaengt)
-            fs::create_directories(freigabe);
-        for (const std::string &ordner :
-             {(original / "archiv").string() + "/.", (original / "archiv").string() + "/./",
-              std::string("../original/archiv/.")}) {
-            std::string meldung;
-            EXPECT_FALSE(CAppEinstellungen::ArchivWahlMoeglich(daten().string(), ordner,
-                                                               eigenes.string(), &meldung))
-                << ordner;
-            EXPECT_EQ(CAppEinstellungen::ArchivOrdnerZumSpeichern(daten().string(), ordner),
-                      "archiv")
-                << ordner;
-            // Stored by an earlier run, it is the own archive whether the share is mounted or not.
-            EXPECT_EQ(CAppEinstellungen::ArchivOrdnerAus(daten().string(), ordner),
-                      eigenes.string())
-                << ordner;
-        }
-    }
 }
