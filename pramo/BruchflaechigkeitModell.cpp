@@ -53,7 +53,8 @@ Wert Dezimal(const std::string &text)
     }
     mpz_class nenner;
     mpz_ui_pow_ui(nenner.get_mpz_t(), 10, bruch.size());
-    Wert w(mpz_class(ganz + bruch), nenner);
+    // Base ten: GMP's default would read "09" of 0.9 g as an octal number and throw.
+    Wert w(mpz_class(ganz + bruch, 10), nenner);
     w.canonicalize();
     return t.starts_with('-') ? Wert(-w) : w;
 }
@@ -80,20 +81,22 @@ std::string TextWennNichtNull(const Wert &x, int n)
 }
 
 // The shares Mtc, Mpc, Mop, Mtr, C 10-100 and C > 50 of the class masses in base, with n
-// decimals. A weighing that makes one of them exceed 100 % (more crushed than weighed) or fall
-// below 0 is no result: all stay empty, and nothing is judged.
+// decimals. A weighing that makes one of them fall below 0, or the classes together weigh more
+// than the base they were sorted from, is no result: all stay empty, and nothing is judged.
 void Anteile(const Wert &tc, const Wert &pc, const Wert &op, const Wert &tr, const Wert &basis,
              int n, const std::array<std::string *, 6> &out)
 {
     const std::array<Wert, 6> massen = {tc, pc, op, tr, tc + pc + op, tc + pc};
     std::array<Wert, 6> anteile;
-    for (std::size_t i = 0; i < massen.size(); ++i) {
+    bool ergebnis = tc + pc + op + tr <= basis;
+    for (std::size_t i = 0; i < massen.size() && ergebnis; ++i) {
         anteile[i] = massen[i] * 100 / basis;
-        if (sgn(anteile[i]) < 0 || anteile[i] > 100) {
-            for (std::string *s : out)
-                s->clear();
-            return;
-        }
+        ergebnis = sgn(anteile[i]) >= 0 && anteile[i] <= 100;
+    }
+    if (!ergebnis) {
+        for (std::string *s : out)
+            s->clear();
+        return;
     }
     for (std::size_t i = 0; i < out.size(); ++i)
         *out[i] = Text(anteile[i], n);

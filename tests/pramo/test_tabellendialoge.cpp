@@ -1848,3 +1848,240 @@ TEST(Tabellendialoge, BruchGebrocheneAnteileNurAusGewogenenKlassen)
         EXPECT_EQ(OeffneBruch(v, pruefe), f.status);
     }
 }
+
+namespace {
+// A hand calculation of one fraction in whole tenths of a gram, from the method's rules alone:
+// a share is the class mass over the divisor, rounded once, an exact half away from zero.
+struct BruchVonHand
+{
+    std::string mxx, abweichung;
+    std::array<std::string, 6> zeile, gesamt; // Mtc, Mpc, Mop, Mtr, C 10-100, C > 50
+    std::string status;                       // against C > 50 >= 80 and Mtr <= 10
+};
+
+long long GerundetGeteilt(long long z, long long n)
+{
+    return z >= 0 ? (2 * z + n) / (2 * n) : -((-2 * z + n) / (2 * n));
+}
+
+// value / 10^stellen written with that many decimals, "-" before a negative exact value
+std::string MitStellen(long long zaehler, long long nenner, int stellen)
+{
+    long long skala = 1;
+    for (int i = 0; i < stellen; ++i)
+        skala *= 10;
+    const long long g = GerundetGeteilt(zaehler * skala, nenner);
+    const long long b = g < 0 ? -g : g;
+    std::string s = std::to_string(b / skala);
+    if (stellen > 0) {
+        std::string rest = std::to_string(b % skala);
+        s += "." + std::string(static_cast<std::size_t>(stellen) - rest.size(), '0') + rest;
+    }
+    return (zaehler < 0 ? "-" : "") + s;
+}
+
+// Masses in tenths of a gram (tc, pc, op, tr, m1), the Einwaage in whole grams.
+BruchVonHand RechneVonHand(int modus, std::array<long long, 5> t, long long einwaage)
+{
+    const long long tc = t[0], pc = t[1], op = t[2], tr = t[3], m1 = t[4];
+    const long long m = tc + pc + op + tr;
+    const std::array<long long, 6> massen = {tc, pc, op, tr, tc + pc + op, tc + pc};
+    BruchVonHand e;
+    if (m > 0)
+        e.mxx = MitStellen(m, 10, 1);
+    // Mode 1 divides by M1 and a sorting heavier than M1 gives nothing; the others by the row.
+    const long long teiler = modus == 1 ? m1 : m;
+    const bool gueltig = modus != 1 || (m1 > 0 && m <= m1);
+    if (m >= 10 && teiler > 0 && gueltig)
+        for (std::size_t i = 0; i < 6; ++i)
+            e.zeile[i] = MitStellen(massen[i] * 100, teiler, 1);
+    const bool gesamt = modus == 0 ? m >= 10 : m1 > 0 && m > 0 && gueltig;
+    if (gesamt)
+        for (std::size_t i = 0; i < 6; ++i)
+            e.gesamt[i] = MitStellen(massen[i] * 100, teiler, 0);
+    if (modus == 1 && m > 0 && m1 > 0)
+        e.abweichung = MitStellen((m1 - m) * 100, m1, 1);
+    if (modus == 2 && m > 0 && einwaage > 0)
+        e.abweichung = MitStellen((einwaage * 10 - m) * 100, einwaage * 10, 2);
+    e.status = !gesamt                                                          ? "0"
+               : std::stoll(e.gesamt[5]) >= 80 && std::stoll(e.gesamt[3]) <= 10 ? "8"
+                                                                                : "9";
+    return e;
+}
+
+std::string Gezeigt(CPruefmethodeDlg &d)
+{
+    std::string s = d.text(B::IdMxx(0)) + " |";
+    for (int id : {B::IdAnteilTc(0), B::IdAnteilPc(0), B::IdAnteilOp(0), B::IdAnteilTr(0),
+                   B::IdC10(0), B::IdC50(0)})
+        s += d.text(id) + "|";
+    s += " ";
+    for (int id : kGesamtIds)
+        s += d.text(id) + "|";
+    return s + " " + d.text(B::IdAbweichung(0));
+}
+
+std::string Erwartet(const BruchVonHand &e)
+{
+    std::string s = e.mxx + " |";
+    for (const std::string &z : e.zeile)
+        s += z + "|";
+    s += " ";
+    for (const std::string &g : e.gesamt)
+        s += g + "|";
+    return s + " " + e.abweichung;
+}
+
+std::string Zehntelgramm(long long t, char punkt)
+{
+    return std::to_string(t / 10) + punkt + std::to_string(t % 10);
+}
+} // namespace
+
+// Every mass a scale shows, 0.0 to 2.0 g in tenths, in each class column and M1, in each mode,
+// typed with a comma and stored with a point: 0.8 and 0.9 once ended the program.
+TEST(Tabellendialoge, BruchJedeMasseVonNullBisZweiGramm)
+{
+    // Mtc, Mpc, Mop, Mtr, M1 in tenths; the Einwaage of mode 2 in grams.
+    const std::array<long long, 5> basis = {5, 3, 1, 1, 10};
+    const long long einwaage = 1;
+    for (int modus = 0; modus <= 2; ++modus) {
+        for (std::size_t spalte = 0; spalte < (modus == 0 ? 4u : 5u); ++spalte) {
+            for (long long t = 0; t <= 20; ++t) {
+                SCOPED_TRACE("mode " + std::to_string(modus) + ", column " +
+                             std::to_string(spalte) + ", " + Zehntelgramm(t, '.') + " g");
+                std::array<long long, 5> werte = basis;
+                werte[spalte] = t;
+                const BruchVonHand e = RechneVonHand(modus, werte, einwaage);
+                const std::string m = std::to_string(modus);
+                const auto text = [&](std::size_t i, char punkt) {
+                    return Zehntelgramm(werte[i], punkt);
+                };
+
+                CVersuch getippt = BruchFixture(m, "[VA_BRUCH|80_GE|10_LE||4/8|||]");
+                EXPECT_EQ(OeffneBruch(getippt,
+                                      [&](CPruefmethodeDlg &d) {
+                                          Massen(d, 0, text(0, ',').c_str(), text(1, ',').c_str(),
+                                                 text(2, ',').c_str(), text(3, ',').c_str(),
+                                                 modus ? text(4, ',').c_str() : nullptr);
+                                          if (modus == 2)
+                                              d.type(B::IdEinwaage(0), "1");
+                                          EXPECT_EQ(d.text(B::kTc[0]), text(0, '.'));
+                                          EXPECT_EQ(Gezeigt(d), Erwartet(e));
+                                          d.press(pf::IdOk);
+                                      }),
+                          e.status);
+
+                CVersuch gespeichert = BruchFixture(m, "[VA_BRUCH|80_GE|10_LE||4/8|||]");
+                SpeichereBruchZeilen(gespeichert,
+                                     {{text(0, '.'), text(1, '.'), text(2, '.'), text(3, '.'),
+                                       modus ? text(4, '.') : "", modus == 2 ? "1" : ""}});
+                EXPECT_EQ(OeffneBruch(gespeichert,
+                                      [&](CPruefmethodeDlg &d) {
+                                          EXPECT_EQ(Gezeigt(d), Erwartet(e));
+                                          d.press(pf::IdOk);
+                                      }),
+                          e.status);
+                // Overall Mtr, Mpc, Mtc, C > 50, Mop, C 10-100 as stored.
+                const std::size_t folge[] = {3, 1, 0, 5, 2, 4};
+                for (int teil = 31; teil <= 36; ++teil)
+                    EXPECT_EQ(gespeichert.GetFeldTeil(20, teil), e.gesamt[folge[teil - 31]])
+                        << teil;
+            }
+        }
+    }
+}
+
+// Leading zeros, a comma and values that round to 0.8 and 0.9, typed and stored, and negative
+// masses a stored record can hold (the cells take no '-'), in every cell and mode: each is read
+// in base ten, and a negative mass gives no result.
+TEST(Tabellendialoge, BruchFuehrendeNullenUndNegativeMassen)
+{
+    const struct
+    {
+        const char *eingabe, *gezeigt;
+        long long zehntel; // as read; negative: no result
+    } faelle[] = {
+        {"00,9", "0.9", 9},   {"0000.80", "0.8", 8},  {"0,75", "0.8", 8},
+        {"0.94", "0.9", 9},   {"008", "8.0", 80},     {"09,09", "9.1", 91},
+        {"-0.9", "-0.9", -9}, {"-00.75", "-0.8", -8}, {"-0,05", "-0.1", -1},
+    };
+    const int ids[] = {B::kTc[0], B::kPc[0], B::kOp[0], B::kTr[0], B::kM1[0]};
+    for (const auto &f : faelle) {
+        for (int modus = 0; modus <= 2; ++modus) {
+            for (std::size_t spalte = 0; spalte < (modus == 0 ? 4u : 5u); ++spalte) {
+                SCOPED_TRACE(std::string(f.eingabe) + ", mode " + std::to_string(modus) +
+                             ", column " + std::to_string(spalte));
+                std::array<long long, 5> werte = {50, 30, 15, 5, 100};
+                werte[spalte] = f.zehntel;
+                BruchVonHand e = RechneVonHand(modus, werte, 10);
+                if (f.zehntel < 0) {
+                    e.zeile = {};
+                    e.gesamt = {};
+                    e.status = "0";
+                }
+                const auto pruefe = [&](CPruefmethodeDlg &d) {
+                    EXPECT_EQ(d.text(ids[spalte]), f.gezeigt);
+                    const std::string gezeigt = Gezeigt(d), erwartet = Erwartet(e);
+                    EXPECT_EQ(gezeigt.substr(gezeigt.find('|')),
+                              erwartet.substr(erwartet.find('|')));
+                    d.press(pf::IdOk);
+                };
+                const std::string m = std::to_string(modus);
+                if (f.zehntel >= 0) {
+                    CVersuch v = BruchFixture(m, "[VA_BRUCH|80_GE|10_LE||4/8|||]");
+                    EXPECT_EQ(OeffneBruch(v,
+                                          [&](CPruefmethodeDlg &d) {
+                                              Massen(d, 0, "5", "3", "1,5", "0,5",
+                                                     modus ? "10" : nullptr);
+                                              if (modus == 2)
+                                                  d.type(B::IdEinwaage(0), "10");
+                                              d.type(ids[spalte], f.eingabe);
+                                              pruefe(d);
+                                          }),
+                              e.status);
+                }
+                std::array<std::string, 5> texte = {"5.0", "3.0", "1.5", "0.5",
+                                                    modus ? "10.0" : ""};
+                texte[spalte] = f.eingabe;
+                CVersuch v = BruchFixture(m, "[VA_BRUCH|80_GE|10_LE||4/8|||]");
+                SpeichereBruchZeilen(v, {{texte[0], texte[1], texte[2], texte[3], texte[4],
+                                          modus == 2 ? "10" : ""}});
+                EXPECT_EQ(OeffneBruch(v, pruefe), e.status);
+            }
+        }
+    }
+}
+
+// In mode 1 the classes are sorted from M1: heavier than M1 together, no share of the sorting is
+// a result and nothing is judged; exactly M1 is judged as before.
+TEST(Tabellendialoge, BruchSortierungSchwererAlsM1)
+{
+    const struct
+    {
+        const char *tr, *c50, *status, *abweichung;
+    } faelle[] = {
+        {"300", "", "0", "-25.0"},
+        {"50.1", "", "0", "-0.0"},
+        {"50", "80", "8", "0.0"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.tr);
+        CVersuch v = BruchFixture("1", "[VA_BRUCH|80_GE|||4/8|||]");
+        const auto pruefe = [&](CPruefmethodeDlg &d) {
+            EXPECT_EQ(d.text(B::IDC_C50), f.c50);
+            EXPECT_EQ(d.text(B::IdAnteilTc(0)), f.c50[0] ? "50.0" : "");
+            EXPECT_EQ(d.text(B::IdAbweichung(0)), f.abweichung);
+            d.press(pf::IdOk);
+        };
+        EXPECT_EQ(OeffneBruch(v,
+                              [&](CPruefmethodeDlg &d) {
+                                  Massen(d, 0, "500", "300", "150", f.tr, "1000");
+                                  pruefe(d);
+                              }),
+                  f.status);
+        EXPECT_EQ(v.GetFeldTeil(20, 34), f.c50);
+        EXPECT_EQ(v.GetFeldTeil(20, 7), f.c50[0] ? "1" : "0");
+        EXPECT_EQ(OeffneBruch(v, pruefe), f.status);
+    }
+}
