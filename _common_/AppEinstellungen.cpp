@@ -71,12 +71,33 @@ std::filesystem::path wirklich(const std::filesystem::path &p)
     return normal(ec ? p : w);
 }
 
+// A full path as the system reaches the folders above it, under its last name: a last folder
+// that is a link (an "archiv" kept on a share) keeps the name it was given. "." and empty parts
+// at the end name the folder before them.
+std::filesystem::path benannt(const std::filesystem::path &p)
+{
+    std::filesystem::path q = p;
+    while (q.has_relative_path() && (q.filename().empty() || q.filename() == "."))
+        q = q.parent_path();
+    const std::filesystem::path name = q.filename();
+    if (name.empty() || name == "..")
+        return wirklich(p);
+    return wirklich(q.parent_path()) / name;
+}
+
 // A stored or typed folder as the full path it names: a relative one counts from the data
 // folder, as the archive commands reach it.
 std::filesystem::path vollerPfad(const std::filesystem::path &datenOrdner,
                                  const std::filesystem::path &ordner)
 {
     return ordner.is_absolute() ? ordner : datenOrdner / ordner;
+}
+
+// A stored or typed folder as it is shown and used: the full path the system reaches, without
+// "..".
+std::string gezeigt(const std::filesystem::path &datenOrdner, const std::filesystem::path &ordner)
+{
+    return benannt(vollerPfad(datenOrdner, ordner)).string();
 }
 
 bool gleicherOrdner(const std::filesystem::path &a, const std::filesystem::path &b)
@@ -97,16 +118,9 @@ bool istArchivDes(const std::filesystem::path &datenOrdner, const std::filesyste
 std::filesystem::path datenordnerDes(const std::filesystem::path &p)
 {
     namespace fs = std::filesystem;
-    // "." and empty parts at the end name the folder before them.
-    fs::path q = p;
-    while (q.has_relative_path() && (q.filename().empty() || q.filename() == "."))
-        q = q.parent_path();
-    // As named (the parent as the system reaches it: an "archiv" that is itself a link stays
-    // that data folder's archive) and as the system reaches it.
-    const fs::path name = q.filename();
-    const bool benannt = !name.empty() && name != "..";
-    for (const fs::path &w :
-         {wirklich(p), benannt ? wirklich(q.parent_path()) / name : fs::path()}) {
+    // As named (an "archiv" that is itself a link stays that data folder's archive) and as the
+    // system reaches it.
+    for (const fs::path &w : {wirklich(p), benannt(p)}) {
         std::error_code ec;
         if (w.filename() == kArchiv && fs::is_regular_file(w.parent_path() / "data.db", ec))
             return w.parent_path();
@@ -323,12 +337,11 @@ void CAppEinstellungen::Laden()
 {
     CProfil &profil = GetProfil();
     const std::string archiv = profil.GetProfileString("Archivierung", "Ordner");
-    m_strArchivOrdner = ArchivOrdnerAus(m_strDatenOrdner, archiv);
+    m_strArchivOrdner = ArchivOrdnerZumSpeichern(m_strDatenOrdner, archiv);
     // A missing default, or an old full path of it, is stored at once as the name that goes
     // with the data folder.
-    const std::string archivNeu = ArchivOrdnerZumSpeichern(m_strDatenOrdner, archiv);
-    if (archivNeu != archiv)
-        profil.WriteProfileString("Archivierung", "Ordner", archivNeu);
+    if (m_strArchivOrdner != archiv)
+        profil.WriteProfileString("Archivierung", "Ordner", m_strArchivOrdner);
 
     for (int i = 0; i < kAnzLayout; ++i) {
         const std::string wert =
@@ -379,7 +392,7 @@ std::string CAppEinstellungen::ArchivOrdnerAus(const std::string &datenOrdner,
     const std::filesystem::path daten(datenOrdner);
     if (gespeichert.empty() || istEigenesArchiv(daten, gespeichert))
         return (daten / kArchiv).string();
-    return vollerPfad(daten, gespeichert).string();
+    return gezeigt(daten, gespeichert);
 }
 
 std::string CAppEinstellungen::ArchivOrdnerZumSpeichern(const std::string &datenOrdner,
@@ -392,7 +405,6 @@ std::string CAppEinstellungen::ArchivOrdnerZumSpeichern(const std::string &daten
 
 std::string CAppEinstellungen::GetArchivOrdner() const
 {
-    // The folder as a load of its stored value would give it, judged once on the disk.
     return ArchivOrdnerAus(m_strDatenOrdner, m_strArchivOrdner);
 }
 
@@ -434,7 +446,8 @@ bool CAppEinstellungen::ArchivWahlMoeglich(const std::string &datenOrdner,
     if (const std::string wert = ArchivOrdnerZumSpeichern(datenOrdner, gewaehlt);
         pf::cp1252ToUtf8(pf::utf8ToCp1252(wert)) != wert) {
         if (meldung)
-            *meldung = Uebersetzt(7294, "Der Ordner") + "\n[" + gewaehlt + "]\n" +
+            *meldung = Uebersetzt(7294, "Der Ordner") + "\n[" + gezeigt(datenOrdner, gewaehlt) +
+                       "]\n" +
                        Uebersetzt(7297, "enthält Zeichen, die die Einstellungsdatei nicht "
                                         "speichern kann. Es gilt weiterhin:") +
                        "\n[" + inKraft + "]";
@@ -445,12 +458,9 @@ bool CAppEinstellungen::ArchivWahlMoeglich(const std::string &datenOrdner,
     if (anderer.empty() ||
         gleicherOrdner(vollerPfad(datenOrdner, gewaehlt), vollerPfad(datenOrdner, inKraft)))
         return true;
-    const std::filesystem::path genannt(gewaehlt);
     if (meldung)
-        *meldung = Uebersetzt(7294, "Der Ordner") + "\n[" +
-                   (genannt.is_absolute() ? gewaehlt
-                                          : wirklich(vollerPfad(datenOrdner, genannt)).string()) +
-                   "]\n" + Uebersetzt(7295, "ist der Archivordner des Datenordners") + "\n[" +
+        *meldung = Uebersetzt(7294, "Der Ordner") + "\n[" + gezeigt(datenOrdner, gewaehlt) + "]\n" +
+                   Uebersetzt(7295, "ist der Archivordner des Datenordners") + "\n[" +
                    anderer.string() + "].\n\n" +
                    Uebersetzt(7296, "Der Archivordner eines anderen Datenordners kann nicht "
                                     "gewählt werden. Es gilt weiterhin:") +
@@ -461,7 +471,7 @@ bool CAppEinstellungen::ArchivWahlMoeglich(const std::string &datenOrdner,
 void CAppEinstellungen::Uebernimm(const CAppEinstellungen &neu)
 {
     *this = neu;
-    m_strArchivOrdner = GetArchivOrdner();
+    m_strArchivOrdner = ArchivOrdnerZumSpeichern(m_strDatenOrdner, m_strArchivOrdner);
     SetzeFesteLayouts();
 }
 

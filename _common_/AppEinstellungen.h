@@ -115,9 +115,10 @@ public:
     // The layouts that keep their look whatever is stored; Laden applies them.
     void SetzeFesteLayouts();
 
-    // The archive folder that a stored value names. The data folder's own "archiv" is stored
-    // as that name and every relative value is read against the data folder, so that a copied
-    // or moved data folder archives into its own folder, never into the old place's.
+    // The archive folder that a stored value names, as the full path the system reaches,
+    // without "..". The data folder's own "archiv" is stored as that name and every relative
+    // value is read against the data folder, so that a copied or moved data folder archives into
+    // its own folder, never into the old place's.
     static std::string ArchivOrdnerAus(const std::string &datenOrdner,
                                        const std::string &gespeichert);
     // The value stored for an archive folder: "archiv" for the data folder's own, any other
@@ -125,7 +126,8 @@ public:
     static std::string ArchivOrdnerZumSpeichern(const std::string &datenOrdner,
                                                 const std::string &ordner);
     // The archive folder in force, read against this data folder; never the file again, which
-    // may hold older values when storing failed.
+    // may hold older values when storing failed. Every use and every display of the folder
+    // goes through it.
     std::string GetArchivOrdner() const;
     // Whether an archive folder is there to take or give files. Only the data folder's own
     // "archiv" is created when missing; a folder chosen elsewhere never is, since on a share that
@@ -138,7 +140,8 @@ public:
                                    QWidget *owner);
     // False, with a message naming both, when a folder the user chose (a relative one counted
     // from the data folder) is the "archiv" of another data folder: stored, it would be read as
-    // this data folder's own archive, so the folder in force stays. That one is never refused.
+    // this data folder's own archive, so the folder in force (inKraft, as shown) stays. That one
+    // is never refused. Also false when pramo.ini cannot hold the value that would be stored.
     static bool ArchivWahlMoeglich(const std::string &datenOrdner, const std::string &gewaehlt,
                                    const std::string &inKraft, std::string *meldung = nullptr);
     // Takes the values a settings dialog confirmed for the rest of the run, as a load of them
@@ -157,7 +160,9 @@ public:
 
     std::string m_strDatenOrdner;
     std::string m_strIniDatei;
-    // Read against the data folder once loaded; ArchivOrdnerAus says what is stored.
+    // The archive folder as stored and as given, a relative one not resolved: pramo.ini lies in
+    // the shared data folder, and every desk reads it against its own way to that folder.
+    // "archiv" for the data folder's own; GetArchivOrdner gives the folder it names.
     std::string m_strArchivOrdner;
     std::string m_strProgrammOrdner;
     int m_bLogoDrucken = 1;

@@ -80,8 +80,6 @@ bool OnAllgemeineEinstellungen(CAppEinstellungen &einst, QWidget *view)
     // holds older ones, and an OK would quietly bring them back.
     CEinstellungenAllgDlg dlg(view);
     dlg.m_einstellungen = einst;
-    // The archive folder the archive commands use, as the disk stands now.
-    dlg.m_einstellungen.m_strArchivOrdner = einst.GetArchivOrdner();
     dlg.m_nIconID = 9011;
     if (dlg.DoModal() != pf::IdOk)
         return false;

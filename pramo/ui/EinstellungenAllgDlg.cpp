@@ -130,14 +130,12 @@ bool CEinstellungenAllgDlg::OnInitDialog()
 
 bool CEinstellungenAllgDlg::exchange(bool save)
 {
-    // pramo.ini keeps no blanks around a value: the field is judged and stored as it will read.
-    if (save)
-        setText(IDC_ARCHIVORDNER, Trim(text(IDC_ARCHIVORDNER)));
-    if (save && !PruefeArchivWahl(text(IDC_ARCHIVORDNER))) {
-        setText(IDC_ARCHIVORDNER, m_einstellungen.m_strArchivOrdner);
+    if (!save) {
+        m_strArchivGezeigt = m_einstellungen.GetArchivOrdner();
+        setText(IDC_ARCHIVORDNER, m_strArchivGezeigt);
+    } else if (!UebernimmArchivordner()) {
         return false;
     }
-    exchangeText(save, IDC_ARCHIVORDNER, m_einstellungen.m_strArchivOrdner);
     exchangeCheck(save, IDC_KEIN_HINWEIS, m_einstellungen.m_bKeinSicherungsHinweis);
     if (!save)
         return true;
@@ -150,6 +148,23 @@ bool CEinstellungenAllgDlg::exchange(bool save)
         if (const int s = currentIndex(StilId(i)); s >= 0)
             m_einstellungen.m_aStil[k] = static_cast<int>(itemData(StilId(i), s));
     }
+    return true;
+}
+
+bool CEinstellungenAllgDlg::UebernimmArchivordner()
+{
+    // pramo.ini keeps no blanks around a value: the field is judged and stored as it will read.
+    const std::string ordner = Trim(text(IDC_ARCHIVORDNER));
+    setText(IDC_ARCHIVORDNER, ordner);
+    // The folder shown is the one in force: its value stays as it was given, a relative one
+    // relative, and it is not judged again.
+    if (ordner == m_strArchivGezeigt)
+        return true;
+    if (!PruefeArchivWahl(ordner)) {
+        setText(IDC_ARCHIVORDNER, m_strArchivGezeigt);
+        return false;
+    }
+    m_einstellungen.m_strArchivOrdner = ordner;
     return true;
 }
 
@@ -191,7 +206,8 @@ void CEinstellungenAllgDlg::OnArchivordner()
     pf::FolderRequest anfrage;
     anfrage.folder = text(IDC_ARCHIVORDNER);
     const auto ordner = pf::chooseFolder(anfrage, this);
-    if (ordner && PruefeArchivWahl(ordner->string()))
+    // The folder shown picked again is no choice to judge.
+    if (ordner && (ordner->string() == m_strArchivGezeigt || PruefeArchivWahl(ordner->string())))
         setText(IDC_ARCHIVORDNER, ordner->string());
 }
 
@@ -199,7 +215,7 @@ bool CEinstellungenAllgDlg::PruefeArchivWahl(const std::string &ordner)
 {
     std::string meldung;
     if (CAppEinstellungen::ArchivWahlMoeglich(m_einstellungen.m_strDatenOrdner, ordner,
-                                              m_einstellungen.m_strArchivOrdner, &meldung))
+                                              m_strArchivGezeigt, &meldung))
         return true;
     pf::MessageBox(meldung, {}, pf::MbOk | pf::MbIconExclamation, this);
     return false;

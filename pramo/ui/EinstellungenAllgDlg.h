@@ -43,5 +43,11 @@ private:
     void OnArchivordner();
     // Another data folder's "archiv" is refused with a message naming the folder in force.
     bool PruefeArchivWahl(const std::string &ordner);
+    // Takes the archive folder typed or picked; false, with the folder in force shown again,
+    // when it is refused.
+    bool UebernimmArchivordner();
     void SetzeStilFreigabe(int i);
+
+    // The archive folder in force as the field showed it when the dialog opened.
+    std::string m_strArchivGezeigt;
 };

@@ -77,7 +77,8 @@ TEST_F(AppTest, DataFolderFromDatapfad)
     EXPECT_EQ(fs::current_path(), programm());
     // Loading wrote the archive folder into the shared ini file at once, as the name that goes
     // with the data folder.
-    EXPECT_EQ(e.m_strArchivOrdner, (daten() / "archiv").string());
+    EXPECT_EQ(e.m_strArchivOrdner, "archiv");
+    EXPECT_EQ(e.GetArchivOrdner(), (daten() / "archiv").string());
     EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), "archiv");
 }
 
@@ -120,6 +121,11 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
          (m_tmp / "weg" / "anders" / "archiv").string(),
          (m_tmp / "weg" / "anders" / "archiv").string()},
         {"sicherung/monate", (daten() / "sicherung/monate").string(), "sicherung/monate"},
+        // Kept as given, so that every desk reads it against its own way to the data folder;
+        // used and shown as the folder the system reaches.
+        {"../anderswo/./monate/", (m_tmp / "anderswo" / "monate").string(),
+         "../anderswo/./monate/"},
+        {"../verweis/sicherung", (daten() / "sicherung").string(), "../verweis/sicherung"},
         // Relative, each as the full path it names.
         {"./archiv/", eigenes.string(), "archiv"},
         {"../" + daten().filename().string() + "/archiv", eigenes.string(), "archiv"},
@@ -131,8 +137,12 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
         pmtest::writeBytes(ini(), "[Archivierung]\r\nOrdner=" + f.gespeichert + "\r\n");
         CAppEinstellungen e;
         ASSERT_TRUE(e.Init());
-        EXPECT_EQ(e.m_strArchivOrdner, f.ordner) << f.gespeichert;
+        EXPECT_EQ(e.m_strArchivOrdner, f.danach) << f.gespeichert;
         EXPECT_EQ(e.GetArchivOrdner(), f.ordner) << f.gespeichert;
+        EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), f.danach)
+            << f.gespeichert;
+        // A save of any setting writes it back as it is.
+        e.Speichern();
         EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), f.danach)
             << f.gespeichert;
     }
@@ -141,7 +151,9 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
     CAppEinstellungen e;
     ASSERT_TRUE(e.Init());
     for (const auto &[ordner, gespeichert] : std::vector<std::pair<std::string, std::string>>{
-             {eigenes.string(), "archiv"}, {aussen.string(), aussen.string()}}) {
+             {eigenes.string(), "archiv"},
+             {aussen.string(), aussen.string()},
+             {"../anderswo/monate", "../anderswo/monate"}}) {
         e.m_strArchivOrdner = ordner;
         e.Speichern();
         EXPECT_EQ(pf::Profile(ini()).getString("Archivierung", "Ordner"), gespeichert);
@@ -168,14 +180,22 @@ TEST_F(AppTest, ArchiveFolderGoesWithTheDataFolder)
         if (moeglich)
             EXPECT_EQ(meldung, "") << ordner;
         else
-            EXPECT_EQ(
-                meldung,
-                "Der Ordner\n[" +
-                    (fs::path(ordner).is_absolute() ? ordner : (original / "archiv").string()) +
-                    "]\nist der Archivordner des Datenordners\n[" + original.string() +
-                    "].\n\nDer Archivordner eines anderen Datenordners kann nicht "
-                    "gewählt werden. Es gilt weiterhin:\n[bisher]")
+            EXPECT_EQ(meldung, "Der Ordner\n[" + (original / "archiv").string() +
+                                   "]\nist der Archivordner des Datenordners\n[" +
+                                   original.string() +
+                                   "].\n\nDer Archivordner eines anderen Datenordners kann nicht "
+                                   "gewählt werden. Es gilt weiterhin:\n[bisher]")
                 << ordner;
+    }
+    // pramo.ini's code page judges the value that would be stored; the message names the folder
+    // as the full path it is.
+    {
+        std::string meldung;
+        EXPECT_FALSE(CAppEinstellungen::ArchivWahlMoeglich(daten().string(), "../Archiwum \u0141",
+                                                           "bisher", &meldung));
+        EXPECT_EQ(meldung, "Der Ordner\n[" + (m_tmp / "Archiwum \u0141").string() +
+                               "]\nenthält Zeichen, die die Einstellungsdatei nicht speichern "
+                               "kann. Es gilt weiterhin:\n[bisher]");
     }
     // Reached through the link, the data folder's own archive is its own in every spelling.
     for (const fs::path &ordner : {daten() / "archiv", verweis / "archiv"}) {
@@ -254,10 +274,13 @@ TEST_F(AppTest, OnlyTheOwnArchiveFolderIsCreated)
     {
         std::string ordner;
         bool bereit;
+        fs::path gemeint;
     };
     for (const Fall &f :
-         {Fall{eigenes.string(), true}, Fall{"archiv", true}, Fall{aussen.string(), true},
-          Fall{ungemountet.string(), false}, Fall{"sicherung", false}}) {
+         {Fall{eigenes.string(), true, {}}, Fall{"archiv", true, {}},
+          Fall{aussen.string(), true, {}}, Fall{ungemountet.string(), false, ungemountet},
+          Fall{"sicherung", false, daten() / "sicherung"},
+          Fall{"../weg/./monate/", false, m_tmp / "weg" / "monate"}}) {
         SCOPED_TRACE(f.ordner);
         std::string meldung;
         EXPECT_EQ(CAppEinstellungen::ArchivOrdnerBereit(daten().string(), f.ordner, &meldung),
@@ -266,13 +289,11 @@ TEST_F(AppTest, OnlyTheOwnArchiveFolderIsCreated)
             EXPECT_TRUE(meldung.empty());
             continue;
         }
-        const fs::path gemeint =
-            fs::path(f.ordner).is_absolute() ? fs::path(f.ordner) : daten() / f.ordner;
-        EXPECT_EQ(meldung, "ERROR 7293\n\n[" + gemeint.string() +
+        EXPECT_EQ(meldung, "ERROR 7293\n\n[" + f.gemeint.string() +
                                "] Der Archivordner ist nicht erreichbar.\nLiegt er auf einem "
                                "anderen Rechner, prüfen Sie bitte, ob dieser z.Z. erreichbar "
                                "ist.\nEs wurde nichts archiviert oder dearchiviert.");
-        EXPECT_FALSE(fs::exists(gemeint));
+        EXPECT_FALSE(fs::exists(f.gemeint));
     }
     EXPECT_TRUE(fs::is_directory(eigenes));
     EXPECT_TRUE(fs::is_empty(m_tmp / "mnt"));

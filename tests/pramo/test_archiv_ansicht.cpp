@@ -13,6 +13,7 @@
 
 #include <QDateEdit>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -46,6 +47,14 @@ protected:
             }));
     }
     fs::path archiv() const { return daten() / "archiv"; }
+    // The view of a new start over the tests of LegeMonateAn.
+    std::unique_ptr<CForm1View> NeueAnsicht()
+    {
+        m_lauf->m_mapPruefnummern.clear();
+        m_lauf->m_mapVersuchIds.clear();
+        LegeMonateAn();
+        return Ansicht();
+    }
 
     pf::FileDriver m_alterTreiber;
     std::vector<pf::FileRequest> m_anfragen;
@@ -554,6 +563,165 @@ TEST_F(ArchivAnsicht, DerGezeigteArchivordnerIstDerBenutzte)
         ansicht->OnBefehl(9101);
     }
     EXPECT_TRUE(fs::exists(fs::path(gezeigt) / "arch_202403.xml"));
+}
+
+// pramo.ini lies in the shared data folder: an archive folder is kept as it was given, so that
+// every desk reads a relative one against its own way to the data folder. Only typing changes
+// it; an OK on the folder shown, a refused choice, a colour and the main window's backup
+// reminder leave its line as it is. It is shown and used as the full path it names.
+TEST_F(ArchivAnsicht, ArchivordnerBleibtWieGegeben)
+{
+    const fs::path kopie = m_tmp / "share" / "pramo-daten";
+    fs::create_directories(kopie / "archiv");
+    pmtest::writeBytes(kopie / "data.db", "[VERSION=3001]\r\n");
+    pf::ColorDriver alterFarbTreiber =
+        pf::setColorDriver([](std::uint32_t) { return std::optional<std::uint32_t>(0x0000FFu); });
+    using D = CEinstellungenAllgDlg;
+    const struct
+    {
+        const char *name;
+        std::string getippt, gespeichert;
+        fs::path ordner;
+    } faelle[] = {
+        {"outside the data folder, relative", "../anderswo/arch", "../anderswo/arch",
+         m_tmp / "anderswo" / "arch"},
+        {"inside, by name, blanks around", " sicherung\t", "sicherung", daten() / "sicherung"},
+        {"inside, dotted", "./archiv2/", "./archiv2/", daten() / "archiv2"},
+        {"a full path", (m_tmp / "server" / "arch").string(), (m_tmp / "server" / "arch").string(),
+         m_tmp / "server" / "arch"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::create_directories(f.ordner);
+        pmtest::writeBytes(daten() / "pramo.ini", "[Archivierung]\r\nOrdner=archiv\r\n");
+        m_einst.Laden();
+        auto ansicht = NeueAnsicht();
+        pf::MessageScript boxen;
+        std::vector<std::string> gezeigt;
+        const auto allgemein = [&](const std::function<void(D &)> &schritte) {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                auto &d = w.as<D>();
+                gezeigt.push_back(d.text(D::IDC_ARCHIVORDNER));
+                schritte(d);
+                if (!d.hasEnded())
+                    d.press(pf::IdCancel);
+            });
+            ansicht->OnBefehl(9011);
+        };
+        const std::string zeile = "\r\nOrdner=" + f.gespeichert + "\r\n";
+        allgemein([&](D &d) {
+            d.setText(D::IDC_ARCHIVORDNER, f.getippt);
+            d.press(pf::IdOk);
+        });
+        ASSERT_NE(Ini().find(zeile), std::string::npos) << Ini();
+        const std::string ini = Ini();
+        allgemein([](D &d) { d.press(pf::IdOk); });
+        EXPECT_EQ(Ini(), ini);
+        allgemein([&](D &d) {
+            d.setText(D::IDC_ARCHIVORDNER, (kopie / "archiv").string());
+            d.press(pf::IdOk);
+            d.press(D::AendernId(0));
+            d.press(pf::IdOk);
+        });
+        EXPECT_NE(Ini().find("color0=255,0,0,"), std::string::npos) << Ini();
+        EXPECT_NE(Ini().find(zeile), std::string::npos) << Ini();
+        ASSERT_TRUE(ansicht->press(1581));
+        EXPECT_NE(Ini().find("NoDatasaveInfo=1"), std::string::npos) << Ini();
+        EXPECT_NE(Ini().find(zeile), std::string::npos) << Ini();
+        EXPECT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(gezeigt, (std::vector<std::string>{archiv().string(), f.ordner.string(),
+                                                     f.ordner.string()}));
+
+        // Archived into it; after the next start restored from it.
+        std::vector<std::string> archivdialoge;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            if (auto *d = dynamic_cast<CArchivierenDlg *>(&w))
+                archivdialoge.push_back(d->text(CArchivierenDlg::IDC_ORDNER));
+            if (auto *d = dynamic_cast<CDearchivierenDlg *>(&w))
+                archivdialoge.push_back(d->text(CDearchivierenDlg::IDC_ORDNER));
+            Monate({"202403"})(w);
+        });
+        ansicht->OnBefehl(9101);
+        EXPECT_TRUE(fs::exists(ArchivDatei(f.ordner, "202403")));
+        m_einst.Laden();
+        EXPECT_EQ(m_einst.GetArchivOrdner(), f.ordner.string());
+        ansicht->OnBefehl(9104);
+        EXPECT_FALSE(fs::exists(ArchivDatei(f.ordner, "202403")));
+        EXPECT_EQ(Nummern(*ansicht).size(), 3u);
+        EXPECT_EQ(archivdialoge, (std::vector<std::string>(2, f.ordner.string())));
+        EXPECT_NE(Ini().find(zeile), std::string::npos) << Ini();
+    }
+    pf::setColorDriver(std::move(alterFarbTreiber));
+}
+
+// The programs and their data folder lie in a folder whose name pramo.ini's code page cannot
+// hold. The archive folder kept there by name is confirmed without a word, one typed by name is
+// stored as typed, a save of another setting keeps either, and the next start finds it.
+TEST_F(ArchivAnsicht, ArchivordnerImDatenordnerAusserhalbDerCodepage)
+{
+    const fs::path labor = m_tmp / "Labor \u03a9" / "data";
+    for (const char *name : {"sicherung", "archiv2"})
+        fs::create_directories(labor / name);
+    m_einst.m_strDatenOrdner = labor.string();
+    GetProfil().SetIniDatei(labor / "pramo.ini");
+    const auto ini = [&] { return pmtest::readBytes(labor / "pramo.ini"); };
+    pf::FolderDriver alterOrdnerTreiber = pf::setFolderDriver(
+        [&](const pf::FolderRequest &) { return std::optional(labor / "sicherung"); });
+    using D = CEinstellungenAllgDlg;
+    const struct
+    {
+        const char *name;
+        std::string getippt;
+        bool waehlen;
+        std::string gespeichert;
+        fs::path ordner;
+    } faelle[] = {
+        {"unchanged", "", false, "sicherung", labor / "sicherung"},
+        {"the folder shown picked", "", true, "sicherung", labor / "sicherung"},
+        {"typed by name", "archiv2", false, "archiv2", labor / "archiv2"},
+        {"typed dotted", "./archiv2/", false, "./archiv2/", labor / "archiv2"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        pmtest::writeBytes(labor / "pramo.ini", "[Archivierung]\r\nOrdner=sicherung\r\n");
+        m_einst.Laden();
+        auto ansicht = NeueAnsicht();
+        pf::MessageScript boxen;
+        std::string gezeigt;
+        bool bestaetigt = false;
+        {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                auto &d = w.as<D>();
+                gezeigt = d.text(D::IDC_ARCHIVORDNER);
+                if (f.waehlen)
+                    d.press(D::IDC_ARCHIVORDNER_WAEHLEN);
+                if (!f.getippt.empty())
+                    d.setText(D::IDC_ARCHIVORDNER, f.getippt);
+                d.press(pf::IdOk);
+                bestaetigt = d.hasEnded();
+                if (!bestaetigt)
+                    d.press(pf::IdCancel);
+            });
+            ansicht->OnBefehl(9011);
+        }
+        EXPECT_TRUE(bestaetigt);
+        EXPECT_TRUE(boxen.boxes().empty());
+        EXPECT_EQ(gezeigt, (labor / "sicherung").string());
+        const std::string zeile = "\r\nOrdner=" + f.gespeichert + "\r\n";
+        EXPECT_NE(ini().find(zeile), std::string::npos) << ini();
+        ASSERT_TRUE(ansicht->press(1581));
+        EXPECT_NE(ini().find(zeile), std::string::npos) << ini();
+
+        m_einst.Laden();
+        EXPECT_EQ(m_einst.GetArchivOrdner(), f.ordner.string());
+        pf::ModalDriverScope treiber(Monate({"202403"}));
+        ansicht->OnBefehl(9101);
+        EXPECT_TRUE(fs::exists(ArchivDatei(f.ordner, "202403")));
+        ansicht->OnBefehl(9104);
+        EXPECT_FALSE(fs::exists(ArchivDatei(f.ordner, "202403")));
+        EXPECT_EQ(Nummern(*ansicht).size(), 3u);
+    }
+    pf::setFolderDriver(std::move(alterOrdnerTreiber));
 }
 
 TEST_F(ArchivAnsicht, ArchivfehlerBehaeltZeilen)

@@ -120,7 +120,7 @@ TEST_F(Einstellungen, ArchiveFolderShownInFullStoredWithTheDataFolder)
     }
     pf::setFolderDriver(alt);
     EXPECT_EQ(start, (std::vector<fs::path>{daten() / "archiv", aussen}));
-    EXPECT_EQ(m_einst.m_strArchivOrdner, (daten() / "archiv").string());
+    EXPECT_EQ(m_einst.GetArchivOrdner(), (daten() / "archiv").string());
     std::string gezeigt;
     Allgemein(m_einst, [&](D &d) {
         gezeigt = d.text(D::IDC_ARCHIVORDNER);
