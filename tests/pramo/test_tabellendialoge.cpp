@@ -2085,3 +2085,80 @@ TEST(Tabellendialoge, BruchSortierungSchwererAlsM1)
         EXPECT_EQ(OeffneBruch(v, pruefe), f.status);
     }
 }
+
+// A mass too large to read ("inf") or no number ("nan") is no weighing: its row shows no MXX and
+// no deviation, red or not, and its column and MXX no sum. Read as 0, "inf" beside 100 g showed
+// MXX 100.0, a deviation of 0.00 in range and a sum without it.
+TEST(Tabellendialoge, BruchUnlesbareMasseOhneSummeUndAbweichung)
+{
+    const std::string neunen(400, '9');
+    const struct
+    {
+        const char *name, *modus;
+        std::vector<BruchZeile> gespeichert;
+        const char *getippt; // into Mtc of row 0, or none
+        int summe;           // the sum of the unreadable column
+        const char *mxxSumme, *status;
+    } faelle[] = {
+        {"class mass, weighted",
+         "2",
+         {{"inf", "100", "0", "0", "100", "100"}, {"50", "50", "0", "0", "100", "100"}},
+         nullptr,
+         B::IDC_S_TC,
+         "",
+         "0"},
+        {"class mass typed, one fraction",
+         "1",
+         {{"", "100", "0", "0", "100", ""}},
+         neunen.c_str(),
+         B::IDC_S_TC,
+         "",
+         "0"},
+        {"class mass, old method",
+         "0",
+         {{"50", "30", "15", "nan", "", "100"}, {"50", "30", "15", "5", "", ""}},
+         nullptr,
+         B::IDC_S_TR,
+         "",
+         "0"},
+        {"Einwaage weighed, nothing sorted",
+         "2",
+         {{"", "", "", "", "100", "1e400"}, {"50", "50", "0", "0", "100", "100"}},
+         nullptr,
+         B::IDC_S_EINWAAGE,
+         "100.0",
+         "9"},
+        {"M1 weighed, nothing sorted",
+         "1",
+         {{"", "", "", "", "-nan", ""}},
+         nullptr,
+         B::IDC_S_M1,
+         "",
+         "0"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        CVersuch v = BruchFixture(f.modus, "[VA_BRUCH|80_GE|1_LE||4/8\u00BF8/16|||]");
+        SpeichereBruchZeilen(v, f.gespeichert);
+        const auto pruefe = [&](CPruefmethodeDlg &d) {
+            EXPECT_EQ(d.text(B::IdMxx(0)) + "|" + d.text(B::IdAbweichung(0)), "|");
+            EXPECT_NE(d.control(B::IdAbweichung(0))->palette().color(QPalette::Base),
+                      QColor(255, 0, 0));
+            EXPECT_FALSE(d.controlShown(B::IDC_UEBERSCHREITUNG));
+            EXPECT_EQ(d.text(f.summe), "");
+            EXPECT_EQ(d.text(B::IDC_S_MXX), f.mxxSumme);
+            d.press(pf::IdOk);
+        };
+        EXPECT_EQ(OeffneBruch(v,
+                              [&](CPruefmethodeDlg &d) {
+                                  if (f.getippt)
+                                      d.type(B::kTc[0], f.getippt);
+                                  pruefe(d);
+                              }),
+                  f.status);
+        EXPECT_EQ(CStringTool(v.GetFeldTeil(20, 20)).GetField('@', 0), "");
+        EXPECT_EQ(CStringTool(v.GetFeldTeil(20, 20)).GetField('@', 12), "");
+        EXPECT_EQ(v.GetFeldTeil(20, 37), f.mxxSumme);
+        EXPECT_EQ(OeffneBruch(v, pruefe), f.status);
+    }
+}
