@@ -107,14 +107,17 @@ bool Da(const std::string &s)
     return !Trim(s).empty();
 }
 
-// An entered mass that no weighing gives: one too large to read ("inf"), no number ("nan"), or
-// below 0.
+// A mass too large to read ("inf") or no number ("nan"). Read as 0 it would give a sum, MXX and
+// deviation of a weighing never made, so none is computed from it.
+bool Unlesbar(const std::string &s)
+{
+    return Da(s) && !std::isfinite(LeseZahl(s));
+}
+
+// An entered mass that no weighing gives: an unreadable one, or one below 0.
 bool Unmoeglich(const std::string &s)
 {
-    if (!Da(s))
-        return false;
-    const double x = LeseZahl(s);
-    return !std::isfinite(x) || sgn(Dezimal(s)) < 0;
+    return Unlesbar(s) || sgn(Dezimal(s)) < 0;
 }
 
 } // namespace
@@ -260,6 +263,7 @@ void CBruchflaechigkeitModell::Berechne()
     sTc = sPc = sOp = sTr = 0;
     // The classes entered in a row that has both a weight and a class mass.
     std::array<bool, 4> klasseGewogen{};
+    bool mxxUnlesbar = false;
     m_bAbweichung = false;
     for (int r = 0; r < m_nZeilen; ++r) {
         Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
@@ -272,7 +276,9 @@ void CBruchflaechigkeitModell::Berechne()
         sTr += tr;
         sEin += Dezimal(z.einwaage);
         const Wert mx = tc + pc + op + tr;
-        z.mxx = TextWennNichtNull(mx, 1);
+        const bool unlesbar = Unlesbar(z.tc) || Unlesbar(z.pc) || Unlesbar(z.op) || Unlesbar(z.tr);
+        mxxUnlesbar = mxxUnlesbar || unlesbar;
+        z.mxx = unlesbar ? std::string() : TextWennNichtNull(mx, 1);
         sMxx += mx;
         const Wert d = m_nModus == 1 ? m1 : mx;
         if (sgn(d) > 0) {
@@ -288,24 +294,31 @@ void CBruchflaechigkeitModell::Berechne()
         }
         const std::string &basisText = m_nModus == 1 ? z.m1 : z.einwaage;
         const Wert basis = Dezimal(basisText);
-        if (!z.mxx.empty() && sgn(basis) > 0) {
+        const bool lesbar = !unlesbar && !Unlesbar(basisText);
+        if (lesbar && !z.mxx.empty() && sgn(basis) > 0) {
             const Wert abw = (basis - mx) * 100 / basis;
             z.abweichung = Text(abw, m_nModus == 1 ? 1 : 2);
             z.abweichungRot = abw < Wert(-1, 1000) || abw > 1;
-        } else if (z.mxx.empty() && Da(basisText) && !Da(z.tc) && !Da(z.pc) && !Da(z.op) &&
-                   !Da(z.tr)) {
+        } else if (lesbar && z.mxx.empty() && Da(basisText) && !Da(z.tc) && !Da(z.pc) &&
+                   !Da(z.op) && !Da(z.tr)) {
             // Weighed but not sorted: as good as nothing found.
             z.abweichungRot = true;
         }
         m_bAbweichung = m_bAbweichung || z.abweichungRot;
     }
-    m_strSummeM1 = TextWennNichtNull(s1, 1);
-    m_strSummeTc = TextWennNichtNull(sTc, 1);
-    m_strSummePc = TextWennNichtNull(sPc, 1);
-    m_strSummeOp = TextWennNichtNull(sOp, 1);
-    m_strSummeTr = TextWennNichtNull(sTr, 1);
-    m_strSummeMxx = TextWennNichtNull(sMxx, 1);
-    m_strSummeEinwaage = TextWennNichtNull(sEin, 1);
+    const auto summe = [&](const Wert &wert, std::string Zeile::*feld) {
+        for (int r = 0; r < m_nZeilen; ++r)
+            if (Unlesbar(m_zeilen[static_cast<std::size_t>(r)].*feld))
+                return std::string();
+        return TextWennNichtNull(wert, 1);
+    };
+    m_strSummeM1 = summe(s1, &Zeile::m1);
+    m_strSummeTc = summe(sTc, &Zeile::tc);
+    m_strSummePc = summe(sPc, &Zeile::pc);
+    m_strSummeOp = summe(sOp, &Zeile::op);
+    m_strSummeTr = summe(sTr, &Zeile::tr);
+    m_strSummeMxx = mxxUnlesbar ? std::string() : TextWennNichtNull(sMxx, 1);
+    m_strSummeEinwaage = summe(sEin, &Zeile::einwaage);
 
     if (m_nModus != 0) {
         for (std::string *s : {&m_strTc, &m_strPc, &m_strOp, &m_strTr, &m_strC10, &m_strC50})

@@ -32,7 +32,9 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <gmpxx.h>
 #include <gtest/gtest.h>
+#include <locale.h>
 
 namespace {
 
@@ -2082,6 +2084,542 @@ TEST(Tabellendialoge, BruchSortierungSchwererAlsM1)
                   f.status);
         EXPECT_EQ(v.GetFeldTeil(20, 34), f.c50);
         EXPECT_EQ(v.GetFeldTeil(20, 7), f.c50[0] ? "1" : "0");
+        EXPECT_EQ(OeffneBruch(v, pruefe), f.status);
+    }
+}
+
+namespace {
+// An own calculation of the crushed-particles dialog from the method's rules, in exact fractions,
+// for any text a cell or a stored record can hold.
+using Bruch = mpq_class;
+
+// x with n decimals, an exact half away from zero, "-" before a value below 0 as "%.*f" writes.
+std::string Gerundet(const Bruch &x, int n)
+{
+    mpz_class skala = 1;
+    for (int i = 0; i < n; ++i)
+        skala *= 10;
+    const Bruch a = abs(x) * skala;
+    const mpz_class g = (2 * a.get_num() + a.get_den()) / (2 * a.get_den());
+    std::string s = g.get_str();
+    if (s.size() <= static_cast<std::size_t>(n))
+        s.insert(0, static_cast<std::size_t>(n) + 1 - s.size(), '0');
+    if (n > 0)
+        s.insert(s.size() - static_cast<std::size_t>(n), ".");
+    return (x < 0 ? "-" : "") + s;
+}
+
+// What the dialog rewrites an entry to: a blank one stays; else trimmed, read as atof reads it
+// in the "C" locale with '.' and ',' before the first tab or letter as the point, moved 1e-9
+// away from zero, written with n decimals.
+std::string Umgeschrieben(const std::string &eingabe, int n)
+{
+    const char *leer = " \t\r\n\v\f";
+    const std::size_t b = eingabe.find_first_not_of(leer);
+    if (b == std::string::npos)
+        return eingabe;
+    std::string t = eingabe.substr(b, eingabe.find_last_not_of(leer) - b + 1);
+    for (char &c : t) {
+        if (c == '\t' || static_cast<unsigned char>(c) >= 'A')
+            break;
+        if (c == ',')
+            c = '.';
+    }
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    double x = strtod_l(t.c_str(), nullptr, cLocale);
+    x += x >= 0 ? 1e-9 : -1e-9;
+    if (std::isnan(x))
+        return std::signbit(x) ? "-nan" : "nan";
+    if (std::isinf(x))
+        return x < 0 ? "-inf" : "inf";
+    return Gerundet(Bruch(x), n);
+}
+
+// A number cell takes digits and one of ".,:;"; every other key is refused.
+std::string Getippt(const std::string &eingabe)
+{
+    std::string out;
+    bool trenner = false;
+    for (char c : eingabe) {
+        const bool punkt = c == '.' || c == ',' || c == ':' || c == ';';
+        if ((c >= '0' && c <= '9') || (punkt && !trenner))
+            out += c;
+        trenner = trenner || punkt;
+    }
+    return out;
+}
+
+struct Masse
+{
+    bool da = false, lesbar = true;
+    Bruch w;
+};
+
+// A rewritten text: blank, a plain decimal, or "inf"/"nan" with a sign.
+Masse Lies(const std::string &t)
+{
+    Masse m;
+    m.da = t.find_first_not_of(" \t\r\n\v\f") != std::string::npos;
+    if (!m.da)
+        return m;
+    if (t.find_first_of("in") != std::string::npos) {
+        m.lesbar = false;
+        return m;
+    }
+    const bool minus = t[0] == '-';
+    std::string ziffern;
+    mpz_class nenner = 1;
+    bool bruch = false;
+    for (char c : t.substr(minus ? 1 : 0)) {
+        if (c == '.') {
+            bruch = true;
+            continue;
+        }
+        ziffern += c;
+        if (bruch)
+            nenner *= 10;
+    }
+    m.w = Bruch(mpz_class(ziffern, 10), nenner);
+    m.w.canonicalize();
+    if (minus)
+        m.w = -m.w;
+    return m;
+}
+
+// Columns of a row as entered.
+enum { SpTc, SpPc, SpOp, SpTr, SpM1, SpEin };
+using BruchTexte = std::array<std::string, 6>;
+
+struct BruchSoll
+{
+    std::array<BruchTexte, 10> eingaben;                // as rewritten
+    std::array<std::array<std::string, 6>, 10> anteile; // Mtc, Mpc, Mop, Mtr, C 10-100, C > 50
+    std::array<std::string, 10> mxx, abweichung;
+    std::array<bool, 10> rot{};
+    std::array<std::string, 7> summen; // M1, Mtc, Mpc, Mop, Mtr, MXX, Einwaage
+    std::array<std::string, 6> gesamt; // Mtc, Mpc, Mop, Mtr, C 10-100, C > 50
+    std::array<int, 5> urteil{};       // C > 50, Mtc, Mpc, Mop, Mtr
+    std::string status;
+};
+
+// The requirements of kSollEintrag: C > 50 >= 80, Mtr <= 10, Mtc >= 40, Mpc <= 30, Mop none.
+const char *kSollEintrag = "[VA_BRUCH|80_GE|10_LE||%s|40_GE|30_LE||]";
+int Urteil(int i, const std::string &wert)
+{
+    if (wert.empty() || i == 3)
+        return 0;
+    const long long v = std::stoll(wert);
+    const bool erfuellt = i == 0 ? v >= 80 : i == 1 ? v >= 40 : i == 2 ? v <= 30 : v <= 10;
+    return erfuellt ? 1 : 2;
+}
+
+BruchSoll RechneSoll(int modus, int zeilen, const std::array<BruchTexte, 10> &roh)
+{
+    BruchSoll s;
+    s.eingaben = roh;
+    std::array<std::array<Masse, 6>, 10> m;
+    for (int r = 0; r < 10; ++r) {
+        BruchTexte &e = s.eingaben[static_cast<std::size_t>(r)];
+        if (r < zeilen)
+            for (int k = 0; k < 5; ++k)
+                e[k] = Umgeschrieben(e[k], 1);
+        e[SpEin] = Umgeschrieben(e[SpEin], 0);
+        for (int k = 0; k < 6; ++k)
+            m[r][k] = Lies(e[k]);
+    }
+    // A mass below 0 or unreadable anywhere: no share is a result.
+    const auto unmoeglich = [](const Masse &x) { return x.da && (!x.lesbar || x.w < 0); };
+    bool keinErgebnis = false;
+    for (int r = 0; r < zeilen; ++r) {
+        for (int k = 0; k < 4; ++k)
+            keinErgebnis = keinErgebnis || unmoeglich(m[r][k]);
+        keinErgebnis = keinErgebnis || (modus != 0 && unmoeglich(m[r][SpM1]));
+    }
+    // Shares of class masses in a base, rounded once; none when the classes weigh more.
+    const auto anteile = [](const std::array<Bruch, 4> &k, const Bruch &basis, int n) {
+        std::array<std::string, 6> out;
+        if (k[0] + k[1] + k[2] + k[3] > basis)
+            return out;
+        const Bruch z[] = {k[0], k[1], k[2], k[3], k[0] + k[1] + k[2], k[0] + k[1]};
+        for (std::size_t i = 0; i < 6; ++i)
+            out[i] = Gerundet(z[i] * 100 / basis, n);
+        return out;
+    };
+    // Row shares of four classes weighing 1 g or more; the old method's totals of such rows.
+    std::array<Bruch, 4> alt{};
+    Bruch altSumme;
+    for (int r = 0; r < zeilen && !keinErgebnis; ++r) {
+        const auto &z = m[r];
+        if (!z[0].da || !z[1].da || !z[2].da || !z[3].da)
+            continue;
+        const Bruch summe = z[0].w + z[1].w + z[2].w + z[3].w;
+        if (summe < 1)
+            continue;
+        const Bruch teiler = modus == 1 ? z[SpM1].w : summe;
+        if (teiler > 0)
+            s.anteile[r] = anteile({z[0].w, z[1].w, z[2].w, z[3].w}, teiler, 1);
+        altSumme += summe;
+        for (int k = 0; k < 4; ++k)
+            alt[k] += z[k].w;
+    }
+    if (modus == 0 && altSumme > 0)
+        s.gesamt = anteile(alt, altSumme, 0);
+    // Sums, MXX and deviation (none from an unreadable mass), the masses weighted by M1.
+    std::array<Bruch, 6> summe{};
+    std::array<bool, 6> summeLesbar;
+    summeLesbar.fill(true);
+    std::array<Bruch, 4> gewogen{};
+    std::array<bool, 4> klasse{};
+    Bruch mxxSumme;
+    bool mxxLesbar = true;
+    for (int r = 0; r < zeilen; ++r) {
+        const auto &z = m[r];
+        for (int k = 0; k < 6; ++k) {
+            summe[k] += z[k].w;
+            summeLesbar[k] = summeLesbar[k] && z[k].lesbar;
+        }
+        const Bruch mx = z[0].w + z[1].w + z[2].w + z[3].w;
+        const bool lesbar = z[0].lesbar && z[1].lesbar && z[2].lesbar && z[3].lesbar;
+        mxxSumme += mx;
+        mxxLesbar = mxxLesbar && lesbar;
+        s.mxx[r] = !lesbar || mx == 0 ? "" : Gerundet(mx, 1);
+        const Bruch d = modus == 1 ? z[SpM1].w : mx;
+        if (d > 0) {
+            for (int k = 0; k < 4; ++k)
+                gewogen[k] += z[k].w * z[SpM1].w / d;
+            if (mx > 0 && z[SpM1].w > 0)
+                for (int k = 0; k < 4; ++k)
+                    klasse[k] = klasse[k] || z[k].da;
+        }
+        const Masse &basis = z[modus == 1 ? SpM1 : SpEin];
+        if (!lesbar || !basis.lesbar)
+            continue;
+        if (!s.mxx[r].empty() && basis.w > 0) {
+            const Bruch a = (basis.w - mx) * 100 / basis.w;
+            s.abweichung[r] = Gerundet(a, modus == 1 ? 1 : 2);
+            s.rot[r] = a < Bruch(-1, 1000) || a > 1;
+        } else {
+            // weighed and nothing sorted
+            s.rot[r] = s.mxx[r].empty() && basis.da && !z[0].da && !z[1].da && !z[2].da && !z[3].da;
+        }
+    }
+    const auto text = [](const Bruch &x, bool lesbar) {
+        return !lesbar || x == 0 ? std::string() : Gerundet(x, 1);
+    };
+    s.summen = {text(summe[SpM1], summeLesbar[SpM1]),  text(summe[0], summeLesbar[0]),
+                text(summe[1], summeLesbar[1]),        text(summe[2], summeLesbar[2]),
+                text(summe[3], summeLesbar[3]),        text(mxxSumme, mxxLesbar),
+                text(summe[SpEin], summeLesbar[SpEin])};
+    // Modes 1 and 2: weighted by M1, only classes entered in a row with M1 and a class mass.
+    if (modus != 0) {
+        s.gesamt = {};
+        if (summe[SpM1] > 0 && (klasse[0] || klasse[1] || klasse[2] || klasse[3]) &&
+            !keinErgebnis) {
+            s.gesamt = anteile(gewogen, summe[SpM1], 0);
+            for (int k = 0; k < 4; ++k)
+                if (!klasse[k])
+                    s.gesamt[k].clear();
+            if (!klasse[0] || !klasse[1])
+                s.gesamt[5].clear();
+            if (!klasse[0] || !klasse[1] || !klasse[2])
+                s.gesamt[4].clear();
+        }
+    }
+    const std::string *werte[] = {&s.gesamt[5], &s.gesamt[0], &s.gesamt[1], &s.gesamt[2],
+                                  &s.gesamt[3]};
+    for (int i = 0; i < 5; ++i)
+        s.urteil[i] = Urteil(i, *werte[i]);
+    s.status = std::ranges::count(s.urteil, 2) ? "9" : std::ranges::count(s.urteil, 1) ? "8" : "0";
+    return s;
+}
+
+int Farbe(CPruefmethodeDlg &d, int id)
+{
+    const QColor c = d.controlAs<CLabel>(id)->palette().color(QPalette::Window);
+    return c == QColor(0, 255, 0) ? 1 : c == QColor(255, 0, 0) ? 2 : 0;
+}
+
+// Appends "name: got 'ist', expected 'soll'" when they differ.
+void Vergleiche(std::string &out, const std::string &name, const std::string &soll,
+                const std::string &ist)
+{
+    if (soll != ist)
+        out += name + ": got '" + ist.substr(0, 40) + "', expected '" + soll.substr(0, 40) + "'\n";
+}
+
+// Every value shown against the own calculation.
+std::string GezeigtAbweichungen(CPruefmethodeDlg &d, const BruchSoll &s, int zeilen)
+{
+    std::string out;
+    bool warnung = false;
+    for (int r = 0; r < zeilen; ++r) {
+        const std::string z = "row " + std::to_string(r) + " ";
+        const int ids[] = {B::kTc[r],        B::kPc[r],        B::kOp[r],        B::kTr[r],
+                           B::kM1[r],        B::IdEinwaage(r), B::IdAnteilTc(r), B::IdAnteilPc(r),
+                           B::IdAnteilOp(r), B::IdAnteilTr(r), B::IdC10(r),      B::IdC50(r)};
+        for (int k = 0; k < 6; ++k)
+            Vergleiche(out, z + "entry " + std::to_string(k), s.eingaben[r][k], d.text(ids[k]));
+        for (int i = 0; i < 6; ++i)
+            Vergleiche(out, z + "share " + std::to_string(i), s.anteile[r][i], d.text(ids[6 + i]));
+        Vergleiche(out, z + "MXX", s.mxx[r], d.text(B::IdMxx(r)));
+        Vergleiche(out, z + "deviation", s.abweichung[r], d.text(B::IdAbweichung(r)));
+        const bool rot =
+            d.control(B::IdAbweichung(r))->palette().color(QPalette::Base) == QColor(255, 0, 0);
+        Vergleiche(out, z + "red", s.rot[r] ? "1" : "0", rot ? "1" : "0");
+        warnung = warnung || s.rot[r];
+    }
+    const int summen[] = {B::IDC_S_M1, B::IDC_S_TC,  B::IDC_S_PC,      B::IDC_S_OP,
+                          B::IDC_S_TR, B::IDC_S_MXX, B::IDC_S_EINWAAGE};
+    for (int i = 0; i < 7; ++i)
+        Vergleiche(out, "sum " + std::to_string(i), s.summen[i], d.text(summen[i]));
+    for (int i = 0; i < 6; ++i)
+        Vergleiche(out, "overall " + std::to_string(i), s.gesamt[i], d.text(kGesamtIds[i]));
+    const int labels[] = {B::IDC_ERF_C50, B::IDC_ERF_TC, B::IDC_ERF_PC, B::IDC_ERF_OP,
+                          B::IDC_ERF_TR};
+    for (int i = 0; i < 5; ++i)
+        Vergleiche(out, "verdict " + std::to_string(i), std::to_string(s.urteil[i]),
+                   std::to_string(Farbe(d, labels[i])));
+    Vergleiche(out, "label 1701", warnung ? "1" : "0",
+               d.controlShown(B::IDC_UEBERSCHREITUNG) ? "1" : "0");
+    return out;
+}
+
+// Field 20 and (10,13) as stored against the own calculation.
+std::string GespeichertAbweichungen(const CVersuch &v, const BruchSoll &s, int zeilen)
+{
+    std::string out;
+    for (int r = 0; r < zeilen; ++r) {
+        const CStringTool t(v.GetFeldTeil(20, 20 + r));
+        const auto &e = s.eingaben[r];
+        const auto &a = s.anteile[r];
+        const std::string soll[] = {
+            s.mxx[r], e[SpTr], a[3], e[SpOp], a[2],     e[SpPc],         a[1],
+            e[SpTc],  a[0],    a[4], a[5],    e[SpEin], s.abweichung[r], e[SpM1]};
+        for (int i = 0; i < 14; ++i)
+            Vergleiche(out, "part " + std::to_string(20 + r) + " field " + std::to_string(i),
+                       soll[i], t.GetField('@', i));
+    }
+    const std::size_t gesamt[] = {3, 1, 0, 5, 2, 4}, summen[] = {5, 1, 2, 3, 4, 0, 6};
+    for (int i = 0; i < 6; ++i)
+        Vergleiche(out, "part " + std::to_string(31 + i), s.gesamt[gesamt[i]],
+                   v.GetFeldTeil(20, 31 + i));
+    for (int i = 0; i < 7; ++i)
+        Vergleiche(out, "part " + std::to_string(37 + i), s.summen[summen[i]],
+                   v.GetFeldTeil(20, 37 + i));
+    const std::size_t urteile[] = {4, 3, 2, 1, 0};
+    for (int i = 0; i < 5; ++i)
+        Vergleiche(out, "part " + std::to_string(3 + i), std::to_string(s.urteil[urteile[i]]),
+                   v.GetFeldTeil(20, 3 + i));
+    std::string statistik;
+    const std::pair<std::size_t, std::size_t> folge[] = {{5, 0}, {3, 4}, {0, 1}, {1, 2}, {2, 3}};
+    for (std::size_t i = 0; i < 5; ++i)
+        statistik += (i ? "@" : "") + s.gesamt[folge[i].first] +
+                     (s.urteil[folge[i].second] == 2 ? "_*" : "");
+    Vergleiche(out, "(10,13)", statistik, v.GetFeldTeil(10, 13));
+    return out;
+}
+
+// Opens a record with the rows stored, or types them into an empty one, and presses OK; what
+// is shown and stored against the own calculation.
+std::string PruefeBruch(int modus, int fraktionen, const std::vector<BruchTexte> &zeilen,
+                        bool tippen)
+{
+    const int benutzt = modus == 1 ? 1 : std::min(fraktionen, 10); // ten fractions at most
+    std::array<BruchTexte, 10> roh{};
+    for (std::size_t r = 0; r < zeilen.size() && static_cast<int>(r) < benutzt; ++r)
+        roh[r] = zeilen[r];
+    if (tippen)
+        for (int r = 0; r < benutzt; ++r)
+            for (int k = 0; k < 6; ++k) {
+                const bool gesperrt = (k == SpM1 && modus == 0) || (k == SpEin && modus != 2);
+                roh[r][k] = gesperrt ? "" : Getippt(roh[r][k]);
+            }
+    const BruchSoll s = RechneSoll(modus, benutzt, roh);
+    std::string liste;
+    for (int r = 0; r < fraktionen; ++r)
+        liste += (r ? "\u00BF" : "") + std::to_string(r) + "/" + std::to_string(r + 1);
+    char eintrag[400];
+    std::snprintf(eintrag, sizeof eintrag, kSollEintrag, liste.c_str());
+    CVersuch v = BruchFixture(std::to_string(modus), eintrag);
+    if (!tippen) {
+        std::vector<BruchZeile> gespeichert;
+        for (const BruchTexte &z : roh)
+            gespeichert.push_back({z[0], z[1], z[2], z[3], z[4], z[5]});
+        SpeichereBruchZeilen(v, gespeichert);
+    }
+    std::string out;
+    const std::string status = OeffneBruch(v, [&](CPruefmethodeDlg &d) {
+        for (int r = 0; r < benutzt && tippen; ++r) {
+            const int ids[] = {B::kTc[r], B::kPc[r], B::kOp[r],
+                               B::kTr[r], B::kM1[r], B::IdEinwaage(r)};
+            for (int k = 0; k < 6; ++k)
+                if (!roh[r][k].empty())
+                    d.type(ids[k], roh[r][k]);
+        }
+        out += GezeigtAbweichungen(d, s, benutzt);
+        d.press(pf::IdOk);
+    });
+    Vergleiche(out, "status", s.status, status);
+    return out + GespeichertAbweichungen(v, s, benutzt);
+}
+} // namespace
+
+// Any text a cell takes or a stored record holds, in every column and mode, typed and stored,
+// and up to ten fractions of masses with one in ten cells odd, against an own calculation with
+// exact fractions: nothing throws, and every value shown and stored is the calculated one.
+TEST(Tabellendialoge, BruchBeliebigeTexteWieSelbstGerechnet)
+{
+    const std::string neunen(400, '9'), gross = "1" + std::string(299, '0');
+    const std::vector<std::string> texte = {"0.04999999999",
+                                            "0.8500001",
+                                            "0.849999",
+                                            "99.95",
+                                            "007.5",
+                                            "-0.04",
+                                            "1e300",
+                                            "1e308",
+                                            "1.7976931348623157e308",
+                                            "1e400",
+                                            "1e-400",
+                                            "inf",
+                                            "-inf",
+                                            "nan",
+                                            "abc",
+                                            "1.2.3",
+                                            ".",
+                                            "-",
+                                            "+5",
+                                            " 5 ",
+                                            "5,",
+                                            ",5",
+                                            "1;5",
+                                            "1E2",
+                                            "\t7",
+                                            "  ",
+                                            neunen,
+                                            gross,
+                                            "123456789012345678901234567890.25"};
+    for (int modus = 0; modus <= 2; ++modus)
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            for (const bool tippen : {false, true}) {
+                std::vector<BruchTexte> zeilen = {{"50", "30", "15", "5", "100", "100"},
+                                                  {"20", "10", "5", "5", "40", "40"}};
+                zeilen[0][(i + static_cast<std::size_t>(modus)) % 6] = texte[i];
+                EXPECT_EQ(PruefeBruch(modus, 2, zeilen, tippen), "")
+                    << "mode " << modus << ", '" << texte[i].substr(0, 30) << "' in column "
+                    << (i + static_cast<std::size_t>(modus)) % 6 << (tippen ? ", typed" : "");
+            }
+
+    std::uint64_t zufall = 12345;
+    const auto naechste = [&](std::uint64_t n) {
+        zufall = zufall * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (zufall >> 33) % n;
+    };
+    const auto zehntel = [&](std::uint64_t t) {
+        return (naechste(4) ? "" : "00") + std::to_string(t / 10) + (naechste(2) ? '.' : ',') +
+               std::to_string(t % 10);
+    };
+    for (int fall = 0; fall < 90; ++fall) {
+        const int modus = fall % 3;
+        const int fraktionen = static_cast<int>(naechste(12));
+        std::vector<BruchTexte> zeilen(10);
+        for (BruchTexte &z : zeilen) {
+            std::uint64_t summe = 0;
+            for (int k = 0; k < 4; ++k) {
+                const std::uint64_t t = naechste(3) ? naechste(naechste(2) ? 30 : 20000) : 0;
+                z[k] = zehntel(t);
+                summe += t;
+            }
+            z[SpM1] = zehntel(summe + naechste(naechste(4) ? 5 : 3000));
+            z[SpEin] = std::to_string(summe / 10 + naechste(3));
+            for (std::string &t : z)
+                if (naechste(10) == 0)
+                    t = naechste(2) ? "" : texte[naechste(texte.size())];
+        }
+        const bool tippen = naechste(3) == 0;
+        std::string eingaben;
+        for (int r = 0; r < std::min(fraktionen, 10); ++r)
+            for (const std::string &t : zeilen[static_cast<std::size_t>(r)])
+                eingaben += "'" + t.substr(0, 12) + "' ";
+        EXPECT_EQ(PruefeBruch(modus, fraktionen, zeilen, tippen), "")
+            << "mode " << modus << ", " << fraktionen << " fractions"
+            << (tippen ? ", typed: " : ": ") << eingaben;
+    }
+}
+
+// A mass too large to read ("inf") or no number ("nan") is no weighing: its row shows no MXX and
+// no deviation, red or not, and its column and MXX no sum. Read as 0, "inf" beside 100 g showed
+// MXX 100.0, a deviation of 0.00 in range and a sum without it.
+TEST(Tabellendialoge, BruchUnlesbareMasseOhneSummeUndAbweichung)
+{
+    const std::string neunen(400, '9');
+    const struct
+    {
+        const char *name, *modus;
+        std::vector<BruchZeile> gespeichert;
+        const char *getippt; // into Mtc of row 0, or none
+        int summe;           // the sum of the unreadable column
+        const char *mxxSumme, *status;
+    } faelle[] = {
+        {"class mass, weighted",
+         "2",
+         {{"inf", "100", "0", "0", "100", "100"}, {"50", "50", "0", "0", "100", "100"}},
+         nullptr,
+         B::IDC_S_TC,
+         "",
+         "0"},
+        {"class mass typed, one fraction",
+         "1",
+         {{"", "100", "0", "0", "100", ""}},
+         neunen.c_str(),
+         B::IDC_S_TC,
+         "",
+         "0"},
+        {"class mass, old method",
+         "0",
+         {{"50", "30", "15", "nan", "", "100"}, {"50", "30", "15", "5", "", ""}},
+         nullptr,
+         B::IDC_S_TR,
+         "",
+         "0"},
+        {"Einwaage weighed, nothing sorted",
+         "2",
+         {{"", "", "", "", "100", "1e400"}, {"50", "50", "0", "0", "100", "100"}},
+         nullptr,
+         B::IDC_S_EINWAAGE,
+         "100.0",
+         "9"},
+        {"M1 weighed, nothing sorted",
+         "1",
+         {{"", "", "", "", "-nan", ""}},
+         nullptr,
+         B::IDC_S_M1,
+         "",
+         "0"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        CVersuch v = BruchFixture(f.modus, "[VA_BRUCH|80_GE|1_LE||4/8\u00BF8/16|||]");
+        SpeichereBruchZeilen(v, f.gespeichert);
+        const auto pruefe = [&](CPruefmethodeDlg &d) {
+            EXPECT_EQ(d.text(B::IdMxx(0)) + "|" + d.text(B::IdAbweichung(0)), "|");
+            EXPECT_NE(d.control(B::IdAbweichung(0))->palette().color(QPalette::Base),
+                      QColor(255, 0, 0));
+            EXPECT_FALSE(d.controlShown(B::IDC_UEBERSCHREITUNG));
+            EXPECT_EQ(d.text(f.summe), "");
+            EXPECT_EQ(d.text(B::IDC_S_MXX), f.mxxSumme);
+            d.press(pf::IdOk);
+        };
+        EXPECT_EQ(OeffneBruch(v,
+                              [&](CPruefmethodeDlg &d) {
+                                  if (f.getippt)
+                                      d.type(B::kTc[0], f.getippt);
+                                  pruefe(d);
+                              }),
+                  f.status);
+        EXPECT_EQ(CStringTool(v.GetFeldTeil(20, 20)).GetField('@', 0), "");
+        EXPECT_EQ(CStringTool(v.GetFeldTeil(20, 20)).GetField('@', 12), "");
+        EXPECT_EQ(v.GetFeldTeil(20, 37), f.mxxSumme);
         EXPECT_EQ(OeffneBruch(v, pruefe), f.status);
     }
 }
