@@ -9,6 +9,7 @@
 #include "platform/Thread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -81,6 +82,15 @@ void GibTextFrei([[maybe_unused]] const char *p, [[maybe_unused]] std::size_t n)
 #endif
 }
 
+// Relaxed: the store's readers stamp the records they repair on threads of their own, and a
+// stamp is read only on the thread that owns the record.
+std::atomic<std::uint64_t> g_nStand{0};
+
+std::uint64_t NeuerStand()
+{
+    return g_nStand.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 } // namespace
 
 // Fresh memory of a paravirtualised machine costs a trap per page on its first touch; a load of
@@ -148,7 +158,7 @@ CVersuch::~CVersuch()
 
 CVersuch::CVersuch(const CVersuch &other)
     : m_dibUnterschrift(other.m_dibUnterschrift), m_bEinzelAusgewaehlt(other.m_bEinzelAusgewaehlt),
-      m_text(other.Text()), m_ende(other.m_ende)
+      m_text(other.Text()), m_ende(other.m_ende), m_nStand(NeuerStand())
 {
 }
 
@@ -162,6 +172,7 @@ CVersuch &CVersuch::operator=(const CVersuch &other)
     m_ende = other.m_ende;
     m_dibUnterschrift = other.m_dibUnterschrift;
     m_bEinzelAusgewaehlt = other.m_bEinzelAusgewaehlt;
+    m_nStand = NeuerStand();
     return *this;
 }
 
@@ -169,7 +180,8 @@ CVersuch::CVersuch(CVersuch &&other) noexcept
     : m_dibUnterschrift(std::move(other.m_dibUnterschrift)),
       m_bEinzelAusgewaehlt(other.m_bEinzelAusgewaehlt), m_text(std::move(other.m_text)),
       m_pFremd(std::exchange(other.m_pFremd, nullptr)),
-      m_pBlock(std::exchange(other.m_pBlock, nullptr)), m_ende(std::exchange(other.m_ende, {}))
+      m_pBlock(std::exchange(other.m_pBlock, nullptr)), m_ende(std::exchange(other.m_ende, {})),
+      m_nStand(other.m_nStand)
 {
     other.m_text.clear();
 }
@@ -186,6 +198,9 @@ CVersuch &CVersuch::operator=(CVersuch &&other) noexcept
     m_ende = std::exchange(other.m_ende, {});
     m_dibUnterschrift = std::move(other.m_dibUnterschrift);
     m_bEinzelAusgewaehlt = other.m_bEinzelAusgewaehlt;
+    // The record here now holds another text: a change of this record, whatever the other's
+    // stamp says.
+    m_nStand = NeuerStand();
     return *this;
 }
 
@@ -244,7 +259,13 @@ bool CVersuch::SetFeld(int i, const std::string &text)
     m_text.replace(anfang, alt, text);
     for (std::size_t j = std::size_t(i); j < m_ende.size(); ++j)
         m_ende[j] = std::uint32_t(m_ende[j] - alt + text.size());
+    m_nStand = NeuerStand();
     return true;
+}
+
+std::uint64_t CVersuch::AktuellerStand()
+{
+    return g_nStand.load(std::memory_order_relaxed);
 }
 
 bool CVersuch::SetFeldTeil(int i, int m, const std::string &value)

@@ -30,6 +30,13 @@ public:
     CVersuch(CVersuch &&other) noexcept;
     CVersuch &operator=(CVersuch &&other) noexcept;
 
+    // Change stamps tell whether a record changed since a moment (a save): every real change of
+    // the text, a copy (a record no store holds yet) and a move over a record take the next
+    // value of one counter of the process; a record moved elsewhere keeps its stamp.
+    std::uint64_t GetStand() const { return m_nStand; }
+    // The value the latest stamp took; records with a larger stamp changed after this call.
+    static std::uint64_t AktuellerStand();
+
     // Field access. A field holds parts separated by '|', groups in braces, entries in brackets.
     std::string GetFeld(int i) const;
     // The field in place, for the store writer; empty for an index out of range. Valid until
@@ -133,6 +140,7 @@ private:
     struct Block;
     Block *m_pBlock = nullptr;
     std::array<std::uint32_t, kAnzFelder> m_ende{};
+    std::uint64_t m_nStand = 0;
 };
 
 // Builds records from stored values given in field order, with the rules of

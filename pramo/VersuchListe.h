@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,13 @@ inline constexpr int kSpalteSiebung = 16;
 inline constexpr int kSortStatus = 2;
 inline constexpr int kSortSpalte = 1;
 inline constexpr int kAbsteigend = 100;
+
+// What the rows were at one moment (the last save), to tell later whether they changed since.
+struct CListenStand
+{
+    std::uint64_t nVersuche = 0; // CVersuch::AktuellerStand() then
+    std::uint64_t nZeilen = 0;   // the rows that came and went until then
+};
 
 inline constexpr std::string_view kStandardSpaltenbreiten =
     "83;147;67;76;200;96;77;77;74;66;69;81;68;75;75;75;75";

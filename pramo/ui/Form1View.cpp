@@ -203,6 +203,7 @@ void CForm1View::FuelleListe()
                                                         {m_nSortArtVorher, m_nSortSchluesselVorher},
                                                         {kSortSpalte, 0}}};
     m_pModell->Sortiere(schluessel);
+    m_gespeichert = m_pModell->GetStand();
 
     if (m_lauf.m_splash)
         m_lauf.m_splash->m_bDarfSchliessen = true;
@@ -277,11 +278,21 @@ bool CForm1View::Speichere(bool beimBeenden)
 {
     if (!m_lauf.m_pDoc)
         return false;
+    // Taken before the save: a change made while it writes may have missed the file.
+    const CListenStand stand = m_pModell->GetStand();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = beimBeenden ? m_lauf.m_pDoc->SpeichereDatenBeimBeenden(m_pModell->Zeiger())
                                 : m_lauf.m_pDoc->SpeichereDaten(m_pModell->Zeiger());
     QApplication::restoreOverrideCursor();
+    if (ok)
+        m_gespeichert = stand;
     return ok;
+}
+
+bool CForm1View::HatUngespeichertes() const
+{
+    return (m_lauf.m_pDoc && m_lauf.m_pDoc->IsUngesichert()) ||
+           m_pModell->GeaendertSeit(m_gespeichert);
 }
 
 void CForm1View::SortiereListe(int art, int parameter)
@@ -824,9 +835,11 @@ void CForm1View::StarteSiebprogramm()
     // would be lost.
     if (!BieteSiebungAn(true))
         return;
-    // A reassigned or duplicated test lives in memory until the next save: grado1's sieving
-    // must find it on disk as handed over, whatever happens to this run before the answer.
-    if (!SpeichereDaten())
+    // A reassigned or duplicated test, like every change kept in memory until the next save,
+    // goes to disk first: grado1's sieving must find it there as handed over, whatever happens
+    // to this run before the answer. A store that holds the list already is not written again:
+    // at 50 000 tests that costs seconds.
+    if (HatUngespeichertes() && !SpeichereDaten())
         return;
     m_lauf.m_pSiebVersuch = v;
     const std::string datei = SiebTmpPfad().string();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Statistikdatei.h"
+#include "VersuchListe.h"
 #include "platform/DialogFormView.h"
 
 #include <filesystem>
@@ -51,6 +52,9 @@ public:
     CVersuch *GetAuswahl(int &zeile);
     // False when the store could not be written (the user has been told).
     bool SpeichereDaten();
+    // The list holds what the store on disk does not: a change since the last save that
+    // succeeded (or since the list was filled from the store), or a save that failed.
+    bool HatUngespeichertes() const;
     // The save of the closing main window (CPramoDoc::SpeichereDatenBeimBeenden).
     bool SpeichereDatenBeimBeenden();
 
@@ -130,6 +134,8 @@ private:
     CPramoLauf &m_lauf;
     CAppEinstellungen &m_einstellungen;
     CVersuchListModel *m_pModell = nullptr;
+    // The rows as the store on disk holds them.
+    CListenStand m_gespeichert;
     CExListCtrl *m_liste = nullptr;
     std::unique_ptr<CAnzeigeBermerkungDlg> m_bemerkungDlg;
 

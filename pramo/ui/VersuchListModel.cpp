@@ -89,6 +89,7 @@ void CVersuchListModel::Fuelle(CVersuchArray aVersuche)
 {
     beginResetModel();
     m_aZeilen = std::move(aVersuche);
+    ++m_nZeilen;
     endResetModel();
 }
 
@@ -97,6 +98,7 @@ void CVersuchListModel::InsertVersuch(int zeile, std::unique_ptr<CVersuch> v)
     zeile = std::clamp(zeile, 0, GetAnz());
     beginInsertRows({}, zeile, zeile);
     m_aZeilen.insert(m_aZeilen.begin() + zeile, std::move(v));
+    ++m_nZeilen;
     endInsertRows();
 }
 
@@ -108,6 +110,7 @@ void CVersuchListModel::InsertVersucheOben(CVersuchArray aVersuche)
     beginInsertRows({}, 0, n - 1);
     m_aZeilen.insert(m_aZeilen.begin(), std::make_move_iterator(aVersuche.rbegin()),
                      std::make_move_iterator(aVersuche.rend()));
+    ++m_nZeilen;
     endInsertRows();
 }
 
@@ -118,6 +121,7 @@ std::unique_ptr<CVersuch> CVersuchListModel::EntferneZeile(int zeile)
     beginRemoveRows({}, zeile, zeile);
     std::unique_ptr<CVersuch> v = std::move(m_aZeilen[static_cast<std::size_t>(zeile)]);
     m_aZeilen.erase(m_aZeilen.begin() + zeile);
+    ++m_nZeilen;
     endRemoveRows();
     return v;
 }
@@ -157,4 +161,20 @@ void CVersuchListModel::Sortiere(std::span<const CSortSchluessel> schluessel)
         nach.append(index(neuePosition[static_cast<std::size_t>(i.row())], i.column()));
     changePersistentIndexList(von, nach);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+CListenStand CVersuchListModel::GetStand() const
+{
+    return {CVersuch::AktuellerStand(), m_nZeilen};
+}
+
+bool CVersuchListModel::GeaendertSeit(const CListenStand &stand) const
+{
+    if (m_nZeilen != stand.nZeilen)
+        return true;
+    // No record stamped since, listed or not: nothing to look at.
+    if (CVersuch::AktuellerStand() == stand.nVersuche)
+        return false;
+    return std::any_of(m_aZeilen.begin(), m_aZeilen.end(),
+                       [&](const auto &v) { return v->GetStand() > stand.nVersuche; });
 }

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -44,7 +45,13 @@ public:
     // One stable sort by several keys, the first one ranking highest.
     void Sortiere(std::span<const CSortSchluessel> schluessel);
 
+    CListenStand GetStand() const;
+    // True when a row came or went or a row's record changed after the state was taken. The
+    // order of the rows is no data: sorting changes nothing here.
+    bool GeaendertSeit(const CListenStand &stand) const;
+
 private:
     CVersuchArray m_aZeilen;
+    std::uint64_t m_nZeilen = 0;
     std::array<QString, kAnzSpalten> m_aKopf;
 };

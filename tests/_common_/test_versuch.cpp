@@ -90,6 +90,33 @@ TEST(Versuch, RecordWrittenFieldByFieldReadsBackEqual)
     }
 }
 
+// The stamps tell the list which records changed since its last save: a setter that leaves the
+// text as it is (a row refreshed without news) changes nothing, a copy is a record no store
+// holds, a record moved over another replaces that one's text.
+TEST(Versuch, ChangeStampsFollowTheText)
+{
+    CVersuch v;
+    v.SetFeld(3, "a");
+    const std::uint64_t vorher = CVersuch::AktuellerStand();
+    EXPECT_LE(v.GetStand(), vorher);
+    EXPECT_FALSE(v.SetFeld(3, "a"));
+    v.SetFeldTeil(3, 0, "a");
+    EXPECT_EQ(CVersuch::AktuellerStand(), vorher);
+
+    v.SetFeldTeil(3, 1, "b");
+    EXPECT_GT(v.GetStand(), vorher);
+    const std::uint64_t geaendert = v.GetStand();
+    CVersuch kopie = v;
+    EXPECT_GT(kopie.GetStand(), geaendert);
+    const std::uint64_t kopiert = kopie.GetStand();
+    CVersuch bewegt = std::move(kopie);
+    EXPECT_EQ(bewegt.GetStand(), kopiert);
+    CVersuch ersetzt;
+    ersetzt = std::move(bewegt);
+    EXPECT_GT(ersetzt.GetStand(), kopiert);
+    EXPECT_EQ(ersetzt.GetFeld(3), "a|b");
+}
+
 TEST(Versuch, GroupsAndEntries)
 {
     CVersuch v;

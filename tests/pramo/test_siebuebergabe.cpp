@@ -1,11 +1,14 @@
 #include "test_liste.h"
 #include "neutest_support.h"
 
+#include "ArchivDlg.h"
+#include "DEBUGDlg.h"
 #include "DublizierenDlg.h"
 #include "MaterialDef.h"
 #include "NeuDlg.h"
 #include "NeuerVersuch.h"
 #include "PramoDienste.h"
+#include "Rohdatensatz.h"
 #include "Siebuebergabe.h"
 #include "StringTool.h"
 #include "platform/Channel.h"
@@ -19,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <atomic>
 #include <chrono>
@@ -137,19 +141,21 @@ protected:
     fs::path SiebTmp() const { return daten() / "sieb.tmp"; }
 
     // Hands the selected record over and waits for the stand-in's token.
-    std::string Uebergib()
+    std::string Uebergib() { return Uebergib(*m_frame, *m_lauf); }
+    std::string Uebergib(CMainFrame &frame, const CPramoLauf &lauf)
     {
         fs::remove(Bin("token"));
-        m_frame->OnBefehl(9211);
-        if (!m_lauf->m_bKornsummenlinieAktiv)
+        frame.OnBefehl(9211);
+        if (!lauf.m_bKornsummenlinieAktiv)
             return {};
         EXPECT_TRUE(waitFor([&] { return fs::exists(Bin("token")); }));
         return pmtest::readBytes(Bin("token"));
     }
     // Ends the stand-in and waits until the main program has heard of it.
-    void Beende()
+    void Beende() { Beende(*m_lauf); }
+    void Beende(const CPramoLauf &lauf)
     {
-        const CSiebuebergabe &u = m_lauf->m_siebuebergabe;
+        const CSiebuebergabe &u = lauf.m_siebuebergabe;
         if (!u.LaeuftNoch())
             return;
         pmtest::writeBytes(Bin("ende"), "");
@@ -360,6 +366,7 @@ TEST_F(SiebTest, SavedAnswerTakesTheRecordBackAndSavesAllTests)
 // stays taken over in the list.
 TEST_F(SiebTest, AFailedSaveAfterTheReadBackIsReportedAsAnyOther)
 {
+    ASSERT_TRUE(Ansicht().SpeichereDaten()); // as an earlier run left the store
     CVersuch &v = Zeile(Ansicht(), 1);
     const std::string token = Uebergib();
     SchreibeZurueck(v, {{3, "a~b"}});
@@ -955,6 +962,198 @@ TEST_F(SiebTest, AHandedOverTestIsOnDiskBeforeGrado1GetsIt)
     pf::setInstanceLockFolder({});
 }
 
+namespace {
+
+// What tells a save of data.db: it puts a new file in its place.
+struct DateiStand
+{
+    ino_t inode = 0;
+    std::int64_t geaendertNs = -1;
+    std::string bytes;
+};
+
+DateiStand StandVon(const fs::path &datei)
+{
+    DateiStand s;
+    struct stat st
+    {
+    };
+    if (::stat(datei.c_str(), &st) == 0) {
+        s.inode = st.st_ino;
+        s.geaendertNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    s.bytes = pmtest::readBytes(datei);
+    return s;
+}
+
+void Taste(QWidget *an, int taste, Qt::KeyboardModifiers mod)
+{
+    QKeyEvent druck(QEvent::KeyPress, taste, mod);
+    QCoreApplication::sendEvent(an, &druck);
+}
+
+} // namespace
+
+// Every change kept in memory until the next save goes to disk with the hand-over, before
+// sieb.tmp is written. A hand-over with nothing unsaved, the next one after such a save among
+// them, does not write data.db at all: with 50 000 tests that costs seconds.
+TEST_F(SiebTest, AHandOverSavesOnlyWhatIsNotOnDisk)
+{
+    const CMaterialDef alt = neutest::Material("SDM-1", "Kies 0/32", "0.063 2 8 16 32");
+    const CMaterialDef neu = neutest::Material("SDM-2", "Kies 0/32 gewaschen", "0.063 2 8 16 32");
+    neutest::SchreibeMaterialien(daten(), {alt, neu});
+    CNeuerVersuchVorgaben vorgaben;
+    vorgaben.strHeute = GetHeuteDatum();
+    // B is handed over; A, of another month, is archived or deleted.
+    CVersuch &a = Zeile(Ansicht(), 0);
+    CVersuch &b = Zeile(Ansicht(), 1);
+    UebernehmeMaterial(b, alt, false, vorgaben);
+    a.SetFeldTeil(1, 11, "202403051000");
+    b.SetFeldTeil(1, 11, "202404021000");
+    const std::string nrA = a.GetFeldTeil(1, 0);
+    const std::string nrB = b.GetFeldTeil(1, 0);
+    ASSERT_TRUE(Ansicht().SpeichereDaten());
+    const std::string db = pmtest::readBytes(daten() / "data.db");
+    BereiteStartsVor();
+
+    const auto waehle = [&](StartLauf &l, const std::string &nr) {
+        const int z = l.ZeileVon(nr);
+        ASSERT_GE(z, 0);
+        Waehle(l.Ansicht(), {z}, z);
+    };
+    const auto mitFehlschlag = [](const std::function<void()> &befehl) {
+        pf::setSaveFault(pf::SaveFault::Write, "data.db");
+        befehl();
+        pf::setSaveFault(pf::SaveFault::None);
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(StartLauf &)> aendere;
+        bool speichert;
+    } faelle[] = {
+        {"nothing: sorted, a copy of the test changed, the raw-record editor cancelled",
+         [&](StartLauf &l) {
+             l.Ansicht().OnSpaltenklick(kSpaltePruefnummer);
+             CVersuch kopie = Zeile(l.Ansicht(), l.ZeileVon(nrB));
+             kopie.SetFeld(9, "kopie");
+             pf::ModalDriverScope treiber([](pf::ModalDialog &w) { w.press(pf::IdCancel); });
+             l.Ansicht().OnRohdatensatz();
+         },
+         false},
+        {"reassigned",
+         [&](StartLauf &l) {
+             pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
+                 w.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+                 w.press(pf::IdOk);
+             });
+             ASSERT_TRUE(l.Ansicht().OnBefehl(9216));
+         },
+         true},
+        {"duplicated",
+         [&](StartLauf &l) {
+             pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
+                 w.setText(CDublizierenDlg::IDC_PRUEFNUMMER, "0003");
+                 w.press(pf::IdOk);
+             });
+             ASSERT_TRUE(l.Ansicht().OnBefehl(9213));
+             ASSERT_GE(l.ZeileVon("7-12-0003"), 0);
+         },
+         true},
+        {"marked with Ctrl+1",
+         [&](StartLauf &l) { Taste(&l.Ansicht().GetListe(), Qt::Key_1, Qt::ControlModifier); },
+         true},
+        {"edited in the raw-record editor",
+         [&](StartLauf &l) {
+             CVersuch roh = Zeile(l.Ansicht(), l.ZeileVon(nrB));
+             roh.SetFeld(9, "roh");
+             pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                 w.setText(CDEBUGDlg::IDC_TEXT, GetRohtext(roh));
+                 w.press(pf::IdOk);
+             });
+             l.Ansicht().OnRohdatensatz();
+         },
+         true},
+        {"grado1's sieving read back, its save failed",
+         [&](StartLauf &l) {
+             const std::string token = Uebergib(*l.m_frame, l);
+             ASSERT_FALSE(token.empty());
+             pmtest::writeBytes(SiebTmp(), Grado1Datei(Gesiebt(*l.m_pSiebVersuch)));
+             mitFehlschlag([&] { EXPECT_TRUE(Sende(token, "GESPEICHERT")); });
+             Beende(l);
+             ASSERT_EQ(Zeile(l.Ansicht(), l.ZeileVon(nrB)).GetFeldTeil(3, 11), "2500.0");
+         },
+         true},
+        {"a month archived",
+         [&](StartLauf &l) {
+             pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
+                 if (auto *d = dynamic_cast<CMonatsauswahlDlg *>(&w))
+                     for (int i = 0; i < d->Zeilen(); ++i)
+                         d->SetMarkiert(i, d->Schluessel(i) == "202403");
+                 w.press(pf::IdOk);
+             });
+             ASSERT_TRUE(l.Ansicht().OnBefehl(9101));
+             ASSERT_LT(l.ZeileVon(nrA), 0);
+             waehle(l, nrB);
+         },
+         true},
+        {"deleted, its save failed",
+         [&](StartLauf &l) {
+             waehle(l, nrA);
+             pf::MessageScript ja({pf::Answer::Yes});
+             mitFehlschlag([&] { l.Ansicht().OnLoeschen(); });
+             ASSERT_LT(l.ZeileVon(nrA), 0);
+             waehle(l, nrB);
+         },
+         true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        pmtest::writeBytes(daten() / "data.db", db);
+        fs::remove(SiebTmp());
+        fs::remove_all(daten() / "archiv");
+        pf::MessageScript boxen;
+        {
+            StartLauf lauf(m_einst);
+            ASSERT_TRUE(lauf.StarteHauptprogramm({}));
+            waehle(lauf, nrB);
+            f.aendere(lauf);
+            ASSERT_FALSE(lauf.m_bKornsummenlinieAktiv);
+            // The change is in memory only.
+            ASSERT_EQ(pmtest::readBytes(daten() / "data.db"), db);
+            boxen.clear();
+
+            // With nothing to save, a save would fail here: a hand-over that tried would stop.
+            const auto uebergib = [&](bool speichert) {
+                const DateiStand vorher = StandVon(daten() / "data.db");
+                if (!speichert)
+                    pf::setSaveFault(pf::SaveFault::Write, "data.db");
+                const std::string token = Uebergib(*lauf.m_frame, lauf);
+                pf::setSaveFault(pf::SaveFault::None);
+                ASSERT_FALSE(token.empty());
+                EXPECT_TRUE(boxen.boxes().empty());
+                EXPECT_EQ(pmtest::readBytes(SiebTmp()), SiebTmpDaten(*lauf.m_pSiebVersuch));
+                const DateiStand nachher = StandVon(daten() / "data.db");
+                if (speichert) {
+                    EXPECT_NE(nachher.bytes, vorher.bytes);
+                    EXPECT_TRUE(
+                        HaeltDatenbank(daten() / "data.db", lauf.Ansicht().GetModell().Zeiger()));
+                } else {
+                    EXPECT_EQ(nachher.inode, vorher.inode);
+                    EXPECT_EQ(nachher.geaendertNs, vorher.geaendertNs);
+                    EXPECT_EQ(nachher.bytes, vorher.bytes);
+                }
+                Beende(lauf);
+            };
+            uebergib(f.speichert);
+            // Saved with the hand-over, the list is on disk: the next one writes nothing.
+            uebergib(false);
+        }
+        pf::releaseInstanceLocks();
+    }
+    pf::setInstanceLockFolder({});
+}
+
 // Tests imported with ids that differ only in characters code page 1252 lacks, or duplicated
 // within one second, hold one id. Handed over, each goes to disk first; grado1's sieving, saved
 // while pramo went without its close, is offered at the next start for the test it belongs to,
@@ -1063,9 +1262,11 @@ TEST_F(SiebTest, FailuresOfTheFileAndTheStart)
         EXPECT_FALSE(m_lauf->m_siebuebergabe.IsAktiv());
     }
 
-    // data.db cannot be saved: said as every failed save is, and nothing is handed over.
+    // data.db cannot take a change not yet on disk: said as every failed save is, and nothing
+    // is handed over.
     boxen.clear();
     fs::remove(SiebTmp());
+    v.SetFeld(9, "nicht gespeichert");
     pf::setSaveFault(pf::SaveFault::Write, "data.db");
     m_frame->OnBefehl(9211);
     pf::setSaveFault(pf::SaveFault::None);
