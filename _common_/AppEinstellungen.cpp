@@ -390,8 +390,9 @@ std::string CAppEinstellungen::ArchivOrdnerAus(const std::string &datenOrdner,
                                                const std::string &gespeichert)
 {
     const std::filesystem::path daten(datenOrdner);
+    // The own one too: datapfad.dat may name the data folder with "..".
     if (gespeichert.empty() || istEigenesArchiv(daten, gespeichert))
-        return (daten / kArchiv).string();
+        return gezeigt(daten, kArchiv);
     return gezeigt(daten, gespeichert);
 }
 
@@ -414,7 +415,7 @@ bool CAppEinstellungen::ArchivOrdnerBereit(const std::string &datenOrdner,
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path p = ArchivOrdnerAus(datenOrdner, ordner);
-    if (!datenOrdner.empty() && normal(p) == normal(fs::path(datenOrdner) / kArchiv))
+    if (!datenOrdner.empty() && p == ArchivOrdnerAus(datenOrdner, {}))
         fs::create_directory(p, ec);
     if (fs::is_directory(p, ec))
         return true;
