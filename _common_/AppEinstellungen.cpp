@@ -390,8 +390,9 @@ std::string CAppEinstellungen::ArchivOrdnerAus(const std::string &datenOrdner,
                                                const std::string &gespeichert)
 {
     const std::filesystem::path daten(datenOrdner);
+    // The own one too: datapfad.dat may name the data folder with "..".
     if (gespeichert.empty() || istEigenesArchiv(daten, gespeichert))
-        return (daten / kArchiv).string();
+        return gezeigt(daten, kArchiv);
     return gezeigt(daten, gespeichert);
 }
 
@@ -414,7 +415,7 @@ bool CAppEinstellungen::ArchivOrdnerBereit(const std::string &datenOrdner,
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path p = ArchivOrdnerAus(datenOrdner, ordner);
-    if (!datenOrdner.empty() && normal(p) == normal(fs::path(datenOrdner) / kArchiv))
+    if (!datenOrdner.empty() && p == ArchivOrdnerAus(datenOrdner, {}))
         fs::create_directory(p, ec);
     if (fs::is_directory(p, ec))
         return true;
@@ -441,10 +442,11 @@ bool CAppEinstellungen::ArchivWahlMoeglich(const std::string &datenOrdner,
                                            const std::string &gewaehlt, const std::string &inKraft,
                                            std::string *meldung)
 {
-    // pramo.ini holds code page 1252: a folder named with another character would be another
-    // one after the next start.
-    if (const std::string wert = ArchivOrdnerZumSpeichern(datenOrdner, gewaehlt);
-        pf::cp1252ToUtf8(pf::utf8ToCp1252(wert)) != wert) {
+    // The folder in force stays, in any spelling, whatever a disk has come to hold beside it
+    // since.
+    if (IstArchivOrdnerInKraft(datenOrdner, gewaehlt, inKraft))
+        return true;
+    if (!ArchivOrdnerSpeicherbar(datenOrdner, gewaehlt)) {
         if (meldung)
             *meldung = Uebersetzt(7294, "Der Ordner") + "\n[" + gezeigt(datenOrdner, gewaehlt) +
                        "]\n" +
@@ -454,9 +456,7 @@ bool CAppEinstellungen::ArchivWahlMoeglich(const std::string &datenOrdner,
         return false;
     }
     const std::filesystem::path anderer = andererDatenordner(datenOrdner, gewaehlt);
-    // The folder in force stays whatever a disk has come to hold beside it since.
-    if (anderer.empty() ||
-        gleicherOrdner(vollerPfad(datenOrdner, gewaehlt), vollerPfad(datenOrdner, inKraft)))
+    if (anderer.empty())
         return true;
     if (meldung)
         *meldung = Uebersetzt(7294, "Der Ordner") + "\n[" + gezeigt(datenOrdner, gewaehlt) + "]\n" +
@@ -466,6 +466,23 @@ bool CAppEinstellungen::ArchivWahlMoeglich(const std::string &datenOrdner,
                                     "gewählt werden. Es gilt weiterhin:") +
                    "\n[" + inKraft + "]";
     return false;
+}
+
+bool CAppEinstellungen::ArchivOrdnerSpeicherbar(const std::string &datenOrdner,
+                                                const std::string &ordner)
+{
+    // pramo.ini holds code page 1252: a folder named with another character would be another
+    // one after the next start.
+    const std::string wert = ArchivOrdnerZumSpeichern(datenOrdner, ordner);
+    return pf::cp1252ToUtf8(pf::utf8ToCp1252(wert)) == wert;
+}
+
+bool CAppEinstellungen::IstArchivOrdnerInKraft(const std::string &datenOrdner,
+                                               const std::string &ordner,
+                                               const std::string &inKraft)
+{
+    return !ordner.empty() && !inKraft.empty() &&
+           gleicherOrdner(vollerPfad(datenOrdner, ordner), vollerPfad(datenOrdner, inKraft));
 }
 
 void CAppEinstellungen::Uebernimm(const CAppEinstellungen &neu)

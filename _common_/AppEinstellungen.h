@@ -144,6 +144,12 @@ public:
     // is never refused. Also false when pramo.ini cannot hold the value that would be stored.
     static bool ArchivWahlMoeglich(const std::string &datenOrdner, const std::string &gewaehlt,
                                    const std::string &inKraft, std::string *meldung = nullptr);
+    // Whether pramo.ini can hold the value that would be stored for a folder.
+    static bool ArchivOrdnerSpeicherbar(const std::string &datenOrdner, const std::string &ordner);
+    // Whether a folder typed or picked (a relative one counted from the data folder) is the
+    // folder in force (inKraft, as shown), in any spelling.
+    static bool IstArchivOrdnerInKraft(const std::string &datenOrdner, const std::string &ordner,
+                                       const std::string &inKraft);
     // Takes the values a settings dialog confirmed for the rest of the run, as a load of them
     // from the file would give them.
     void Uebernimm(const CAppEinstellungen &neu);

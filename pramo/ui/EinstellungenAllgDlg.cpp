@@ -164,7 +164,10 @@ bool CEinstellungenAllgDlg::UebernimmArchivordner()
         setText(IDC_ARCHIVORDNER, m_strArchivGezeigt);
         return false;
     }
-    m_einstellungen.m_strArchivOrdner = ordner;
+    // Taken though pramo.ini cannot hold it: the folder in force in another spelling, which
+    // keeps the value it was given.
+    if (CAppEinstellungen::ArchivOrdnerSpeicherbar(m_einstellungen.m_strDatenOrdner, ordner))
+        m_einstellungen.m_strArchivOrdner = ordner;
     return true;
 }
 
@@ -206,8 +209,14 @@ void CEinstellungenAllgDlg::OnArchivordner()
     pf::FolderRequest anfrage;
     anfrage.folder = text(IDC_ARCHIVORDNER);
     const auto ordner = pf::chooseFolder(anfrage, this);
-    // The folder shown picked again is no choice to judge.
-    if (ordner && (ordner->string() == m_strArchivGezeigt || PruefeArchivWahl(ordner->string())))
+    if (!ordner)
+        return;
+    // The folder in force picked again, in whatever spelling the picker gives it, is no choice:
+    // it keeps the value it was given, a relative one relative.
+    if (CAppEinstellungen::IstArchivOrdnerInKraft(m_einstellungen.m_strDatenOrdner,
+                                                  ordner->string(), m_strArchivGezeigt))
+        setText(IDC_ARCHIVORDNER, m_strArchivGezeigt);
+    else if (PruefeArchivWahl(ordner->string()))
         setText(IDC_ARCHIVORDNER, ordner->string());
 }
 

@@ -297,6 +297,27 @@ TEST_F(AppTest, OnlyTheOwnArchiveFolderIsCreated)
     }
     EXPECT_TRUE(fs::is_directory(eigenes));
     EXPECT_TRUE(fs::is_empty(m_tmp / "mnt"));
+
+    // The data folder named with ".." (datapfad.dat may name it so) or through a link: its own
+    // archive is told as the folder the system reaches, and made when missing.
+    const std::string umweg = (programm() / ".." / daten().filename()).string() + "/.";
+    const fs::path verweis = m_tmp / "verweis";
+    fs::create_directory_symlink(daten(), verweis);
+    for (const std::string &datenOrdner : {umweg, verweis.string()}) {
+        SCOPED_TRACE(datenOrdner);
+        fs::remove(eigenes);
+        pmtest::writeBytes(eigenes, "");
+        std::string meldung;
+        EXPECT_FALSE(CAppEinstellungen::ArchivOrdnerBereit(datenOrdner, "archiv", &meldung));
+        fs::remove(eigenes);
+        EXPECT_TRUE(CAppEinstellungen::ArchivOrdnerBereit(datenOrdner, "archiv"));
+        EXPECT_TRUE(fs::is_directory(eigenes));
+        if (datenOrdner == umweg) {
+            EXPECT_TRUE(meldung.starts_with("ERROR 7293\n\n[" + eigenes.string() + "] "))
+                << meldung;
+            EXPECT_EQ(CAppEinstellungen::ArchivOrdnerAus(datenOrdner, "archiv"), eigenes.string());
+        }
+    }
 }
 
 TEST_F(AppTest, UnreachableOrMissingDataFolder)

@@ -655,31 +655,42 @@ TEST_F(ArchivAnsicht, ArchivordnerBleibtWieGegeben)
 }
 
 // The programs and their data folder lie in a folder whose name pramo.ini's code page cannot
-// hold. The archive folder kept there by name is confirmed without a word, one typed by name is
-// stored as typed, a save of another setting keeps either, and the next start finds it.
+// hold. The archive folder kept there by name is confirmed without a word, also typed or picked
+// in another spelling; one typed by name is stored as typed, a save of another setting keeps
+// either, and the next start finds it.
 TEST_F(ArchivAnsicht, ArchivordnerImDatenordnerAusserhalbDerCodepage)
 {
     const fs::path labor = m_tmp / "Labor \u03a9" / "data";
     for (const char *name : {"sicherung", "archiv2"})
         fs::create_directories(labor / name);
+    const fs::path verweis = m_tmp / "labor";
+    fs::create_directory_symlink(labor, verweis);
     m_einst.m_strDatenOrdner = labor.string();
     GetProfil().SetIniDatei(labor / "pramo.ini");
     const auto ini = [&] { return pmtest::readBytes(labor / "pramo.ini"); };
-    pf::FolderDriver alterOrdnerTreiber = pf::setFolderDriver(
-        [&](const pf::FolderRequest &) { return std::optional(labor / "sicherung"); });
+    fs::path gewaehlt;
+    pf::FolderDriver alterOrdnerTreiber =
+        pf::setFolderDriver([&](const pf::FolderRequest &) { return std::optional(gewaehlt); });
     using D = CEinstellungenAllgDlg;
     const struct
     {
         const char *name;
         std::string getippt;
-        bool waehlen;
+        fs::path waehlen;
         std::string gespeichert;
         fs::path ordner;
     } faelle[] = {
-        {"unchanged", "", false, "sicherung", labor / "sicherung"},
-        {"the folder shown picked", "", true, "sicherung", labor / "sicherung"},
-        {"typed by name", "archiv2", false, "archiv2", labor / "archiv2"},
-        {"typed dotted", "./archiv2/", false, "./archiv2/", labor / "archiv2"},
+        {"unchanged", "", {}, "sicherung", labor / "sicherung"},
+        {"the folder shown picked", "", labor / "sicherung", "sicherung", labor / "sicherung"},
+        {"the folder shown picked through a link", "", verweis / "sicherung", "sicherung",
+         labor / "sicherung"},
+        {"the folder shown typed with a slash behind",
+         (labor / "sicherung").string() + "/",
+         {},
+         "sicherung",
+         labor / "sicherung"},
+        {"typed by name", "archiv2", {}, "archiv2", labor / "archiv2"},
+        {"typed dotted", "./archiv2/", {}, "./archiv2/", labor / "archiv2"},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -689,11 +700,12 @@ TEST_F(ArchivAnsicht, ArchivordnerImDatenordnerAusserhalbDerCodepage)
         pf::MessageScript boxen;
         std::string gezeigt;
         bool bestaetigt = false;
+        gewaehlt = f.waehlen;
         {
             pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
                 auto &d = w.as<D>();
                 gezeigt = d.text(D::IDC_ARCHIVORDNER);
-                if (f.waehlen)
+                if (!f.waehlen.empty())
                     d.press(D::IDC_ARCHIVORDNER_WAEHLEN);
                 if (!f.getippt.empty())
                     d.setText(D::IDC_ARCHIVORDNER, f.getippt);
