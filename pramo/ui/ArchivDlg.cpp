@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 
 CMonatsauswahlDlg::CMonatsauswahlDlg(int idd, std::string_view titel, int ordnerEdit,
                                      std::string_view hinweis, QWidget *pParent)
@@ -28,6 +29,17 @@ CMonatsauswahlDlg::CMonatsauswahlDlg(int idd, std::string_view titel, int ordner
         setTimer(kVerknuepfTimer, 1);
     });
     setLayout(pf::vbox({pf::hbox({ordnerText, ordner}), text, m_liste, addOkCancel()}));
+}
+
+void CMonatsauswahlDlg::ZeigeOrdner()
+{
+    setText(m_nOrdnerEdit, m_strOrdner);
+    if (auto *edit = controlAs<QLineEdit>(m_nOrdnerEdit)) {
+        const QFontMetrics fm = edit->fontMetrics();
+        const int breite = fm.horizontalAdvance(edit->text()) + fm.averageCharWidth() * 2;
+        edit->setMinimumWidth(std::min(breite, fm.averageCharWidth() * 110));
+        edit->setCursorPosition(0);
+    }
 }
 
 void CMonatsauswahlDlg::NeueZeile(const std::vector<std::string> &texte,
@@ -120,7 +132,7 @@ CArchivierenDlg::CArchivierenDlg(std::vector<std::string> eintraege, std::string
 bool CArchivierenDlg::OnInitDialog()
 {
     CpmDialog::OnInitDialog();
-    setText(m_nOrdnerEdit, m_strOrdner);
+    ZeigeOrdner();
     addColumn(IDC_LISTE, "       " + Uebersetzt(5040, "Jahr bzw. Monat/Jahr"), 150);
     addColumn(IDC_LISTE, Uebersetzt(5041, "Anz. Prüfnummern"), 110);
     addColumn(IDC_LISTE, "", 0);
@@ -148,7 +160,7 @@ CDearchivierenDlg::CDearchivierenDlg(std::vector<std::string> monate, std::strin
 bool CDearchivierenDlg::OnInitDialog()
 {
     CpmDialog::OnInitDialog();
-    setText(m_nOrdnerEdit, m_strOrdner);
+    ZeigeOrdner();
     addColumn(IDC_LISTE, "       " + Uebersetzt(5070, "Jahr bzw Monat/Jahr"), 280);
     addColumn(IDC_LISTE, "", 0);
     std::string jahrVorher;

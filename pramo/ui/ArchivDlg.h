@@ -34,6 +34,8 @@ protected:
                       QWidget *pParent);
     // Appends a row: shown texts, then the hidden key.
     void NeueZeile(const std::vector<std::string> &texte, const std::string &schluessel);
+    // The archive folder in its field, wide enough to be read whole.
+    void ZeigeOrdner();
     void onTimer(int id) override;
     void onOk() override;
 
