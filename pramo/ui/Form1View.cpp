@@ -291,8 +291,10 @@ bool CForm1View::Speichere(bool beimBeenden)
 
 bool CForm1View::HatUngespeichertes() const
 {
-    return (m_lauf.m_pDoc && m_lauf.m_pDoc->IsUngesichert()) ||
-           m_pModell->GeaendertSeit(m_gespeichert);
+    // A failed save leaves data.db and m_gespeichert as they were, so what it missed shows
+    // here. The failure alone puts nothing off disk: saving for it would stop hand-overs of
+    // saved tests for as long as the disk stays full.
+    return m_pModell->GeaendertSeit(m_gespeichert);
 }
 
 void CForm1View::SortiereListe(int art, int parameter)

@@ -53,7 +53,7 @@ public:
     // False when the store could not be written (the user has been told).
     bool SpeichereDaten();
     // The list holds what the store on disk does not: a change since the last save that
-    // succeeded (or since the list was filled from the store), or a save that failed.
+    // succeeded (or since the list was filled from the store).
     bool HatUngespeichertes() const;
     // The save of the closing main window (CPramoDoc::SpeichereDatenBeimBeenden).
     bool SpeichereDatenBeimBeenden();

@@ -1041,6 +1041,9 @@ TEST_F(SiebTest, AHandOverSavesOnlyWhatIsNotOnDisk)
              l.Ansicht().OnRohdatensatz();
          },
          false},
+        {"nothing changed, a save of all tests failed: data.db still holds them",
+         [&](StartLauf &l) { mitFehlschlag([&] { ASSERT_TRUE(l.Ansicht().OnBefehl(32783)); }); },
+         false},
         {"reassigned",
          [&](StartLauf &l) {
              pf::ModalDriverScope treiber([](pf::ModalDialog &w) {
