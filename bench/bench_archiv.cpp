@@ -4,6 +4,7 @@
 #include "Datenbank.h"
 #include "Pruefungsliste.h"
 #include "RealerVersuch.h"
+#include "RohSchreiben.h"
 #include "Statistikdatei.h"
 #include "platform/TextFile.h"
 
@@ -47,16 +48,6 @@ fs::path Ordner()
     return o;
 }
 
-void RohSchreiben(const fs::path &datei, const std::string &bytes)
-{
-    const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return;
-    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-    ::fsync(fd);
-    ::close(fd);
-}
-
 const CZeitpunkt kJetzt{2024, 4, 2, 9, 15, 0};
 const std::string kMaterial = "M|[SDM-DBDBDB-BK-0105]|0815|4711|20240101|20241231|0|0|0|||";
 const std::string kZeitraum = "T|12|0815|4711|20240101|20241231|0|0|0|||";
@@ -79,7 +70,7 @@ void GegenRoh(benchmark::State &state, const std::string &bytes, Schreiben schre
         state.PauseTiming();
         aufraeumen();
         const auto r0 = Uhr::now();
-        RohSchreiben(roh, bytes);
+        SchreibeRoh(roh, bytes);
         const auto r1 = Uhr::now();
         fs::remove(roh);
         state.ResumeTiming();
@@ -143,7 +134,7 @@ void StatistikRoh(benchmark::State &state)
     const Vorrat &v = Versuche(int(state.range(0)));
     const std::string text = MaterialstatistikText(v.zeiger, kMaterial, *v.zeiger.front(), kJetzt);
     for (auto _ : state)
-        RohSchreiben(Ordner() / "roh.sta", text);
+        SchreibeRoh(Ordner() / "roh.sta", text);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 

@@ -6,6 +6,7 @@
 // shape (base data, sieve results, material copy, display cache ...), about 3.5 KB per record.
 #include "Datenbank.h"
 #include "RealerVersuch.h"
+#include "RohSchreiben.h"
 #include "Sammler.h"
 #include "Versuch.h"
 #include "Zahlen.h"
@@ -239,15 +240,9 @@ void RohSchreiben(benchmark::State &state)
     std::string bytes;
     pf::readBytes(v.ordner / "data.db", bytes);
     const fs::path datei = v.ordner / "roh.db";
-    for (auto _ : state) {
-        const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) &&
-                  ::fsync(fd) == 0;
-        if (fd >= 0)
-            ok = ::close(fd) == 0 && ok;
-        if (!ok)
+    for (auto _ : state)
+        if (!SchreibeRoh(datei, bytes))
             state.SkipWithError("raw write failed");
-    }
     fs::remove(datei);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(v.groesse));
 }

@@ -7,6 +7,7 @@
 // saved safely. Beside them the same store's bytes written once and synced.
 #include "Datenbank.h"
 #include "RealerVersuch.h"
+#include "RohSchreiben.h"
 #include "Sammler.h"
 #include "Siebuebergabe.h"
 #include "Versuch.h"
@@ -131,15 +132,9 @@ void RohSchreiben(benchmark::State &state)
     std::string bytes;
     pf::readBytes(l.ordner / "data.db", bytes);
     const fs::path datei = l.ordner / "roh.db";
-    for (auto _ : state) {
-        const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) &&
-                  ::fsync(fd) == 0;
-        if (fd >= 0)
-            ok = ::close(fd) == 0 && ok;
-        if (!ok)
+    for (auto _ : state)
+        if (!SchreibeRoh(datei, bytes))
             state.SkipWithError("raw write failed");
-    }
     fs::remove(datei);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(l.groesse));
 }
