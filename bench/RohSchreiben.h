@@ -1,10 +1,13 @@
 #pragma once
 
 // The bytes written once to a file and synced: the floor any safe save stands on.
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+#include "platform/TextFile.h"
 
 inline bool SchreibeRoh(const std::filesystem::path &datei, const std::string &bytes)
 {
@@ -14,4 +17,17 @@ inline bool SchreibeRoh(const std::filesystem::path &datei, const std::string &b
     if (fd >= 0)
         ok = ::close(fd) == 0 && ok;
     return ok;
+}
+
+// The "data.db" of a store folder written that way, beside it, once per iteration.
+inline void MissRohSchreiben(benchmark::State &state, const std::filesystem::path &ordner)
+{
+    std::string bytes;
+    pf::readBytes(ordner / "data.db", bytes);
+    const std::filesystem::path datei = ordner / "roh.db";
+    for (auto _ : state)
+        if (!SchreibeRoh(datei, bytes))
+            state.SkipWithError("raw write failed");
+    std::filesystem::remove(datei);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }

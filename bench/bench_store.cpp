@@ -236,15 +236,7 @@ void Speichern(benchmark::State &state)
 // The bytes written once to a file and synced: the floor any safe save stands on.
 void RohSchreiben(benchmark::State &state)
 {
-    Vorrat &v = Store(int(state.range(0)));
-    std::string bytes;
-    pf::readBytes(v.ordner / "data.db", bytes);
-    const fs::path datei = v.ordner / "roh.db";
-    for (auto _ : state)
-        if (!SchreibeRoh(datei, bytes))
-            state.SkipWithError("raw write failed");
-    fs::remove(datei);
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(v.groesse));
+    MissRohSchreiben(state, Store(int(state.range(0))).ordner);
 }
 
 // The daily backup at the first start of a day: "data.db" last written yesterday.

@@ -128,15 +128,7 @@ void UebergabeNachZuordnung(benchmark::State &state)
 // The store's bytes written once to a file and synced: the floor any save stands on.
 void RohSchreiben(benchmark::State &state)
 {
-    Liste &l = Vorrat();
-    std::string bytes;
-    pf::readBytes(l.ordner / "data.db", bytes);
-    const fs::path datei = l.ordner / "roh.db";
-    for (auto _ : state)
-        if (!SchreibeRoh(datei, bytes))
-            state.SkipWithError("raw write failed");
-    fs::remove(datei);
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(l.groesse));
+    MissRohSchreiben(state, Vorrat().ordner);
 }
 
 // Three rounds each, the ratios from their medians: the disk's sync times wander.

@@ -263,7 +263,6 @@ void CBruchflaechigkeitModell::Berechne()
     sTc = sPc = sOp = sTr = 0;
     // The classes entered in a row that has both a weight and a class mass.
     std::array<bool, 4> klasseGewogen{};
-    bool mxxUnlesbar = false;
     m_bAbweichung = false;
     for (int r = 0; r < m_nZeilen; ++r) {
         Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
@@ -277,7 +276,6 @@ void CBruchflaechigkeitModell::Berechne()
         sEin += Dezimal(z.einwaage);
         const Wert mx = tc + pc + op + tr;
         const bool unlesbar = Unlesbar(z.tc) || Unlesbar(z.pc) || Unlesbar(z.op) || Unlesbar(z.tr);
-        mxxUnlesbar = mxxUnlesbar || unlesbar;
         z.mxx = unlesbar ? std::string() : TextWennNichtNull(mx, 1);
         sMxx += mx;
         const Wert d = m_nModus == 1 ? m1 : mx;
@@ -306,19 +304,22 @@ void CBruchflaechigkeitModell::Berechne()
         }
         m_bAbweichung = m_bAbweichung || z.abweichungRot;
     }
-    const auto summe = [&](const Wert &wert, std::string Zeile::*feld) {
-        for (int r = 0; r < m_nZeilen; ++r)
-            if (Unlesbar(m_zeilen[static_cast<std::size_t>(r)].*feld))
-                return std::string();
-        return TextWennNichtNull(wert, 1);
+    const auto unlesbar = [&](std::string Zeile::*feld) {
+        return std::any_of(m_zeilen.begin(), m_zeilen.begin() + m_nZeilen,
+                           [&](const Zeile &z) { return Unlesbar(z.*feld); });
     };
-    m_strSummeM1 = summe(s1, &Zeile::m1);
-    m_strSummeTc = summe(sTc, &Zeile::tc);
-    m_strSummePc = summe(sPc, &Zeile::pc);
-    m_strSummeOp = summe(sOp, &Zeile::op);
-    m_strSummeTr = summe(sTr, &Zeile::tr);
-    m_strSummeMxx = mxxUnlesbar ? std::string() : TextWennNichtNull(sMxx, 1);
-    m_strSummeEinwaage = summe(sEin, &Zeile::einwaage);
+    const auto summe = [](const Wert &wert, bool leer) {
+        return leer ? std::string() : TextWennNichtNull(wert, 1);
+    };
+    const bool tcUnlesbar = unlesbar(&Zeile::tc), pcUnlesbar = unlesbar(&Zeile::pc),
+               opUnlesbar = unlesbar(&Zeile::op), trUnlesbar = unlesbar(&Zeile::tr);
+    m_strSummeM1 = summe(s1, unlesbar(&Zeile::m1));
+    m_strSummeTc = summe(sTc, tcUnlesbar);
+    m_strSummePc = summe(sPc, pcUnlesbar);
+    m_strSummeOp = summe(sOp, opUnlesbar);
+    m_strSummeTr = summe(sTr, trUnlesbar);
+    m_strSummeMxx = summe(sMxx, tcUnlesbar || pcUnlesbar || opUnlesbar || trUnlesbar);
+    m_strSummeEinwaage = summe(sEin, unlesbar(&Zeile::einwaage));
 
     if (m_nModus != 0) {
         for (std::string *s : {&m_strTc, &m_strPc, &m_strOp, &m_strTr, &m_strC10, &m_strC50})
