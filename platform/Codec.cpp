@@ -164,4 +164,23 @@ std::string utf8ToCp1252(std::string_view text)
     return out;
 }
 
+std::string firstOutsideCp1252(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        i += asciiRun(text.substr(i));
+        if (i == text.size())
+            break;
+        char32_t cp = 0;
+        const std::size_t len = decodeUtf8(text, i, cp);
+        if (len == 0) {
+            ++i; // taken as a byte of the page, as the conversion does
+            continue;
+        }
+        if (fromCodePoint(cp) < 0)
+            return std::string(text.substr(i, len));
+        i += len;
+    }
+    return {};
+}
+
 } // namespace pf

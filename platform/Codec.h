@@ -20,4 +20,8 @@ void appendCp1252AsUtf8(std::string &out, std::string_view bytes);
 void appendUtf8AsCp1252(std::string &out, std::string_view text);
 bool isAscii(std::string_view text);
 
+// The first character of a UTF-8 text that code page 1252 cannot hold, as UTF-8; empty when the
+// page holds all of them.
+std::string firstOutsideCp1252(std::string_view text);
+
 } // namespace pf

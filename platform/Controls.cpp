@@ -1,6 +1,8 @@
 #include "platform/Controls.h"
 
+#include "platform/Codec.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 #include "platform/Timer.h"
 
 #include <QButtonGroup>
@@ -8,6 +10,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +37,7 @@ namespace pf {
 namespace {
 
 TranslateHook g_translateHook;
+EntryReporter g_entryReporter;
 
 QString qs(std::string_view text)
 {
@@ -59,6 +64,46 @@ std::string fromEditLines(QString text)
     return fromQ(text);
 }
 
+// Digits with at most one decimal separator; ',', ':' and ';' are read as the point.
+bool isNumberEntry(const QString &text, bool sign)
+{
+    qsizetype i = sign && text.startsWith(u'-') ? 1 : 0;
+    bool separator = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9')
+            continue;
+        if (separator || !(c == u'.' || c == u',' || c == u':' || c == u';'))
+            return false;
+        separator = true;
+    }
+    return true;
+}
+
+// A number field gives its number with the point, whichever separator was typed, so that no
+// reader loses what follows a ':' or ';' and no list it is stored into gets a separator more.
+// A text that is no number (one the program put there) is given as it stands.
+QString withPoint(QString text)
+{
+    const QString trimmed = text.trimmed();
+    if (!isNumberEntry(trimmed, true))
+        return text;
+    for (QChar &c : text)
+        if (c == u',' || c == u':' || c == u';')
+            c = u'.';
+    return text;
+}
+
+// Typed or pasted text may hold a letter and its accent as two characters; the stored files
+// know only the composed letter.
+QString composed(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x300)
+            return text.normalized(QString::NormalizationForm_C);
+    return text;
+}
+
 // What the user may type into a single-line edit: at most the limit of characters and, in a
 // number field, only a number as users write it. setText() bypasses validators, so the
 // program's texts stay whole, and a stored text that is no number can still be corrected.
@@ -79,22 +124,6 @@ public:
     }
 
 private:
-    // Digits with at most one decimal separator; ',', ':' and ';' are read as the point.
-    static bool isNumberEntry(const QString &text, bool sign)
-    {
-        qsizetype i = sign && text.startsWith(u'-') ? 1 : 0;
-        bool separator = false;
-        for (; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (c >= u'0' && c <= u'9')
-                continue;
-            if (separator || !(c == u'.' || c == u',' || c == u':' || c == u';'))
-                return false;
-            separator = true;
-        }
-        return true;
-    }
-
     int m_limit;
     unsigned m_style;
 };
@@ -455,14 +484,14 @@ std::string ControlHost::text(int id) const
         return fromQ(static_cast<QLabel *>(w)->text());
     case ControlKind::Edit:
         if (auto *line = qobject_cast<QLineEdit *>(w))
-            return fromQ(line->text());
-        return fromEditLines(static_cast<QPlainTextEdit *>(w)->toPlainText());
+            return fromQ(c->number ? withPoint(line->text()) : composed(line->text()));
+        return fromEditLines(composed(static_cast<QPlainTextEdit *>(w)->toPlainText()));
     case ControlKind::Button:
     case ControlKind::Check:
     case ControlKind::Radio:
         return fromQ(static_cast<QAbstractButton *>(w)->text());
     case ControlKind::Combo:
-        return fromQ(static_cast<QComboBox *>(w)->currentText());
+        return fromQ(composed(static_cast<QComboBox *>(w)->currentText()));
     case ControlKind::ListBox: {
         QListWidgetItem *item = static_cast<QListWidget *>(w)->currentItem();
         return item ? fromQ(item->text()) : std::string();
@@ -1134,6 +1163,224 @@ void ControlHost::orderTabs()
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
+    }
+}
+
+namespace {
+
+// The layout that holds the widget, and the widget's index in it, searched through nested
+// layouts.
+std::pair<QLayout *, int> placeOf(QLayout *layout, const QWidget *w)
+{
+    if (!layout)
+        return {nullptr, -1};
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w)
+            return {layout, i};
+        if (auto found = placeOf(item->layout(), w); found.first)
+            return found;
+    }
+    return {nullptr, -1};
+}
+
+QString labelText(const QLayoutItem *item)
+{
+    auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    if (!label || label->text().trimmed().isEmpty())
+        return {};
+    return label->text();
+}
+
+// The label a user reads beside a field: its buddy, its form label, the label left of it in
+// its row or above it in its column, the label before it in a row of widgets.
+QString labelOf(const QWidget *w)
+{
+    const QWidget *window = w->window();
+    for (const QLabel *l : window->findChildren<QLabel *>())
+        if (l->buddy() == w && !l->text().trimmed().isEmpty())
+            return l->text();
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto [layout, index] = placeOf(p->layout(), w);
+        if (!layout)
+            continue;
+        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            if (auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(w))))
+                return label->text();
+        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            for (int c = column - 1; c >= 0; --c)
+                if (QString t = labelText(grid->itemAtPosition(row, c)); !t.isEmpty())
+                    return t;
+            for (int r = row - 1; r >= 0; --r)
+                if (QString t = labelText(grid->itemAtPosition(r, column)); !t.isEmpty())
+                    return t;
+        } else if (qobject_cast<QBoxLayout *>(layout)) {
+            for (int i = index - 1; i >= 0; --i)
+                if (QString t = labelText(layout->itemAt(i)); !t.isEmpty())
+                    return t;
+        }
+        break;
+    }
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (auto *group = qobject_cast<const QGroupBox *>(p); group && !group->title().isEmpty())
+            return group->title();
+    return {};
+}
+
+// A label's text as a name: no mnemonic marks, no closing colon.
+std::string asName(QString text)
+{
+    text.replace(QLatin1String("&&"), QChar(0xE000));
+    text.remove(u'&');
+    text.replace(QChar(0xE000), u'&');
+    text = text.simplified();
+    while (text.endsWith(u':') || text.endsWith(u' '))
+        text.chop(1);
+    return fromQ(text);
+}
+
+} // namespace
+
+EntryReporter setEntryReporter(EntryReporter reporter)
+{
+    EntryReporter previous = std::move(g_entryReporter);
+    g_entryReporter = std::move(reporter);
+    return previous;
+}
+
+std::string entryFaultTemplate(EntryFault::Kind kind)
+{
+    switch (kind) {
+    case EntryFault::Kind::NoDate:
+        return "Das Feld \u201E%1\u201C enth\u00E4lt kein g\u00FCltiges Datum: \u201E%2\u201C.\n"
+               "Bitte als TT.MM.JJJJ eingeben.";
+    case EntryFault::Kind::NoTime:
+        return "Das Feld \u201E%1\u201C enth\u00E4lt keine g\u00FCltige Uhrzeit: \u201E%2\u201C.\n"
+               "Bitte als HH:MM oder HH:MM:SS eingeben.";
+    case EntryFault::Kind::Character:
+        return "Das Feld \u201E%1\u201C enth\u00E4lt das Zeichen \u201E%3\u201C, das nicht "
+               "gespeichert werden kann.\nBitte anders schreiben.";
+    case EntryFault::Kind::None:
+        break;
+    }
+    return {};
+}
+
+std::string entryFaultText(const EntryFault &fault, std::string text, std::string_view noName)
+{
+    if (text.empty())
+        text = entryFaultTemplate(fault.kind);
+    const std::string field = fault.field.empty() ? std::string(noName) : fault.field;
+    for (const auto &[mark, value] : {std::pair<std::string_view, const std::string &>{"%1", field},
+                                      {"%2", fault.text},
+                                      {"%3", fault.character}})
+        if (const auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), value);
+    return text;
+}
+
+void ControlHost::exemptFromCodePage(int id, bool exempt)
+{
+    if (Control *c = find(id))
+        c->anyCharacters = exempt;
+}
+
+void ControlHost::setFieldName(int id, std::string_view name)
+{
+    if (Control *c = find(id))
+        c->name = std::string(name);
+}
+
+std::string ControlHost::fieldName(int id) const
+{
+    const Control *c = find(id);
+    if (!c)
+        return {};
+    if (!c->name.empty())
+        return c->name;
+    return asName(labelOf(c->widget));
+}
+
+void ControlHost::rememberEntries()
+{
+    for (Control &c : m_controls)
+        if (c.widget && (c.kind == ControlKind::Edit || c.kind == ControlKind::Combo)) {
+            c.filled = text(c.id);
+            c.remembered = true;
+        }
+}
+
+EntryFault ControlHost::firstEntryFault() const
+{
+    for (const Control &c : m_controls) {
+        if (!reachable(c.widget, m_self))
+            continue;
+        EntryFault fault;
+        if (auto *checked = dynamic_cast<const CheckedEntry *>(c.widget.data())) {
+            switch (checked->entryProblem()) {
+            case CheckedEntry::Problem::NoDate:
+                fault.kind = EntryFault::Kind::NoDate;
+                break;
+            case CheckedEntry::Problem::NoTime:
+                fault.kind = EntryFault::Kind::NoTime;
+                break;
+            case CheckedEntry::Problem::None:
+                break;
+            }
+        } else if ((c.kind == ControlKind::Edit || c.kind == ControlKind::Combo) &&
+                   !c.anyCharacters && !readOnly(c.id)) {
+            const std::string shown = text(c.id);
+            if (!(c.remembered && shown == c.filled)) {
+                fault.character = firstOutsideCp1252(shown);
+                if (!fault.character.empty())
+                    fault.kind = EntryFault::Kind::Character;
+            }
+        }
+        if (!fault)
+            continue;
+        fault.id = c.id;
+        fault.field = fieldName(c.id);
+        QVariant shown = c.widget->property("text");
+        fault.text = shown.isValid() ? fromQ(shown.toString()) : text(c.id);
+        return fault;
+    }
+    return {};
+}
+
+void ControlHost::reportEntryFault(const EntryFault &fault)
+{
+    if (!fault)
+        return;
+    if (g_entryReporter)
+        g_entryReporter(*this, fault);
+    else
+        MessageBox(entryFaultText(fault), {}, MbOk | MbIconExclamation, m_self->window());
+    if (QWidget *w = control(fault.id)) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            line->selectAll();
+    }
+}
+
+void ControlHost::leaveFocusedField(QWidget *window)
+{
+    QWidget *focus = window ? window->focusWidget() : nullptr;
+    for (QWidget *w = focus; w; w = w->parentWidget()) {
+        auto *host = dynamic_cast<ControlHost *>(w);
+        if (host) {
+            // The control that holds the focus, or whose inner edit does.
+            for (QWidget *inner = focus; inner && inner != w; inner = inner->parentWidget())
+                if (const Control *c = host->findWidget(inner)) {
+                    if (c->kind == ControlKind::Edit || c->kind == ControlKind::Combo)
+                        host->notify(c->id, Notify::KillFocus);
+                    return;
+                }
+            return;
+        }
+        if (w == window)
+            return;
     }
 }
 

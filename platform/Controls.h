@@ -65,6 +65,29 @@ enum EditStyle : unsigned {
 
 enum class ComboStyle { DropList, DropDown };
 
+// A control of its own kind (a date box) that can tell whether what was typed into it can be
+// taken. The dialogs ask it before OK takes their fields.
+class CheckedEntry
+{
+public:
+    enum class Problem { None, NoDate, NoTime };
+    virtual ~CheckedEntry() = default;
+    virtual Problem entryProblem() const = 0;
+};
+
+// Why OK cannot take a window's fields yet: a field holds no date or time, or a character that
+// the stored files (code page 1252) cannot hold.
+struct EntryFault
+{
+    enum class Kind { None, NoDate, NoTime, Character };
+    Kind kind = Kind::None;
+    int id = 0;
+    std::string field;     // the field's name as the window shows it, empty when it has none
+    std::string text;      // what the field holds
+    std::string character; // the character that cannot be stored
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
 // A control that draws itself through a callback: pictures, colour swatches, marked-up labels.
 // It keeps a text like any static does.
 class PaintArea : public QWidget
@@ -213,6 +236,23 @@ public:
     // them back. False from a save means the input is not acceptable.
     virtual bool exchange(bool save);
 
+    // What OK checks of the typed fields. A field that keeps a text of another kind than the
+    // stored files (a path) is exempted from the code-page check.
+    void exemptFromCodePage(int id, bool exempt = true);
+    // The name under which a message speaks of a field: set here, or else the label beside it.
+    void setFieldName(int id, std::string_view name);
+    std::string fieldName(int id) const;
+    // The first field, in creation order, that OK cannot take; only fields the user can reach
+    // count, and only texts that changed since the window filled its fields.
+    EntryFault firstEntryFault() const;
+    // Shows the fault through the reporter and puts the focus into the field.
+    void reportEntryFault(const EntryFault &fault);
+    // Remembers the fields' texts as filled by the window itself.
+    void rememberEntries();
+    // Does for the field that has the focus in the window what leaving it does, as a click on
+    // OK would; the keyboard's Return presses OK without the field losing the focus.
+    static void leaveFocusedField(QWidget *window);
+
 protected:
     virtual void onCommand(int id, Notify code);
     virtual void onTimer(int id);
@@ -256,6 +296,10 @@ private:
         QButtonGroup *group = nullptr;
         int limit = 0;
         unsigned number = 0; // EditNumber, with EditSigned
+        bool anyCharacters = false;
+        bool remembered = false;
+        std::string filled; // the text as the window filled it
+        std::string name;
     };
     class Relay;
 
@@ -283,5 +327,15 @@ private:
 // may set the caption and texts by control id. Returns the previous hook.
 using TranslateHook = std::function<void(ControlHost &window)>;
 TranslateHook setTranslateHook(TranslateHook hook);
+
+// Shows why OK cannot take a field; the application layer plugs its language file in here.
+// Without a reporter a message box with the German text shows. Returns the previous one.
+using EntryReporter = std::function<void(ControlHost &window, const EntryFault &fault)>;
+EntryReporter setEntryReporter(EntryReporter reporter);
+// The German text of a fault's message, with %1 for the field's name, %2 for its text and %3
+// for the character; and that text filled for a fault, from a translation of it where given.
+std::string entryFaultTemplate(EntryFault::Kind kind);
+std::string entryFaultText(const EntryFault &fault, std::string text = {},
+                           std::string_view noName = "ohne Namen");
 
 } // namespace pf

@@ -74,11 +74,34 @@ void ModalDialog::done(int result)
 void ModalDialog::dispatch(int id, Notify code)
 {
     if (code == Notify::Clicked && id == IdOk)
-        onOk();
+        okPressed();
     else if (code == Notify::Clicked && id == IdCancel)
         onCancel();
     else
         ControlHost::dispatch(id, code);
+}
+
+bool ModalDialog::takeEntries()
+{
+    leaveFocusedField(this);
+    if (hasEnded())
+        return false;
+    if (const EntryFault fault = firstEntryFault()) {
+        reportEntryFault(fault);
+        return false;
+    }
+    return true;
+}
+
+void ModalDialog::okPressed()
+{
+    // A window whose OK is disabled (opened for viewing) decides alone what Return does.
+    if (hasControl(IdOk) && !controlEnabled(IdOk)) {
+        onOk();
+        return;
+    }
+    if (takeEntries())
+        onOk();
 }
 
 Dialog::Dialog(int templateId, std::string_view caption, QWidget *parent)
@@ -104,6 +127,7 @@ void Dialog::prepare()
     orderTabs();
     translate();
     onInit();
+    rememberEntries();
 }
 
 } // namespace pf

@@ -54,9 +54,14 @@ protected:
     virtual void prepare() = 0;
 
     void dispatch(int id, Notify code) override;
+    // What OK (the button or Return) does before onOk(): the field being typed in is left as a
+    // click on OK leaves it, then the typed fields are checked. False keeps the window open.
+    virtual bool takeEntries();
+    // OK as the user gives it; onOk() runs only when the entries can be taken.
+    void okPressed();
 
     // Enter, Escape and the close box arrive here.
-    void accept() override { onOk(); }
+    void accept() override { okPressed(); }
     void reject() override { onCancel(); }
     void done(int result) override;
 

@@ -68,6 +68,7 @@ void PropertyPage::initialise()
     orderTabs();
     translate();
     onInit();
+    rememberEntries();
 }
 
 PropertySheet::PropertySheet(std::string_view caption, QWidget *parent)
@@ -228,10 +229,36 @@ void PropertySheet::onCancel()
 
 void PropertySheet::dispatch(int id, Notify code)
 {
-    if (code == Notify::Clicked && id == IdApply)
-        onApply();
+    if (code == Notify::Clicked && id == IdApply) {
+        if (takeEntries())
+            onApply();
+    }
     else
         ModalDialog::dispatch(id, code);
+}
+
+bool PropertySheet::takeEntries()
+{
+    leaveFocusedField(this);
+    if (hasEnded())
+        return false;
+    if (const EntryFault fault = firstEntryFault()) {
+        reportEntryFault(fault);
+        return false;
+    }
+    for (int i = 0; i < pageCount(); ++i) {
+        PropertyPage *p = page(i);
+        if (!p || !p->m_initialised)
+            continue;
+        // A page in the back counts too: OK takes it over as well.
+        if (const EntryFault fault = p->firstEntryFault()) {
+            if (i != m_active && !activate(i))
+                return false;
+            p->reportEntryFault(fault);
+            return false;
+        }
+    }
+    return true;
 }
 
 void PropertySheet::pageModified()

@@ -84,6 +84,7 @@ protected:
     void onCancel() override;
     virtual void onApply();
     void dispatch(int id, Notify code) override;
+    bool takeEntries() override;
     // Reads the active page back and applies every initialised page; false keeps it open.
     bool applyPages();
 

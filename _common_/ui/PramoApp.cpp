@@ -2,6 +2,7 @@
 
 #include "LangFile.h"
 #include "platform/Controls.h"
+#include "platform/MessageBox.h"
 #include "platform/MessageBoxWidget.h"
 #include "platform/QtTexts.h"
 #include "platform/UserStore.h"
@@ -13,12 +14,36 @@ namespace {
 constexpr const char *kFirma = "Korvald GmbH";
 constexpr const char *kProdukt = "pramo";
 
+// Why OK cannot take a field, in the program's language.
+void MeldeEingabefehler(pf::ControlHost &fenster, const pf::EntryFault &fehler)
+{
+    int id = 0;
+    switch (fehler.kind) {
+    case pf::EntryFault::Kind::NoDate:
+        id = 7460;
+        break;
+    case pf::EntryFault::Kind::NoTime:
+        id = 7461;
+        break;
+    case pf::EntryFault::Kind::Character:
+        id = 7462;
+        break;
+    case pf::EntryFault::Kind::None:
+        return;
+    }
+    const std::string text =
+        pf::entryFaultText(fehler, Uebersetzt(id, pf::entryFaultTemplate(fehler.kind)),
+                           Uebersetzt(7463, "ohne Namen"));
+    pf::MessageBox(text, {}, pf::MbOk | pf::MbIconExclamation, fenster.widget()->window());
+}
+
 } // namespace
 
 CPramoApp::CPramoApp(int &argc, char **argv) : QApplication(argc, argv)
 {
     pf::installMessageBoxWidget();
     pf::setTranslateHook(UebersetzeFenster);
+    pf::setEntryReporter(MeldeEingabefehler);
     SetAppEinstellungen(&m_einstellungen);
 }
 

@@ -44,12 +44,6 @@ void CPruefmethodeDlg::onOk()
 {
     if (!controlEnabled(pf::IdOk))
         return;
-    // Enter in an entry field ends the dialog without leaving the field: take the entry in as
-    // leaving it would, so that what is stored is normalised and computed.
-    const int fokus = focusedControl();
-    if (std::find(m_aBerechnungsFelder.begin(), m_aBerechnungsFelder.end(), fokus) !=
-        m_aBerechnungsFelder.end())
-        Berechne();
     if (!exchange(true))
         return;
     Speichere();
