@@ -186,7 +186,8 @@ std::string NormiereSiebgroesse(std::string_view eingabe)
     for (const char c : eingabe) {
         if (c >= '0' && c <= '9') {
             text += c;
-        } else if ((c == ',' || c == '.') && !punkt) {
+        } else if ((c == ',' || c == '.' || c == ':' || c == ';') && !punkt) {
+            // Users type the decimal point as any of these four.
             text += '.';
             punkt = true;
         }

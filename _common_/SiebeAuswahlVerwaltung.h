@@ -41,6 +41,7 @@ private:
 std::string SortiereSiebliste(std::string_view liste, std::string_view trennerEin,
                               std::string_view trennerAus);
 
-// A typed sieve size as stored: ',' or '.' is the decimal point, every other character that is
-// not a digit goes, only the first point stays, and a whole number gets ".0" ("4 mm" -> "4.0").
+// A typed sieve size as stored: ',', '.', ':' or ';' is the decimal point, every other
+// character that is not a digit goes, only the first point stays, and a whole number gets ".0"
+// ("4 mm" -> "4.0").
 std::string NormiereSiebgroesse(std::string_view eingabe);

@@ -97,9 +97,10 @@ std::string BaueSiebAnforderung(const CSiebAnforderung &a)
 
 std::string NormiereGrenzwert(std::string_view text)
 {
+    // A typed ':' or ';' is a decimal point as much as ',' and '.'.
     std::string t(text);
     for (char &c : t)
-        if (c == '.')
+        if (c == '.' || c == ':' || c == ';')
             c = ',';
     if (const std::size_t p = t.find(','); p != std::string::npos)
         t[p] = '.';

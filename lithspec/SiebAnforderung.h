@@ -33,7 +33,8 @@ std::string BaueAnforderungsText(const CSiebAnforderung &a);
 // The nine fields; the designation as a free text (trimmed, no separators).
 std::string BaueSiebAnforderung(const CSiebAnforderung &a);
 
-// "12,5" -> "12.5", "1.2.3" -> "1.2": the typed limit cut to its leading number.
+// "12,5" (or "12:5", "12;5") -> "12.5", "1.2.3" -> "1.2": the typed limit cut to its leading
+// number.
 std::string NormiereGrenzwert(std::string_view text);
 // 1 when OK may be pressed for these limits, 0 when not, -1 (leave OK as it is) while no
 // relation is chosen. An empty limit counts as -1.

@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,18 +81,18 @@ bool isNumberEntry(const QString &text, bool sign)
     return true;
 }
 
-// A number field gives its number with the point, whichever separator was typed, so that no
+// A number field gives a typed number with the point, whichever separator was typed, so that no
 // reader loses what follows a ':' or ';' and no list it is stored into gets a separator more.
-// A text that is no number (one the program put there) is given as it stands.
+// What the program put there (a stored text) is given as it stands, to be read as before.
 QString withPoint(QString text)
 {
-    const QString trimmed = text.trimmed();
+    QString trimmed = text.trimmed();
     if (!isNumberEntry(trimmed, true))
         return text;
-    for (QChar &c : text)
+    for (QChar &c : trimmed)
         if (c == u',' || c == u':' || c == u';')
             c = u'.';
-    return text;
+    return trimmed;
 }
 
 // Typed or pasted text may hold a letter and its accent as two characters; the stored files
@@ -99,8 +100,20 @@ QString withPoint(QString text)
 QString composed(const QString &text)
 {
     for (const QChar c : text)
-        if (c.unicode() >= 0x300)
-            return text.normalized(QString::NormalizationForm_C);
+        if (c.unicode() >= 0x300) {
+            QString result = text.normalized(QString::NormalizationForm_C);
+            // Half of a pair (from a clipboard or an input method) would silently become '?' in
+            // UTF-8; as the replacement character it is named like any other that cannot be
+            // stored.
+            for (qsizetype i = 0; i < result.size(); ++i) {
+                if (result[i].isHighSurrogate() && i + 1 < result.size() &&
+                    result[i + 1].isLowSurrogate())
+                    ++i;
+                else if (result[i].isSurrogate())
+                    result[i] = QChar::ReplacementCharacter;
+            }
+            return result;
+        }
     return text;
 }
 
@@ -114,8 +127,20 @@ public:
         : QValidator(parent), m_limit(limit), m_style(style)
     {
     }
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &position) const override
     {
+        if ((m_style & EditNumber) && !m_program) {
+            // A number copied from a table or a text often brings a blank or a line end with
+            // it: the number is taken without them. A blank typed alone changes nothing.
+            const QString trimmed = input.trimmed();
+            if (trimmed.size() != input.size()) {
+                qsizetype lead = 0;
+                while (lead < input.size() && input[lead].isSpace())
+                    ++lead;
+                position = int(std::clamp<qsizetype>(position - lead, 0, trimmed.size()));
+                input = trimmed;
+            }
+        }
         if (m_limit > 0 && input.size() > m_limit)
             return Invalid;
         if ((m_style & EditNumber) && !isNumberEntry(input, m_style & EditSigned))
@@ -123,9 +148,17 @@ public:
         return Acceptable;
     }
 
+    // While the program sets a text, the text stays as it is given (a stored text).
+    static void setByProgram(const QValidator *validator, bool on)
+    {
+        if (auto *own = dynamic_cast<const EntryValidator *>(validator))
+            own->m_program = on;
+    }
+
 private:
     int m_limit;
     unsigned m_style;
+    mutable bool m_program = false;
 };
 
 // A field that cannot be typed into shows the window's colour, not the paper white of entries.
@@ -224,6 +257,11 @@ void ControlHost::registerControl(int id, ControlKind kind, QWidget *widget)
 {
     if (!widget->parentWidget())
         widget->setParent(m_self);
+    // An editable combo box of its own class (a list of recent entries) is typed into like any
+    // other: its text is composed, and OK checks it.
+    if (auto *combo = qobject_cast<QComboBox *>(widget);
+        kind == ControlKind::Custom && combo && combo->isEditable())
+        kind = ControlKind::Combo;
     m_controls.push_back(Control{id, kind, widget});
     wire(m_controls.back());
 }
@@ -245,6 +283,10 @@ void ControlHost::wire(Control &control)
         if (auto *line = qobject_cast<QLineEdit *>(w)) {
             QObject::connect(line, &QLineEdit::textChanged, relay,
                              [this, id] { notify(id, Notify::EditChanged); });
+            QObject::connect(line, &QLineEdit::textEdited, relay, [this, id] {
+                if (Control *c = find(id))
+                    c->typed = true;
+            });
         } else if (auto *multi = qobject_cast<QPlainTextEdit *>(w)) {
             QObject::connect(multi, &QPlainTextEdit::textChanged, relay, [this, id, multi] {
                 Control *c = find(id);
@@ -484,7 +526,7 @@ std::string ControlHost::text(int id) const
         return fromQ(static_cast<QLabel *>(w)->text());
     case ControlKind::Edit:
         if (auto *line = qobject_cast<QLineEdit *>(w))
-            return fromQ(c->number ? withPoint(line->text()) : composed(line->text()));
+            return fromQ(c->number && c->typed ? withPoint(line->text()) : composed(line->text()));
         return fromEditLines(composed(static_cast<QPlainTextEdit *>(w)->toPlainText()));
     case ControlKind::Button:
     case ControlKind::Check:
@@ -522,7 +564,10 @@ void ControlHost::setText(int id, std::string_view text)
         break;
     case ControlKind::Edit:
         if (auto *line = qobject_cast<QLineEdit *>(w)) {
+            c->typed = false;
+            EntryValidator::setByProgram(line->validator(), true);
             line->setText(qs(text));
+            EntryValidator::setByProgram(line->validator(), false);
         } else {
             ++m_programmatic;
             static_cast<QPlainTextEdit *>(w)->setPlainText(toEditLines(text));
@@ -1059,6 +1104,9 @@ bool ControlHost::type(int id, std::string_view text)
         dispatch(id, Notify::EditChanged);
     } else {
         setText(id, fromQ(typed));
+        if (Control *edited = find(id))
+            edited->typed = true;
+        settleNumber(id);
     }
     dispatch(id, Notify::KillFocus);
     return true;
@@ -1100,8 +1148,24 @@ void ControlHost::dispatch(int id, Notify code)
 
 void ControlHost::notify(int id, Notify code)
 {
-    if (m_held == 0)
-        dispatch(id, code);
+    if (m_held != 0)
+        return;
+    if (code == Notify::KillFocus)
+        settleNumber(id);
+    dispatch(id, code);
+}
+
+void ControlHost::settleNumber(int id)
+{
+    // A number field left shows the number as it is read, with the point, also where its
+    // window rewrites nothing more.
+    Control *c = find(id);
+    auto *line = c && c->number && c->typed ? qobject_cast<QLineEdit *>(c->widget.data()) : nullptr;
+    if (!line)
+        return;
+    const QString read = withPoint(line->text());
+    if (read != line->text())
+        line->setText(read);
 }
 
 void ControlHost::exchangeText(bool save, int id, std::string &value)
@@ -1168,32 +1232,62 @@ void ControlHost::orderTabs()
 
 namespace {
 
-// The layout that holds the widget, and the widget's index in it, searched through nested
-// layouts.
-std::pair<QLayout *, int> placeOf(QLayout *layout, const QWidget *w)
+// The layouts from the top one down to the one that holds the widget, each with the index of
+// its item that holds the widget or the next layout.
+bool pathTo(QLayout *layout, const QWidget *w, std::vector<std::pair<QLayout *, int>> &path)
 {
     if (!layout)
-        return {nullptr, -1};
+        return false;
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() == w)
-            return {layout, i};
-        if (auto found = placeOf(item->layout(), w); found.first)
-            return found;
+        path.emplace_back(layout, i);
+        if (item->widget() == w || pathTo(item->layout(), w, path))
+            return true;
+        path.pop_back();
     }
-    return {nullptr, -1};
+    return false;
 }
 
 QString labelText(const QLayoutItem *item)
 {
     auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
-    if (!label || label->text().trimmed().isEmpty())
+    // A label the window hides (one of several that take turns) is none the user reads.
+    if (!label || label->isHidden() || label->text().trimmed().isEmpty())
         return {};
     return label->text();
 }
 
+// A form row's label; an editable combo box there is a caption the user gives the field.
+QString formLabel(QFormLayout *form, int index)
+{
+    int row = 0;
+    QFormLayout::ItemRole role = QFormLayout::LabelRole;
+    form->getItemPosition(index, &row, &role);
+    if (role != QFormLayout::FieldRole)
+        return {};
+    QLayoutItem *item = form->itemAt(row, QFormLayout::LabelRole);
+    if (auto *combo = item ? qobject_cast<QComboBox *>(item->widget()) : nullptr)
+        return combo->isEditable() ? combo->currentText() : QString();
+    return labelText(item);
+}
+
+// The label left of the item in its grid row, else above it in its column.
+QString gridLabel(QGridLayout *grid, int index)
+{
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    for (int c = column - 1; c >= 0; --c)
+        if (QString t = labelText(grid->itemAtPosition(row, c)); !t.isEmpty())
+            return t;
+    for (int r = row - 1; r >= 0; --r)
+        if (QString t = labelText(grid->itemAtPosition(r, column)); !t.isEmpty())
+            return t;
+    return {};
+}
+
 // The label a user reads beside a field: its buddy, its form label, the label left of it in
-// its row or above it in its column, the label before it in a row of widgets.
+// its row or above it in its column, the label before it in a row of widgets. A field laid out
+// in a row of its own (with a hint after it) takes the label of that row.
 QString labelOf(const QWidget *w)
 {
     const QWidget *window = w->window();
@@ -1201,25 +1295,23 @@ QString labelOf(const QWidget *w)
         if (l->buddy() == w && !l->text().trimmed().isEmpty())
             return l->text();
     for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
-        auto [layout, index] = placeOf(p->layout(), w);
-        if (!layout)
+        std::vector<std::pair<QLayout *, int>> path;
+        if (!pathTo(p->layout(), w, path))
             continue;
-        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
-            if (auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(w))))
-                return label->text();
-        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(index, &row, &column, &rows, &columns);
-            for (int c = column - 1; c >= 0; --c)
-                if (QString t = labelText(grid->itemAtPosition(row, c)); !t.isEmpty())
-                    return t;
-            for (int r = row - 1; r >= 0; --r)
-                if (QString t = labelText(grid->itemAtPosition(r, column)); !t.isEmpty())
-                    return t;
-        } else if (qobject_cast<QBoxLayout *>(layout)) {
-            for (int i = index - 1; i >= 0; --i)
-                if (QString t = labelText(layout->itemAt(i)); !t.isEmpty())
-                    return t;
+        for (auto step = path.rbegin(); step != path.rend(); ++step) {
+            auto [layout, index] = *step;
+            QString t;
+            if (auto *form = qobject_cast<QFormLayout *>(layout))
+                t = formLabel(form, index);
+            else if (auto *grid = qobject_cast<QGridLayout *>(layout))
+                t = gridLabel(grid, index);
+            else if (step == path.rbegin() && qobject_cast<QBoxLayout *>(layout))
+                // Only in the field's own row: a label further out in a column of rows
+                // belongs to other fields.
+                for (int i = index - 1; i >= 0 && t.isEmpty(); --i)
+                    t = labelText(layout->itemAt(i));
+            if (!t.trimmed().isEmpty())
+                return t;
         }
         break;
     }
@@ -1235,6 +1327,8 @@ std::string asName(QString text)
     text.replace(QLatin1String("&&"), QChar(0xE000));
     text.remove(u'&');
     text.replace(QChar(0xE000), u'&');
+    // A word hyphenated across the label's lines is one word again.
+    text.replace(QLatin1String("-\n"), QLatin1String("-"));
     text = text.simplified();
     while (text.endsWith(u':') || text.endsWith(u' '))
         text.chop(1);
@@ -1314,39 +1408,50 @@ void ControlHost::rememberEntries()
 
 EntryFault ControlHost::firstEntryFault() const
 {
-    for (const Control &c : m_controls) {
-        if (!reachable(c.widget, m_self))
-            continue;
-        EntryFault fault;
-        if (auto *checked = dynamic_cast<const CheckedEntry *>(c.widget.data())) {
-            switch (checked->entryProblem()) {
-            case CheckedEntry::Problem::NoDate:
-                fault.kind = EntryFault::Kind::NoDate;
-                break;
-            case CheckedEntry::Problem::NoTime:
-                fault.kind = EntryFault::Kind::NoTime;
-                break;
-            case CheckedEntry::Problem::None:
-                break;
-            }
-        } else if ((c.kind == ControlKind::Edit || c.kind == ControlKind::Combo) &&
-                   !c.anyCharacters && !readOnly(c.id)) {
-            const std::string shown = text(c.id);
-            if (!(c.remembered && shown == c.filled)) {
-                fault.character = firstOutsideCp1252(shown);
-                if (!fault.character.empty())
-                    fault.kind = EntryFault::Kind::Character;
-            }
-        }
-        if (!fault)
-            continue;
-        fault.id = c.id;
-        fault.field = fieldName(c.id);
-        QVariant shown = c.widget->property("text");
-        fault.text = shown.isValid() ? fromQ(shown.toString()) : text(c.id);
-        return fault;
-    }
+    for (const Control &c : m_controls)
+        if (EntryFault fault = entryFault(c))
+            return fault;
     return {};
+}
+
+EntryFault ControlHost::entryFault(int id) const
+{
+    const Control *c = find(id);
+    return c ? entryFault(*c) : EntryFault{};
+}
+
+EntryFault ControlHost::entryFault(const Control &c) const
+{
+    if (!reachable(c.widget, m_self))
+        return {};
+    EntryFault fault;
+    if (auto *checked = dynamic_cast<const CheckedEntry *>(c.widget.data())) {
+        switch (checked->entryProblem()) {
+        case CheckedEntry::Problem::NoDate:
+            fault.kind = EntryFault::Kind::NoDate;
+            break;
+        case CheckedEntry::Problem::NoTime:
+            fault.kind = EntryFault::Kind::NoTime;
+            break;
+        case CheckedEntry::Problem::None:
+            break;
+        }
+    } else if ((c.kind == ControlKind::Edit || c.kind == ControlKind::Combo) &&
+               !c.anyCharacters && !readOnly(c.id)) {
+        const std::string shown = text(c.id);
+        if (!(c.remembered && shown == c.filled)) {
+            fault.character = firstOutsideCp1252(shown);
+            if (!fault.character.empty())
+                fault.kind = EntryFault::Kind::Character;
+        }
+    }
+    if (!fault)
+        return {};
+    fault.id = c.id;
+    fault.field = fieldName(c.id);
+    QVariant shown = c.widget->property("text");
+    fault.text = shown.isValid() ? fromQ(shown.toString()) : text(c.id);
+    return fault;
 }
 
 void ControlHost::reportEntryFault(const EntryFault &fault)
@@ -1364,17 +1469,52 @@ void ControlHost::reportEntryFault(const EntryFault &fault)
     }
 }
 
+namespace {
+
+// A cell of a grid or list being typed in: its text goes into the cell and the edit ends, as a
+// click elsewhere would end it, so that the window reads the cell with what was typed.
+void endCellEdit(QAbstractItemView *view, QWidget *focus)
+{
+    QWidget *editor = focus;
+    while (editor && editor->parentWidget() != view->viewport())
+        editor = editor->parentWidget();
+    // The view itself keeps a widget it holds in a cell for good (it takes the data, but the
+    // widget stays).
+    const QModelIndex cell = view->currentIndex();
+    if (!editor || !cell.isValid())
+        return;
+    QAbstractItemDelegate *delegate = view->itemDelegateForIndex(cell);
+    if (!delegate)
+        delegate = view->itemDelegate();
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+} // namespace
+
 void ControlHost::leaveFocusedField(QWidget *window)
 {
     QWidget *focus = window ? window->focusWidget() : nullptr;
+    for (QWidget *w = focus; w && w != window; w = w->parentWidget())
+        if (auto *entry = dynamic_cast<CheckedEntry *>(w)) {
+            entry->leave();
+            return;
+        }
     for (QWidget *w = focus; w; w = w->parentWidget()) {
         auto *host = dynamic_cast<ControlHost *>(w);
         if (host) {
             // The control that holds the focus, or whose inner edit does.
             for (QWidget *inner = focus; inner && inner != w; inner = inner->parentWidget())
                 if (const Control *c = host->findWidget(inner)) {
+                    // A field the user did not change since the window filled it has nothing
+                    // to hand over: a stored text stays as it was, byte for byte.
+                    if (c->kind == ControlKind::Edit &&
+                        qobject_cast<QLineEdit *>(c->widget.data()) && !c->typed)
+                        return;
                     if (c->kind == ControlKind::Edit || c->kind == ControlKind::Combo)
                         host->notify(c->id, Notify::KillFocus);
+                    else if (auto *view = qobject_cast<QAbstractItemView *>(inner))
+                        endCellEdit(view, focus);
                     return;
                 }
             return;

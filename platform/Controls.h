@@ -73,6 +73,8 @@ public:
     enum class Problem { None, NoDate, NoTime };
     virtual ~CheckedEntry() = default;
     virtual Problem entryProblem() const = 0;
+    // What leaving the field does; OK and Return do it for the field that has the focus.
+    virtual void leave() {}
 };
 
 // Why OK cannot take a window's fields yet: a field holds no date or time, or a character that
@@ -245,6 +247,9 @@ public:
     // The first field, in creation order, that OK cannot take; only fields the user can reach
     // count, and only texts that changed since the window filled its fields.
     EntryFault firstEntryFault() const;
+    // What OK would find in this one field, for a window that takes a field's text before OK
+    // (when the user switches to another item the field then shows).
+    EntryFault entryFault(int id) const;
     // Shows the fault through the reporter and puts the focus into the field.
     void reportEntryFault(const EntryFault &fault);
     // Remembers the fields' texts as filled by the window itself.
@@ -296,6 +301,7 @@ private:
         QButtonGroup *group = nullptr;
         int limit = 0;
         unsigned number = 0; // EditNumber, with EditSigned
+        bool typed = false;  // the user changed the text since the program last set it
         bool anyCharacters = false;
         bool remembered = false;
         std::string filled; // the text as the window filled it
@@ -304,7 +310,9 @@ private:
     class Relay;
 
     void registerControl(int id, ControlKind kind, QWidget *widget);
+    EntryFault entryFault(const Control &control) const;
     void notify(int id, Notify code);
+    void settleNumber(int id);
     const Control *find(int id) const;
     Control *find(int id);
     const Control *findWidget(const QWidget *widget) const;

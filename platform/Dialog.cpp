@@ -95,12 +95,13 @@ bool ModalDialog::takeEntries()
 
 void ModalDialog::okPressed()
 {
-    // A window whose OK is disabled (opened for viewing) decides alone what Return does.
-    if (hasControl(IdOk) && !controlEnabled(IdOk)) {
-        onOk();
+    // Return reaches OK also while OK is disabled (a window opened for viewing, or one whose
+    // entries are not acceptable yet): then nothing is taken, as a click could not either. The
+    // field left first may itself disable OK.
+    const auto okDisabled = [this] { return hasControl(IdOk) && !controlEnabled(IdOk); };
+    if (okDisabled())
         return;
-    }
-    if (takeEntries())
+    if (takeEntries() && !okDisabled())
         onOk();
 }
 

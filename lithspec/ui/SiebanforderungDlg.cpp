@@ -211,14 +211,20 @@ void CSiebanforderungDlg::onCommand(int id, pf::Notify code)
     } else if ((id == IDC_WERT || id == IDC_UNTEN) && code == pf::Notify::EditChanged) {
         PruefeGrenzen();
     } else if ((id == IDC_WERT || id == IDC_UNTEN) && code == pf::Notify::KillFocus) {
+        // Rewritten whatever it reads as: a number field reads with the point already, while
+        // it still shows the separator the user typed.
         Quiet still(*this);
-        for (const int feld : {IDC_WERT, IDC_UNTEN}) {
-            const std::string n = NormiereGrenzwert(text(feld));
-            if (n != text(feld))
-                setText(feld, n);
-        }
+        for (const int feld : {IDC_WERT, IDC_UNTEN})
+            setText(feld, NormiereGrenzwert(text(feld)));
         PruefeGrenzen();
     } else if (id == IDC_LINIE && code == pf::Notify::SelChanged) {
+        // The name typed for the line shown is taken now, not by OK: the file must hold it.
+        if (const pf::EntryFault fehler = entryFault(IDC_LINIENNAME)) {
+            Quiet still(*this);
+            setCurrentIndex(IDC_LINIE, m_nLinie);
+            reportEntryFault(fehler);
+            return;
+        }
         if (m_nLinie >= 1 && m_nLinie <= 6)
             m_strLinien = SetzeLinienName(m_strLinien, m_nLinie, text(IDC_LINIENNAME));
         m_nLinie = std::max(0, currentIndex(IDC_LINIE));
@@ -272,8 +278,10 @@ void CSiebanforderungDlg::onOk()
                        pf::MbOk | pf::MbIconWarning, this);
         return;
     }
-    a.untergrenze = NormiereGrenzwert(text(IDC_UNTEN));
-    a.wert = NormiereGrenzwert(text(IDC_WERT));
+    // Typed limits were normalised when they were left (OK leaves the field being typed in);
+    // a stored limit the user did not touch goes back as it was.
+    a.untergrenze = text(IDC_UNTEN);
+    a.wert = text(IDC_WERT);
     a.relation = text(IDC_RELATION);
     a.bezeichnung = text(IDC_BEZEICHNUNG);
     a.zeichnen = check(IDC_ZEICHNEN) == 1;
@@ -347,8 +355,8 @@ void CSiebDlg::onCommand(int id, pf::Notify code)
         std::string s = NormiereSiebgroesse(text(IDC_ANDERES));
         if (!s.empty() && s.front() == '.')
             s = "0" + s;
-        if (s != text(IDC_ANDERES))
-            setText(IDC_ANDERES, s);
+        // Also when it reads the same: the field may still show a typed ':' or ';'.
+        setText(IDC_ANDERES, s);
     }
 }
 

@@ -165,7 +165,7 @@ CWBS1PropPageSt::CWBS1PropPageSt(CWBS1PropPage1 &seite1, QWidget *pParent)
     : CpmPropertyPage(IDD, "Steinform", pParent), m_seite1(seite1)
 {
     QComboBox *kategorie = addCombo(IDC_KATEGORIE);
-    QWidget *anforderung = Rechtsbuendig(addEdit(IDC_ANFORDERUNG));
+    QWidget *anforderung = Rechtsbuendig(addEdit(IDC_ANFORDERUNG, pf::EditNumber));
     setWidthChars(IDC_ANFORDERUNG, 6);
     m_gitter = addCustom(IDC_GITTER, new CPmGridCtrl(this));
     m_gitter->setMinimumHeight(fontMetrics().lineSpacing() * 16);

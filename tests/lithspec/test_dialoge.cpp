@@ -288,7 +288,7 @@ TEST_F(Anforderung, EveryLimitFieldTakesOnlyNumbers)
         {[] { return Neben<CNebenFliesskoefizientDlg>("VA_FLIESSK|30_GE"); },
          CNebenWertDlg::IDC_WERT, "3s5", "35", "VA_FLIESSK|35_GE"},
         {sandeq, CNebenSandeq::IDC_MITTEL, "abc60x", "60", "VA_SANDEQ|_GE|60|60|07.03.2024"},
-        {sandeq, CNebenSandeq::IDC_LETZTE, "6a2,5", "62,5", "VA_SANDEQ|_GE|55|62,5|07.03.2024"},
+        {sandeq, CNebenSandeq::IDC_LETZTE, "6a2,5", "62.5", "VA_SANDEQ|_GE|55|62.5|07.03.2024"},
         {kornform, K::IDC_MAX, "2b,5", "2.5", "VA_KORNF|2.5|1|8.0-11.2"},
         {kornform, K::IDC_UNTEN, "x4", "4", "VA_KORNF|20|1|4-8_8.0-11.2", obereGrenze, hinzu},
         {kornform, K::IDC_OBEN, "8y", "8", "VA_KORNF|20|1|4-8_8.0-11.2", untereGrenze, hinzu},

@@ -2135,7 +2135,8 @@ std::string Umgeschrieben(const std::string &eingabe, int n)
     return Gerundet(Bruch(x), n);
 }
 
-// A number cell takes digits and one of ".,:;"; every other key is refused.
+// A number cell takes digits and one of ".,:;"; every other key is refused. What was typed is
+// read with any of the four as the point.
 std::string Getippt(const std::string &eingabe)
 {
     std::string out;
@@ -2143,7 +2144,7 @@ std::string Getippt(const std::string &eingabe)
     for (char c : eingabe) {
         const bool punkt = c == '.' || c == ',' || c == ':' || c == ';';
         if ((c >= '0' && c <= '9') || (punkt && !trenner))
-            out += c;
+            out += punkt ? '.' : c;
         trenner = trenner || punkt;
     }
     return out;

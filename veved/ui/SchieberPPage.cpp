@@ -39,7 +39,7 @@ CSchieberPPage::CSchieberPPage(CVevedView &view, int seite, QWidget *pParent)
         anteil->setMinimumWidth(anteil->sizeHint().width());
         anteil->setText({});
         QCheckBox *fix = addCheck(IDC_FIX + r, "");
-        QWidget *preis = addEdit(IDC_PREIS + r);
+        QWidget *preis = addEdit(IDC_PREIS + r, pf::EditNumber);
         setWidthChars(IDC_PREIS + r, 8);
         QWidget *kosten = addEdit(IDC_KOSTEN + r, pf::EditReadOnly);
         setWidthChars(IDC_KOSTEN + r, 8);
