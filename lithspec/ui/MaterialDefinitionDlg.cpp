@@ -16,9 +16,9 @@
 #include "WerteBearbeitenDlg.h"
 #include "_common_/ui/SiebturmEditorDlg.h"
 #include "platform/ControlsLayout.h"
+#include "platform/DateField.h"
 #include "platform/MessageBox.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 namespace lithspec {
@@ -118,9 +118,8 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CLithspecLauf &lauf, QWidget *par
     pf::boxed(nebenGruppe, neben);
 
     auto *preis = addEdit(IDC_PREIS, pf::EditNumber);
-    auto *datum = addCustom(IDC_DATUM, new QDateEdit(this));
+    auto *datum = addCustom(IDC_DATUM, new pf::DateField(this));
     datum->setCalendarPopup(true);
-    datum->setDisplayFormat("dd.MM.yyyy");
     auto *vorschau = addButton(IDC_VORSCHAU, "&Vorschau");
     QHBoxLayout *okAbbrechen = addOkCancel();
 
@@ -194,7 +193,7 @@ bool CMaterialDefinitionDlg::OnInitDialog()
     setText(IDC_NAME, m_werte.name);
     setText(IDC_TURM, m_turm);
     setText(IDC_PREIS, m_werte.grundpreis);
-    controlAs<QDateEdit>(IDC_DATUM)->setDate(QDate(m_werte.jahr, m_werte.monat, m_werte.tag));
+    controlAs<pf::DateField>(IDC_DATUM)->setDate(QDate(m_werte.jahr, m_werte.monat, m_werte.tag));
     ZeigeWts();
     AktualisiereHinweis();
     return true;
@@ -436,7 +435,7 @@ void CMaterialDefinitionDlg::onOk()
         m_werte.turm = m_turm;
         m_werte.wts = m_wts;
     }
-    const QDate d = controlAs<QDateEdit>(IDC_DATUM)->date();
+    const QDate d = controlAs<pf::DateField>(IDC_DATUM)->date();
     m_werte.jahr = d.year();
     m_werte.monat = d.month();
     m_werte.tag = d.day();

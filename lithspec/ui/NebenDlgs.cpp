@@ -5,8 +5,7 @@
 #include "WerteBearbeitenDlg.h"
 #include "Zahlen.h"
 #include "platform/ControlsLayout.h"
-
-#include <QDateEdit>
+#include "platform/DateField.h"
 
 namespace lithspec {
 
@@ -136,9 +135,8 @@ CNebenSandeq::CNebenSandeq(std::string code, QWidget *parent)
     FuelleRelationen(*this, IDC_RELATION, false);
     auto *mittel = addEdit(IDC_MITTEL, pf::EditNumber);
     auto *letzte = addEdit(IDC_LETZTE, pf::EditNumber);
-    auto *datum = addCustom(IDC_DATUM, new QDateEdit(this));
+    auto *datum = addCustom(IDC_DATUM, new pf::DateField(this));
     datum->setCalendarPopup(true);
-    datum->setDisplayFormat("dd.MM.yyyy");
     setLayout(pf::vbox({pf::form({{addStatic(3044, "Anforderung:"), relation},
                                   {addStatic(3045, "Mittelwert: [%]"), mittel},
                                   {addStatic(3046, "Letzte Eignungsprüfung: [%]"), letzte},
@@ -155,8 +153,8 @@ bool CNebenSandeq::OnInitDialog()
     setText(IDC_LETZTE, d.letzte);
     setText(IDC_RELATION, d.relation);
     const QDate datum(d.jahr, d.monat, d.tag);
-    controlAs<QDateEdit>(IDC_DATUM)->setDate(d.jahr && datum.isValid() ? datum
-                                                                       : QDate::currentDate());
+    controlAs<pf::DateField>(IDC_DATUM)->setDate(d.jahr && datum.isValid() ? datum
+                                                                           : QDate::currentDate());
     return true;
 }
 
@@ -166,7 +164,7 @@ void CNebenSandeq::onOk()
     d.relation = text(IDC_RELATION);
     d.mittel = text(IDC_MITTEL);
     d.letzte = text(IDC_LETZTE);
-    const QDate datum = controlAs<QDateEdit>(IDC_DATUM)->date();
+    const QDate datum = controlAs<pf::DateField>(IDC_DATUM)->date();
     d.tag = datum.day();
     d.monat = datum.month();
     d.jahr = datum.year();
@@ -319,8 +317,8 @@ void CNebenKornformDlg::onCommand(int id, pf::Notify code)
     if (id == IDC_MAX && code == pf::Notify::KillFocus) {
         CStringTool max(Trim(BereinigeFreitext(text(IDC_MAX))));
         max.FindReplace(",", ".", true);
-        if (max != text(IDC_MAX))
-            setText(IDC_MAX, max);
+        // Also when it reads the same: the field may still show a typed ':' or ';'.
+        setText(IDC_MAX, max);
         return;
     }
     if (code != pf::Notify::Clicked)

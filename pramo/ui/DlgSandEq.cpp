@@ -3,8 +3,7 @@
 #include "Anforderung.h"
 #include "Versuch.h"
 #include "platform/ControlsLayout.h"
-
-#include <QDateEdit>
+#include "platform/DateField.h"
 
 CDlgSandEq::CDlgSandEq(CVersuch *pVersuch, QWidget *pParent)
     : CPruefmethodeDlg(IDD, "Sandäquivalent", pParent)
@@ -39,14 +38,10 @@ CDlgSandEq::CDlgSandEq(CVersuch *pVersuch, QWidget *pParent)
     QLabel *eignungText = addStatic(3008, "Letzte Eignungsprüfung");
     QWidget *eignung = ErzeugeAnzeige(IDC_EIGNUNG, 7);
     QLabel *vomText = addStatic(3009, "vom:");
-    auto *datum = addCustom(IDC_EIGNUNG_DATUM, new QDateEdit);
-    datum->setDisplayFormat("dd.MM.yyyy");
-    datum->setMinimumDate(QDate(1900, 1, 1));
-    // Without a date the picker stays blank.
-    datum->setSpecialValueText(" ");
-    datum->setDate(datum->minimumDate());
+    // Shown, not stored; blank without a date.
+    auto *datum = addCustom(IDC_EIGNUNG_DATUM, new pf::DateField);
+    datum->setOptional(true);
     datum->setReadOnly(true);
-    datum->setButtonSymbols(QAbstractSpinBox::NoButtons);
     datum->setFocusPolicy(Qt::ClickFocus);
     QLabel *warnung = addStatic(IDC_WARNUNG, "Zu große Abweichung vom Wert der Eignungsprüfung!");
     warnung->setStyleSheet("color: #c00000;");
@@ -70,7 +65,7 @@ bool CDlgSandEq::OnInitDialog()
     if (m_modell.GetEignungsDatum(tag, monat, jahr)) {
         const QDate d(jahr, monat, tag);
         if (d.isValid())
-            controlAs<QDateEdit>(IDC_EIGNUNG_DATUM)->setDate(d);
+            controlAs<pf::DateField>(IDC_EIGNUNG_DATUM)->setDate(d);
     }
     if (m_pVersuch)
         m_modell.Lade(m_pVersuch->GetFeld(31));

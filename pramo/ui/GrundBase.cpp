@@ -6,24 +6,23 @@
 #include "Versuch.h"
 #include "platform/CommonDialogs.h"
 #include "platform/ControlsLayout.h"
+#include "platform/DateField.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
-#include <QTimeEdit>
 #include <utility>
 
 CZeitEdit::CZeitEdit(QWidget *parent)
-    : QWidget(parent), m_gueltig(new QCheckBox(this)), m_zeit(new QTimeEdit(this))
+    : QWidget(parent), m_gueltig(new QCheckBox(this)), m_zeit(new pf::TimeField(this))
 {
-    m_zeit->setDisplayFormat("HH:mm:ss");
     m_gueltig->setToolTip("Uhrzeit angeben");
     auto *zeile = new QHBoxLayout(this);
     zeile->setContentsMargins(0, 0, 0, 0);
@@ -44,6 +43,25 @@ void CZeitEdit::SetGueltig(bool gueltig)
     m_zeit->setEnabled(gueltig);
 }
 
+QString CZeitEdit::Text() const
+{
+    return m_zeit->text();
+}
+
+pf::CheckedEntry::Problem CZeitEdit::entryProblem() const
+{
+    return IstGueltig() ? m_zeit->entryProblem() : Problem::None;
+}
+
+void CZeitEdit::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (m_zeit->isEnabled()) {
+        m_zeit->setFocus(Qt::OtherFocusReason);
+        m_zeit->selectAll();
+    }
+}
+
 CGrundBase::CGrundBase(int nIDTemplate, const Ids &ids, bool gleisschotter,
                        const std::map<std::string, std::string> &kunden, std::string datenOrdner,
                        QWidget *pParent)
@@ -55,9 +73,8 @@ CGrundBase::CGrundBase(int nIDTemplate, const Ids &ids, bool gleisschotter,
 QWidget *CGrundBase::ErzeugeDatum(int datumId, int zeitId)
 {
     auto *feld = new QWidget;
-    auto *datum = addCustom(datumId, new QDateEdit(feld));
+    auto *datum = addCustom(datumId, new pf::DateField(feld));
     datum->setCalendarPopup(true);
-    datum->setDisplayFormat("dd.MM.yyyy");
     auto *zeit = addCustom(zeitId, new CZeitEdit(feld));
     auto *zeile = new QHBoxLayout(feld);
     zeile->setContentsMargins(0, 0, 0, 0);
@@ -130,7 +147,7 @@ std::string CGrundBase::GetDruckBemerkung() const
 
 void CGrundBase::SetDatum(int datumId, int zeitId, const CDatumZeit &dz)
 {
-    if (auto *datum = controlAs<QDateEdit>(datumId))
+    if (auto *datum = controlAs<pf::DateField>(datumId))
         datum->setDate(QDate(dz.nJahr, dz.nMonat, dz.nTag));
     if (auto *zeit = controlAs<CZeitEdit>(zeitId)) {
         zeit->Zeit()->setTime(dz.bZeitGueltig ? QTime(dz.nStunde, dz.nMinute, dz.nSekunde)
@@ -142,7 +159,7 @@ void CGrundBase::SetDatum(int datumId, int zeitId, const CDatumZeit &dz)
 CDatumZeit CGrundBase::GetDatum(int datumId, int zeitId) const
 {
     CDatumZeit dz;
-    if (auto *datum = controlAs<QDateEdit>(datumId)) {
+    if (auto *datum = controlAs<pf::DateField>(datumId)) {
         const QDate d = datum->date();
         dz.nJahr = d.year();
         dz.nMonat = d.month();
@@ -202,6 +219,16 @@ bool CGrundBase::OnInitDialog()
         const auto *z = controlAs<CZeitEdit>(zeit);
         QWidget::setTabOrder(control(datum), z->Gueltig());
         QWidget::setTabOrder(z->Gueltig(), z->Zeit());
+        // Date and time share the label of their row, which a message about either names.
+        QWidget *zeile = control(datum)->parentWidget();
+        for (const QFormLayout *form : findChildren<QFormLayout *>())
+            if (const auto *label = qobject_cast<QLabel *>(form->labelForField(zeile))) {
+                QString name = label->text().trimmed();
+                while (name.endsWith(u':'))
+                    name.chop(1);
+                setFieldName(datum, name.toStdString());
+                setFieldName(zeit, name.toStdString());
+            }
     }
     for (int id : controlIds())
         if (auto *combo = qobject_cast<QComboBox *>(control(id))) {

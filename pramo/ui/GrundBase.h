@@ -11,24 +11,35 @@
 class CRecentComboBox;
 class CVersuch;
 class QCheckBox;
-class QDateEdit;
 class QPlainTextEdit;
-class QTimeEdit;
+namespace pf {
+class TimeField;
+}
 
-// A date picker with a time picker beside it whose time can be empty, as the sampling and
-// testing dates of the base data need them. The two halves are registered with their own ids.
-class CZeitEdit : public QWidget
+// The time beside a date, which can be left out by its check box, as the sampling and testing
+// dates of the base data need it. Date and time are registered with their own ids.
+class CZeitEdit : public QWidget, public pf::CheckedEntry
 {
+    Q_OBJECT
+    // The time as typed, for the message that names an unreadable one.
+    Q_PROPERTY(QString text READ Text)
 public:
     explicit CZeitEdit(QWidget *parent = nullptr);
     bool IstGueltig() const;
     void SetGueltig(bool gueltig);
-    QTimeEdit *Zeit() const { return m_zeit; }
+    pf::TimeField *Zeit() const { return m_zeit; }
     QCheckBox *Gueltig() const { return m_gueltig; }
+    QString Text() const;
+    // A time that is left out is no fault.
+    Problem entryProblem() const override;
+
+protected:
+    // The focus given to the pair (by a fault message) goes to the time.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     QCheckBox *m_gueltig;
-    QTimeEdit *m_zeit;
+    pf::TimeField *m_zeit;
 };
 
 // What the two base-data dialogs share: dates, tested-by and sampled-by, customer, statistics

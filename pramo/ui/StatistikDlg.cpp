@@ -5,8 +5,7 @@
 #include "StringTool.h"
 #include "Versuch.h"
 #include "platform/ControlsLayout.h"
-
-#include <QDateEdit>
+#include "platform/DateField.h"
 
 #include <cstdio>
 
@@ -41,13 +40,11 @@ CStatistikDlg::CStatistikDlg(std::string datenOrdner, QWidget *pParent)
     QLabel *betrText = addStatic(3005, "Betreiber / Werk:");
     QLabel *betreiber = addStatic(IDC_BETREIBER, "");
     QLabel *vonText = addStatic(3006, "Entnahme von:");
-    m_von = addCustom(IDC_VON, new QDateEdit);
+    m_von = addCustom(IDC_VON, new pf::DateField);
     QLabel *bisText = addStatic(3007, "bis:");
-    m_bis = addCustom(IDC_BIS, new QDateEdit);
-    for (QDateEdit *e : {m_von, m_bis}) {
+    m_bis = addCustom(IDC_BIS, new pf::DateField);
+    for (pf::DateField *e : {m_von, m_bis})
         e->setCalendarPopup(true);
-        e->setDisplayFormat("dd.MM.yyyy");
-    }
     QPushButton *kw = addButton(IDC_KW, "Kalenderwoche wählen ...");
     QLabel *zeitraum = addStatic(IDC_ZEITRAUM, "");
     QLabel *kundeText = addStatic(3008, "Kunde:");
@@ -59,8 +56,11 @@ CStatistikDlg::CStatistikDlg(std::string datenOrdner, QWidget *pParent)
     QRadioButton *nass = addRadio(1020, "Nass");
     for (QWidget *w : {material, turm, betreiber})
         w->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
-    QObject::connect(m_von, &QDateEdit::dateChanged, this, [this] { OnDatumGeaendert(IDC_VON); });
-    QObject::connect(m_bis, &QDateEdit::dateChanged, this, [this] { OnDatumGeaendert(IDC_BIS); });
+    // A typed date counts once its field is left, not with every key.
+    QObject::connect(m_von, &pf::DateField::dateChanged, this,
+                     [this] { OnDatumGeaendert(IDC_VON); });
+    QObject::connect(m_bis, &pf::DateField::dateChanged, this,
+                     [this] { OnDatumGeaendert(IDC_BIS); });
     setLayout(
         pf::vbox({titel,
                   pf::grid({{matText, pf::LayoutItem(material).spanning(4)},
@@ -114,20 +114,27 @@ void CStatistikDlg::SetzeDaten()
 
 void CStatistikDlg::LeseDaten()
 {
-    m_datVon = AusQDate(m_von->date());
-    m_datBis = AusQDate(m_bis->date());
+    // A field that holds no date keeps the last one; OK names it.
+    if (const QDate d = m_von->date(); d.isValid())
+        m_datVon = AusQDate(d);
+    if (const QDate d = m_bis->date(); d.isValid())
+        m_datBis = AusQDate(d);
 }
 
 void CStatistikDlg::OnDatumGeaendert(int id)
 {
     LeseDaten();
     if (m_datVon > m_datBis) {
-        if (id == IDC_VON)
+        // Only the other field follows: a text the user is still to correct stays as typed.
+        const QSignalBlocker a(m_von), b(m_bis);
+        if (id == IDC_VON) {
             m_datBis = m_datVon;
-        else
+            m_bis->setDate(AlsQDate(m_datBis));
+        } else {
             m_datVon = m_datBis;
+            m_von->setDate(AlsQDate(m_datVon));
+        }
     }
-    SetzeDaten();
     ZeigeZeitraum();
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-class QDateEdit;
+namespace pf {
+class DateField;
+}
 
 // The conditions of a statistics run: period, customer, kind of sieving.
 class CStatistikDlg : public CpmDialog
@@ -51,8 +53,8 @@ protected:
 
 private:
     void LeseDaten();
-    QDateEdit *m_von = nullptr;
-    QDateEdit *m_bis = nullptr;
+    pf::DateField *m_von = nullptr;
+    pf::DateField *m_bis = nullptr;
     std::string m_strDatenOrdner;
 };
 

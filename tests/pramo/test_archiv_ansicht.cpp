@@ -6,12 +6,12 @@
 #include "EinstellungenAllgDlg.h"
 #include "StatistikDlg.h"
 #include "platform/CommonDialogs.h"
+#include "platform/DateField.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
 #include "test_liste.h"
 
-#include <QDateEdit>
 #include <algorithm>
 #include <functional>
 
@@ -883,7 +883,7 @@ TEST_F(ArchivAnsicht, DatumZiehtMitUndWochenwahl)
             return;
         }
         auto &d = w.as<CStatistikDlg>();
-        d.controlAs<QDateEdit>(CStatistikDlg::IDC_VON)->setDate(QDate(2024, 5, 1));
+        d.controlAs<pf::DateField>(CStatistikDlg::IDC_VON)->setDate(QDate(2024, 5, 1));
         EXPECT_EQ(d.m_datBis, (CDatum{2024, 5, 1}));
         d.press(CStatistikDlg::IDC_KW);
         EXPECT_EQ(d.m_datVon, (CDatum{2024, 4, 1}));

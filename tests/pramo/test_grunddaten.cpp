@@ -8,14 +8,13 @@
 #include "PramoDienste.h"
 #include "Versuch.h"
 #include "platform/CommonDialogs.h"
+#include "platform/DateField.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QTimeEdit>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -173,7 +172,7 @@ protected:
 
 void setzeDatum(CGrundBase &d, int datum, int zeit, QDate tag, const QTime *uhr)
 {
-    d.controlAs<QDateEdit>(datum)->setDate(tag);
+    d.controlAs<pf::DateField>(datum)->setDate(tag);
     auto *z = d.controlAs<CZeitEdit>(zeit);
     z->SetGueltig(uhr != nullptr);
     if (uhr)

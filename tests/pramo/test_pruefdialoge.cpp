@@ -16,9 +16,9 @@
 #include "UmweltvertraeglichkeitDlg.h"
 #include "WasseraufnahmeDlg.h"
 #include "WassergehaltDlg.h"
+#include "platform/DateField.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QImage>
 #include <array>
 #include <filesystem>
@@ -345,7 +345,7 @@ TEST_F(Pruefdialoge, Sandaequivalent)
                              EXPECT_EQ(d.text(CDlgSandEq::IDC_SOLLWERT), "60");
                              EXPECT_EQ(d.text(CDlgSandEq::IDC_EIGNUNG), "80");
                              EXPECT_EQ(
-                                 d.controlAs<QDateEdit>(CDlgSandEq::IDC_EIGNUNG_DATUM)->date(),
+                                 d.controlAs<pf::DateField>(CDlgSandEq::IDC_EIGNUNG_DATUM)->date(),
                                  QDate(2024, 2, 1));
                              d.type(1558, f.h1a);
                              d.type(1559, f.h2a);

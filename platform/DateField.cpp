@@ -1,0 +1,330 @@
+#include "DateField.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+namespace pf {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The runs of digits of a text. Between two runs stands one separator mark, spaces beside it
+// or spaces alone; two marks in a row, a mark at either end or any other character make the
+// text no value.
+bool digitGroups(const QString &text, QStringView marks, QStringList &groups)
+{
+    groups.clear();
+    const QString t = text.trimmed();
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (!isDigit(t[i]))
+            return false;
+        const qsizetype start = i;
+        while (i < n && isDigit(t[i]))
+            ++i;
+        groups << t.mid(start, i - start);
+        if (i == n)
+            break;
+        int seen = 0;
+        for (; i < n && !isDigit(t[i]); ++i) {
+            if (marks.contains(t[i]))
+                ++seen;
+            else if (!t[i].isSpace())
+                return false;
+        }
+        if (seen > 1 || i == n)
+            return false;
+    }
+    return !groups.isEmpty();
+}
+
+QIcon calendarIcon(const QColor &ink)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setPen(ink);
+    p.drawRect(1, 2, 13, 12);
+    p.fillRect(1, 2, 14, 3, ink);
+    for (int zeile = 0; zeile < 3; ++zeile)
+        for (int spalte = 0; spalte < 4; ++spalte)
+            p.fillRect(3 + spalte * 3, 7 + zeile * 2 + zeile / 2, 2, 1, ink);
+    return QIcon(bild);
+}
+
+} // namespace
+
+QDate readDate(const QString &text)
+{
+    QStringList g;
+    if (!digitGroups(text, u".,/", g))
+        return {};
+    QString tag, monat, jahr;
+    if (g.size() == 1 && (g[0].size() == 8 || g[0].size() == 6)) {
+        tag = g[0].left(2);
+        monat = g[0].mid(2, 2);
+        jahr = g[0].mid(4);
+    } else if (g.size() == 3 && g[0].size() <= 2 && g[1].size() <= 2 &&
+               (g[2].size() == 2 || g[2].size() == 4)) {
+        tag = g[0];
+        monat = g[1];
+        jahr = g[2];
+    } else {
+        return {};
+    }
+    int j = jahr.toInt();
+    // Two-digit years: 00-79 are 2000-2079, 80-99 are 1980-1999. A typed four-digit year
+    // outside 1900-2099 is taken for a slip of the finger.
+    if (jahr.size() == 2)
+        j += j < 80 ? 2000 : 1900;
+    else if (j < 1900 || j > 2099)
+        return {};
+    // Invalid for 31.02. or a month 13.
+    return QDate(j, monat.toInt(), tag.toInt());
+}
+
+QTime readTime(const QString &text)
+{
+    QStringList g;
+    if (!digitGroups(text, u":.,", g))
+        return {};
+    QString h, m, s = QStringLiteral("00");
+    if (g.size() == 1) {
+        const QString &z = g[0];
+        if (z.size() == 3 || z.size() == 4) {
+            h = z.left(z.size() - 2);
+            m = z.right(2);
+        } else if (z.size() == 6) {
+            h = z.left(2);
+            m = z.mid(2, 2);
+            s = z.mid(4);
+        } else {
+            return {};
+        }
+    } else if ((g.size() == 2 || g.size() == 3) && g[0].size() <= 2 && g[1].size() == 2 &&
+               (g.size() == 2 || g[2].size() == 2)) {
+        // Minutes and seconds with two digits: "8:5" could mean 8:05 or 8:50.
+        h = g[0];
+        m = g[1];
+        if (g.size() == 3)
+            s = g[2];
+    } else {
+        return {};
+    }
+    return QTime(h.toInt(), m.toInt(), s.toInt());
+}
+
+QString showDate(QDate date)
+{
+    return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString();
+}
+
+QString showTime(QTime time)
+{
+    return time.isValid() ? time.toString(u"HH:mm:ss") : QString();
+}
+
+TypedField::TypedField(Problem fault, QString widest, QWidget *parent)
+    : QLineEdit(parent), m_fault(fault), m_widest(std::move(widest))
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Return takes the value before the dialog sees the key.
+    connect(this, &QLineEdit::editingFinished, this, &TypedField::leave);
+}
+
+CheckedEntry::Problem TypedField::entryProblem() const
+{
+    if (isReadOnly())
+        return Problem::None;
+    if (text().trimmed().isEmpty())
+        return m_optional ? Problem::None : m_fault;
+    return shownForm(text()).isEmpty() ? m_fault : Problem::None;
+}
+
+QSize TypedField::sizeHint() const
+{
+    // The line edit's own hint, with its room for 17 characters swapped for the widest text
+    // and a digit to spare on either side; frame, margins and buttons stay as it counts them.
+    QSize s = QLineEdit::sizeHint();
+    const QFontMetrics fm = fontMetrics();
+    s.setWidth(s.width() - fm.horizontalAdvance(u'x') * 17 + fm.horizontalAdvance(m_widest) +
+               fm.horizontalAdvance(u'0') * 2);
+    return s;
+}
+
+QSize TypedField::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TypedField::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // The click that brings the focus would place the cursor in the middle of the value.
+    m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
+}
+
+void TypedField::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // A selection dragged with that click stays.
+    if (std::exchange(m_selectOnRelease, false) && !hasSelectedText())
+        selectAll();
+}
+
+void TypedField::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A popup (the calendar, a context menu) takes the focus only for a moment.
+    if (event->reason() != Qt::PopupFocusReason)
+        leave();
+}
+
+void TypedField::leave()
+{
+    if (isReadOnly())
+        return;
+    const QString shown = shownForm(text());
+    if (!shown.isEmpty() && shown != text())
+        setText(shown);
+    taken();
+}
+
+DateField::DateField(QWidget *parent)
+    : TypedField(Problem::NoDate, QStringLiteral("00.00.0000"), parent)
+{
+}
+
+void DateField::setDate(QDate date)
+{
+    setText(showDate(date));
+    take(date.isValid() ? date : QDate());
+}
+
+void DateField::take(QDate date)
+{
+    if (date == m_date)
+        return;
+    m_date = date;
+    emit dateChanged(date);
+}
+
+QString DateField::shownForm(const QString &text) const
+{
+    return showDate(readDate(text));
+}
+
+void DateField::taken()
+{
+    if (const QDate d = date(); d.isValid())
+        take(d);
+}
+
+void DateField::setCalendarPopup(bool on)
+{
+    if (on == (m_calendarButton != nullptr))
+        return;
+    if (!on) {
+        removeAction(m_calendarButton);
+        delete m_calendarButton;
+        m_calendarButton = nullptr;
+        return;
+    }
+    m_calendarButton =
+        addAction(calendarIcon(palette().color(QPalette::Text)), QLineEdit::TrailingPosition);
+    m_calendarButton->setToolTip(QStringLiteral("Kalender"));
+    connect(m_calendarButton, &QAction::triggered, this, &DateField::openCalendar);
+    updateGeometry();
+}
+
+void DateField::keyPressEvent(QKeyEvent *event)
+{
+    // The keys of a date picker's calendar.
+    if (m_calendarButton &&
+        (event->key() == Qt::Key_F4 ||
+         (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)))) {
+        openCalendar();
+        return;
+    }
+    TypedField::keyPressEvent(event);
+}
+
+void DateField::openCalendar()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    if (!m_calendar) {
+        m_calendar = new QCalendarWidget(this);
+        m_calendar->setWindowFlags(Qt::Popup);
+        m_calendar->setFirstDayOfWeek(Qt::Monday);
+        const auto choose = [this](QDate d) {
+            m_calendar->hide();
+            setDate(d);
+            setFocus(Qt::OtherFocusReason);
+            // Back in the field as after Tab: a date typed now replaces the chosen one.
+            selectAll();
+        };
+        connect(m_calendar, &QCalendarWidget::clicked, this, choose);
+        connect(m_calendar, &QCalendarWidget::activated, this, choose);
+    }
+    const QDate d = date();
+    m_calendar->setSelectedDate(d.isValid() ? d : QDate::currentDate());
+    m_calendar->adjustSize();
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    if (const QScreen *s = screen()) {
+        const QRect room = s->availableGeometry();
+        if (at.y() + m_calendar->height() > room.bottom())
+            at.setY(mapToGlobal(QPoint(0, 0)).y() - m_calendar->height());
+        at.setX(std::clamp(at.x(), room.left(),
+                           std::max(room.left(), room.right() - m_calendar->width())));
+    }
+    m_calendar->move(at);
+    m_calendar->show();
+    m_calendar->setFocus(Qt::PopupFocusReason);
+}
+
+TimeField::TimeField(QWidget *parent)
+    : TypedField(Problem::NoTime, QStringLiteral("00:00:00"), parent)
+{
+}
+
+void TimeField::setTime(QTime time)
+{
+    setText(showTime(time));
+    const QTime t = time.isValid() ? time : QTime();
+    if (t != m_time) {
+        m_time = t;
+        emit timeChanged(t);
+    }
+}
+
+QString TimeField::shownForm(const QString &text) const
+{
+    return showTime(readTime(text));
+}
+
+void TimeField::taken()
+{
+    const QTime t = time();
+    if (t.isValid() && t != m_time) {
+        m_time = t;
+        emit timeChanged(t);
+    }
+}
+
+} // namespace pf
