@@ -8,6 +8,8 @@ CEditRecentListDlg::CEditRecentListDlg(QWidget *pParent)
     setTranslated(false);
     setLayout(pf::vbox({addEdit(IDC_LISTE, pf::EditMultiLine), addOkCancel()}));
     setWidthChars(IDC_LISTE, 40);
+    // The only field has no label: a message names it by the window's title.
+    setFieldName(IDC_LISTE, "Auswahlliste");
     control(IDC_LISTE)->setMinimumHeight(fontMetrics().lineSpacing() * 12);
 }
 

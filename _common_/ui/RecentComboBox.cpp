@@ -2,11 +2,19 @@
 
 #include "EditRecentListDlg.h"
 #include "StringTool.h"
+#include "platform/Controls.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
+
+// The text as typed may hold a letter and its accent as two characters; the profile keeps the
+// composed letter, as every field's text does.
+std::string Eingabe(const QComboBox &combo)
+{
+    return combo.currentText().normalized(QString::NormalizationForm_C).toStdString();
+}
 
 std::vector<std::string> Eintraege(const QComboBox &combo)
 {
@@ -60,7 +68,7 @@ std::string CRecentComboBox::ErzeugeListe(std::string_view text,
 
 std::string CRecentComboBox::ErzeugeListe(const QComboBox &combo)
 {
-    return ErzeugeListe(combo.currentText().toStdString(), Eintraege(combo));
+    return ErzeugeListe(Eingabe(combo), Eintraege(combo));
 }
 
 std::string CRecentComboBox::ErzeugeListe() const
@@ -91,7 +99,7 @@ void CRecentComboBox::Fuelle(std::string_view liste)
 
 std::string CRecentComboBox::GetBereinigterText(const QComboBox &combo)
 {
-    std::string text = Trim(combo.currentText().toStdString());
+    std::string text = Trim(Eingabe(combo));
     for (char &c : text)
         if (c == '|')
             c = ' ';
@@ -117,6 +125,20 @@ std::string CRecentComboBox::BereinigeListe(std::string text)
 
 void CRecentComboBox::BearbeiteListe()
 {
+    // The text typed into the box goes into the list as it stands, where no OK sees it any
+    // more once another entry is chosen: one the profile cannot hold is named first.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *fenster = dynamic_cast<pf::ControlHost *>(w)) {
+            for (int id : fenster->controlIds())
+                if (fenster->control(id) == this) {
+                    if (const pf::EntryFault fehler = fenster->entryFault(id)) {
+                        fenster->reportEntryFault(fehler);
+                        return;
+                    }
+                    break;
+                }
+            break;
+        }
     std::string liste = ErzeugeListe();
     if (liste.empty())
         liste = m_strVorgabe;

@@ -15,6 +15,9 @@ CWerteBearbeitenDlg::CWerteBearbeitenDlg(QWidget *parent)
 bool CWerteBearbeitenDlg::exchange(bool save)
 {
     exchangeText(save, IDC_TEXT, m_strText);
+    // The only field has no label: a message names it by the (translated) window title.
+    if (!save)
+        setFieldName(IDC_TEXT, caption());
     return true;
 }
 

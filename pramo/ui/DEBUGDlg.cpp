@@ -34,6 +34,8 @@ bool CDEBUGDlg::OnInitDialog()
         nummern += std::to_string(i) + "\r\n";
     for (int id : {IDC_TEXT, IDC_NUMMERN1, IDC_NUMMERN2})
         SetCourierFont(id);
+    // The record's text has no label of its own: a message names it by the window's title.
+    setFieldName(IDC_TEXT, caption());
     setText(IDC_NUMMERN1, nummern);
     setText(IDC_NUMMERN2, nummern);
     return true;

@@ -76,6 +76,9 @@ CEinstellungenAllgDlg::CEinstellungenAllgDlg(QWidget *pParent)
     for (QCheckBox *c : {hinweis, logo})
         c->setLayoutDirection(Qt::RightToLeft);
     setReadOnly(IDC_DATENORDNER);
+    // The archive folder is judged in the form pramo.ini keeps it (relative to the data folder)
+    // by its own message, not by the characters of the path shown.
+    exemptFromCodePage(IDC_ARCHIVORDNER);
     const int zeichen = fontMetrics().averageCharWidth();
     for (QWidget *w : {daten, archiv})
         w->setMinimumWidth(zeichen * 50);

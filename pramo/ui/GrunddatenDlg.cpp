@@ -53,6 +53,9 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
     QComboBox *info1Name = combo(IDC_INFO1_NAME);
     QComboBox *info2Name = combo(IDC_INFO2_NAME);
 
+    // The captions of Info 1 and 2 stand where labels stand and have none of their own.
+    setFieldName(IDC_INFO1_NAME, Uebersetzt(5159, "Info 1"));
+    setFieldName(IDC_INFO2_NAME, Uebersetzt(5160, "Info 2"));
     setLimit(IDC_GEPRUEFT_DURCH, 35);
     setLimit(IDC_ENTNAHMESTELLE, 80);
     setLimit(IDC_ENTNAHME_DURCH, 80);

@@ -111,7 +111,7 @@ TEST_F(Ansicht, NewDefinitionRoundTripsThroughTheFile)
 {
     Definitionen({"{0}{SDM-240101120000123|Alt||||}{1|0.02|100.0}{||||}{}{}{}"});
     ASSERT_TRUE(Starte());
-    const std::string feindlich = "a{b}[c]|d@e;f\r\ng¿hä√";
+    const std::string feindlich = "a{b}[c]|d@e;f\r\ng¿hä€";
     Drehbuch d;
     d.dann(D::IDD,
            [&](pf::ModalDialog &w) {
@@ -198,18 +198,18 @@ TEST_F(Ansicht, NewDefinitionRoundTripsThroughTheFile)
     ASSERT_EQ(Liste().topLevelItemCount(), 2);
     const CMaterialDef &neu = *Liste().GetMaterial(1);
     EXPECT_EQ(neu.GetWert("ID"), "SDM-240303080509008");
-    EXPECT_EQ(neu.GetWert("BEZEICHNUNG"), "a(b)(c)de,fg¿hä?");
+    EXPECT_EQ(neu.GetWert("BEZEICHNUNG"), "a(b)(c)de,fg¿hä€");
     EXPECT_EQ(neu.GetWert("SIEBTURM"), "2.0 16.0");
     EXPECT_EQ(neu.GetWert("WTS"), "16.0 9(5).5");
     EXPECT_EQ(neu.GetWert("SPEZ_1"), "");
-    EXPECT_EQ(neu.GetWert("SIEBANFORDERUNGEN"), "16.0|90.5_GE|a(b)(c)de;fg¿hä?|1|0|1|||2");
-    EXPECT_EQ(neu.GetWert("SIEBANFLINIEN"), "||a(b)(c)de;fg¿hä?");
+    EXPECT_EQ(neu.GetWert("SIEBANFORDERUNGEN"), "16.0|90.5_GE|a(b)(c)de;fg¿hä€|1|0|1|||2");
+    EXPECT_EQ(neu.GetWert("SIEBANFLINIEN"), "||a(b)(c)de;fg¿hä€");
     EXPECT_EQ(neu.GetWert("NEBENPRUEFUNGEN"),
-              "[VA_KORNF|25|0|][VA_BRUCH|-100|0-||4/8¿a(b)(c)de;f¿ghä?|-|-|-][VA_ROHDI|]");
+              "[VA_KORNF|25|0|][VA_BRUCH|-100|0-||4/8¿a(b)(c)de;f¿ghä€|-|-|-][VA_ROHDI|]");
     EXPECT_EQ(neu.GetWert("GRUNDPR"), "12.50");
     EXPECT_EQ(neu.GetWert("GRUNDPRDAT"), "2024-03-03");
     // A line break typed into a list value makes two values.
-    EXPECT_EQ(m_lauf->m_spez.GetListe(0).back(), "g¿hä?");
+    EXPECT_EQ(m_lauf->m_spez.GetListe(0).back(), "g¿hä€");
 
     const std::vector<CMaterialDef> gelesen = GelesenWieVonPramo();
     ASSERT_EQ(gelesen.size(), 2u);

@@ -239,8 +239,25 @@ void CVevedView::SetzeTitel()
         window()->setWindowTitle(QString::fromStdString(titel));
 }
 
+bool CVevedView::PruefeEingaben()
+{
+    // The field being typed in hands its text to the mix first, as leaving it would.
+    pf::ControlHost::leaveFocusedField(window());
+    const std::pair<int, CpmFormView *> seiten[] = {
+        {0, m_seiteSchieber[0]}, {1, m_seiteSchieber[1]}, {3, m_seiteSonstiges}};
+    for (const auto &[index, seite] : seiten)
+        if (const pf::EntryFault fehler = seite->firstEntryFault()) {
+            ZeigeSeite(index);
+            seite->reportEntryFault(fehler);
+            return false;
+        }
+    return true;
+}
+
 bool CVevedView::SchreibeVevedDatei()
 {
+    if (!PruefeEingaben())
+        return false;
     std::filesystem::path pfad = m_strVevedDatei;
     if (m_bTemporaer) {
         const std::filesystem::path ordner =

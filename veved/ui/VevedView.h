@@ -53,6 +53,10 @@ public:
 
     void LeseVevedDatei();
     bool SchreibeVevedDatei();
+    // The texts typed into the pages, checked as a dialog's OK checks them: false, with the
+    // page of the first field that the file cannot hold shown and the field named, when one
+    // cannot be stored.
+    bool PruefeEingaben();
     void OnDateiSpeichern();
     // The exit question; true lets the program end.
     bool FrageSpeichern();
