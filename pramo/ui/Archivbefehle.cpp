@@ -18,6 +18,7 @@
 #include "StringTool.h"
 #include "Versuch.h"
 #include "VersuchListModel.h"
+#include "platform/Codec.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
@@ -48,7 +49,10 @@ fs::path TransferOrdner(const std::string &datenOrdner)
 
 void MerkeTransferOrdner(const fs::path &datei)
 {
-    GetProfil().WriteProfileString("Statistik", "Pfad", datei.parent_path().string());
+    // pramo.ini holds code page 1252: a folder it cannot name is not remembered as another one.
+    const std::string ordner = datei.parent_path().string();
+    if (pf::firstOutsideCp1252(ordner).empty())
+        GetProfil().WriteProfileString("Statistik", "Pfad", ordner);
 }
 
 // A list that could not be read or is not of the expected kind; the file stays as it is.

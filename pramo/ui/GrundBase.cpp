@@ -4,6 +4,7 @@
 #include "LangFile.h"
 #include "RecentComboBox.h"
 #include "Versuch.h"
+#include "platform/Codec.h"
 #include "platform/CommonDialogs.h"
 #include "platform/ControlsLayout.h"
 #include "platform/DateField.h"
@@ -361,6 +362,20 @@ void CGrundBase::OnUnterschriftWaehlen()
     anfrage.filter = "Windows-Bitmap (*.bmp)|*.bmp||";
     anfrage.folder = std::filesystem::path(m_strDatenOrdner) / "unterschriften";
     const auto dateien = pf::chooseFiles(anfrage, this);
-    if (!dateien.empty())
-        setText(IDC_UNTERSCHRIFT, dateien.front().string());
+    if (dateien.empty())
+        return;
+    const std::string pfad = dateien.front().string();
+    // The record keeps the path in code page 1252: a path it cannot hold would never lead back
+    // to the bitmap.
+    if (std::string zeichen = pf::firstOutsideCp1252(pfad); !zeichen.empty()) {
+        pf::EntryFault fehler;
+        fehler.kind = pf::EntryFault::Kind::Character;
+        fehler.id = IDC_UNTERSCHRIFT;
+        fehler.field = text(IDC_UNTERSCHRIFT_WAEHLEN);
+        fehler.text = pfad;
+        fehler.character = std::move(zeichen);
+        reportEntryFault(fehler);
+        return;
+    }
+    setText(IDC_UNTERSCHRIFT, pfad);
 }

@@ -790,6 +790,13 @@ TEST_F(ArchivAnsicht, ExportUndImport)
     EXPECT_EQ(boxen.boxes().back().text,
               "Export wurde durchgeführt.\nAnzahl der exportierten Datensätze: 3");
     EXPECT_EQ(GetProfil().GetProfileString("Statistik", "Pfad"), m_tmp.path().string());
+    // A folder pramo.ini cannot name is not remembered as another one.
+    fs::create_directories(m_tmp / "Ω");
+    m_datei = m_tmp / "Ω" / "transfer.xml";
+    ansicht->OnBefehl(9103);
+    EXPECT_TRUE(fs::exists(m_datei));
+    EXPECT_EQ(GetProfil().GetProfileString("Statistik", "Pfad"), m_tmp.path().string());
+    m_datei = m_tmp / "transfer.xml";
 
     // Into an empty list: three new, then none.
     for (int i = 2; i >= 0; --i) {

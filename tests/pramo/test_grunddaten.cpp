@@ -329,6 +329,31 @@ TEST_F(GrunddatenDlgTest, TabGoesFromValueToValueAndEnterInAComboPressesOk)
     }
 }
 
+// The record keeps the signature's path in code page 1252: a chosen path it cannot hold is
+// named and not taken, so the bitmap is never lost to a '?'.
+TEST_F(GrunddatenDlgTest, ASignaturePathTheRecordCannotHoldIsNamedAndNotTaken)
+{
+    m_versuch.SetFeldTeil(1, 25, "alt.bmp");
+    const std::filesystem::path fremd = daten() / "unterschriften" / "Łukasz.bmp";
+    pf::FileDriver alt = pf::setFileDriver(
+        [&](const pf::FileRequest &) { return std::vector<std::filesystem::path>{fremd}; });
+    pf::MessageScript boxen;
+    ASSERT_TRUE(Grunddaten([&](CGrundBase &d) {
+        d.press(CGrundBase::IDC_UNTERSCHRIFT_WAEHLEN);
+        EXPECT_EQ(d.text(CGrundBase::IDC_UNTERSCHRIFT), "alt.bmp");
+        d.setText(CGrunddatenDlg::IDC_GEPRUEFT_DURCH, "Meier");
+        d.setText(CGrunddatenDlg::IDC_ENTNAHMESTELLE, "Halde");
+        d.setText(CGrunddatenDlg::IDC_ENTNAHME_DURCH, "Huber");
+        d.press(pf::IdOk);
+    }));
+    pf::setFileDriver(alt);
+    ASSERT_EQ(boxen.boxes().size(), 1u);
+    EXPECT_NE(boxen.boxes()[0].text.find("„Unterschriften-Bitmap“"), std::string::npos)
+        << boxen.boxes()[0].text;
+    EXPECT_NE(boxen.boxes()[0].text.find("„Ł“"), std::string::npos);
+    EXPECT_EQ(m_versuch.GetFeldTeil(1, 25), "alt.bmp");
+}
+
 TEST_F(GrunddatenDlgTest, KindOfCheckDecidesTheInfoFields)
 {
     m_versuch.SetFeldTeil(1, 1, "0");
