@@ -231,8 +231,11 @@ QString DateField::shownForm(const QString &text) const
 
 void DateField::taken()
 {
+    // A text that is no date holds no date: the date it held before, typed again, is a change.
     if (const QDate d = date(); d.isValid())
         take(d);
+    else
+        m_date = QDate();
 }
 
 void DateField::setCalendarPopup(bool on)
@@ -320,8 +323,11 @@ QString TimeField::shownForm(const QString &text) const
 
 void TimeField::taken()
 {
+    // As with a date: a text that is no time holds none.
     const QTime t = time();
-    if (t.isValid() && t != m_time) {
+    if (!t.isValid())
+        m_time = QTime();
+    else if (t != m_time) {
         m_time = t;
         emit timeChanged(t);
     }

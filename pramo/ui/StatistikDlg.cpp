@@ -124,8 +124,10 @@ void CStatistikDlg::LeseDaten()
 void CStatistikDlg::OnDatumGeaendert(int id)
 {
     LeseDaten();
-    if (m_datVon > m_datBis) {
-        // Only the other field follows: a text the user is still to correct stays as typed.
+    // The other field follows only from a date: a text there that is no date stays for the
+    // user to mend, and OK names it.
+    const pf::DateField *anderes = id == IDC_VON ? m_bis : m_von;
+    if (m_datVon > m_datBis && anderes->date().isValid()) {
         const QSignalBlocker a(m_von), b(m_bis);
         if (id == IDC_VON) {
             m_datBis = m_datVon;
