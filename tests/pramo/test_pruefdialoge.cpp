@@ -16,6 +16,7 @@
 #include "UmweltvertraeglichkeitDlg.h"
 #include "WasseraufnahmeDlg.h"
 #include "WassergehaltDlg.h"
+#include "Zahlenfelder.h"
 #include "platform/DateField.h"
 
 #include <QApplication>
@@ -186,12 +187,12 @@ TEST_F(Pruefdialoge, Laenger100)
 TEST_F(Pruefdialoge, OkTakesInTheEntryConfirmedWithEnter)
 {
     // Enter ends the dialog while the field still has the focus: the entry is normalised and
-    // computed as if the field had been left.
+    // computed as if the field had been left. Typed key by key: a text the program sets is no
+    // entry of the user's.
     CVersuch v = Fixture();
     EXPECT_EQ(Oeffne(v, "VA_100MM",
                      [](CPruefmethodeDlg &d) {
-                         d.focusControl(CLaenger100Dlg::IDC_MASSE);
-                         d.setText(CLaenger100Dlg::IDC_MASSE, "12,5");
+                         zahlenfelder::Tippe(d, CLaenger100Dlg::IDC_MASSE, "12,5");
                          d.press(pf::IdOk);
                      }),
               "8");
@@ -204,8 +205,7 @@ TEST_F(Pruefdialoge, OkTakesInTheEntryConfirmedWithEnter)
                          d.type(CRohdichte::IDC_M1, "1000");
                          d.type(CRohdichte::IDC_M2, "1600");
                          d.type(CRohdichte::IDC_M3, "1000");
-                         d.focusControl(CRohdichte::IDC_M4);
-                         d.setText(CRohdichte::IDC_M4, "990");
+                         zahlenfelder::Tippe(d, CRohdichte::IDC_M4, "990");
                          d.press(pf::IdOk);
                      }),
               "1");

@@ -29,8 +29,8 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -389,19 +389,20 @@ TEST_F(Zahlenfelder, ArmourstoneGridCellStillBeingTypedIsTakenByOk)
     const WBSFall f{"size distribution, particle shape", "1", 1};
     const CVersuch basis = WBSBasis(f);
     auto ansicht = AnsichtMitGewaehltem(basis);
-    const auto lauf = [&](const std::function<void(pf::ModalDialog &, pf::ControlHost &, CPmGridCtrl &)> &b) {
-        Zeile(*ansicht, 0) = basis;
-        {
-            pf::ModalDriverScope scope([&](pf::ModalDialog &w) {
-                pf::ControlHost &s = Seite(w, f.seite);
-                auto *gitter = s.controlAs<CPmGridCtrl>(CWBS1PropPageSt::IDC_GITTER);
-                ASSERT_NE(gitter, nullptr);
-                b(w, s, *gitter);
-            });
-            ansicht->FuehreTestmethodeAus("VA_WBS");
-        }
-        return Felder(Zeile(*ansicht, 0));
-    };
+    const auto lauf =
+        [&](const std::function<void(pf::ModalDialog &, pf::ControlHost &, CPmGridCtrl &)> &b) {
+            Zeile(*ansicht, 0) = basis;
+            {
+                pf::ModalDriverScope scope([&](pf::ModalDialog &w) {
+                    pf::ControlHost &s = Seite(w, f.seite);
+                    auto *gitter = s.controlAs<CPmGridCtrl>(CWBS1PropPageSt::IDC_GITTER);
+                    ASSERT_NE(gitter, nullptr);
+                    b(w, s, *gitter);
+                });
+                ansicht->FuehreTestmethodeAus("VA_WBS");
+            }
+            return Felder(Zeile(*ansicht, 0));
+        };
     const auto tippe = [](pf::ModalDialog &w, CPmGridCtrl &gitter, const std::string &text) {
         w.show();
         gitter.setCurrentCell(2, 1);
@@ -423,21 +424,22 @@ TEST_F(Zahlenfelder, ArmourstoneGridCellStillBeingTypedIsTakenByOk)
     for (const std::string &s : kTrenner)
         for (const bool perReturn : {false, true}) {
             SCOPED_TRACE(Trenner(s) + (perReturn ? " Return" : " OK"));
-            const auto nachher = lauf([&](pf::ModalDialog &w, pf::ControlHost &, CPmGridCtrl &gitter) {
-                tippe(w, gitter, Trenner(s));
-                if (perReturn)
-                    static_cast<QDialog &>(w).accept();
-                else
-                    w.press(pf::IdOk);
-                EXPECT_TRUE(w.hasEnded());
-            });
+            const auto nachher =
+                lauf([&](pf::ModalDialog &w, pf::ControlHost &, CPmGridCtrl &gitter) {
+                    tippe(w, gitter, Trenner(s));
+                    if (perReturn)
+                        static_cast<QDialog &>(w).accept();
+                    else
+                        w.press(pf::IdOk);
+                    EXPECT_TRUE(w.hasEnded());
+                });
             EXPECT_EQ(nachher, referenz);
         }
 }
 
 // The crushed-particle shares worked out by hand for one fraction: the four class masses typed
 // with each separator give share = class mass × 100 / sum of the four (one decimal) and the
-// overall shares rounded to whole percent, Mtr taking the rest.
+// overall shares, each from its own mass, in whole percent.
 TEST_F(Zahlenfelder, CrushedParticleSharesAsWorkedOutByHand)
 {
     using D = CGeo_b_BruchflaechigkeitDlg;
@@ -447,8 +449,8 @@ TEST_F(Zahlenfelder, CrushedParticleSharesAsWorkedOutByHand)
     // Written with the point whatever the locale (the test runs in a German one).
     const auto fest = [](double x, int stellen) {
         char puffer[64];
-        const auto ende = std::to_chars(puffer, puffer + sizeof puffer, x,
-                                        std::chars_format::fixed, stellen).ptr;
+        const auto ende =
+            std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, stellen).ptr;
         return std::string(puffer, ende);
     };
     struct Massen
@@ -477,9 +479,9 @@ TEST_F(Zahlenfelder, CrushedParticleSharesAsWorkedOutByHand)
                         static_cast<QDialog &>(d).accept();
                         return;
                     }
-                    for (const int id : {D::IdAnteilTc(0), D::IdAnteilPc(0), D::IdAnteilOp(0),
-                                         D::IdAnteilTr(0), D::IDC_TC, D::IDC_PC, D::IDC_OP,
-                                         D::IDC_TR, D::IDC_C50})
+                    for (const int id :
+                         {D::IdAnteilTc(0), D::IdAnteilPc(0), D::IdAnteilOp(0), D::IdAnteilTr(0),
+                          D::IDC_TC, D::IDC_PC, D::IDC_OP, D::IDC_TR, D::IDC_C50})
                         gezeigt[id] = d.text(id);
                     d.press(pf::IdOk);
                 });
@@ -490,17 +492,16 @@ TEST_F(Zahlenfelder, CrushedParticleSharesAsWorkedOutByHand)
                     EXPECT_EQ(gezeigt[D::IdAnteilTr(0)], fest(m.tr * 100 / summe, 1));
                 }
                 // What the record keeps: the overall shares in whole percent, (20,31) to (20,34).
-                const int tc = int(m.tc * 100 / summe + 0.5);
-                const int pc = int(m.pc * 100 / summe + 0.5);
-                const int op = int(m.op * 100 / summe + 0.5);
+                const auto ganz = [&](double masse) { return int(masse * 100 / summe + 0.5); };
                 const CVersuch &v = Zeile(*ansicht, 0);
-                EXPECT_EQ(v.GetFeldTeil(20, 31), std::to_string(100 - tc - pc - op));
-                EXPECT_EQ(v.GetFeldTeil(20, 32), std::to_string(pc));
-                EXPECT_EQ(v.GetFeldTeil(20, 33), std::to_string(tc));
-                EXPECT_EQ(v.GetFeldTeil(20, 34), std::to_string(tc + pc));
+                EXPECT_EQ(v.GetFeldTeil(20, 31), std::to_string(ganz(m.tr)));
+                EXPECT_EQ(v.GetFeldTeil(20, 32), std::to_string(ganz(m.pc)));
+                EXPECT_EQ(v.GetFeldTeil(20, 33), std::to_string(ganz(m.tc)));
+                EXPECT_EQ(v.GetFeldTeil(20, 34), std::to_string(ganz(m.tc + m.pc)));
+                EXPECT_EQ(v.GetFeldTeil(20, 35), std::to_string(ganz(m.op)));
                 if (weg == Weg::Tab) {
-                    EXPECT_EQ(gezeigt[D::IDC_TC], std::to_string(tc));
-                    EXPECT_EQ(gezeigt[D::IDC_C50], std::to_string(tc + pc));
+                    EXPECT_EQ(gezeigt[D::IDC_TC], std::to_string(ganz(m.tc)));
+                    EXPECT_EQ(gezeigt[D::IDC_C50], std::to_string(ganz(m.tc + m.pc)));
                 }
             }
 }

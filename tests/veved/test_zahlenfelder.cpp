@@ -69,3 +69,26 @@ TEST_F(Zahlenfelder, BasePriceTakesEverySeparator)
         }
     }
 }
+
+// A price stored with a comma, the focus in its field, the mix saved untouched: the price stays
+// as stored and the mix counts as unchanged.
+TEST_F(Zahlenfelder, AStoredPriceSavedUntouchedStaysAsItWas)
+{
+    const std::vector<Komponente> k = {
+        {"4711 Sand 0/2", "16;8;4;2;1", "100;100;100;100;60", 500, true, false, "10,5"},
+        {"4712 Kies 2/8", "16;8;4;2;1", "100;100;40;5;0", 500, true, false, "8:25"}};
+    const std::filesystem::path pfad = Schreibe("gespeichert.pmm", MischDatei("Preise", k));
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        CVevedView view(pfad.string(), false);
+        view.initialUpdate();
+        CSchieberPPage &seite = view.GetSchieberSeite(0);
+        seite.window()->show();
+        seite.focusControl(CSchieberPPage::IDC_PREIS + r);
+        ASSERT_EQ(seite.window()->focusWidget(), seite.control(CSchieberPPage::IDC_PREIS + r));
+        EXPECT_TRUE(view.PruefeEingaben());
+        EXPECT_EQ(view.m_aZeile[0].strGrundpreis, "10,5");
+        EXPECT_EQ(view.m_aZeile[1].strGrundpreis, "8:25");
+        EXPECT_FALSE(view.m_bGeaendert);
+    }
+}
