@@ -1436,8 +1436,8 @@ EntryFault ControlHost::entryFault(const Control &c) const
         case CheckedEntry::Problem::None:
             break;
         }
-    } else if ((c.kind == ControlKind::Edit || c.kind == ControlKind::Combo) &&
-               !c.anyCharacters && !readOnly(c.id)) {
+    } else if ((c.kind == ControlKind::Edit || c.kind == ControlKind::Combo) && !c.anyCharacters &&
+               !readOnly(c.id)) {
         const std::string shown = text(c.id);
         if (!(c.remembered && shown == c.filled)) {
             fault.character = firstOutsideCp1252(shown);

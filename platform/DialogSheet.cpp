@@ -232,20 +232,14 @@ void PropertySheet::dispatch(int id, Notify code)
     if (code == Notify::Clicked && id == IdApply) {
         if (takeEntries())
             onApply();
-    }
-    else
+    } else
         ModalDialog::dispatch(id, code);
 }
 
 bool PropertySheet::takeEntries()
 {
-    leaveFocusedField(this);
-    if (hasEnded())
+    if (!ModalDialog::takeEntries())
         return false;
-    if (const EntryFault fault = firstEntryFault()) {
-        reportEntryFault(fault);
-        return false;
-    }
     for (int i = 0; i < pageCount(); ++i) {
         PropertyPage *p = page(i);
         if (!p || !p->m_initialised)

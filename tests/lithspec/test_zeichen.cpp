@@ -4,6 +4,7 @@
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
 
+#include "Zeichenmeldung.h"
 #include "lithspec_support.h"
 
 // The designations and texts of a material definition go into files of code page 1252: OK
@@ -27,16 +28,6 @@ const Fremd kFremd[] = {{"\u03A9-Splitt", "\u03A9"},
                         {"Sz\u0151l\u0151", "\u0151"},
                         {"Kies \U0001F600", "\U0001F600"}};
 
-std::string Meldung(int id, const char *name, const char *zeichen)
-{
-    pf::EntryFault f;
-    f.kind = pf::EntryFault::Kind::Character;
-    f.id = id;
-    f.field = name;
-    f.character = zeichen;
-    return pf::entryFaultText(f);
-}
-
 // Types each foreign text into the field and gives OK: one message naming field and character,
 // the window stays open.
 void ErwarteAbweisungen(pf::ModalDialog &w, int id, const char *name, pf::MessageScript &boxen)
@@ -48,7 +39,7 @@ void ErwarteAbweisungen(pf::ModalDialog &w, int id, const char *name, pf::Messag
         w.press(pf::IdOk);
         EXPECT_FALSE(w.hasEnded());
         ASSERT_EQ(boxen.boxes().size(), 1u);
-        EXPECT_EQ(boxen.boxes()[0].text, Meldung(id, name, z.zeichen));
+        EXPECT_EQ(boxen.boxes()[0].text, Zeichenmeldung(id, name, z.zeichen));
         EXPECT_EQ(w.focusedControl(), id);
     }
 }
@@ -91,7 +82,9 @@ TEST_F(Zeichen, TheDesignationOfANewMaterial)
     });
     d.spiele([&] { m_lauf->Hauptfenster()->GetAnsicht()->OnNeu(); });
     EXPECT_TRUE(boxen.boxes().empty());
-    EXPECT_NE(DateiInhalt().find("|S\xFC" "dkies 0/2 \xDF \x80|"), std::string::npos)
+    EXPECT_NE(DateiInhalt().find("|S\xFC"
+                                 "dkies 0/2 \xDF \x80|"),
+              std::string::npos)
         << DateiInhalt();
 }
 
@@ -127,6 +120,8 @@ TEST_F(Zeichen, TheDesignationOfASieveRequirementAndItsHistory)
     d.spiele([&] { EXPECT_EQ(dlg.DoModal(), pf::IdOk); });
     EXPECT_EQ(dlg.m_strEintrag, "1.0|5_LE|\u00DCberkorn \u00BD|1|0|1|||0");
     EXPECT_EQ(historie(), "\u00DCberkorn \u00BD|Unterkorn");
-    EXPECT_NE(pmtest::readBytes(m_dir.path() / "pramo.ini").find("=\xDC" "berkorn \xBD|Unterkorn"),
+    EXPECT_NE(pmtest::readBytes(m_dir.path() / "pramo.ini")
+                  .find("=\xDC"
+                        "berkorn \xBD|Unterkorn"),
               std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
 
+#include "Zeichenmeldung.h"
 #include "lithspec_support.h"
 
 // Texts that a window takes before OK (when the user switches to another item) or stores on a
@@ -15,16 +16,6 @@ using D = CMaterialDefinitionDlg;
 using A = CSiebanforderungDlg;
 
 namespace {
-
-std::string Zeichenmeldung(int id, const std::string &name, const char *zeichen)
-{
-    pf::EntryFault f;
-    f.kind = pf::EntryFault::Kind::Character;
-    f.id = id;
-    f.field = name;
-    f.character = zeichen;
-    return pf::entryFaultText(f);
-}
 
 class ZeichenBruch : public LithspecOrdner
 {
@@ -113,7 +104,8 @@ TEST_F(ZeichenBruch, ASpecificationListIsWrittenOnlyWithCharactersTheFileHolds)
         w.press(pf::IdOk);
         EXPECT_FALSE(w.hasEnded());
         ASSERT_EQ(boxen.boxes().size(), 1u);
-        EXPECT_EQ(boxen.boxes()[0].text, Zeichenmeldung(CWerteBearbeitenDlg::IDC_TEXT, name, "\u0141"));
+        EXPECT_EQ(boxen.boxes()[0].text,
+                  Zeichenmeldung(CWerteBearbeitenDlg::IDC_TEXT, name, "\u0141"));
         w.press(pf::IdCancel);
     });
     d.spiele([&] { m_lauf->Hauptfenster()->GetAnsicht()->OnNeu(); });

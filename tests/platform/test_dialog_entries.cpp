@@ -35,11 +35,11 @@ public:
 
     EntryDlg() : pf::Dialog(524, "Grunddaten")
     {
-        setLayout(pf::vbox({pf::form({{addStatic(1000, "&Baustelle:"), addEdit(1001)},
-                                      {addStatic(1002, "Masse M1 [g]:"),
-                                       addEdit(1003, pf::EditNumber)},
-                                      {addStatic(1004, "Ordner:"), addEdit(1005)}}),
-                            addOkCancel()}));
+        setLayout(
+            pf::vbox({pf::form({{addStatic(1000, "&Baustelle:"), addEdit(1001)},
+                                {addStatic(1002, "Masse M1 [g]:"), addEdit(1003, pf::EditNumber)},
+                                {addStatic(1004, "Ordner:"), addEdit(1005)}}),
+                      addOkCancel()}));
         exemptFromCodePage(1005);
     }
 
@@ -144,9 +144,8 @@ TEST(TypedEntries, ACharacterTheStoredFilesCannotHoldKeepsTheDialogOpenNamingFie
     {
         const char *typed;
         const char *character; // empty: taken
-    } cases[] = {{"Ω-Straße", "Ω"},    {"Łukasz Nowak", "Ł"}, {"Brücke č", "č"},
-                 {"Győ", "ő"},         {"Kies 🪨", "🪨"},      {"Straße 5 € äöü", ""},
-                 {"Kies 'ÄÖÜ' – …", ""}};
+    } cases[] = {{"Ω-Straße", "Ω"},     {"Łukasz Nowak", "Ł"},  {"Brücke č", "č"},     {"Győ", "ő"},
+                 {"Kies 🪨", "🪨"}, {"Straße 5 € äöü", ""}, {"Kies 'ÄÖÜ' – …", ""}};
     for (const Case &c : cases) {
         for (const bool byReturn : {false, true}) {
             pf::MessageScript boxes;
@@ -230,13 +229,13 @@ TEST(TypedEntries, AFieldIsNamedByTheLabelAUserReadsBesideIt)
         {
             QGroupBox *group = addGroup(50, "Bemerkung");
             pf::boxed(group, pf::vbox({addEdit(51)}));
-            setLayout(pf::vbox(
-                {pf::form({{addStatic(10, "Ent&nahme durch:"), addEdit(11)}}),
-                 pf::grid({{nullptr, addStatic(20, "M1 [g]"), addStatic(21, "Mtc [g]")},
-                           {addStatic(22, "Klasse 1"), addEdit(23), addEdit(24)},
-                           {nullptr, addEdit(25), nullptr}}),
-                 pf::hbox({addStatic(30, "Probe:"), addEdit(31)}), group, addEdit(60),
-                 addOkCancel()}));
+            setLayout(
+                pf::vbox({pf::form({{addStatic(10, "Ent&nahme durch:"), addEdit(11)}}),
+                          pf::grid({{nullptr, addStatic(20, "M1 [g]"), addStatic(21, "Mtc [g]")},
+                                    {addStatic(22, "Klasse 1"), addEdit(23), addEdit(24)},
+                                    {nullptr, addEdit(25), nullptr}}),
+                          pf::hbox({addStatic(30, "Probe:"), addEdit(31)}), group, addEdit(60),
+                          addOkCancel()}));
             setFieldName(60, "Sieb");
         }
     } d;
@@ -297,7 +296,9 @@ TEST(TypedEntries, AFaultOnAPageInTheBackBringsThatPageToTheFront)
 TEST(Codec, TheFirstCharacterOutsideTheCodePageIsNamedWhole)
 {
     EXPECT_EQ(pf::firstOutsideCp1252("Straße € „x“ – Œ"), "");
-    EXPECT_EQ(pf::firstOutsideCp1252("a\x81" "b"), ""); // a byte taken as the page's own
+    EXPECT_EQ(pf::firstOutsideCp1252("a\x81"
+                                     "b"),
+              ""); // a byte taken as the page's own
     EXPECT_EQ(pf::firstOutsideCp1252("Kies Ω Ł"), "Ω");
     EXPECT_EQ(pf::firstOutsideCp1252("🪨"), "🪨");
 }

@@ -22,12 +22,11 @@ public:
 
     PasteDlg() : pf::Dialog(524, "Probe")
     {
-        setLayout(pf::vbox({pf::form({{addStatic(1000, "Bezeichnung:"), addEdit(1001)},
-                                      {addStatic(1002, "Sorte:"),
-                                       addCombo(1003, pf::ComboStyle::DropDown)},
-                                      {addStatic(1004, "Bemerkung:"),
-                                       addEdit(1005, pf::EditMultiLine)}}),
-                            addOkCancel()}));
+        setLayout(pf::vbox(
+            {pf::form({{addStatic(1000, "Bezeichnung:"), addEdit(1001)},
+                       {addStatic(1002, "Sorte:"), addCombo(1003, pf::ComboStyle::DropDown)},
+                       {addStatic(1004, "Bemerkung:"), addEdit(1005, pf::EditMultiLine)}}),
+             addOkCancel()}));
     }
 
     QWidget *typingWidget(int id) const
@@ -67,9 +66,8 @@ TEST(PastedEntries, APastedCharacterTheFilesCannotHoldIsNamedAndNothingTaken)
     {
         QString text;
         const char *character;
-    } clips[] = {{QStringLiteral("\u03A9-Splitt"), "\u03A9"},
-                 {halfPair, "\uFFFD"},
-                 {lowHalf, "\uFFFD"}};
+    } clips[] = {
+        {QStringLiteral("\u03A9-Splitt"), "\u03A9"}, {halfPair, "\uFFFD"}, {lowHalf, "\uFFFD"}};
     const Field fields[] = {{1001, "Bezeichnung"}, {1003, "Sorte"}, {1005, "Bemerkung"}};
     const std::pair<int, Qt::KeyboardModifiers> ways[] = {{Qt::Key_V, Qt::ControlModifier},
                                                           {Qt::Key_Insert, Qt::ShiftModifier}};
@@ -93,8 +91,7 @@ TEST(PastedEntries, APastedCharacterTheFilesCannotHoldIsNamedAndNothingTaken)
                 const std::string &message = boxes.boxes()[0].text;
                 EXPECT_NE(message.find(std::string("„") + field.name + "“"), std::string::npos)
                     << message;
-                EXPECT_NE(message.find(std::string("„") + clip.character + "“"),
-                          std::string::npos)
+                EXPECT_NE(message.find(std::string("„") + clip.character + "“"), std::string::npos)
                     << message;
                 EXPECT_EQ(dlg.m_name, "Werk");
                 EXPECT_EQ(dlg.m_kind, "Sand");

@@ -10,6 +10,7 @@
 #include "ReinheitGSDlg.h"
 #include "UmweltvertraeglichkeitDlg.h"
 #include "WasseraufnahmeDlg.h"
+#include "Zeichenmeldung.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
 
@@ -42,8 +43,9 @@ struct Eigen
     const char *gespeichert;
 };
 // What the page holds, and letters typed as a letter and its accent, which it holds composed.
-const Eigen kEigen[] = {{"M\u00FCller \u00D6\u00DF \u00E4 \u20AC 5", "M\u00FCller \u00D6\u00DF \u00E4 \u20AC 5"},
-                        {"Cafe\u0301 Ba\u0308r", "Caf\u00E9 B\u00E4r"}};
+const Eigen kEigen[] = {
+    {"M\u00FCller \u00D6\u00DF \u00E4 \u20AC 5", "M\u00FCller \u00D6\u00DF \u00E4 \u20AC 5"},
+    {"Cafe\u0301 Ba\u0308r", "Caf\u00E9 B\u00E4r"}};
 
 struct Feld
 {
@@ -117,14 +119,10 @@ const std::vector<Fenster> kFenster = {
      {{CUmweltvertraeglichkeitDlg::IDC_PH, "pH-Wert"},
       {CUmweltvertraeglichkeitDlg::IDC_LEITFAEHIGKEIT, "elektrische Leitfähigkeit µS/cm"}}},
     {"organic matter", "VA_ORGAN", false, {{COrganUrsprungSDMDlg::IDC_FARBE, "Farbe"}}},
-    {"water absorption",
-     "VA_GS_WASSER",
-     true,
+    {"water absorption", "VA_GS_WASSER", true,
      Zusammen(Spalte(kSteine, CWasseraufnahmeDlg::IdNummer, "Stein-Nr."),
               Spalte(kSteine, CWasseraufnahmeDlg::IdBemerkung, "Bemerkung"))},
-    {"purity",
-     "VA_GS_REINHEIT",
-     true,
+    {"purity", "VA_GS_REINHEIT", true,
      Spalte(kBestandteile, CReinheitGSDlg::IdName, "Bestandteile"),
      [](pf::ModalDialog &w) {
          // A named constituent needs its mass.
@@ -164,16 +162,6 @@ std::set<int> Textfelder(pf::ControlHost &w)
         w.setText(id, vorher);
     }
     return felder;
-}
-
-std::string Meldung(int id, const char *name, const char *zeichen)
-{
-    pf::EntryFault f;
-    f.kind = pf::EntryFault::Kind::Character;
-    f.id = id;
-    f.field = name;
-    f.character = zeichen;
-    return pf::entryFaultText(f);
 }
 
 // OK as the button gives it, or as Return gives it.
@@ -234,7 +222,7 @@ TEST_F(Zeichen, ACharacterTheFilesCannotHoldIsNamedWithItsFieldAndNothingIsStore
                     Ok(w, taste = !taste);
                     EXPECT_FALSE(w.hasEnded());
                     ASSERT_EQ(boxen.boxes().size(), 1u);
-                    EXPECT_EQ(boxen.boxes()[0].text, Meldung(feld.id, feld.name, z.zeichen));
+                    EXPECT_EQ(boxen.boxes()[0].text, Zeichenmeldung(feld.id, feld.name, z.zeichen));
                     EXPECT_EQ(w.focusedControl(), feld.id);
                     if (w.hasEnded())
                         return;
@@ -322,7 +310,7 @@ TEST_F(Zeichen, ACustomerNameIsCheckedBeforeTheListIsWritten)
                 EXPECT_FALSE(w.hasEnded());
                 ASSERT_EQ(boxen.boxes().size(), 1u);
                 EXPECT_EQ(boxen.boxes()[0].text,
-                          Meldung(8001, "Kundenbezeichnung (Name, ggf. Ort)", z.zeichen));
+                          Zeichenmeldung(8001, "Kundenbezeichnung (Name, ggf. Ort)", z.zeichen));
             }
             w.type(8001, "Mu\u0308ller & S\u00F6hne \u20AC");
             w.press(pf::IdOk);

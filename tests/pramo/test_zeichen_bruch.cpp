@@ -3,6 +3,7 @@
 #include "GrundBase.h"
 #include "GrunddatenDlg.h"
 #include "PetroTextEditDlg.h"
+#include "Zeichenmeldung.h"
 #include "_common_/ui/EditRecentListDlg.h"
 #include "_common_/ui/RecentComboBox.h"
 #include "platform/MessageBox.h"
@@ -14,16 +15,6 @@ using namespace listetest;
 namespace {
 
 using G = CGrunddatenDlg;
-
-std::string Zeichenmeldung(int id, const char *name, const char *zeichen)
-{
-    pf::EntryFault f;
-    f.kind = pf::EntryFault::Kind::Character;
-    f.id = id;
-    f.field = name;
-    f.character = zeichen;
-    return pf::entryFaultText(f);
-}
 
 CVersuch Versuch()
 {

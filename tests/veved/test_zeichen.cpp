@@ -2,6 +2,7 @@
 #include "SonstigesPPage.h"
 #include "VevedFixture.h"
 #include "VevedView.h"
+#include "Zeichenmeldung.h"
 #include "platform/Codec.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
@@ -33,8 +34,9 @@ struct Eigen
     const char *getippt;
     const char *gespeichert;
 };
-const Eigen kEigen[] = {{"K\u00F6rnung \u00E4\u00FC\u00DF \u20AC", "K\u00F6rnung \u00E4\u00FC\u00DF \u20AC"},
-                        {"Cafe\u0301 Ba\u0308r", "Caf\u00E9 B\u00E4r"}};
+const Eigen kEigen[] = {
+    {"K\u00F6rnung \u00E4\u00FC\u00DF \u20AC", "K\u00F6rnung \u00E4\u00FC\u00DF \u20AC"},
+    {"Cafe\u0301 Ba\u0308r", "Caf\u00E9 B\u00E4r"}};
 
 struct Feld
 {
@@ -45,16 +47,6 @@ const Feld kFelder[] = {{CSonstigesPPage::IDC_NAME, "Bezeichnung der Mischung"},
                         {CSonstigesPPage::IDC_BEMERKUNG, "Bemerkung (erscheint im Ausdruck)"},
                         {CSonstigesPPage::IDC_KOPF_LINKS, "Kopftext im Druck, links"},
                         {CSonstigesPPage::IDC_KOPF_RECHTS, "rechts"}};
-
-std::string Meldung(int id, const char *name, const char *zeichen)
-{
-    pf::EntryFault f;
-    f.kind = pf::EntryFault::Kind::Character;
-    f.id = id;
-    f.field = name;
-    f.character = zeichen;
-    return pf::entryFaultText(f);
-}
 
 class Zeichen : public VevedFixture
 {
@@ -89,7 +81,7 @@ TEST_F(Zeichen, ASaveNamesTheFieldAndWritesNothing)
             else
                 view->OnDateiSpeichern();
             ASSERT_FALSE(boxen.boxes().empty());
-            EXPECT_EQ(boxen.boxes().back().text, Meldung(f.id, f.name, z.zeichen));
+            EXPECT_EQ(boxen.boxes().back().text, Zeichenmeldung(f.id, f.name, z.zeichen));
             EXPECT_EQ(view->GetSeite(), 3);
             EXPECT_EQ(seite.focusedControl(), f.id);
             EXPECT_EQ(pmtest::readBytes(pfad), bytes);
@@ -120,8 +112,9 @@ TEST_F(Zeichen, WhatTheFileHoldsIsStoredAsTypedAndComesBack)
         auto view = Oeffne(pfad);
         // The remark shows its three lines, the empty ones too.
         for (const Feld &f : kFelder)
-            EXPECT_EQ(view->GetSonstigesSeite().text(f.id).substr(0, std::string(e.gespeichert).size()),
-                      e.gespeichert)
+            EXPECT_EQ(
+                view->GetSonstigesSeite().text(f.id).substr(0, std::string(e.gespeichert).size()),
+                e.gespeichert)
                 << f.id;
     }
 }
@@ -129,7 +122,8 @@ TEST_F(Zeichen, WhatTheFileHoldsIsStoredAsTypedAndComesBack)
 // A temporary mix asks its name first; that name is checked by the dialog's OK.
 TEST_F(Zeichen, TheNameOfANewMixIsCheckedByItsDialog)
 {
-    const std::filesystem::path tmp = Schreibe("tmp.pmm", MischDatei("Vorschlag", DreiKomponenten()));
+    const std::filesystem::path tmp =
+        Schreibe("tmp.pmm", MischDatei("Vorschlag", DreiKomponenten()));
     auto view = Oeffne(tmp, true);
     pf::MessageScript boxen;
     pf::ModalDriverScope fahrer([&](pf::ModalDialog &w) {
@@ -140,14 +134,15 @@ TEST_F(Zeichen, TheNameOfANewMixIsCheckedByItsDialog)
             EXPECT_FALSE(w.hasEnded());
             ASSERT_EQ(boxen.boxes().size(), 1u);
             EXPECT_EQ(boxen.boxes()[0].text,
-                      Meldung(CNeuesGemischDlg::IDC_NAME, "Bezeichnung", z.zeichen));
+                      Zeichenmeldung(CNeuesGemischDlg::IDC_NAME, "Bezeichnung", z.zeichen));
         }
         w.type(CNeuesGemischDlg::IDC_NAME, "Gemisch Su\u0308d");
         w.press(pf::IdOk);
     });
     view->OnDateiSpeichern();
     ASSERT_EQ(Gespeicherte().size(), 1u);
-    EXPECT_NE(pmtest::readBytes(Gespeicherte().front()).find("BEZEICHNUNG=[Gemisch S\xFC"
-                                                             "d]\r\n"),
+    EXPECT_NE(pmtest::readBytes(Gespeicherte().front())
+                  .find("BEZEICHNUNG=[Gemisch S\xFC"
+                        "d]\r\n"),
               std::string::npos);
 }
