@@ -262,7 +262,11 @@ void ControlHost::registerControl(int id, ControlKind kind, QWidget *widget)
     if (auto *combo = qobject_cast<QComboBox *>(widget);
         kind == ControlKind::Custom && combo && combo->isEditable())
         kind = ControlKind::Combo;
-    m_controls.push_back(Control{id, kind, widget});
+    Control control;
+    control.id = id;
+    control.kind = kind;
+    control.widget = widget;
+    m_controls.push_back(std::move(control));
     wire(m_controls.back());
 }
 

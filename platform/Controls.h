@@ -295,8 +295,8 @@ protected:
 private:
     struct Control
     {
-        int id;
-        ControlKind kind;
+        int id = 0;
+        ControlKind kind = ControlKind::Custom;
         QPointer<QWidget> widget;
         QButtonGroup *group = nullptr;
         int limit = 0;

@@ -92,8 +92,9 @@ TEST(DatumBruch, TheLeapDayOfEveryTwoDigitYear)
             const std::string text = format(muster, jj, 0, 0);
             const QDate d = pf::readDate(QString::fromStdString(text));
             EXPECT_EQ(d.isValid(), schaltjahr(j)) << text;
-            if (d.isValid())
+            if (d.isValid()) {
                 EXPECT_EQ(d.year(), j) << text;
+            }
         }
     }
 }
