@@ -1401,10 +1401,17 @@ std::string ControlHost::fieldName(int id) const
     return asName(labelOf(c->widget));
 }
 
+// Fields a user types text into: edits, combo boxes and line edits of a class of their own.
+static bool takesText(ControlKind kind, const QWidget *widget)
+{
+    return kind == ControlKind::Edit || kind == ControlKind::Combo ||
+           (kind == ControlKind::Custom && qobject_cast<const QLineEdit *>(widget));
+}
+
 void ControlHost::rememberEntries()
 {
     for (Control &c : m_controls)
-        if (c.widget && (c.kind == ControlKind::Edit || c.kind == ControlKind::Combo)) {
+        if (c.widget && takesText(c.kind, c.widget)) {
             c.filled = text(c.id);
             c.remembered = true;
         }
@@ -1440,8 +1447,7 @@ EntryFault ControlHost::entryFault(const Control &c) const
         case CheckedEntry::Problem::None:
             break;
         }
-    } else if ((c.kind == ControlKind::Edit || c.kind == ControlKind::Combo) && !c.anyCharacters &&
-               !readOnly(c.id)) {
+    } else if (takesText(c.kind, c.widget) && !c.anyCharacters && !readOnly(c.id)) {
         const std::string shown = text(c.id);
         if (!(c.remembered && shown == c.filled)) {
             fault.character = firstOutsideCp1252(shown);

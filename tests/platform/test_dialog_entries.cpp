@@ -207,6 +207,35 @@ TEST(TypedEntries, OnlyTextsTheUserChangedInFieldsThatAreStoredAreChecked)
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
+// A line edit of a class of its own (a key filter) is checked as any field: a mouse paste can
+// pass by its keys.
+TEST(TypedEntries, ALineEditOfItsOwnClassIsCheckedToo)
+{
+    class OwnEditDlg : public pf::Dialog
+    {
+    public:
+        OwnEditDlg() : pf::Dialog(1)
+        {
+            setLayout(
+                pf::vbox({pf::form({{addStatic(10, "Prüfnummer:"), addCustom(11, new QLineEdit)}}),
+                          addOkCancel()}));
+        }
+    };
+    pf::MessageScript boxes;
+    OwnEditDlg dlg;
+    pf::ModalDriverScope scope([](pf::ModalDialog &window) {
+        auto *edit = window.controlAs<QLineEdit>(11);
+        edit->insert(QString::fromUtf8("A-Ω"));
+        window.press(pf::IdOk);
+        EXPECT_FALSE(window.hasEnded());
+        edit->setText("A-1");
+        window.press(pf::IdOk);
+    });
+    EXPECT_EQ(dlg.doModal(), pf::IdOk);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_NE(boxes.boxes()[0].text.find("„Prüfnummer“"), std::string::npos);
+}
+
 TEST(TypedEntries, ALetterTypedWithItsAccentApartIsTakenComposed)
 {
     EntryDlg dlg;
