@@ -1502,6 +1502,24 @@ void endCellEdit(QAbstractItemView *view, QWidget *focus)
 
 } // namespace
 
+ControlHost *ControlHost::ownerOf(const QWidget *widget, int *id)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        auto *host = dynamic_cast<ControlHost *>(const_cast<QWidget *>(w));
+        if (!host)
+            continue;
+        // The control itself, or the control whose inner part the widget is.
+        for (const QWidget *inner = widget; inner && inner != w; inner = inner->parentWidget())
+            if (const Control *c = host->findWidget(inner)) {
+                if (id)
+                    *id = c->id;
+                return host;
+            }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 void ControlHost::leaveFocusedField(QWidget *window)
 {
     QWidget *focus = window ? window->focusWidget() : nullptr;
@@ -1510,28 +1528,19 @@ void ControlHost::leaveFocusedField(QWidget *window)
             entry->leave();
             return;
         }
-    for (QWidget *w = focus; w; w = w->parentWidget()) {
-        auto *host = dynamic_cast<ControlHost *>(w);
-        if (host) {
-            // The control that holds the focus, or whose inner edit does.
-            for (QWidget *inner = focus; inner && inner != w; inner = inner->parentWidget())
-                if (const Control *c = host->findWidget(inner)) {
-                    // A field the user did not change since the window filled it has nothing
-                    // to hand over: a stored text stays as it was, byte for byte.
-                    if (c->kind == ControlKind::Edit &&
-                        qobject_cast<QLineEdit *>(c->widget.data()) && !c->typed)
-                        return;
-                    if (c->kind == ControlKind::Edit || c->kind == ControlKind::Combo)
-                        host->notify(c->id, Notify::KillFocus);
-                    else if (auto *view = qobject_cast<QAbstractItemView *>(inner))
-                        endCellEdit(view, focus);
-                    return;
-                }
-            return;
-        }
-        if (w == window)
-            return;
-    }
+    int id = 0;
+    ControlHost *host = ownerOf(focus, &id);
+    const Control *c = host ? host->find(id) : nullptr;
+    if (!c)
+        return;
+    // A field the user did not change since the window filled it has nothing to hand over: a
+    // stored text stays as it was, byte for byte.
+    if (c->kind == ControlKind::Edit && qobject_cast<QLineEdit *>(c->widget.data()) && !c->typed)
+        return;
+    if (c->kind == ControlKind::Edit || c->kind == ControlKind::Combo)
+        host->notify(c->id, Notify::KillFocus);
+    else if (auto *view = qobject_cast<QAbstractItemView *>(c->widget.data()))
+        endCellEdit(view, focus);
 }
 
 } // namespace pf

@@ -257,6 +257,9 @@ public:
     // Does for the field that has the focus in the window what leaving it does, as a click on
     // OK would; the keyboard's Return presses OK without the field losing the focus.
     static void leaveFocusedField(QWidget *window);
+    // The window that registered the widget, or the control it is an inner part of, with that
+    // control's id; null when no window did.
+    static ControlHost *ownerOf(const QWidget *widget, int *id = nullptr);
 
 protected:
     virtual void onCommand(int id, Notify code);

@@ -127,17 +127,11 @@ void CRecentComboBox::BearbeiteListe()
 {
     // The text typed into the box goes into the list as it stands, where no OK sees it any
     // more once another entry is chosen: one the profile cannot hold is named first.
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *fenster = dynamic_cast<pf::ControlHost *>(w)) {
-            for (int id : fenster->controlIds())
-                if (fenster->control(id) == this) {
-                    if (const pf::EntryFault fehler = fenster->entryFault(id)) {
-                        fenster->reportEntryFault(fehler);
-                        return;
-                    }
-                    break;
-                }
-            break;
+    int id = 0;
+    if (pf::ControlHost *fenster = pf::ControlHost::ownerOf(this, &id))
+        if (const pf::EntryFault fehler = fenster->entryFault(id)) {
+            fenster->reportEntryFault(fehler);
+            return;
         }
     std::string liste = ErzeugeListe();
     if (liste.empty())

@@ -82,8 +82,8 @@ TEST_F(ZeichenBruch, ALineNameIsCheckedWhenAnotherLineIsChosen)
     EXPECT_EQ(zweiter.m_strLinien, "|Obere Linie \u00DF|Linie B");
 }
 
-// The list editor of a specification list writes spezifizierungen.dat on its OK: refused, the
-// file keeps its bytes and its time.
+// The editor of the lists of material kinds, regulations and test kinds writes
+// spezifizierungen.dat on its OK: refused, the file keeps its bytes and its time.
 TEST_F(ZeichenBruch, ASpecificationListIsWrittenOnlyWithCharactersTheFileHolds)
 {
     ASSERT_TRUE(Starte());

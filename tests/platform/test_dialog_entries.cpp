@@ -1,3 +1,4 @@
+#include "Tippen.h"
 #include "platform/Codec.h"
 #include "platform/ControlsLayout.h"
 #include "platform/Dialog.h"
@@ -15,15 +16,6 @@
 // with the point, and a character the stored files cannot hold keeps the window open.
 
 namespace {
-
-// Real key presses into a field, which keeps the focus.
-void keys(QWidget *field, const char *typed)
-{
-    for (const QChar key : QString::fromUtf8(typed)) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
-        QApplication::sendEvent(field, &press);
-    }
-}
 
 class EntryDlg : public pf::Dialog
 {
@@ -87,7 +79,7 @@ TEST(TypedEntries, ANumberFieldGivesItsNumberWithThePointWhicheverSeparatorWasTy
         auto *field = d.controlAs<QLineEdit>(1003);
         for (const Case &c : cases) {
             field->clear();
-            keys(field, c.typed);
+            pmtest::TippeIn(field, c.typed);
             EXPECT_EQ(d.text(1003), c.read) << c.typed;
             // The field itself shows what was typed until the dialog rewrites it.
             EXPECT_EQ(field->text().toStdString(), c.typed);
@@ -111,7 +103,7 @@ TEST(TypedEntries, OkAndReturnLeaveTheFocusedFieldBeforeTheFieldsAreTaken)
         EntryDlg dlg;
         pf::ModalDriverScope scope([&](pf::ModalDialog &window) {
             auto &d = window.as<EntryDlg>();
-            keys(d.control(1003), "4;9");
+            pmtest::TippeIn(d.control(1003), "4;9");
             d.m_log.clear();
             if (byReturn) {
                 d.pressReturnIn(1003);

@@ -1,3 +1,4 @@
+#include "Tippen.h"
 #include "platform/ControlsLayout.h"
 #include "platform/Dialog.h"
 
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,14 +18,6 @@
 // window, Return while OK is disabled, Escape.
 
 namespace {
-
-void keys(QWidget *field, const char *typed)
-{
-    for (const QChar key : QString::fromUtf8(typed)) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
-        QApplication::sendEvent(field, &press);
-    }
-}
 
 class MassDlg : public pf::Dialog
 {
@@ -72,7 +64,7 @@ protected:
         if (id == 1003 && !text(1003).empty())
             setText(1003, text(1003) + "0");
         if (id == 1003)
-            enableControl(pf::IdOk, std::atof(text(1003).c_str()) <= 1000);
+            enableControl(pf::IdOk, QString::fromStdString(text(1003)).toDouble() <= 1000);
     }
 };
 
@@ -150,7 +142,7 @@ TEST(ZahlenBruch, AGridCellBeingTypedInIsTakenBeforeOkReadsTheGrid)
             ASSERT_NE(editor, nullptr);
             editor->setFocus();
             editor->selectAll();
-            keys(editor, "4;9");
+            pmtest::TippeIn(editor, "4;9");
             d.m_log.clear();
             if (byReturn)
                 d.returnKey();
@@ -173,7 +165,7 @@ TEST(ZahlenBruch, ReturnWhileOkIsDisabledTakesNothingAndEscapeNeither)
             auto &d = window.as<MassDlg>();
             d.enableControl(pf::IdOk, false);
             d.show();
-            keys(d.control(1003), "5");
+            pmtest::TippeIn(d.control(1003), "5");
             d.focusControl(1003);
             d.returnKey();
             EXPECT_FALSE(d.hasEnded());
@@ -190,7 +182,7 @@ TEST(ZahlenBruch, ReturnWhileOkIsDisabledTakesNothingAndEscapeNeither)
             auto &d = window.as<MassDlg>();
             d.show();
             d.focusControl(1003);
-            keys(d.control(1003), "1500;5");
+            pmtest::TippeIn(d.control(1003), "1500;5");
             if (byReturn)
                 d.returnKey();
             else

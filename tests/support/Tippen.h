@@ -23,6 +23,13 @@ inline void Taste(QWidget *an, int code, const QString &text = {},
     QApplication::sendEvent(an, &los);
 }
 
+// Types the text key by key into the field, which keeps the focus.
+inline void TippeIn(QWidget *feld, const char *text)
+{
+    for (const QChar c : QString::fromUtf8(text))
+        Taste(feld, 0, QString(c));
+}
+
 // Types the text key by key into whatever has the focus.
 inline void Tippe(const QString &text)
 {
