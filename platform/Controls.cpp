@@ -6,6 +6,7 @@
 #include "platform/Timer.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QValidator>
 #include <QVariant>
@@ -39,6 +41,12 @@ namespace {
 
 TranslateHook g_translateHook;
 EntryReporter g_entryReporter;
+TextLookup g_textLookup;
+
+std::string lookedUp(int id, std::string_view german)
+{
+    return g_textLookup ? g_textLookup(id, german) : std::string(german);
+}
 
 QString qs(std::string_view text)
 {
@@ -387,6 +395,17 @@ QWidget *ControlHost::addEdit(int id, unsigned style)
     if (!(style & EditMultiLine) && (style & EditNumber)) {
         m_controls.back().number = style & (EditNumber | EditSigned);
         applyValidator(m_controls.back());
+        // A refused key would vanish without a trace and the digits close up around it: the
+        // bell, and a note at the field for a lab whose speakers are off.
+        auto *line = static_cast<QLineEdit *>(w);
+        const bool sign = style & EditSigned;
+        QObject::connect(line, &QLineEdit::inputRejected, m_relay.get(), [line, sign] {
+            QApplication::beep();
+            const std::string note =
+                sign ? lookedUp(7465, "Hier nur eine Zahl: Ziffern, ein Komma und ein Minus davor.")
+                     : lookedUp(7464, "Hier nur eine Zahl: Ziffern und ein Komma.");
+            QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), qs(note), line);
+        });
     }
     if (style & EditReadOnly)
         setReadOnly(id, true);
@@ -640,8 +659,11 @@ bool ControlHost::controlShown(int id) const
 
 void ControlHost::focusControl(int id)
 {
-    if (QWidget *w = control(id))
+    // The program sends the user there to type a value: what he types replaces the old one.
+    if (QWidget *w = control(id)) {
         w->setFocus(Qt::OtherFocusReason);
+        selectForTyping(w);
+    }
 }
 
 int ControlHost::focusedControl() const
@@ -1472,11 +1494,43 @@ void ControlHost::reportEntryFault(const EntryFault &fault)
         g_entryReporter(*this, fault);
     else
         MessageBox(entryFaultText(fault), {}, MbOk | MbIconExclamation, m_self->window());
-    if (QWidget *w = control(fault.id)) {
-        w->setFocus(Qt::OtherFocusReason);
-        if (auto *line = qobject_cast<QLineEdit *>(w))
-            line->selectAll();
+    focusControl(fault.id);
+}
+
+void selectForTyping(QWidget *field)
+{
+    QLineEdit *line = qobject_cast<QLineEdit *>(field);
+    if (auto *combo = qobject_cast<QComboBox *>(field))
+        line = combo->lineEdit();
+    if (line && !line->isReadOnly())
+        line->selectAll();
+}
+
+void selectOpeningField(QWidget *window)
+{
+    if (!window || window->isActiveWindow())
+        return;
+    QWidget *first = window->focusWidget();
+    if (!first) {
+        // Where the window's activation would put the focus: the first stop of Tab.
+        for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
+                w->window() == window) {
+                first = w;
+                break;
+            }
+        if (!first)
+            return;
+        first->setFocus(Qt::TabFocusReason);
     }
+    selectForTyping(first);
+}
+
+TextLookup setTextLookup(TextLookup lookup)
+{
+    TextLookup previous = std::move(g_textLookup);
+    g_textLookup = std::move(lookup);
+    return previous;
 }
 
 namespace {

@@ -339,6 +339,18 @@ private:
 using TranslateHook = std::function<void(ControlHost &window)>;
 TranslateHook setTranslateHook(TranslateHook hook);
 
+// Selects the whole text of a field typed into (a line edit, an editable combo box), so that
+// what is typed next replaces it, as after Tab. Other widgets and read-only fields stay as they are.
+void selectForTyping(QWidget *field);
+// For a window that opens: the field that gets the focus first (the one given it, or else the
+// first that Tab reaches) gets it with its text selected. Nothing once the window is active.
+void selectOpeningField(QWidget *window);
+
+// A text by its id in the program's language; the application layer plugs its language file
+// in here. Without it the German text stands. Returns the previous lookup.
+using TextLookup = std::function<std::string(int id, std::string_view german)>;
+TextLookup setTextLookup(TextLookup lookup);
+
 // Shows why OK cannot take a field; the application layer plugs its language file in here.
 // Without a reporter a message box with the German text shows. Returns the previous one.
 using EntryReporter = std::function<void(ControlHost &window, const EntryFault &fault)>;

@@ -210,8 +210,16 @@ DateField::DateField(QWidget *parent)
 {
 }
 
+QDate DateField::date() const
+{
+    if (m_setDate.isValid() && text().trimmed() == showDate(m_setDate))
+        return m_setDate;
+    return readDate(text());
+}
+
 void DateField::setDate(QDate date)
 {
+    m_setDate = date.isValid() ? date : QDate();
     setText(showDate(date));
     take(date.isValid() ? date : QDate());
 }
@@ -226,6 +234,8 @@ void DateField::take(QDate date)
 
 QString DateField::shownForm(const QString &text) const
 {
+    if (m_setDate.isValid() && text.trimmed() == showDate(m_setDate))
+        return showDate(m_setDate);
     return showDate(readDate(text));
 }
 

@@ -59,7 +59,7 @@ class DateField : public TypedField
     Q_OBJECT
 public:
     explicit DateField(QWidget *parent = nullptr);
-    QDate date() const { return readDate(text()); }
+    QDate date() const;
     // An invalid date empties the field.
     void setDate(QDate date);
     // A small button in the field opens a month calendar.
@@ -78,6 +78,9 @@ private:
     void openCalendar();
     void take(QDate date);
     QDate m_date;
+    // The day the program put into the field: while its text stands, the day is taken back
+    // whatever its year; the check for a mistyped year is for what the user types.
+    QDate m_setDate;
     QAction *m_calendarButton = nullptr;
     QCalendarWidget *m_calendar = nullptr;
 };

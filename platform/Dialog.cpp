@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include <QGuiApplication>
+#include <QShowEvent>
 #include <cstdio>
 
 namespace pf {
@@ -69,6 +70,13 @@ void ModalDialog::done(int result)
 {
     m_ended = true;
     QDialog::done(result);
+}
+
+void ModalDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        selectOpeningField(this);
 }
 
 void ModalDialog::dispatch(int id, Notify code)

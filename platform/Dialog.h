@@ -64,6 +64,8 @@ protected:
     void accept() override { okPressed(); }
     void reject() override { onCancel(); }
     void done(int result) override;
+    // The field that has the focus as the window opens is selected, so that typing replaces it.
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool m_ended = false;

@@ -1,5 +1,7 @@
 #include "platform/DialogFormView.h"
 
+#include <QShowEvent>
+
 namespace pf {
 
 FormView::FormView(int templateId, QWidget *parent) : QWidget(parent), ControlHost(this, templateId)
@@ -12,6 +14,13 @@ void FormView::initialUpdate()
     orderTabs();
     translate();
     onInitialUpdate();
+}
+
+void FormView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        selectOpeningField(window());
 }
 
 void FormView::onInitialUpdate()

@@ -20,6 +20,8 @@ protected:
     // Base: fills the controls through exchange(false), then onUpdate().
     virtual void onInitialUpdate();
     virtual void onUpdate() {}
+    // A window that opens with the focus in one of the view's fields selects its text.
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace pf

@@ -5,12 +5,14 @@
 #include "platform/TextFile.h"
 
 #include <array>
+#include <charconv>
 
 namespace {
 
 constexpr std::string_view kCRLF = "#CRLF#";
 // The terminator of a take-over value: '¿', byte 0xBF of code page 1252.
 constexpr std::string_view kEnde = "\xC2\xBF";
+constexpr char kEndeByte = '\xBF';
 // Anything larger is no take-over file of ours.
 constexpr std::size_t kMaxDatei = 1 << 20;
 
@@ -205,6 +207,34 @@ bool leseZeilen(const std::filesystem::path &datei, std::vector<std::string> &z)
     return true;
 }
 
+// Line 2 cut by the lengths of line 3, when they fit it exactly: every cut falls on a '¿'.
+bool teileNachLaengen(const std::string &zeile, const std::string &laengenZeile,
+                      std::vector<std::string> &werte)
+{
+    const std::string bytes = pf::utf8ToCp1252(zeile);
+    std::vector<std::string> teile;
+    std::size_t pos = 0;
+    const char *lauf = laengenZeile.data();
+    const char *ende = lauf + laengenZeile.size();
+    for (;;) {
+        std::size_t n = 0;
+        const auto [stelle, fehler] = std::from_chars(lauf, ende, n, 10);
+        if (fehler != std::errc() || n >= bytes.size() - pos || bytes[pos + n] != kEndeByte)
+            return false;
+        teile.push_back(pf::cp1252ToUtf8(bytes.substr(pos, n)));
+        pos += n + 1;
+        if (stelle == ende)
+            break;
+        if (*stelle != ';')
+            return false;
+        lauf = stelle + 1;
+    }
+    if (pos != bytes.size())
+        return false;
+    werte = std::move(teile);
+    return true;
+}
+
 } // namespace
 
 bool LeseUebernahmeSchluessel(const std::filesystem::path &datei, std::string &schluessel)
@@ -223,6 +253,8 @@ bool LeseUebernahmeWerte(const std::filesystem::path &datei, std::vector<std::st
         return false;
     werte.clear();
     const std::string &zeile = z[1];
+    if (z.size() > 2 && teileNachLaengen(zeile, z[2], werte))
+        return true;
     std::size_t anfang = 0;
     while (anfang < zeile.size()) {
         const std::size_t ende = zeile.find(kEnde, anfang);
@@ -240,10 +272,21 @@ bool SchreibeUebernahme(const std::filesystem::path &datei, const std::string &s
                         const std::vector<std::string> &werte)
 {
     std::string zeile;
+    std::string laengen;
+    bool mitEnde = false;
     for (const std::string &w : werte) {
-        // A value never spans lines: the file has exactly two.
-        zeile += ersetzeAlle(ersetzeAlle(w, "\r", ""), "\n", "");
-        zeile += kEnde;
+        // A value never spans lines.
+        const std::string wert = pf::utf8ToCp1252(ersetzeAlle(ersetzeAlle(w, "\r", ""), "\n", ""));
+        mitEnde = mitEnde || wert.find(kEndeByte) != std::string::npos;
+        if (!laengen.empty())
+            laengen += ';';
+        laengen += std::to_string(wert.size());
+        zeile += wert;
+        zeile += kEndeByte;
     }
-    return pf::writeLines(datei, {pf::utf8ToCp1252(schluessel), pf::utf8ToCp1252(zeile)});
+    // Without a '¿' of its own in a value the file stays as it always was, two lines.
+    std::vector<std::string> zeilen = {pf::utf8ToCp1252(schluessel), zeile};
+    if (mitEnde)
+        zeilen.push_back(laengen);
+    return pf::writeLines(datei, zeilen);
 }

@@ -56,8 +56,10 @@ std::filesystem::path GetUebernahmeDatei(const std::filesystem::path &datenOrdne
                                          const std::string &rechner, bool gleisschotter);
 // Line 1, the key of the test last confirmed; false when the file cannot be read.
 bool LeseUebernahmeSchluessel(const std::filesystem::path &datei, std::string &schluessel);
-// Line 2 split at its '¿' terminators; false when the file cannot be read.
+// Line 2 split at its '¿' terminators; false when the file cannot be read. A value that holds
+// a '¿' of its own is told apart by a third line with the length of every value.
 bool LeseUebernahmeWerte(const std::filesystem::path &datei, std::vector<std::string> &werte);
-// Writes both lines; false, silently for the user, when it cannot.
+// Writes both lines, and the lengths when a value holds a '¿'; false, silently for the user,
+// when it cannot.
 bool SchreibeUebernahme(const std::filesystem::path &datei, const std::string &schluessel,
                         const std::vector<std::string> &werte);

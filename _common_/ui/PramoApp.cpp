@@ -44,6 +44,8 @@ CPramoApp::CPramoApp(int &argc, char **argv) : QApplication(argc, argv)
     pf::installMessageBoxWidget();
     pf::setTranslateHook(UebersetzeFenster);
     pf::setEntryReporter(MeldeEingabefehler);
+    pf::setTextLookup(
+        [](int id, std::string_view deutsch) { return Uebersetzt(id, std::string(deutsch)); });
     SetAppEinstellungen(&m_einstellungen);
 }
 

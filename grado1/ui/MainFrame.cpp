@@ -204,6 +204,9 @@ void CMainFrame::AktualisiereBefehle()
 
 bool CMainFrame::OnBefehl(int id)
 {
+    // A menu command or shortcut leaves the focus where it is: the field being typed in hands
+    // its value to the page first, as leaving it would, so that the command works with it.
+    pf::ControlHost::leaveFocusedField(this);
     bool behandelt = true;
     switch (id) {
     case kSpeichern:
@@ -258,6 +261,7 @@ bool CMainFrame::OnClose()
 {
     if (m_bAntwortGesendet)
         return true;
+    pf::ControlHost::leaveFocusedField(this);
     const Schliessen s = Schliessregel(
         m_app.GetSchliessZustand(),
         [this](const std::string &text, const std::string &titel, unsigned stil) {

@@ -25,6 +25,8 @@ CZeitEdit::CZeitEdit(QWidget *parent)
     : QWidget(parent), m_gueltig(new QCheckBox(this)), m_zeit(new pf::TimeField(this))
 {
     m_gueltig->setToolTip("Uhrzeit angeben");
+    m_gueltig->setAccessibleName("Uhrzeit angeben");
+    m_gueltig->installEventFilter(this);
     auto *zeile = new QHBoxLayout(this);
     zeile->setContentsMargins(0, 0, 0, 0);
     zeile->addWidget(m_gueltig);
@@ -61,6 +63,25 @@ void CZeitEdit::focusInEvent(QFocusEvent *event)
         m_zeit->setFocus(Qt::OtherFocusReason);
         m_zeit->selectAll();
     }
+}
+
+bool CZeitEdit::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == m_gueltig && ereignis->type() == QEvent::KeyPress) {
+        auto *taste = static_cast<QKeyEvent *>(ereignis);
+        const QString zeichen = taste->text();
+        // Space still switches the time on and off; a digit starts the time itself.
+        if (zeichen.size() == 1 && zeichen[0].isDigit() &&
+            !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            SetGueltig(true);
+            m_zeit->setFocus(Qt::TabFocusReason);
+            m_zeit->selectAll();
+            QKeyEvent weiter(QEvent::KeyPress, taste->key(), taste->modifiers(), zeichen);
+            QApplication::sendEvent(m_zeit, &weiter);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 CGrundBase::CGrundBase(int nIDTemplate, const Ids &ids, bool gleisschotter,
@@ -229,6 +250,7 @@ bool CGrundBase::OnInitDialog()
                     name.chop(1);
                 setFieldName(datum, name.toStdString());
                 setFieldName(zeit, name.toStdString());
+                z->Gueltig()->setAccessibleName(name + QStringLiteral(": Uhrzeit angeben"));
             }
     }
     for (int id : controlIds())

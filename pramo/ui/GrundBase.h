@@ -36,6 +36,8 @@ public:
 protected:
     // The focus given to the pair (by a fault message) goes to the time.
     void focusInEvent(QFocusEvent *event) override;
+    // A time typed on the check box, the stop after the date, goes into the time.
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     QCheckBox *m_gueltig;

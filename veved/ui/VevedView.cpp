@@ -239,10 +239,16 @@ void CVevedView::SetzeTitel()
         window()->setWindowTitle(QString::fromStdString(titel));
 }
 
+void CVevedView::UebernimmFokusFeld()
+{
+    // A menu command or the close box leaves the focus where it is: the field being typed in
+    // hands its text to the mix first, as leaving it would, so that the command sees it.
+    pf::ControlHost::leaveFocusedField(window());
+}
+
 bool CVevedView::PruefeEingaben()
 {
-    // The field being typed in hands its text to the mix first, as leaving it would.
-    pf::ControlHost::leaveFocusedField(window());
+    UebernimmFokusFeld();
     const std::pair<int, CpmFormView *> seiten[] = {
         {0, m_seiteSchieber[0]}, {1, m_seiteSchieber[1]}, {3, m_seiteSonstiges}};
     for (const auto &[index, seite] : seiten)
@@ -313,6 +319,7 @@ std::filesystem::path CVevedView::FrageNeuenPfad(const std::filesystem::path &al
 
 void CVevedView::OnDateiSpeichern()
 {
+    UebernimmFokusFeld();
     if (m_bTemporaer) {
         CNeuesGemischDlg dlg(m_mischung.m_strBezeichnung, this);
         if (dlg.DoModal() != pf::IdOk)
@@ -326,6 +333,7 @@ void CVevedView::OnDateiSpeichern()
 
 bool CVevedView::FrageSpeichern()
 {
+    UebernimmFokusFeld();
     if (!m_bTemporaer) {
         if (!m_bGeaendert)
             return true;
@@ -360,6 +368,7 @@ pf::PrintJob CVevedView::Auftrag() const
 
 void CVevedView::OnDrucken()
 {
+    UebernimmFokusFeld();
     Rechne();
     CMischDruck seite(*this);
     pf::printWithDialog(seite, m_strTitel, this);
@@ -367,6 +376,7 @@ void CVevedView::OnDrucken()
 
 void CVevedView::OnSeitenansicht()
 {
+    UebernimmFokusFeld();
     Rechne();
     CMischDruck seite(*this);
     pf::printPreview(seite, m_strTitel, this);
@@ -374,6 +384,7 @@ void CVevedView::OnSeitenansicht()
 
 bool CVevedView::DruckeNachPdf(const std::filesystem::path &pfad)
 {
+    UebernimmFokusFeld();
     Rechne();
     CMischDruck seite(*this);
     return pf::printToPdf(seite, Auftrag(), pfad);

@@ -113,6 +113,7 @@ protected:
     void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
+    void UebernimmFokusFeld();
     void Rechne();
     pf::PrintJob Auftrag() const;
     // "Speichern unter" for a file changed meanwhile; empty when cancelled.
