@@ -310,6 +310,8 @@ void ControlHost::wire(Control &control)
                     multi->moveCursor(QTextCursor::End);
                     return;
                 }
+                if (c && m_programmatic == 0)
+                    c->typed = true;
                 notify(id, Notify::EditChanged);
             });
         }
@@ -592,6 +594,7 @@ void ControlHost::setText(int id, std::string_view text)
             line->setText(qs(text));
             EntryValidator::setByProgram(line->validator(), false);
         } else {
+            c->typed = false;
             ++m_programmatic;
             static_cast<QPlainTextEdit *>(w)->setPlainText(toEditLines(text));
             --m_programmatic;
@@ -1497,12 +1500,21 @@ void ControlHost::reportEntryFault(const EntryFault &fault)
     focusControl(fault.id);
 }
 
+namespace {
+
+// The line a user types into in a field: a line edit, or an editable combo box's.
+QLineEdit *typingLine(QWidget *field)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(field))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit *>(field);
+}
+
+} // namespace
+
 void selectForTyping(QWidget *field)
 {
-    QLineEdit *line = qobject_cast<QLineEdit *>(field);
-    if (auto *combo = qobject_cast<QComboBox *>(field))
-        line = combo->lineEdit();
-    if (line && !line->isReadOnly())
+    if (QLineEdit *line = typingLine(field); line && !line->isReadOnly())
         line->selectAll();
 }
 
@@ -1512,14 +1524,15 @@ void selectOpeningField(QWidget *window)
         return;
     QWidget *first = window->focusWidget();
     if (!first) {
-        // Where the window's activation would put the focus: the first stop of Tab.
+        // Where the window's activation would put the focus: the first stop of Tab. Only a
+        // field is given it here; anything else is left to the activation.
         for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
             if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
                 w->window() == window) {
                 first = w;
                 break;
             }
-        if (!first)
+        if (!typingLine(first))
             return;
         first->setFocus(Qt::TabFocusReason);
     }
@@ -1589,7 +1602,7 @@ void ControlHost::leaveFocusedField(QWidget *window)
         return;
     // A field the user did not change since the window filled it has nothing to hand over: a
     // stored text stays as it was, byte for byte.
-    if (c->kind == ControlKind::Edit && qobject_cast<QLineEdit *>(c->widget.data()) && !c->typed)
+    if (c->kind == ControlKind::Edit && !c->typed)
         return;
     if (c->kind == ControlKind::Edit || c->kind == ControlKind::Combo)
         host->notify(c->id, Notify::KillFocus);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 // The first keys in a window that opens on stored values replace the value of the field that
 // has the focus; a key that a number field refuses is noticed; a day the program put into a
@@ -230,6 +231,55 @@ TEST(ErsteTasten, AMainWindowOpensWithTheFocusedFieldSelectedButAPageShownLaterK
     ansicht->control(1003)->setFocus(Qt::OtherFocusReason);
     pmtest::Tippe(QStringLiteral(" nass"));
     EXPECT_EQ(ansicht->text(1003), "trocken und nass");
+}
+
+// A view that notes which fields hand their text over when they are left.
+class VerlassenAnsicht : public pf::FormView
+{
+public:
+    VerlassenAnsicht() : pf::FormView(701)
+    {
+        setLayout(pf::vbox({pf::form({{addStatic(1000, "Preis:"), addEdit(1001, pf::EditNumber)},
+                                      {addStatic(1002, "Bemerkung:"),
+                                       addEdit(1003, pf::EditMultiLine)}})}));
+        initialUpdate();
+        setText(1001, "4,9");
+        setText(1003, "Zeile 1\r\nZeile 2");
+    }
+    std::vector<int> m_verlassen;
+
+protected:
+    void onCommand(int id, pf::Notify code) override
+    {
+        if (code == pf::Notify::KillFocus)
+            m_verlassen.push_back(id);
+    }
+};
+
+TEST(LetzteTasten, ACommandTakesTheFieldBeingTypedInButNotOneTheUserDidNotTouch)
+{
+    for (const int id : {1001, 1003}) {
+        SCOPED_TRACE(id);
+        QMainWindow fenster;
+        auto *ansicht = new VerlassenAnsicht;
+        fenster.setCentralWidget(ansicht);
+        pmtest::ZeigeAktiv(fenster);
+        ansicht->control(id)->setFocus(Qt::MouseFocusReason);
+        ansicht->m_verlassen.clear(); // the field the window opened in was left for it
+        // Untouched: a stored "4,9" or a remark stays as it is, nothing counts as changed.
+        pf::ControlHost::leaveFocusedField(&fenster);
+        EXPECT_TRUE(ansicht->m_verlassen.empty());
+        EXPECT_EQ(ansicht->text(1001), "4,9");
+        pmtest::Taste(ansicht->control(id), Qt::Key_End);
+        pmtest::Tippe(QStringLiteral("5"));
+        pf::ControlHost::leaveFocusedField(&fenster);
+        EXPECT_EQ(ansicht->m_verlassen, std::vector<int>{id});
+        // Text the program sets afterwards is untouched again.
+        ansicht->setText(id, "1");
+        ansicht->m_verlassen.clear();
+        pf::ControlHost::leaveFocusedField(&fenster);
+        EXPECT_TRUE(ansicht->m_verlassen.empty());
+    }
 }
 
 class ZahlDlg : public pf::Dialog
