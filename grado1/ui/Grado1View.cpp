@@ -112,7 +112,10 @@ void CGrado1View::OnInitialUpdate()
     const int tab = m_app.m_bTrocken ? kTrocken : kNass;
     m_pTabs->setCurrentIndex(tab);
     OnTabWechsel(tab);
-    GetSeite(tab)->setFocus();
+    // The page in front takes the focus into its first entry, as a page does when it opens;
+    // focusing the page itself would leave the keys nowhere.
+    if (auto *seite = dynamic_cast<CPropPageTrNa *>(GetSeite(tab)); !seite || !seite->SetzeStartfokus())
+        GetSeite(tab)->setFocus();
     QObject::connect(m_pTabs, &QTabBar::currentChanged, this, [this](int t) {
         OnTabWechsel(t);
         m_pTabs->setFocus();

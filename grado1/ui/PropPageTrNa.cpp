@@ -206,9 +206,16 @@ bool CPropPageTrNa::OnInitDialog()
 
     OeffneEintraege();
     AktualisiereEingabe();
-    if (Logik().IsBearbeitbar())
-        focusControl(kEingabe);
+    SetzeStartfokus();
     Melde();
+    return true;
+}
+
+bool CPropPageTrNa::SetzeStartfokus()
+{
+    if (!Logik().IsBearbeitbar())
+        return false;
+    focusControl(kEingabe);
     return true;
 }
 

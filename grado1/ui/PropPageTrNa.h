@@ -60,6 +60,8 @@ public:
 
     // Opens the page once (translation, rows, entries from the record, computation).
     void Initialisiere();
+    // The focus into the first mass entry, when the entries can be edited.
+    bool SetzeStartfokus();
     virtual void AktualisiereEingabe() = 0;
     // After the curve editor wrote the entries: shows them and recomputes.
     void ZeigeEingabenUndBerechne();

@@ -39,6 +39,9 @@
 #include "platform/TextFile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLayout>
 #include <QPixmap>
 #include <QPrinter>
@@ -227,6 +230,29 @@ void Schritt(grado1::CFooApp &app, const std::string &zeile)
         Platz(*frame, rest);
     } else if (befehl == "schliessen" && frame) {
         frame->close();
+    } else if (befehl == "aktiv" && frame) {
+        // The window manager's activation of the window that shows.
+        QApplication::setActiveWindow(frame);
+        QApplication::processEvents();
+    } else if (befehl == "fokus" && frame) {
+        // The field that has the focus, and what of its text is selected.
+        int id = 0;
+        QWidget *fokus = QApplication::focusWidget();
+        pf::ControlHost::ownerOf(fokus, &id);
+        const auto *zeile = qobject_cast<QLineEdit *>(fokus);
+        Protokolliere("fokus:" + std::to_string(id) + ":" +
+                      (zeile ? zeile->selectedText().toStdString() : std::string()));
+    } else if (befehl == "taste" && frame) {
+        // Keys into the field that has the focus, which keeps it.
+        for (const QChar c : QString::fromStdString(rest)) {
+            QWidget *fokus = QApplication::focusWidget();
+            if (!fokus)
+                break;
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(fokus, &druck);
+            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(fokus, &los);
+        }
     }
 }
 
