@@ -53,7 +53,11 @@ std::string FormatiereZeitstempel(const Zeitpunkt &z)
 
 std::string FormatiereDatum(const Zeitpunkt &z)
 {
-    return std::to_string(z.jahr) + "-" + zwei(z.monat) + "-" + zwei(z.tag);
+    // Four digits always: the reader takes a day only from the whole "YYYY-MM-DD".
+    std::string jahr = std::to_string(z.jahr);
+    if (z.jahr >= 0 && jahr.size() < 4)
+        jahr.insert(0, 4 - jahr.size(), '0');
+    return jahr + "-" + zwei(z.monat) + "-" + zwei(z.tag);
 }
 
 std::filesystem::path CMaterialDatei::PfadIn(const std::filesystem::path &datenOrdner)

@@ -133,7 +133,7 @@ std::string BaueSandeqDetails(const std::string &details, std::string_view code,
 {
     CStringTool d(details);
     char datum[40];
-    std::snprintf(datum, sizeof datum, "%02d.%02d.%d", s.tag, s.monat, s.jahr);
+    std::snprintf(datum, sizeof datum, "%02d.%02d.%04d", s.tag, s.monat, s.jahr);
     d.SetField('|', 0, code);
     d.SetField('|', 1, GetVergleichscode(s.relation));
     d.SetField('|', 2, BereinigeFreitext(s.mittel));

@@ -137,6 +137,7 @@ public:
     }
     State validate(QString &input, int &position) const override
     {
+        m_tooLong = false;
         if ((m_style & EditNumber) && !m_program) {
             // A number copied from a table or a text often brings a blank or a line end with
             // it: the number is taken without them. A blank typed alone changes nothing.
@@ -149,11 +150,20 @@ public:
                 input = trimmed;
             }
         }
-        if (m_limit > 0 && input.size() > m_limit)
-            return Invalid;
         if ((m_style & EditNumber) && !isNumberEntry(input, m_style & EditSigned))
             return Invalid;
+        if (m_limit > 0 && input.size() > m_limit) {
+            m_tooLong = true;
+            return Invalid;
+        }
         return Acceptable;
+    }
+
+    // The last refusal was for the length alone, not for what was typed.
+    static bool refusedForLength(const QValidator *validator)
+    {
+        auto *own = dynamic_cast<const EntryValidator *>(validator);
+        return own && own->m_tooLong;
     }
 
     // While the program sets a text, the text stays as it is given (a stored text).
@@ -167,6 +177,7 @@ private:
     int m_limit;
     unsigned m_style;
     mutable bool m_program = false;
+    mutable bool m_tooLong = false;
 };
 
 // A field that cannot be typed into shows the window's colour, not the paper white of entries.
@@ -403,6 +414,9 @@ QWidget *ControlHost::addEdit(int id, unsigned style)
         const bool sign = style & EditSigned;
         QObject::connect(line, &QLineEdit::inputRejected, m_relay.get(), [line, sign] {
             QApplication::beep();
+            // A field that is full says so by the bell alone: the key was a good one.
+            if (EntryValidator::refusedForLength(line->validator()))
+                return;
             const std::string note =
                 sign ? lookedUp(7465, "Hier nur eine Zahl: Ziffern, ein Komma und ein Minus davor.")
                      : lookedUp(7464, "Hier nur eine Zahl: Ziffern und ein Komma.");
@@ -1518,6 +1532,19 @@ void selectForTyping(QWidget *field)
         line->selectAll();
 }
 
+QWidget *firstTabStop(QWidget *container)
+{
+    if (!container)
+        return nullptr;
+    const QWidget *window = container->window();
+    for (QWidget *w = container->nextInFocusChain(); w && w != container;
+         w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
+            w->window() == window && container->isAncestorOf(w))
+            return w;
+    return nullptr;
+}
+
 void selectOpeningField(QWidget *window)
 {
     if (!window || window->isActiveWindow())
@@ -1526,12 +1553,7 @@ void selectOpeningField(QWidget *window)
     if (!first) {
         // Where the window's activation would put the focus: the first stop of Tab. Only a
         // field is given it here; anything else is left to the activation.
-        for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
-                w->window() == window) {
-                first = w;
-                break;
-            }
+        first = firstTabStop(window);
         if (!typingLine(first))
             return;
         first->setFocus(Qt::TabFocusReason);
@@ -1604,8 +1626,12 @@ void ControlHost::leaveFocusedField(QWidget *window)
     // stored text stays as it was, byte for byte.
     if (c->kind == ControlKind::Edit && !c->typed)
         return;
-    if (c->kind == ControlKind::Edit || c->kind == ControlKind::Combo)
+    if (c->kind == ControlKind::Edit || c->kind == ControlKind::Combo) {
         host->notify(c->id, Notify::KillFocus);
+        // Handed over: a later command has nothing new to take from it.
+        if (Control *left = host->find(id); left && left->kind == ControlKind::Edit)
+            left->typed = false;
+    }
     else if (auto *view = qobject_cast<QAbstractItemView *>(c->widget.data()))
         endCellEdit(view, focus);
 }

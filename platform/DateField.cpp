@@ -295,6 +295,14 @@ void DateField::openCalendar()
         connect(m_calendar, &QCalendarWidget::clicked, this, choose);
         connect(m_calendar, &QCalendarWidget::activated, this, choose);
     }
+    // The years a typed date may have, and the day the program put in: a slip in the
+    // calendar's year is no day either.
+    QDate von(1900, 1, 1), bis(2099, 12, 31);
+    if (m_setDate.isValid()) {
+        von = std::min(von, m_setDate);
+        bis = std::max(bis, m_setDate);
+    }
+    m_calendar->setDateRange(von, bis);
     const QDate d = date();
     m_calendar->setSelectedDate(d.isValid() ? d : QDate::currentDate());
     m_calendar->adjustSize();

@@ -38,6 +38,9 @@ int ModalDialog::doModal()
     m_running = true;
     m_ended = false;
     setResult(0);
+    // A window opens as new: where the focus was left when it last ended does not count.
+    if (QWidget *left = focusWidget())
+        left->clearFocus();
     prepare();
     if (!m_ended) {
         // A copy, so that nested dialogs may use (or replace) the driver meanwhile.

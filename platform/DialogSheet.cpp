@@ -186,6 +186,10 @@ void PropertySheet::prepare()
     // Unless the sheet's own initialisation chose a page already.
     if (m_active < 0 && !activate(std::clamp(m_startPage, 0, std::max(0, pageCount() - 1))))
         activate(0);
+    // The sheet opens in its page, not on the row of tabs, unless a page chose its own field.
+    if (!focusWidget())
+        if (QWidget *first = firstTabStop(activePage()))
+            first->setFocus(Qt::TabFocusReason);
 }
 
 bool PropertySheet::applyPages()

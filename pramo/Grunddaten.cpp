@@ -35,7 +35,7 @@ bool schaltjahr(int j)
 bool gueltigesDatum(int j, int m, int t)
 {
     static constexpr std::array<int, 12> tage = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (j < 1601 || j > 9999 || m < 1 || m > 12 || t < 1)
+    if (j < 1 || j > 9999 || m < 1 || m > 12 || t < 1)
         return false;
     const int max = tage[static_cast<std::size_t>(m - 1)] + (m == 2 && schaltjahr(j) ? 1 : 0);
     return t <= max;
