@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 
 #include "Tippen.h"
+#include "lithspec_ansicht.h"
 #include "lithspec_support.h"
 
 #include <QApplication>
@@ -24,17 +25,9 @@ using K = CNebenKornformDlg;
 
 namespace {
 
-class ErsteTasten : public LithspecOrdner
+class ErsteTasten : public LithspecAnsicht
 {
 public:
-    CLithspecView &View() { return *m_lauf->Hauptfenster()->GetAnsicht(); }
-    void Waehle(int zeile)
-    {
-        CMaterialListCtrl &liste = *View().GetListe();
-        liste.clearSelection();
-        liste.setCurrentItem(liste.topLevelItem(zeile));
-        liste.topLevelItem(zeile)->setSelected(true);
-    }
     std::vector<std::string> Namen()
     {
         std::vector<std::string> n;
@@ -144,13 +137,8 @@ TEST_F(ErsteTasten, AStoredDayFarOffPassesAnUntouchedOkAsItWas)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.gezeigt);
         // The base price's day, through "Ändern": nothing changed, nothing written.
-        Definitionen({std::string("{0}{SDM-240101120000001|Kies 0/16|2.0 16.0|||}{1|0.02|100.0}"
-                                  "{|||12.50|") +
-                      f.grundpreis + "}{}{}{}"});
-        const std::string datei = DateiInhalt();
-        m_lauf.reset();
-        pf::releaseInstanceLocks();
-        ASSERT_TRUE(Starte());
+        std::string datei;
+        ASSERT_TRUE(StarteMitGrundpreis(f.grundpreis, datei));
         {
             pf::MessageScript boxen;
             std::string gezeigt;

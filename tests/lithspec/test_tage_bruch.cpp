@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 
 #include "Tippen.h"
+#include "lithspec_ansicht.h"
 #include "lithspec_support.h"
 
 #include <QApplication>
@@ -22,17 +23,8 @@ using D = CMaterialDefinitionDlg;
 
 namespace {
 
-class TageBruch : public LithspecOrdner
+class TageBruch : public LithspecAnsicht
 {
-public:
-    CLithspecView &View() { return *m_lauf->Hauptfenster()->GetAnsicht(); }
-    void Waehle(int zeile)
-    {
-        CMaterialListCtrl &liste = *View().GetListe();
-        liste.clearSelection();
-        liste.setCurrentItem(liste.topLevelItem(zeile));
-        liste.topLevelItem(zeile)->setSelected(true);
-    }
 };
 
 // The base price's day through "Ändern" and OK without a key: the definitions file stays as it
@@ -50,13 +42,8 @@ TEST_F(TageBruch, AStoredBasePriceDayOfAnyYearPassesAnUntouchedOkWithoutAChange)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.grundpreis);
-        Definitionen({std::string("{0}{SDM-240101120000001|Kies 0/16|2.0 16.0|||}{1|0.02|100.0}"
-                                  "{|||12.50|") +
-                      f.grundpreis + "}{}{}{}"});
-        const std::string datei = DateiInhalt();
-        m_lauf.reset();
-        pf::releaseInstanceLocks();
-        ASSERT_TRUE(Starte());
+        std::string datei;
+        ASSERT_TRUE(StarteMitGrundpreis(f.grundpreis, datei));
         pf::MessageScript boxen;
         std::string gezeigt;
         bool beendet = false;

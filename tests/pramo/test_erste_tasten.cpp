@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Tippen.h"
+#include "pruefdialog_material.h"
 #include "test_liste.h"
 
 // A window of the main program that opens on stored values: the first keys the user types
@@ -29,34 +30,10 @@ namespace {
 
 using Schritt = std::function<void(pf::ModalDialog &)>;
 
-// Field 5 with the catalogue reference of the material kind (token 8).
-std::string Materialtext(const std::string &art)
-{
-    std::vector<std::string> t(53);
-    t[0] = "SDM";
-    t[2] = "Material";
-    t[8] = "[SDM-DBDBDB-" + art + "-0101]";
-    std::string out;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        out += (i ? ";" : "") + t[i];
-    return out;
-}
-
-// A requirement for every method, so that every dialog shows its rows and judges.
-const std::string kNeben =
-    "[VA_KORNF|20|1|4.0-8.0_8.0-16.0][VA_GS_KORNFORM|10_LE][VA_GS_PLATTIGKEIT|20_LE]"
-    "[VA_BRUCH|50_GE|10_LE||4/8\u00BF8/16|||][VA_ALKALI|3|3][VA_PLATT|20_LE]"
-    "[VA_RCZUS|Beton@Ziegel|80_GE@20_LE][VA_100MM|1_LE][VA_GS_LAENGER100|1_LE][VA_WASSERG|5_LE]"
-    "[VA_FLIESSK|35_LE][VA_SANDEQ|_GE|60|80|1.2.2024][VA_GS_WASSER|0.5_LE]"
-    "[VA_GS_REINHEIT|0.1_LE]";
-
 CVersuch Basis(const std::string &art)
 {
     std::unique_ptr<CVersuch> v = Versuch("0001", [&](CVersuch &w) {
-        w.SetFeld(5, Materialtext(art));
-        w.SetFeld(25, "{0}{SDM-1|Kies 0/32|0.063 2 8 16 32}{}{Kies|TL Gestein|Erstprüfung||}{}{" +
-                          kNeben + "}{}");
-        w.SetFeldTeil(18, 2, "2500");
+        pruefdialogtest::SetzeMaterial(w, art);
     });
     return *v;
 }

@@ -24,6 +24,7 @@
 
 #include "TestSupport.h"
 #include "Tippen.h"
+#include "grunddaten_tasten.h"
 #include "neutest_support.h"
 
 // The base data as the lab types it: the time right after its day, days stored in other
@@ -37,44 +38,15 @@ namespace {
 // The terminator of a take-over value as the file holds it (code page 1252).
 const std::string kEnde = "\xbf";
 
-// Both base-data dialogs: ids of their sampling [0] and testing [1] rows.
-struct Dialogart
-{
-    const char *name;
-    bool gs;
-    int datum[2];
-    int zeit[2];
-};
-const Dialogart kDialoge[] = {
-    {"Grunddaten",
-     false,
-     {CGrunddatenDlg::IDC_ENTNAHME_DATUM, CGrunddatenDlg::IDC_PRUEF_DATUM},
-     {CGrunddatenDlg::IDC_ENTNAHME_ZEIT, CGrunddatenDlg::IDC_PRUEF_ZEIT}},
-    {"Grunddaten Gleisschotter",
-     true,
-     {CGrunddatenGSDlg::IDC_ENTNAHME_DATUM, CGrunddatenGSDlg::IDC_PRUEF_DATUM},
-     {CGrunddatenGSDlg::IDC_ENTNAHME_ZEIT, CGrunddatenGSDlg::IDC_PRUEF_ZEIT}},
-};
-// The record parts of sampling and testing day.
-constexpr int kTeil[2] = {11, 9};
-const char *const kZeile[2] = {"Entnahme", "Prüfung"};
+using grunddatentest::Beende;
+using grunddatentest::Dialogart;
+using grunddatentest::Ende;
+using grunddatentest::kDialoge;
+using grunddatentest::kTeil;
+using grunddatentest::kZeile;
+using grunddatentest::Name;
 
-enum class Ende { Return, KlickAufOk };
 constexpr Ende kEnden[] = {Ende::Return, Ende::KlickAufOk};
-const char *Name(Ende e)
-{
-    return e == Ende::Return ? "Return" : "Klick auf OK";
-}
-
-// Leaves the dialog as the user does; true when it closed.
-bool Beende(pf::ModalDialog &d, Ende wie)
-{
-    if (wie == Ende::Return)
-        pmtest::Taste(QApplication::focusWidget(), Qt::Key_Return);
-    else
-        pmtest::Klicke(d.control(pf::IdOk));
-    return d.hasEnded();
-}
 
 std::vector<std::string> Zeilen(const std::string &bytes)
 {
@@ -92,45 +64,16 @@ std::vector<std::string> Zeilen(const std::string &bytes)
     return z;
 }
 
-class GrunddatenTasten : public neutest::Umgebung
+class GrunddatenTasten : public grunddatentest::GrunddatenDialoge
 {
 protected:
     void SetUp() override
     {
-        neutest::Umgebung::SetUp();
+        GrunddatenDialoge::SetUp();
         m_lauf.m_mapKunden = {{"230101120000-7-12", "Bauhof Nord"},
                               {"230202120000-7-12", "Stadt Süd"},
                               {"230303120000-7-12", "¿Dónde?"},
                               {"230404120000-7-12", "Stadt¿Süd"}};
-    }
-
-    static CVersuch Versuch(bool gs, const std::string &nummer)
-    {
-        CNeuerVersuchVorgaben vg;
-        vg.strBetreiberNr = "7";
-        vg.strWerkNr = "12";
-        vg.strHeute = "20240315";
-        vg.strZeitstempel = "240315093000";
-        CVersuch v;
-        UebernehmeMaterial(v,
-                           gs ? neutest::Material("SDM-DBDBDB-GS-0001", "Gleisschotter",
-                                                  "22.4 31.5")
-                              : neutest::Material("SDM-1", "Splitt 2/8", "2 4 8"),
-                           true, vg, nummer);
-        v.InitPruefarten();
-        return v;
-    }
-
-    // The base data of the record with the steps inside the shown dialog; true on OK.
-    bool Grunddaten(CVersuch &v, const std::function<void(CGrundBase &)> &schritte)
-    {
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-            pmtest::ZeigeAktiv(w);
-            schritte(w.as<CGrundBase>());
-            if (!w.hasEnded())
-                w.endDialog(pf::IdCancel);
-        });
-        return OnGrunddaten(v, m_lauf, m_einst, nullptr);
     }
 
     std::filesystem::path UebernahmeDatei(bool gs) const

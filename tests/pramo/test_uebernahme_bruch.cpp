@@ -26,6 +26,7 @@
 
 #include "TestSupport.h"
 #include "Tippen.h"
+#include "grunddaten_tasten.h"
 #include "neutest_support.h"
 
 // The base data taken the unusual ways: the time reached on its check box from every side and
@@ -37,45 +38,15 @@ using pmtest::Hinein;
 
 namespace {
 
-struct Dialogart
-{
-    const char *name;
-    bool gs;
-    int datum[2]; // sampling, testing
-    int zeit[2];
-};
-const Dialogart kDialoge[] = {
-    {"Grunddaten",
-     false,
-     {CGrunddatenDlg::IDC_ENTNAHME_DATUM, CGrunddatenDlg::IDC_PRUEF_DATUM},
-     {CGrunddatenDlg::IDC_ENTNAHME_ZEIT, CGrunddatenDlg::IDC_PRUEF_ZEIT}},
-    {"Gleisschotter",
-     true,
-     {CGrunddatenGSDlg::IDC_ENTNAHME_DATUM, CGrunddatenGSDlg::IDC_PRUEF_DATUM},
-     {CGrunddatenGSDlg::IDC_ENTNAHME_ZEIT, CGrunddatenGSDlg::IDC_PRUEF_ZEIT}},
-};
-// The record parts of sampling and testing day.
-constexpr int kTeil[2] = {11, 9};
-const char *const kZeile[2] = {"Entnahme", "Prüfung"};
+using grunddatentest::Beende;
+using grunddatentest::Dialogart;
+using grunddatentest::Ende;
+using grunddatentest::kDialoge;
+using grunddatentest::kTeil;
+using grunddatentest::kZeile;
+using grunddatentest::Name;
 
-enum class Ende { Return, KlickAufOk, TabUndKlick };
 constexpr Ende kEnden[] = {Ende::Return, Ende::KlickAufOk, Ende::TabUndKlick};
-const char *Name(Ende e)
-{
-    return e == Ende::Return ? "Return" : e == Ende::KlickAufOk ? "Klick auf OK" : "Tab, Klick";
-}
-
-bool Beende(pf::ModalDialog &d, Ende wie)
-{
-    if (wie == Ende::Return) {
-        pmtest::Taste(QApplication::focusWidget(), Qt::Key_Return);
-    } else {
-        if (wie == Ende::TabUndKlick)
-            pmtest::Taste(QApplication::focusWidget(), Qt::Key_Tab);
-        pmtest::Klicke(d.control(pf::IdOk));
-    }
-    return d.hasEnded();
-}
 
 // The next stop of the Tab chain after w.
 QWidget *NaechsterStopp(QWidget *w)
@@ -91,36 +62,8 @@ std::string Heute()
     return QDate::currentDate().toString(u"yyyyMMdd").toStdString();
 }
 
-class BaseBruch : public neutest::Umgebung
+class BaseBruch : public grunddatentest::GrunddatenDialoge
 {
-protected:
-    static CVersuch Versuch(bool gs, const std::string &nummer)
-    {
-        CNeuerVersuchVorgaben vg;
-        vg.strBetreiberNr = "7";
-        vg.strWerkNr = "12";
-        vg.strHeute = "20240315";
-        vg.strZeitstempel = "240315093000";
-        CVersuch v;
-        UebernehmeMaterial(v,
-                           gs ? neutest::Material("SDM-DBDBDB-GS-0001", "Gleisschotter",
-                                                  "22.4 31.5")
-                              : neutest::Material("SDM-1", "Splitt 2/8", "2 4 8"),
-                           true, vg, nummer);
-        v.InitPruefarten();
-        return v;
-    }
-
-    bool Grunddaten(CVersuch &v, const std::function<void(CGrundBase &)> &schritte)
-    {
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-            pmtest::ZeigeAktiv(w);
-            schritte(w.as<CGrundBase>());
-            if (!w.hasEnded())
-                w.endDialog(pf::IdCancel);
-        });
-        return OnGrunddaten(v, m_lauf, m_einst, nullptr);
-    }
 };
 
 // ---------------------------------------------------------------------------------------------

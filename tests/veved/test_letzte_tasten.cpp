@@ -5,6 +5,7 @@
 #include "Tippen.h"
 #include "VevedFixture.h"
 #include "VevedView.h"
+#include "hauptfenster_support.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Print.h"
@@ -27,42 +28,12 @@ using veved::CVevedView;
 
 namespace {
 
-class LetzteTasten : public VevedFixture
+class LetzteTasten : public HauptfensterFixture
 {
 public:
     using VevedFixture::daten;
     using VevedFixture::Gespeicherte;
-
-protected:
-    // The mix in its main window, shown and active.
-    CVevedView &Oeffne(const std::filesystem::path &pfad, bool temporaer = false)
-    {
-        auto *view = new CVevedView(pfad.string(), temporaer);
-        m_frame = std::make_unique<CMainFrame>(view);
-        view->initialUpdate();
-        pmtest::ZeigeAktiv(*m_frame);
-        return *view;
-    }
-    void TearDown() override
-    {
-        if (m_frame) {
-            m_frame->GetView()->m_bGeaendert = false;
-            m_frame.reset();
-        }
-        VevedFixture::TearDown();
-    }
-
-    std::unique_ptr<CMainFrame> m_frame;
 };
-
-// Types into the field as a user who clicked into it, everything in it selected first.
-void TippeNeu(QWidget *feld, const char *text)
-{
-    pmtest::Klicke(feld);
-    ASSERT_EQ(QApplication::focusWidget(), feld);
-    pmtest::Taste(feld, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-    pmtest::Tippe(QString::fromUtf8(text));
-}
 
 } // namespace
 

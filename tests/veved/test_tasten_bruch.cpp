@@ -4,6 +4,7 @@
 #include "Tippen.h"
 #include "VevedFixture.h"
 #include "VevedView.h"
+#include "hauptfenster_support.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -23,39 +24,9 @@ namespace {
 
 constexpr int kSpeichern = 57603;
 
-class TastenBruch : public VevedFixture
+class TastenBruch : public HauptfensterFixture
 {
-protected:
-    CVevedView &Oeffne(const std::filesystem::path &pfad)
-    {
-        auto *view = new CVevedView(pfad.string(), false);
-        m_frame = std::make_unique<CMainFrame>(view);
-        view->initialUpdate();
-        pmtest::ZeigeAktiv(*m_frame);
-        return *view;
-    }
-    void TearDown() override
-    {
-        if (m_frame) {
-            m_frame->GetView()->m_bGeaendert = false;
-            m_frame.reset();
-        }
-        VevedFixture::TearDown();
-    }
-    std::unique_ptr<CMainFrame> m_frame;
 };
-
-// Clicked into, everything selected, the text typed (empty: the field emptied).
-void TippeNeu(QWidget *feld, const char *text)
-{
-    pmtest::Klicke(feld);
-    ASSERT_EQ(QApplication::focusWidget(), feld);
-    pmtest::Taste(feld, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-    if (*text)
-        pmtest::Tippe(QString::fromUtf8(text));
-    else
-        pmtest::Taste(feld, Qt::Key_Backspace);
-}
 
 // Twelve components: the eleventh and twelfth stand on the second slider page.
 std::vector<Komponente> ZwoelfKomponenten()
