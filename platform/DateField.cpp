@@ -287,7 +287,10 @@ void DateField::openCalendar()
         m_calendar->setFirstDayOfWeek(Qt::Monday);
         const auto choose = [this](QDate d) {
             m_calendar->hide();
-            setDate(d);
+            // Chosen counts as typed: a far-off year is checked as a typed one is, and the day
+            // the program put in stays the one that passes untouched.
+            setText(showDate(d));
+            taken();
             setFocus(Qt::OtherFocusReason);
             // Back in the field as after Tab: a date typed now replaces the chosen one.
             selectAll();
