@@ -142,3 +142,46 @@ TEST_F(TastenBruch, AfterASaveTookTheFieldBeingTypedInTheCloseAsksNothing)
         m_frame.reset();
     }
 }
+
+TEST_F(TastenBruch, WhatIsTypedAfterASaveIsTakenByTheClose)
+{
+    // The field keeps the focus through the save and is typed into again: the close asks, and
+    // Yes writes the newer text.
+    struct Fall
+    {
+        const char *name;
+        int seite;
+        std::function<QWidget *(CVevedView &)> feld;
+        const char *erst, *dann;
+        const char *gespeichert;
+    } faelle[] = {
+        {"Bezeichnung", 3,
+         [](CVevedView &v) { return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_NAME); },
+         "Mischung C", "Mischung D", "BEZEICHNUNG=[Mischung D]"},
+        {"Preis", 0,
+         [](CVevedView &v) {
+             return v.GetSchieberSeite(0).control(CSchieberPPage::IDC_PREIS + 1);
+         },
+         "7,5", "8;25", "[8.25|]"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::filesystem::path pfad =
+            Schreibe("gespeichert.pmm", MischDatei("Gespeichert", DreiKomponenten()));
+        CVevedView &view = Oeffne(pfad);
+        view.ZeigeSeite(f.seite);
+        QWidget *feld = f.feld(view);
+        TippeNeu(feld, f.erst);
+        pf::MessageScript boxen({pf::Answer::Yes});
+        m_frame->OnBefehl(kSpeichern);
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        pmtest::Taste(feld, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+        pmtest::Tippe(QString::fromUtf8(f.dann));
+        EXPECT_TRUE(m_frame->close());
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text, "Änderungen speichern?");
+        EXPECT_NE(pf::cp1252ToUtf8(pmtest::readBytes(pfad)).find(f.gespeichert),
+                  std::string::npos);
+        m_frame.reset();
+    }
+}
