@@ -7,35 +7,22 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QLineEdit>
-#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "Tippen.h"
+#include "datum.h"
 
 // Dates and times checked against a calendar of their own, not the field's reading, and the
 // edits a user makes in a date field besides typing it whole.
 
 namespace {
 
-bool schaltjahr(int j)
-{
-    return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0;
-}
-
-int tageImMonat(int j, int m)
-{
-    static const int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && schaltjahr(j) ? 29 : tage[m - 1];
-}
-
-std::string format(const char *muster, int a, int b, int c)
-{
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, muster, a, b, c);
-    return puffer;
-}
+using datumtest::DatumDlg;
+using datumtest::format;
+using datumtest::schaltjahr;
+using datumtest::tageImMonat;
 
 // Every day 0 to 32 of some months, around the leap days of 1900, 2000 and 2100, in every
 // written form: a date exactly when the calendar has that day, for a year the field takes.
@@ -156,38 +143,6 @@ TEST(DatumBruch, EveryHourWithMinutesAndSecondsAtTheirLimits)
         EXPECT_FALSE(pf::readTime(QString::fromUtf8(text)).isValid()) << text;
 }
 
-// A dialog with one date, as the programs' dialogs have it.
-class EinDatumDlg : public pf::Dialog
-{
-public:
-    static constexpr int IdVorher = 1012, IdDatum = 315;
-    QDate m_datum{2025, 7, 3};
-    bool m_ok = false;
-
-    EinDatumDlg() : pf::Dialog(524, "Datum")
-    {
-        QWidget *vorher = addEdit(IdVorher);
-        auto *datum = addCustom(IdDatum, new pf::DateField);
-        datum->setCalendarPopup(true);
-        setLayout(pf::vbox({pf::form({{addStatic(4101, "Probe:"), vorher},
-                                      {addStatic(4102, "Entnahmedatum:"), datum}}),
-                            addOkCancel()}));
-    }
-    pf::DateField *feld() { return controlAs<pf::DateField>(IdDatum); }
-
-protected:
-    bool exchange(bool save) override
-    {
-        if (save) {
-            m_datum = feld()->date();
-            m_ok = true;
-        } else {
-            feld()->setDate(m_datum);
-        }
-        return true;
-    }
-};
-
 void Tasten(QWidget *w, int code, int mal, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     for (int i = 0; i < mal; ++i)
@@ -303,10 +258,10 @@ TEST(DatumBruch, EditsOfTheShownDateStoreTheDateTheyShow)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
         pf::MessageScript boxen;
-        EinDatumDlg dlg;
+        DatumDlg dlg;
         QString gezeigt;
         pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-            auto &d = w.as<EinDatumDlg>();
+            auto &d = w.as<DatumDlg>();
             pmtest::ZeigeAktiv(d);
             pmtest::GeheHinein(d.feld(), pmtest::Hinein::Klick);
             ASSERT_EQ(d.feld()->selectedText(), "03.07.2025");
@@ -339,13 +294,10 @@ TEST(DatumBruch, TypingAfterTheCalendarReplacesTheChosenDay)
          {pmtest::Hinaus::Tab, pmtest::Hinaus::Return, pmtest::Hinaus::MausAufOk}) {
         SCOPED_TRACE(pmtest::Name(hinaus));
         pf::MessageScript boxen;
-        EinDatumDlg dlg;
+        DatumDlg dlg;
         pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-            auto &d = w.as<EinDatumDlg>();
-            pmtest::ZeigeAktiv(d);
-            pmtest::GeheHinein(d.feld(), pmtest::Hinein::Tab);
-            pmtest::Taste(d.feld(), Qt::Key_F4);
-            auto *kalender = d.feld()->findChild<QCalendarWidget *>();
+            auto &d = w.as<DatumDlg>();
+            auto *kalender = datumtest::ZeigeUndOeffneKalender(d);
             ASSERT_NE(kalender, nullptr);
             emit kalender->activated(QDate(2025, 7, 15));
             EXPECT_EQ(QApplication::focusWidget(), d.feld());
@@ -365,9 +317,9 @@ TEST(DatumBruch, TypingAfterTheCalendarReplacesTheChosenDay)
 TEST(DatumBruch, TheNumberPadsEnterTakesTheDateLikeReturn)
 {
     pf::MessageScript boxen;
-    EinDatumDlg dlg;
+    DatumDlg dlg;
     pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-        auto &d = w.as<EinDatumDlg>();
+        auto &d = w.as<DatumDlg>();
         pmtest::ZeigeAktiv(d);
         pmtest::GeheHinein(d.feld(), pmtest::Hinein::Tab);
         pmtest::Tippe("29,2,24");
@@ -386,9 +338,9 @@ TEST(DatumBruch, EscapeAfterTypingStoresNothing)
     for (const char *getippt : {"1.8.25", "31.02.2025"}) {
         SCOPED_TRACE(getippt);
         pf::MessageScript boxen;
-        EinDatumDlg dlg;
+        DatumDlg dlg;
         pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-            auto &d = w.as<EinDatumDlg>();
+            auto &d = w.as<DatumDlg>();
             pmtest::ZeigeAktiv(d);
             pmtest::GeheHinein(d.feld(), pmtest::Hinein::Tab);
             pmtest::Tippe(getippt);

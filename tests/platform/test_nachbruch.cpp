@@ -4,23 +4,25 @@
 #include "platform/DialogSheet.h"
 #include "platform/MessageBox.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "Tippen.h"
+#include "datum.h"
+#include "name_ort_dialog.h"
 
 // Windows opened the ways users open them after the first time: a sheet that starts on another
 // page or whose page picks its own field, a dialog ended on its Cancel button, an OK that was
 // refused, and the calendar of a field holding a day far off.
 
 namespace {
+
+using datumtest::DatumDlg;
+using dialogtest::NameOrtDlg;
 
 std::string Klasse(const QWidget *w)
 {
@@ -172,27 +174,6 @@ TEST(NachBruch, ASheetOpenedAgainStartsInItsFirstPageHoweverTheRunBeforeEnded)
 // ---------------------------------------------------------------------------------------------
 // A dialog ended on its Cancel button, opened again
 
-class NameDlg : public pf::Dialog
-{
-public:
-    NameDlg() : pf::Dialog(701, "Test")
-    {
-        setLayout(pf::vbox({pf::form({{addStatic(1000, "Name:"), addEdit(1001)},
-                                      {addStatic(1002, "Ort:"), addEdit(1003)}}),
-                            addOkCancel()}));
-    }
-    std::string m_name = "alt";
-    std::string m_ort = "Ort";
-
-protected:
-    bool exchange(bool save) override
-    {
-        exchangeText(save, 1001, m_name);
-        exchangeText(save, 1003, m_ort);
-        return true;
-    }
-};
-
 TEST(NachBruch, ReturnInADialogOpenedAgainIsOkWhicheverButtonEndedTheRunBefore)
 {
     // The button that had the focus when the run before ended was the one Return pressed
@@ -203,7 +184,7 @@ TEST(NachBruch, ReturnInADialogOpenedAgainIsOkWhicheverButtonEndedTheRunBefore)
     for (const Ende ende :
          {Ende::LeertasteAufAbbrechen, Ende::ReturnAufAbbrechen, Ende::LeertasteAufOk}) {
         SCOPED_TRACE(namen[int(ende)]);
-        NameDlg dlg;
+        NameOrtDlg dlg(701);
         int lauf = 0;
         pf::ModalDriverScope treiber([&](pf::ModalDialog &fenster) {
             pmtest::ZeigeAktiv(fenster);
@@ -347,34 +328,6 @@ TEST(NachBruch, AnOkAfterARefusedOneTakesWhatWasTypedSinceAsTheFirstWouldHave)
 // ---------------------------------------------------------------------------------------------
 // The calendar of a field holding a day far off
 
-class TagDlg : public pf::Dialog
-{
-public:
-    static constexpr int IdVorher = 1012, IdDatum = 315;
-    QDate m_datum;
-    TagDlg() : pf::Dialog(703, "Datum")
-    {
-        QWidget *vorher = addEdit(IdVorher);
-        auto *datum = addCustom(IdDatum, new pf::DateField);
-        datum->setCalendarPopup(true);
-        datum->setOptional(true);
-        setLayout(pf::vbox({pf::form({{addStatic(4101, "Probe:"), vorher},
-                                      {addStatic(4102, "Entnahmedatum:"), datum}}),
-                            addOkCancel()}));
-    }
-    pf::DateField *feld() { return controlAs<pf::DateField>(IdDatum); }
-
-protected:
-    bool exchange(bool save) override
-    {
-        if (save)
-            m_datum = feld()->date();
-        else
-            feld()->setDate(m_datum);
-        return true;
-    }
-};
-
 TEST(NachBruch, TheCalendarOfAFieldHoldingADayFarOffOffersNoOtherDayATypedYearCouldNotHave)
 {
     // The calendar may show the stored day itself; any other day it lets the user choose lies
@@ -397,33 +350,9 @@ TEST(NachBruch, TheCalendarOfAFieldHoldingADayFarOffOffersNoOtherDayATypedYearCo
                                               : std::string("leer")) +
                      ", Jahr " + f.jahr);
         pf::MessageScript boxen;
-        TagDlg dlg;
+        DatumDlg dlg(703, true);
         dlg.m_datum = f.gespeichert;
-        QDate gewaehlt;
-        bool beendet = false;
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-            auto &d = w.as<TagDlg>();
-            pmtest::ZeigeAktiv(d);
-            pmtest::GeheHinein(d.feld(), pmtest::Hinein::Tab);
-            pmtest::Taste(d.feld(), Qt::Key_F4);
-            auto *kalender = d.feld()->findChild<QCalendarWidget *>();
-            ASSERT_NE(kalender, nullptr);
-            ASSERT_TRUE(kalender->isVisible());
-            pmtest::Klicke(kalender->findChild<QToolButton *>("qt_calendar_yearbutton"));
-            pmtest::Taste(QApplication::focusWidget(), Qt::Key_A, QString(QChar(1)),
-                          Qt::ControlModifier);
-            pmtest::Tippe(QString::fromUtf8(f.jahr));
-            pmtest::Taste(QApplication::focusWidget(), Qt::Key_Return);
-            auto *tafel = kalender->findChild<QAbstractItemView *>("qt_calendar_calendarview");
-            ASSERT_NE(tafel, nullptr);
-            pmtest::Klicke(tafel->viewport());
-            gewaehlt = QDate::fromString(d.feld()->text(), u"dd.MM.yyyy");
-            pmtest::Klicke(d.control(pf::IdOk));
-            beendet = d.hasEnded();
-            if (!beendet)
-                d.press(pf::IdCancel);
-        });
-        dlg.doModal();
+        const auto [gewaehlt, beendet] = datumtest::WaehleUndOk(dlg, f.jahr);
         ASSERT_TRUE(gewaehlt.isValid());
         if (gewaehlt == f.gespeichert)
             continue;

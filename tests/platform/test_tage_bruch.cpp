@@ -3,41 +3,25 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QSpinBox>
-#include <QToolButton>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "Tippen.h"
+#include "datum.h"
 
 // Days the program puts into a date field, across every year a record can hold, checked against
 // a calendar of our own; what the user types over them; and days chosen in the field's calendar.
 
 namespace {
 
-bool schaltjahr(int j)
-{
-    return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0;
-}
-
-int tageImMonat(int j, int m)
-{
-    static const int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && schaltjahr(j) ? 29 : tage[m - 1];
-}
-
-std::string format(const char *muster, int a, int b, int c)
-{
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, muster, a, b, c);
-    return puffer;
-}
+using datumtest::DatumDlg;
+using datumtest::format;
+using datumtest::tageImMonat;
 
 // As the field shows a day: two-digit day and month, the year with four digits at least.
 std::string gezeigt(int j, int m, int t)
@@ -165,51 +149,6 @@ TEST(TageBruch, ATypedDayIsReadAsTypedWhateverDayTheFieldHeldBefore)
     EXPECT_EQ(ab.anzahl, 0) << ab.text();
 }
 
-class TagDlg : public pf::Dialog
-{
-public:
-    static constexpr int IdVorher = 1012, IdDatum = 315;
-    QDate m_datum{2025, 7, 3};
-    TagDlg() : pf::Dialog(524, "Datum")
-    {
-        QWidget *vorher = addEdit(IdVorher);
-        auto *datum = addCustom(IdDatum, new pf::DateField);
-        datum->setCalendarPopup(true);
-        setLayout(pf::vbox({pf::form({{addStatic(4101, "Probe:"), vorher},
-                                      {addStatic(4102, "Entnahmedatum:"), datum}}),
-                            addOkCancel()}));
-    }
-    pf::DateField *feld() { return controlAs<pf::DateField>(IdDatum); }
-
-protected:
-    bool exchange(bool save) override
-    {
-        if (save)
-            m_datum = feld()->date();
-        else
-            feld()->setDate(m_datum);
-        return true;
-    }
-};
-
-// In the open calendar: the year typed into its year box, then a click on a day.
-void WaehleImKalender(pf::DateField *feld, const char *jahr)
-{
-    pmtest::Taste(feld, Qt::Key_F4);
-    auto *kalender = feld->findChild<QCalendarWidget *>();
-    ASSERT_NE(kalender, nullptr);
-    ASSERT_TRUE(kalender->isVisible());
-    auto *jahrKnopf = kalender->findChild<QToolButton *>("qt_calendar_yearbutton");
-    ASSERT_NE(jahrKnopf, nullptr);
-    pmtest::Klicke(jahrKnopf);
-    pmtest::Taste(QApplication::focusWidget(), Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-    pmtest::Tippe(QString::fromUtf8(jahr));
-    pmtest::Taste(QApplication::focusWidget(), Qt::Key_Return);
-    auto *tafel = kalender->findChild<QAbstractItemView *>("qt_calendar_calendarview");
-    ASSERT_NE(tafel, nullptr);
-    pmtest::Klicke(tafel->viewport());
-}
-
 // The year box of the calendar would take "25" for the year 25, where a user means 2025 as in
 // the field. A day chosen after such a slip must not reach the dialog without a word: typed, the
 // same day is refused.
@@ -223,21 +162,8 @@ TEST(TageBruch, ADayChosenInTheCalendarAfterASlipInItsYearIsNotTakenWithoutAWord
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.jahr);
         pf::MessageScript boxen;
-        TagDlg dlg;
-        QDate gewaehlt;
-        bool beendet = false;
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-            auto &d = w.as<TagDlg>();
-            pmtest::ZeigeAktiv(d);
-            pmtest::GeheHinein(d.feld(), pmtest::Hinein::Tab);
-            WaehleImKalender(d.feld(), f.jahr);
-            gewaehlt = QDate::fromString(d.feld()->text(), u"dd.MM.yyyy");
-            pmtest::Klicke(d.control(pf::IdOk));
-            beendet = d.hasEnded();
-            if (!beendet)
-                d.press(pf::IdCancel);
-        });
-        dlg.doModal();
+        DatumDlg dlg;
+        const auto [gewaehlt, beendet] = datumtest::WaehleUndOk(dlg, f.jahr);
         if (f.erwartetesJahr >= 1900 && f.erwartetesJahr <= 2099) {
             ASSERT_EQ(gewaehlt.year(), f.erwartetesJahr);
             EXPECT_TRUE(beendet);
@@ -263,14 +189,11 @@ TEST(TageBruch, TheCalendarOpenedOnASetDayFarOffLeavesIt)
             SCOPED_TRACE(tag.toString(u"dd.MM.yyyy").toStdString() +
                          (taste == Qt::Key_Escape ? ", Escape" : ", Return"));
             pf::MessageScript boxen;
-            TagDlg dlg;
+            DatumDlg dlg;
             dlg.m_datum = tag;
             pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-                auto &d = w.as<TagDlg>();
-                pmtest::ZeigeAktiv(d);
-                pmtest::GeheHinein(d.feld(), pmtest::Hinein::Tab);
-                pmtest::Taste(d.feld(), Qt::Key_F4);
-                auto *kalender = d.feld()->findChild<QCalendarWidget *>();
+                auto &d = w.as<DatumDlg>();
+                auto *kalender = datumtest::ZeigeUndOeffneKalender(d);
                 ASSERT_NE(kalender, nullptr);
                 EXPECT_EQ(kalender->selectedDate(), tag);
                 pmtest::Taste(QApplication::focusWidget(), taste);

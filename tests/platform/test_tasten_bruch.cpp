@@ -1,4 +1,5 @@
 #include "Tippen.h"
+#include "name_ort_dialog.h"
 #include "platform/ControlsLayout.h"
 #include "platform/Dialog.h"
 #include "platform/DialogSheet.h"
@@ -16,26 +17,7 @@
 
 namespace {
 
-class ZweiFelderDlg : public pf::Dialog
-{
-public:
-    ZweiFelderDlg() : pf::Dialog(610, "Test")
-    {
-        setLayout(pf::vbox({pf::form({{addStatic(1000, "Name:"), addEdit(1001)},
-                                      {addStatic(1002, "Ort:"), addEdit(1003)}}),
-                            addOkCancel()}));
-    }
-    std::string m_name = "alt";
-    std::string m_ort = "Ort";
-
-protected:
-    bool exchange(bool save) override
-    {
-        exchangeText(save, 1001, m_name);
-        exchangeText(save, 1003, m_ort);
-        return true;
-    }
-};
+using dialogtest::NameOrtDlg;
 
 TEST(TastenBruch, AWindowOpenedAgainTakesTheFirstKeysInItsFirstFieldHoweverTheRunBeforeEnded)
 {
@@ -45,7 +27,7 @@ TEST(TastenBruch, AWindowOpenedAgainTakesTheFirstKeysInItsFirstFieldHoweverTheRu
     const char *const namen[] = {"Klick auf OK", "Tab und Return", "Klick auf Abbrechen"};
     for (const Ende ende : {Ende::KlickAufOk, Ende::TabUndReturn, Ende::KlickAufAbbrechen}) {
         SCOPED_TRACE(namen[int(ende)]);
-        ZweiFelderDlg dlg;
+        NameOrtDlg dlg(610);
         int lauf = 0;
         std::string gezeigt;
         QWidget *fokus = nullptr;

@@ -5,6 +5,7 @@
 #include "WBSVerzweigungDlg.h"
 #include "platform/MessageBox.h"
 #include "test_liste.h"
+#include "wbs_versuch.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -98,18 +99,7 @@ namespace {
 
 using namespace listetest;
 
-CVersuch WbsVersuch(const std::string &feld26)
-{
-    CVersuch v;
-    v.SetFeldTeil(0, 0, "7-12-240101120000123");
-    v.SetFeldTeil(1, 0, "7-12-123");
-    v.SetFeldTeil(1, 6, "20240101");
-    v.SetFeld(5, "WB;;Wasserbausteine 60/300");
-    v.SetFeld(25, "{0}{ID|Wasserbausteine||||}{||}{||||}{}{[VA_WBS|]}{}");
-    v.SetFeld(29, "[VA_WBS:0]");
-    v.SetFeld(26, feld26);
-    return v;
-}
+using wbstest::WbsVersuch;
 
 class WbsNachBruch : public ListeTest
 {

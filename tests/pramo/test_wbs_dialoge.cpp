@@ -8,6 +8,7 @@
 #include "WBSVerzweigungDlg.h"
 #include "pmDialog.h"
 #include "test_liste.h"
+#include "wbs_versuch.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,18 +21,7 @@ using namespace listetest;
 
 namespace {
 
-CVersuch Fixture(const std::string &feld26)
-{
-    CVersuch v;
-    v.SetFeldTeil(0, 0, "7-12-240101120000123");
-    v.SetFeldTeil(1, 0, "7-12-123");
-    v.SetFeldTeil(1, 6, "20240101");
-    v.SetFeld(5, "WB;;Wasserbausteine 60/300");
-    v.SetFeld(25, "{0}{ID|Wasserbausteine||||}{||}{||||}{}{[VA_WBS|]}{}");
-    v.SetFeld(29, "[VA_WBS:0]");
-    v.SetFeld(26, feld26);
-    return v;
-}
+using wbstest::WbsVersuch;
 
 // A field 26 that already carries a particle density.
 std::string MitDichte(const std::string &daten)
@@ -111,7 +101,7 @@ using Liste = std::vector<std::string>;
 
 TEST_F(WBSDialoge, ChooserOpensTheSheetOfTheKind)
 {
-    CVersuch v = Fixture("");
+    CVersuch v = WbsVersuch("");
     const auto vorher = Felder(v);
     // Cancel: no sheet, nothing changed.
     EXPECT_EQ(Oeffne(v, {[](CWBSVerzweigungDlg &d) {
@@ -134,7 +124,7 @@ TEST_F(WBSDialoge, ChooserOpensTheSheetOfTheKind)
         {"1", "groesse"}, {"2", "masse"}, {"x", "masse"}};
     for (const auto &[teil0, art] : arten) {
         SCOPED_TRACE(teil0);
-        CVersuch w = Fixture(std::string(teil0) + "|");
+        CVersuch w = WbsVersuch(std::string(teil0) + "|");
         EXPECT_EQ(Oeffne(w, {}), Liste{art});
     }
 
@@ -149,7 +139,7 @@ TEST_F(WBSDialoge, ChooserOpensTheSheetOfTheKind)
 
 TEST_F(WBSDialoge, SizeDistribution)
 {
-    CVersuch v = Fixture(MitDichte("1||CP 63/180|"));
+    CVersuch v = WbsVersuch(MitDichte("1||CP 63/180|"));
     Oeffne(v, {{}, [](CWBSDlg01 &s) {
                    EXPECT_EQ(s.caption(),
                              "Größenverteilung von Wasserbausteinen  Prüf-Nr.: 7-12-123");
@@ -198,7 +188,7 @@ TEST_F(WBSDialoge, SizeDistribution)
     EXPECT_TRUE(v.GetFeld(29).find("[VA_WBS:9]") != std::string::npos) << v.GetFeld(29);
 
     // A mass on 360 under "CP 45/125" is disabled and not stored.
-    CVersuch w = Fixture("1|5@@@10@@@@@@@@|CP 45/125|");
+    CVersuch w = WbsVersuch("1|5@@@10@@@@@@@@|CP 45/125|");
     Oeffne(w, {{}, [](CWBSDlg01 &s) {
                    EXPECT_FALSE(s.m_page1.controlEnabled(CWBS1PropPage1::kIdMasse[0]));
                    EXPECT_EQ(s.m_page1.text(CWBS1PropPage1::IDC_GESAMT), "15.0");
@@ -210,7 +200,7 @@ TEST_F(WBSDialoge, SizeDistribution)
 
 TEST_F(WBSDialoge, StoneShape)
 {
-    CVersuch v = Fixture(MitDichte("1||CP 63/180|"));
+    CVersuch v = WbsVersuch(MitDichte("1||CP 63/180|"));
     Oeffne(v, {{}, [](CWBSDlg01 &s) {
                    ASSERT_TRUE(s.setActivePage(1));
                    auto &st = s.m_pageSt;
@@ -278,7 +268,7 @@ TEST_F(WBSDialoge, StoneShape)
 
 TEST_F(WBSDialoge, MassDistribution)
 {
-    CVersuch v = Fixture(MitDichte("2|"));
+    CVersuch v = WbsVersuch(MitDichte("2|"));
     Oeffne(v, {{}, {}, [](CWBSDlg02 &s) {
                    EXPECT_EQ(s.caption(), "Massenverteilung von Wasserbausteinen       "
                                           "Prüf-Nr.: 7-12-123");
@@ -366,7 +356,7 @@ TEST_F(WBSDialoge, MassDistribution)
 
 TEST_F(WBSDialoge, OkTakesInTheEntryConfirmedWithEnter)
 {
-    CVersuch v = Fixture("2||LMA 15/300|");
+    CVersuch v = WbsVersuch("2||LMA 15/300|");
     Oeffne(v, {{}, {}, [](CWBSDlg02 &s) {
                    s.m_page1.focusControl(CWBS2PropPage1::IdMasse(0));
                    s.m_page1.setText(CWBS2PropPage1::IdMasse(0), "5,5");
@@ -375,7 +365,7 @@ TEST_F(WBSDialoge, OkTakesInTheEntryConfirmedWithEnter)
     EXPECT_EQ(Eintrag(v, 1, '@', 0), "5.50");
     EXPECT_EQ(v.GetFeldTeil(26, 13), "5.50");
 
-    CVersuch w = Fixture("1||CP 63/180|");
+    CVersuch w = WbsVersuch("1||CP 63/180|");
     Oeffne(w, {{}, [](CWBSDlg01 &s) {
                    s.m_page1.focusControl(CWBS1PropPage1::kIdMasse[1]);
                    s.m_page1.setText(CWBS1PropPage1::kIdMasse[1], "12,25");
@@ -415,7 +405,7 @@ TEST_F(WBSDialoge, CancelApplyAndViewOnly)
             b.masse = [tun](CWBSDlg02 &s) { tun(s); };
             return b;
         };
-        CVersuch v = Fixture(f.feld26);
+        CVersuch v = WbsVersuch(f.feld26);
         const auto vorher = Felder(v);
         // Cancel after an edit and a walk over every page.
         Oeffne(v, sheet([&](pf::PropertySheet &s) {
@@ -509,7 +499,7 @@ TEST_P(WBSAussehen, NothingIsClipped)
         s.press(pf::IdCancel);
         s.hide();
     };
-    CVersuch v = Fixture("");
+    CVersuch v = WbsVersuch("");
     Oeffne(v, {[&](CWBSVerzweigungDlg &d) {
                d.adjustSize();
                d.show();
@@ -519,9 +509,9 @@ TEST_P(WBSAussehen, NothingIsClipped)
                d.hide();
                d.press(pf::IdCancel);
            }});
-    CVersuch g = Fixture("1|@10@10@10@0@0@@@@@@|CP 63/180|||60@60@30@|15@20@20@|");
+    CVersuch g = WbsVersuch("1|@10@10@10@0@0@@@@@@|CP 63/180|||60@60@30@|15@20@20@|");
     Oeffne(g, {{}, [&](CWBSDlg01 &s) { zeige(s, "groesse"); }});
-    CVersuch m = Fixture("2|2@10@100@400@|LMA 15/300|1||40@10@@@|10@10@@@|");
+    CVersuch m = WbsVersuch("2|2@10@100@400@|LMA 15/300|1||40@10@@@|10@10@@@|");
     Oeffne(m, {{}, {}, [&](CWBSDlg02 &s) { zeige(s, "masse"); }});
 }
 

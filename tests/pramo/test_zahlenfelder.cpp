@@ -17,6 +17,7 @@
 #include "pmPropertySheet.h"
 #include "pruefdialog_material.h"
 #include "test_liste.h"
+#include "wbs_versuch.h"
 
 #include "ui/AlkaliDlg.h"
 #include "ui/Geo_b_BruchflaechigkeitDlg.h"
@@ -220,19 +221,6 @@ struct WBSFall
     std::function<void(pf::ControlHost &)> vorher = {};
 };
 
-CVersuch WBSBasis(const WBSFall &f)
-{
-    CVersuch v;
-    v.SetFeldTeil(0, 0, "7-12-240101120000123");
-    v.SetFeldTeil(1, 0, "7-12-123");
-    v.SetFeldTeil(1, 6, "20240101");
-    v.SetFeld(5, "WB;;Wasserbausteine 60/300");
-    v.SetFeld(25, "{0}{ID|Wasserbausteine||||}{||}{||||}{}{[VA_WBS|]}{}");
-    v.SetFeld(29, "[VA_WBS:0]");
-    v.SetFeld(26, std::string(f.art) + "|");
-    return v;
-}
-
 // The page of the sheet that the driver got.
 pf::ControlHost &Seite(pf::ModalDialog &w, int seite)
 {
@@ -256,7 +244,7 @@ TEST_F(Zahlenfelder, ArmourstoneSheetsTakeEverySeparator)
     };
     for (const WBSFall &f : faelle) {
         SCOPED_TRACE(f.name);
-        const CVersuch basis = WBSBasis(f);
+        const CVersuch basis = wbstest::WbsVersuch(std::string(f.art) + "|");
         auto ansicht = AnsichtMitGewaehltem(basis);
         const auto lauf = [&](const std::function<void(pf::ModalDialog &, pf::ControlHost &)> &b) {
             Zeile(*ansicht, 0) = basis;
@@ -364,7 +352,7 @@ TEST_P(Pruefdialog, OkWithTheFocusInAnUntouchedFieldStoresWhatOkStores)
 TEST_F(Zahlenfelder, ArmourstoneGridCellStillBeingTypedIsTakenByOk)
 {
     const WBSFall f{"size distribution, particle shape", "1", 1};
-    const CVersuch basis = WBSBasis(f);
+    const CVersuch basis = wbstest::WbsVersuch(std::string(f.art) + "|");
     auto ansicht = AnsichtMitGewaehltem(basis);
     const auto lauf =
         [&](const std::function<void(pf::ModalDialog &, pf::ControlHost &, CPmGridCtrl &)> &b) {

@@ -8,7 +8,6 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
-#include <functional>
 
 // The last keys before the mix program saves or closes: a price typed with any separator, on
 // either slider page, emptied, or kept through a cancelled exit question, and a field whose
@@ -45,6 +44,36 @@ std::string Zeile(const std::string &datei, const std::string &name)
         return {};
     return datei.substr(a, datei.find("\r\n", a) - a);
 }
+
+// A field the user types into before a save: its slider or last page, and where it stands there.
+struct Feld
+{
+    const char *name;
+    int seite;
+    QWidget *(*finde)(CVevedView &);
+
+    QWidget *zeige(CVevedView &v) const
+    {
+        v.ZeigeSeite(seite);
+        return finde(v);
+    }
+};
+
+const Feld kBezeichnung{"Bezeichnung", 3, [](CVevedView &v) {
+                            return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_NAME);
+                        }};
+const Feld kKopfLinks{"Kopftext links", 3, [](CVevedView &v) {
+                          return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_KOPF_LINKS);
+                      }};
+const Feld kKopfRechts{"Kopftext rechts", 3, [](CVevedView &v) {
+                           return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_KOPF_RECHTS);
+                       }};
+const Feld kBemerkung{"Bemerkung", 3, [](CVevedView &v) {
+                          return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_BEMERKUNG);
+                      }};
+const Feld kPreis{"Preis", 0, [](CVevedView &v) {
+                      return v.GetSchieberSeite(0).control(CSchieberPPage::IDC_PREIS + 1);
+                  }};
 
 } // namespace
 
@@ -91,43 +120,21 @@ TEST_F(TastenBruch, AfterASaveTookTheFieldBeingTypedInTheCloseAsksNothing)
     // The field keeps the focus through the save; it has nothing left to hand over.
     struct Fall
     {
-        const char *name;
-        int seite;
-        std::function<QWidget *(CVevedView &)> feld;
+        Feld feld;
         const char *getippt;
         const char *gespeichert; // as the file holds it
     } faelle[] = {
-        {"Bezeichnung", 3,
-         [](CVevedView &v) { return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_NAME); },
-         "Mischung C", "BEZEICHNUNG=[Mischung C]"},
-        {"Kopftext links", 3,
-         [](CVevedView &v) {
-             return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_KOPF_LINKS);
-         },
-         "Werk Süd", "KOPFTEXT_LINKS=[Werk Süd]"},
-        {"Kopftext rechts", 3,
-         [](CVevedView &v) {
-             return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_KOPF_RECHTS);
-         },
-         "Labor 2", "KOPFTEXT_RECHTS=[Labor 2]"},
-        {"Bemerkung", 3,
-         [](CVevedView &v) {
-             return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_BEMERKUNG);
-         },
-         "frostsicher", "frostsicher"},
-        {"Preis", 0,
-         [](CVevedView &v) {
-             return v.GetSchieberSeite(0).control(CSchieberPPage::IDC_PREIS + 1);
-         },
-         "7,5", "[7.50|]"},
+        {kBezeichnung, "Mischung C", "BEZEICHNUNG=[Mischung C]"},
+        {kKopfLinks, "Werk Süd", "KOPFTEXT_LINKS=[Werk Süd]"},
+        {kKopfRechts, "Labor 2", "KOPFTEXT_RECHTS=[Labor 2]"},
+        {kBemerkung, "frostsicher", "frostsicher"},
+        {kPreis, "7,5", "[7.50|]"},
     };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.name);
+        SCOPED_TRACE(f.feld.name);
         const std::filesystem::path pfad =
             Schreibe("gespeichert.pmm", MischDatei("Gespeichert", DreiKomponenten()));
-        CVevedView &view = Oeffne(pfad);
-        view.ZeigeSeite(f.seite);
-        QWidget *feld = f.feld(view);
+        QWidget *feld = f.feld.zeige(Oeffne(pfad));
         TippeNeu(feld, f.getippt);
         pf::MessageScript boxen({pf::Answer::No});
         m_frame->OnBefehl(kSpeichern);
@@ -149,28 +156,18 @@ TEST_F(TastenBruch, WhatIsTypedAfterASaveIsTakenByTheClose)
     // Yes writes the newer text.
     struct Fall
     {
-        const char *name;
-        int seite;
-        std::function<QWidget *(CVevedView &)> feld;
+        Feld feld;
         const char *erst, *dann;
         const char *gespeichert;
     } faelle[] = {
-        {"Bezeichnung", 3,
-         [](CVevedView &v) { return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_NAME); },
-         "Mischung C", "Mischung D", "BEZEICHNUNG=[Mischung D]"},
-        {"Preis", 0,
-         [](CVevedView &v) {
-             return v.GetSchieberSeite(0).control(CSchieberPPage::IDC_PREIS + 1);
-         },
-         "7,5", "8;25", "[8.25|]"},
+        {kBezeichnung, "Mischung C", "Mischung D", "BEZEICHNUNG=[Mischung D]"},
+        {kPreis, "7,5", "8;25", "[8.25|]"},
     };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.name);
+        SCOPED_TRACE(f.feld.name);
         const std::filesystem::path pfad =
             Schreibe("gespeichert.pmm", MischDatei("Gespeichert", DreiKomponenten()));
-        CVevedView &view = Oeffne(pfad);
-        view.ZeigeSeite(f.seite);
-        QWidget *feld = f.feld(view);
+        QWidget *feld = f.feld.zeige(Oeffne(pfad));
         TippeNeu(feld, f.erst);
         pf::MessageScript boxen({pf::Answer::Yes});
         m_frame->OnBefehl(kSpeichern);

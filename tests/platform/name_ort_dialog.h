@@ -1,0 +1,34 @@
+#pragma once
+
+// A dialog with two text fields, name and place, for windows opened more than once.
+
+#include "platform/ControlsLayout.h"
+#include "platform/Dialog.h"
+
+#include <string>
+
+namespace dialogtest {
+
+class NameOrtDlg : public pf::Dialog
+{
+public:
+    static constexpr int IdName = 1001, IdOrt = 1003;
+    explicit NameOrtDlg(int vorlage) : pf::Dialog(vorlage, "Test")
+    {
+        setLayout(pf::vbox({pf::form({{addStatic(1000, "Name:"), addEdit(IdName)},
+                                      {addStatic(1002, "Ort:"), addEdit(IdOrt)}}),
+                            addOkCancel()}));
+    }
+    std::string m_name = "alt";
+    std::string m_ort = "Ort";
+
+protected:
+    bool exchange(bool save) override
+    {
+        exchangeText(save, IdName, m_name);
+        exchangeText(save, IdOrt, m_ort);
+        return true;
+    }
+};
+
+} // namespace dialogtest
