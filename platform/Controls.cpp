@@ -1537,8 +1537,7 @@ QWidget *firstTabStop(QWidget *container)
     if (!container)
         return nullptr;
     const QWidget *window = container->window();
-    for (QWidget *w = container->nextInFocusChain(); w && w != container;
-         w = w->nextInFocusChain())
+    for (QWidget *w = container->nextInFocusChain(); w && w != container; w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
             w->window() == window && container->isAncestorOf(w))
             return w;
@@ -1631,8 +1630,7 @@ void ControlHost::leaveFocusedField(QWidget *window)
         // Handed over: a later command has nothing new to take from it.
         if (Control *left = host->find(id); left && left->kind == ControlKind::Edit)
             left->typed = false;
-    }
-    else if (auto *view = qobject_cast<QAbstractItemView *>(c->widget.data()))
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(c->widget.data()))
         endCellEdit(view, focus);
 }
 

@@ -340,7 +340,8 @@ using TranslateHook = std::function<void(ControlHost &window)>;
 TranslateHook setTranslateHook(TranslateHook hook);
 
 // Selects the whole text of a field typed into (a line edit, an editable combo box), so that
-// what is typed next replaces it, as after Tab. Other widgets and read-only fields stay as they are.
+// what is typed next replaces it, as after Tab. Other widgets and read-only fields stay as they
+// are.
 void selectForTyping(QWidget *field);
 // The first stop of Tab inside a window or a page; null when it has none.
 QWidget *firstTabStop(QWidget *container);

@@ -114,7 +114,8 @@ void CGrado1View::OnInitialUpdate()
     OnTabWechsel(tab);
     // The page in front takes the focus into its first entry, as a page does when it opens;
     // focusing the page itself would leave the keys nowhere.
-    if (auto *seite = dynamic_cast<CPropPageTrNa *>(GetSeite(tab)); !seite || !seite->SetzeStartfokus())
+    if (auto *seite = dynamic_cast<CPropPageTrNa *>(GetSeite(tab));
+        !seite || !seite->SetzeStartfokus())
         GetSeite(tab)->setFocus();
     QObject::connect(m_pTabs, &QTabBar::currentChanged, this, [this](int t) {
         OnTabWechsel(t);

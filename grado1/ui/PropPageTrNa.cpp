@@ -159,8 +159,7 @@ QLayout *CPropPageTrNa::ErzeugeRechteSpalte(QFormLayout *oben)
         w->hide();
 
     return pf::vbox(
-        {oben, m_lblAlkali, fehlend, nicht,
-         pf::hbox({bild, pf::stretch(), vier}),
+        {oben, m_lblAlkali, fehlend, nicht, pf::hbox({bild, pf::stretch(), vier}),
          pf::hbox({pf::grid({{gruen, erfuelltText, erfuellt}, {rot, nichtText, nichtErfuellt}}),
                    pf::stretch()}),
          schneidet, pf::stretch()});

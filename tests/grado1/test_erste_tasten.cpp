@@ -41,10 +41,10 @@ TEST(ErsteTasten, AnEntryAidOpenedOnStoredWeighingsTakesTheFirstKeysInPlaceOfThe
     struct Fall
     {
         const char *name;
-        int teil;          // the aid's part of the state field 27
-        int anzahl, item;  // items of its state text, and the one of the field typed in
-        int fokus;         // what has the focus as the aid opens
-        int feld;          // the first field typed in: there, or one Tab on
+        int teil;         // the aid's part of the state field 27
+        int anzahl, item; // items of its state text, and the one of the field typed in
+        int fokus;        // what has the focus as the aid opens
+        int feld;         // the first field typed in: there, or one Tab on
         std::function<void(Trocken &)> oeffne;
     } faelle[] = {
         {"four columns", 3, 80, 0, C4SpaltenDlg::kMessung, C4SpaltenDlg::kMessung,

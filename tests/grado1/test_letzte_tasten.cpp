@@ -66,13 +66,14 @@ TEST_F(Grado1Lauf, ACommandOrClosingTakesTheMassStillBeingTyped)
     const Fall faelle[] = {
         {"Ctrl+S", "befehl 32773\nschliessen\n", {}, "2612.5"},
         {"close box, Yes", "antwort Ja\nschliessen\n", {"Änderungen speichern?"}, "2612.5"},
-        {"Datei > Beenden, Yes", "antwort Ja\nbefehl 57665\n", {"Änderungen speichern?"},
-         "2612.5"},
+        {"Datei > Beenden, Yes", "antwort Ja\nbefehl 57665\n", {"Änderungen speichern?"}, "2612.5"},
         {"close box, No", "antwort Nein\nschliessen\n", {"Änderungen speichern?"}, "2500.0"},
         {"print, then Ctrl+S", "befehl 57607\nbefehl 32773\nschliessen\n", {}, "2612.5"},
         // Saved, then typed on in the same field: the close takes the newer mass.
-        {"Ctrl+S, more keys, close box, Yes", "befehl 32773\ntaste 7\nantwort Ja\nschliessen\n",
-         {"Änderungen speichern?"}, "2612.6"}, // 2612.57 with the page's one decimal
+        {"Ctrl+S, more keys, close box, Yes",
+         "befehl 32773\ntaste 7\nantwort Ja\nschliessen\n",
+         {"Änderungen speichern?"},
+         "2612.6"}, // 2612.57 with the page's one decimal
     };
     // The print goes to a file, as the print dialog would send it.
     pmtest::ScopedEnv pdf("GRADO1_PDF", (m_tmp / "bericht.pdf").string());

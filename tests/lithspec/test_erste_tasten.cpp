@@ -49,7 +49,7 @@ TEST_F(ErsteTasten, TheNameTypedOverAStoredOrNewDefinitionReplacesIt)
     {
         const char *name;
         std::function<void(ErsteTasten &)> befehl;
-        const char *vorher;   // what the name field shows as the editor opens
+        const char *vorher; // what the name field shows as the editor opens
         const char *getippt;
         std::vector<std::string> namen; // the list afterwards
     } faelle[] = {
@@ -58,8 +58,13 @@ TEST_F(ErsteTasten, TheNameTypedOverAStoredOrNewDefinitionReplacesIt)
              t.Waehle(0);
              t.View().OnAendern();
          },
-         "Frostschutzkies 0/32", "Kies 0/16", {"Kies 0/16"}},
-        {"Neu", [](ErsteTasten &t) { t.View().OnNeu(); }, "unbenannt", "Sand 0/2",
+         "Frostschutzkies 0/32",
+         "Kies 0/16",
+         {"Kies 0/16"}},
+        {"Neu",
+         [](ErsteTasten &t) { t.View().OnNeu(); },
+         "unbenannt",
+         "Sand 0/2",
          {"Frostschutzkies 0/32", "Sand 0/2"}},
     };
     for (const Fall &f : faelle) {

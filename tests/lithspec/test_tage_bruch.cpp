@@ -60,8 +60,7 @@ TEST_F(TageBruch, AStoredBasePriceDayOfAnyYearPassesAnUntouchedOkWithoutAChange)
         d.spiele([&] { View().OnAendern(); });
         EXPECT_EQ(gezeigt, f.gezeigt);
         EXPECT_TRUE(beendet);
-        EXPECT_TRUE(boxen.boxes().empty())
-            << (boxen.boxes().empty() ? "" : boxen.boxes()[0].text);
+        EXPECT_TRUE(boxen.boxes().empty()) << (boxen.boxes().empty() ? "" : boxen.boxes()[0].text);
         EXPECT_EQ(View().GetDefinitionen().at(0)->GetWert("GRUNDPRDAT"), f.grundpreis);
         EXPECT_EQ(DateiInhalt(), datei);
 
@@ -82,8 +81,8 @@ TEST_F(TageBruch, AStoredBasePriceDayOfAnyYearPassesAnUntouchedOkWithoutAChange)
 // untouched OK writes the same day again.
 TEST_F(TageBruch, AStoredSuitabilityDayOfAnyYearComesBackFromAnUntouchedOk)
 {
-    for (const char *tag : {"01.01.1900", "31.12.2099", "31.12.9999", "01.01.1601",
-                            "29.02.2400", "01.01.1000", "31.12.0999", "01.01.0001"}) {
+    for (const char *tag : {"01.01.1900", "31.12.2099", "31.12.9999", "01.01.1601", "29.02.2400",
+                            "01.01.1000", "31.12.0999", "01.01.0001"}) {
         SCOPED_TRACE(tag);
         CNebenSandeq dlg("VA_SANDEQ");
         dlg.m_strDetails = std::string("VA_SANDEQ|_GE|55|60|") + tag;

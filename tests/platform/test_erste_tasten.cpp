@@ -198,9 +198,9 @@ class Ansicht : public pf::FormView
 public:
     Ansicht() : pf::FormView(700)
     {
-        setLayout(pf::vbox({pf::form({{addStatic(1000, "Probemasse [g]:"),
-                                       addEdit(1001, pf::EditNumber)},
-                                      {addStatic(1002, "Bemerkung:"), addEdit(1003)}})}));
+        setLayout(
+            pf::vbox({pf::form({{addStatic(1000, "Probemasse [g]:"), addEdit(1001, pf::EditNumber)},
+                                {addStatic(1002, "Bemerkung:"), addEdit(1003)}})}));
         initialUpdate();
         setText(1001, "2500.0");
         setText(1003, "trocken");
@@ -239,9 +239,9 @@ class VerlassenAnsicht : public pf::FormView
 public:
     VerlassenAnsicht() : pf::FormView(701)
     {
-        setLayout(pf::vbox({pf::form({{addStatic(1000, "Preis:"), addEdit(1001, pf::EditNumber)},
-                                      {addStatic(1002, "Bemerkung:"),
-                                       addEdit(1003, pf::EditMultiLine)}})}));
+        setLayout(pf::vbox(
+            {pf::form({{addStatic(1000, "Preis:"), addEdit(1001, pf::EditNumber)},
+                       {addStatic(1002, "Bemerkung:"), addEdit(1003, pf::EditMultiLine)}})}));
         initialUpdate();
         setText(1001, "4,9");
         setText(1003, "Zeile 1\r\nZeile 2");
@@ -287,11 +287,12 @@ class ZahlDlg : public pf::Dialog
 public:
     ZahlDlg() : pf::Dialog(602, "Test")
     {
-        setLayout(pf::vbox({pf::form({{addStatic(1000, "Masse [g]:"), addEdit(1001, pf::EditNumber)},
-                                      {addStatic(1002, "Differenz:"),
-                                       addEdit(1003, pf::EditNumber | pf::EditSigned)},
-                                      {addStatic(1004, "Name:"), addEdit(1005)}}),
-                            addOkCancel()}));
+        setLayout(pf::vbox(
+            {pf::form(
+                 {{addStatic(1000, "Masse [g]:"), addEdit(1001, pf::EditNumber)},
+                  {addStatic(1002, "Differenz:"), addEdit(1003, pf::EditNumber | pf::EditSigned)},
+                  {addStatic(1004, "Name:"), addEdit(1005)}}),
+             addOkCancel()}));
     }
 };
 

@@ -114,9 +114,9 @@ TEST(NachBruch, ASheetOpensInTheFieldItsStartPageOffersWhicheverPageThatIs)
         EXPECT_EQ(fokus, s.control(f.erwartetId)) << Klasse(fokus);
         const int feld = f.erwartetId - FeldSeite::IdEins;
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(s.m_werte[i], i == feld ? std::string("neu")
-                                              : std::string(s.caption()) + " " +
-                                                    std::to_string(i + 1))
+            EXPECT_EQ(s.m_werte[i], i == feld
+                                        ? std::string("neu")
+                                        : std::string(s.caption()) + " " + std::to_string(i + 1))
                 << i;
     }
 }
@@ -225,10 +225,11 @@ public:
     static constexpr int IdMasse = 1001, IdName = 1003, IdNotiz = 1005;
     MasseDlg() : pf::Dialog(702, "Test")
     {
-        setLayout(pf::vbox({pf::form({{addStatic(1000, "Masse [g]:"), addEdit(IdMasse, pf::EditNumber)},
-                                      {addStatic(1002, "Name:"), addEdit(IdName)},
-                                      {addStatic(1004, "Notiz:"), addEdit(IdNotiz, pf::EditMultiLine)}}),
-                            addOkCancel()}));
+        setLayout(
+            pf::vbox({pf::form({{addStatic(1000, "Masse [g]:"), addEdit(IdMasse, pf::EditNumber)},
+                                {addStatic(1002, "Name:"), addEdit(IdName)},
+                                {addStatic(1004, "Notiz:"), addEdit(IdNotiz, pf::EditMultiLine)}}),
+                      addOkCancel()}));
     }
     std::string m_masse = "10.0";
     std::string m_name;
@@ -290,11 +291,21 @@ TEST(NachBruch, AnOkAfterARefusedOneTakesWhatWasTypedSinceAsTheFirstWouldHave)
         std::size_t meldungen;
     } faelle[] = {
         // The mass handed over by the refused OK keeps its point; the name typed after it.
-        {"Masse mit Semikolon, dann Name", {MasseDlg::IdMasse, "1;5"}, {MasseDlg::IdName, "Kies"},
-         "1.5", "Kies", "", 1},
+        {"Masse mit Semikolon, dann Name",
+         {MasseDlg::IdMasse, "1;5"},
+         {MasseDlg::IdName, "Kies"},
+         "1.5",
+         "Kies",
+         "",
+         1},
         // Refused for the mass itself: the mass typed again is the one taken.
-        {"Masse zu groß, dann neue Masse", {MasseDlg::IdMasse, "150"}, {MasseDlg::IdMasse, "2:25"},
-         "2.25", "", "", 2},
+        {"Masse zu groß, dann neue Masse",
+         {MasseDlg::IdMasse, "150"},
+         {MasseDlg::IdMasse, "2:25"},
+         "2.25",
+         "",
+         "",
+         2},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -337,12 +348,9 @@ TEST(NachBruch, TheCalendarOfAFieldHoldingADayFarOffOffersNoOtherDayATypedYearCo
         QDate gespeichert; // invalid: an empty field
         const char *jahr;  // typed into the calendar's year box
     } faelle[] = {
-        {QDate(1, 1, 1), "25"},
-        {QDate(1, 1, 1), "1500"},
-        {QDate(1899, 12, 31), "25"},
-        {QDate(9999, 12, 31), "3025"},
-        {QDate(2125, 7, 3), "2110"},
-        {QDate(), "25"},
+        {QDate(1, 1, 1), "25"},      {QDate(1, 1, 1), "1500"},
+        {QDate(1899, 12, 31), "25"}, {QDate(9999, 12, 31), "3025"},
+        {QDate(2125, 7, 3), "2110"}, {QDate(), "25"},
         {QDate(), "3025"},
     };
     for (const Fall &f : faelle) {

@@ -61,11 +61,8 @@ TEST(TageBruch, EveryDaySetInAnyYearIsShownWholeAndComesBackAsItWas)
     for (int j = 1; j <= 9999; ++j) {
         // The year's edges, its last day of February and one day that moves through the months.
         const int m = j % 12 + 1;
-        const int tage[][2] = {{1, 1},
-                               {2, tageImMonat(j, 2)},
-                               {3, 1},
-                               {12, 31},
-                               {m, (j * 7) % tageImMonat(j, m) + 1}};
+        const int tage[][2] = {
+            {1, 1}, {2, tageImMonat(j, 2)}, {3, 1}, {12, 31}, {m, (j * 7) % tageImMonat(j, m) + 1}};
         for (const auto &[monat, tag] : tage) {
             const QDate d(j, monat, tag);
             const std::string soll = gezeigt(j, monat, tag);
@@ -101,8 +98,8 @@ TEST(TageBruch, EveryDaySetInAnyYearIsShownWholeAndComesBackAsItWas)
 // form, any other four-digit year is refused, also the set day's own year in another spelling.
 TEST(TageBruch, ATypedDayIsReadAsTypedWhateverDayTheFieldHeldBefore)
 {
-    const int jahre[] = {1, 999, 1601, 1899, 1900, 1901, 1999, 2000, 2079, 2080, 2099, 2100, 2125,
-                         9999};
+    const int jahre[] = {1,    999,  1601, 1899, 1900, 1901, 1999,
+                         2000, 2079, 2080, 2099, 2100, 2125, 9999};
     Abweichungen ab;
     pf::DateField feld;
     pmtest::ZeigeAktiv(feld);
@@ -135,10 +132,9 @@ TEST(TageBruch, ATypedDayIsReadAsTypedWhateverDayTheFieldHeldBefore)
                     feld.leave();
                     const QDate soll = f.jahr ? QDate(f.jahr, m, t) : QDate();
                     if (feld.date() != soll)
-                        ab.melde("über " + gezeigt(gesetzt, 6, 15) + " getippt " + f.text +
-                                 ": " + feld.date().toString(u"dd.MM.yyyy").toStdString());
-                    const bool fehler =
-                        feld.entryProblem() == pf::CheckedEntry::Problem::NoDate;
+                        ab.melde("über " + gezeigt(gesetzt, 6, 15) + " getippt " + f.text + ": " +
+                                 feld.date().toString(u"dd.MM.yyyy").toStdString());
+                    const bool fehler = feld.entryProblem() == pf::CheckedEntry::Problem::NoDate;
                     if (fehler != !soll.isValid())
                         ab.melde("über " + gezeigt(gesetzt, 6, 15) + " getippt " + f.text +
                                  (fehler ? ": Fehler" : ": kein Fehler"));

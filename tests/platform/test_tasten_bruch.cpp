@@ -66,11 +66,12 @@ class ZahlenDlg : public pf::Dialog
 public:
     ZahlenDlg() : pf::Dialog(611, "Test")
     {
-        setLayout(pf::vbox({pf::form({{addStatic(1000, "Masse [g]:"), addEdit(1001, pf::EditNumber)},
-                                      {addStatic(1002, "Differenz:"),
-                                       addEdit(1003, pf::EditNumber | pf::EditSigned)},
-                                      {addStatic(1004, "Name:"), addEdit(1005)}}),
-                            addOkCancel()}));
+        setLayout(pf::vbox(
+            {pf::form(
+                 {{addStatic(1000, "Masse [g]:"), addEdit(1001, pf::EditNumber)},
+                  {addStatic(1002, "Differenz:"), addEdit(1003, pf::EditNumber | pf::EditSigned)},
+                  {addStatic(1004, "Name:"), addEdit(1005)}}),
+             addOkCancel()}));
         setLimit(1001, 4);
         setLimit(1003, 4);
     }
@@ -97,7 +98,7 @@ TEST(TastenBruch, WhatANumberFieldRefusesIsNotedAtTheFieldAndTheFieldKeepsItsTex
         const char *getippt;    // typed key by key
         const char *eingefuegt; // pasted with Ctrl+V (after the keys)
         const char *gezeigt;
-        const char *hinweis;    // the note at the field; empty: none; null: not the number note
+        const char *hinweis; // the note at the field; empty: none; null: not the number note
     } faelle[] = {
         {"Buchstaben eingefügt", 1001, "12", "", "abc", "12", kUnsigned},
         {"Minus eingefügt", 1001, "12", "", "-3", "12", kUnsigned},
@@ -151,8 +152,9 @@ class ZahlSeite : public pf::PropertyPage
 public:
     ZahlSeite() : pf::PropertyPage(620, "Daten")
     {
-        setLayout(pf::vbox({pf::form({{addStatic(1000, "Masse [kg]:"), addEdit(1001, pf::EditNumber)},
-                                      {addStatic(1002, "Kategorie:"), addEdit(1003)}})}));
+        setLayout(
+            pf::vbox({pf::form({{addStatic(1000, "Masse [kg]:"), addEdit(1001, pf::EditNumber)},
+                                {addStatic(1002, "Kategorie:"), addEdit(1003)}})}));
     }
     std::string m_masse = "125,0";
 

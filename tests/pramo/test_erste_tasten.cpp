@@ -32,9 +32,8 @@ using Schritt = std::function<void(pf::ModalDialog &)>;
 
 CVersuch Basis(const std::string &art)
 {
-    std::unique_ptr<CVersuch> v = Versuch("0001", [&](CVersuch &w) {
-        pruefdialogtest::SetzeMaterial(w, art);
-    });
+    std::unique_ptr<CVersuch> v =
+        Versuch("0001", [&](CVersuch &w) { pruefdialogtest::SetzeMaterial(w, art); });
     return *v;
 }
 

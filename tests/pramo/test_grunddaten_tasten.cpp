@@ -278,8 +278,7 @@ TEST_F(GrunddatenTasten, ATypedYearOutsideTheUsualCenturiesIsStillRefused)
                 const std::string &text = boxen.boxes()[0].text;
                 EXPECT_FALSE(name.empty());
                 EXPECT_NE(text.find("„" + name + "“"), std::string::npos) << text;
-                EXPECT_NE(text.find(std::string("„") + f.getippt + "“"), std::string::npos)
-                    << text;
+                EXPECT_NE(text.find(std::string("„") + f.getippt + "“"), std::string::npos) << text;
                 EXPECT_NE(text.find("Datum"), std::string::npos) << text;
             }
         }
@@ -292,8 +291,8 @@ TEST_F(GrunddatenTasten, AStatisticsPeriodFromStoredDaysPassesAnUntouchedOk)
     struct Fall
     {
         std::vector<const char *> entnahmen;
-        const char *von, *bis;           // as the condition holds them
-        const char *vonText, *bisText;   // as the fields show them
+        const char *von, *bis;         // as the condition holds them
+        const char *vonText, *bisText; // as the fields show them
     };
     const Fall faelle[] = {
         {{"21000101"}, "21000101", "21000101", "01.01.2100", "01.01.2100"},
@@ -318,8 +317,7 @@ TEST_F(GrunddatenTasten, AStatisticsPeriodFromStoredDaysPassesAnUntouchedOk)
                 auswahl.push_back(&v);
             CStatistikDlg dlg(daten().string());
             dlg.m_heute = {2024, 6, 1};
-            SammleStatistikAuswahl(auswahl, nullptr, versuche.front(), dlg.m_strVon,
-                                   dlg.m_strBis);
+            SammleStatistikAuswahl(auswahl, nullptr, versuche.front(), dlg.m_strVon, dlg.m_strBis);
             pf::MessageScript boxen;
             bool beendet = false;
             pf::ModalDriverScope treiber([&](pf::ModalDialog &d) {
@@ -357,8 +355,7 @@ TEST_F(GrunddatenTasten, AStatisticsPeriodFromStoredDaysPassesAnUntouchedOk)
     EXPECT_EQ(dlg.DoModal(), pf::IdCancel);
     EXPECT_FALSE(beendet);
     ASSERT_EQ(boxen.boxes().size(), 1u);
-    EXPECT_NE(boxen.boxes()[0].text.find("„1.1.2100“"), std::string::npos)
-        << boxen.boxes()[0].text;
+    EXPECT_NE(boxen.boxes()[0].text.find("„1.1.2100“"), std::string::npos) << boxen.boxes()[0].text;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -390,14 +387,29 @@ const std::vector<Eingabe> kNormal = {
     {"Entnahmestelle", D::IDC_ENTNAHMESTELLE, W::Tippen, "Halde 3", "Halde ¿3?", {12}, true},
     {"Entnahme durch", D::IDC_ENTNAHME_DURCH, W::Tippen, "Huber", "¿Hu¿ber¿", {13}, true},
     {"Kunde", CGrundBase::IDC_KUNDE, W::Kunde, "Stadt Süd", "Stadt¿Süd", {20, 19}, false},
-    {"Bemerkung intern", CGrundBase::IDC_BEMERKUNG_INTERN, W::Tippen, "intern eins", "¿", {21},
+    {"Bemerkung intern",
+     CGrundBase::IDC_BEMERKUNG_INTERN,
+     W::Tippen,
+     "intern eins",
+     "¿",
+     {21},
      true},
-    {"Bemerkung Druck", CGrundBase::IDC_BEMERKUNG_DRUCK, W::Tippen, "Probe feucht",
-     "¿Probe feucht?", {14}, true},
+    {"Bemerkung Druck",
+     CGrundBase::IDC_BEMERKUNG_DRUCK,
+     W::Tippen,
+     "Probe feucht",
+     "¿Probe feucht?",
+     {14},
+     true},
     {"Info 1 Name", D::IDC_INFO1_NAME, W::Tippen, "Projekt", "Projekt¿", {23}, true},
     {"Info 2 Name", D::IDC_INFO2_NAME, W::Tippen, "Kolonne", "¿¿", {24}, true},
-    {"Unterschrift", CGrundBase::IDC_UNTERSCHRIFT_WAEHLEN, W::Unterschrift, "meier", "mei¿er",
-     {25}, true},
+    {"Unterschrift",
+     CGrundBase::IDC_UNTERSCHRIFT_WAEHLEN,
+     W::Unterschrift,
+     "meier",
+     "mei¿er",
+     {25},
+     true},
 };
 
 // The 22 values of the railway-ballast dialog but for the days, the defects print, the four
@@ -407,28 +419,52 @@ const std::vector<Eingabe> kGleisschotter = {
     {"Jahr", G::IDC_JAHR, W::Tippen, "2024", "2024¿", {31}, true},
     {"Geprüft durch", G::IDC_GEPRUEFT_DURCH, W::Tippen, "Meier", "Mei¿¿er", {10}, true},
     {"Entnahme durch", G::IDC_ENTNAHME_DURCH, W::Tippen, "Huber", "¿Hu¿ber¿", {13}, true},
-    {"Entnahmestelle, Text", G::IDC_ORT_TEXT, W::Tippen, "am Bahnhof", "¿am Bahnhof?", {33, 34},
+    {"Entnahmestelle, Text",
+     G::IDC_ORT_TEXT,
+     W::Tippen,
+     "am Bahnhof",
+     "¿am Bahnhof?",
+     {33, 34},
      true},
-    {"Verladung, Text", G::IDC_LADER_TEXT, W::Tippen, "mit Bagger", "mit¿Bagger", {41, 39},
-     true},
-    {"Entnahme, Text", G::IDC_QUELLE_TEXT, W::Tippen, "aus dem Waggon", "aus dem Waggon¿", {38, 42},
+    {"Verladung, Text", G::IDC_LADER_TEXT, W::Tippen, "mit Bagger", "mit¿Bagger", {41, 39}, true},
+    {"Entnahme, Text",
+     G::IDC_QUELLE_TEXT,
+     W::Tippen,
+     "aus dem Waggon",
+     "aus dem Waggon¿",
+     {38, 42},
      true},
     {"Witterung", G::IDC_WITTERUNG, W::Tippen, "trocken", "¿¿trocken", {43}, true},
     {"Sprenghaufwerk", G::IDC_SPRENGHAUFWERK, W::Tippen, "S-12", "S¿12", {44}, true},
     {"Kunde", CGrundBase::IDC_KUNDE, W::Kunde, "Stadt Süd", "Stadt¿Süd", {20, 19}, true},
-    {"Bemerkung intern", CGrundBase::IDC_BEMERKUNG_INTERN, W::Tippen, "intern eins", "¿", {21},
+    {"Bemerkung intern",
+     CGrundBase::IDC_BEMERKUNG_INTERN,
+     W::Tippen,
+     "intern eins",
+     "¿",
+     {21},
      true},
-    {"Bemerkung Druck", CGrundBase::IDC_BEMERKUNG_DRUCK, W::Tippen, "Probe feucht",
-     "¿Probe feucht?", {14}, true},
-    {"Unterschrift", CGrundBase::IDC_UNTERSCHRIFT_WAEHLEN, W::Unterschrift, "meier", "mei¿er",
-     {25}, true},
+    {"Bemerkung Druck",
+     CGrundBase::IDC_BEMERKUNG_DRUCK,
+     W::Tippen,
+     "Probe feucht",
+     "¿Probe feucht?",
+     {14},
+     true},
+    {"Unterschrift",
+     CGrundBase::IDC_UNTERSCHRIFT_WAEHLEN,
+     W::Unterschrift,
+     "meier",
+     "mei¿er",
+     {25},
+     true},
 };
 
 // The record parts that the take-over carries from one test to the next.
 const std::vector<int> kTeileNormal = {4, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 23, 24, 25};
-const std::vector<int> kTeileGleisschotter = {1,  4,  9,  10, 11, 13, 14, 19, 20, 21, 25, 30, 31,
-                                              32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
-                                              45};
+const std::vector<int> kTeileGleisschotter = {1,  4,  9,  10, 11, 13, 14, 19, 20,
+                                              21, 25, 30, 31, 32, 33, 34, 35, 36,
+                                              37, 38, 39, 40, 41, 42, 43, 44, 45};
 
 class Uebernahme : public GrunddatenTasten
 {
@@ -511,8 +547,9 @@ protected:
                   const std::vector<std::string> &texte, const std::vector<int> &teile)
     {
         Ergebnis e;
-        pf::FileDriver alt = pf::setFileDriver(
-            [this](const pf::FileRequest &) { return std::vector<std::filesystem::path>{m_bitmap}; });
+        pf::FileDriver alt = pf::setFileDriver([this](const pf::FileRequest &) {
+            return std::vector<std::filesystem::path>{m_bitmap};
+        });
         CVersuch erster = Versuch(a.gs, "123");
         {
             pf::MessageScript boxen;
@@ -619,7 +656,10 @@ class Uebernahmedatei : public ::testing::Test
 {
 protected:
     void SetUp() override { std::filesystem::create_directories(m_tmp / "tmp"); }
-    std::filesystem::path Datei() const { return GetUebernahmeDatei(m_tmp.path(), "labor1", false); }
+    std::filesystem::path Datei() const
+    {
+        return GetUebernahmeDatei(m_tmp.path(), "labor1", false);
+    }
     std::vector<std::string> Lies()
     {
         std::vector<std::string> werte;
@@ -649,9 +689,9 @@ TEST_F(Uebernahmedatei, ValuesWithoutTheTerminatorKeepTheTwoLineFileByteForByte)
          {"B", "S", "20240301", "Meier", "20240229101500", "Halde", "Huber", "230101120000-7-12",
           "1", "x#CRLF#y", "Druck#CRLF##CRLF#", "Projekt", "Kolonne", "/sig/m.bmp"},
          "B" + kEnde + "S" + kEnde + "20240301" + kEnde + "Meier" + kEnde + "20240229101500" +
-             kEnde + "Halde" + kEnde + "Huber" + kEnde + "230101120000-7-12" + kEnde + "1" +
-             kEnde + "x#CRLF#y" + kEnde + "Druck#CRLF##CRLF#" + kEnde + "Projekt" + kEnde +
-             "Kolonne" + kEnde + "/sig/m.bmp" + kEnde},
+             kEnde + "Halde" + kEnde + "Huber" + kEnde + "230101120000-7-12" + kEnde + "1" + kEnde +
+             "x#CRLF#y" + kEnde + "Druck#CRLF##CRLF#" + kEnde + "Projekt" + kEnde + "Kolonne" +
+             kEnde + "/sig/m.bmp" + kEnde},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -708,8 +748,8 @@ TEST_F(Uebernahmedatei, AFileWrittenBeforeReadsAsBefore)
         std::vector<std::string> werte;
     };
     const Fall faelle[] = {
-        {"CR LF", "7-12-1\r\nBaustelle S\xfc" + std::string("d") + kEnde + kEnde + "x" + kEnde +
-                      "\r\n",
+        {"CR LF",
+         "7-12-1\r\nBaustelle S\xfc" + std::string("d") + kEnde + kEnde + "x" + kEnde + "\r\n",
          {"Baustelle Süd", "", "x"}},
         {"LF", "7-12-1\nA" + kEnde + "B" + kEnde + "\n", {"A", "B"}},
         {"ohne Zeilenende", "7-12-1\r\nA" + kEnde + "B" + kEnde, {"A", "B"}},
@@ -740,23 +780,23 @@ TEST_F(Uebernahmedatei, ALengthLineThatDoesNotFitFallsBackToTheTerminators)
     const Fall faelle[] = {
         {"7;1", {"¿Dónde?", "b"}},
         {"0;6;1", getrennt},
-        {"7", getrennt},        // too few
-        {"7;1;0", getrennt},    // too many
-        {"7;2", getrennt},      // beyond the line
-        {"6;2", getrennt},      // the sum fits, the cuts fall on no '¿'
-        {"8;0", getrennt},      // a cut on a letter
-        {"0;0;6", getrennt},    // a cut on a letter
-        {"7;x", getrennt},      // no number
-        {"x;1", getrennt},      // no number
-        {"7,1", getrennt},      // another separator
-        {"7;1;", getrennt},     // nothing after the last separator
-        {" 7;1", getrennt},     // a blank before
-        {"7;1 ", getrennt},     // a blank after
-        {"+7;1", getrennt},     // a sign
-        {"-7;1", getrennt},     // a sign
+        {"7", getrennt},                         // too few
+        {"7;1;0", getrennt},                     // too many
+        {"7;2", getrennt},                       // beyond the line
+        {"6;2", getrennt},                       // the sum fits, the cuts fall on no '¿'
+        {"8;0", getrennt},                       // a cut on a letter
+        {"0;0;6", getrennt},                     // a cut on a letter
+        {"7;x", getrennt},                       // no number
+        {"x;1", getrennt},                       // no number
+        {"7,1", getrennt},                       // another separator
+        {"7;1;", getrennt},                      // nothing after the last separator
+        {" 7;1", getrennt},                      // a blank before
+        {"7;1 ", getrennt},                      // a blank after
+        {"+7;1", getrennt},                      // a sign
+        {"-7;1", getrennt},                      // a sign
         {"99999999999999999999999;1", getrennt}, // too large for any count
-        {"18446744073709551615;1", getrennt},   // the largest count there is
-        {"", getrennt},         // an empty third line
+        {"18446744073709551615;1", getrennt},    // the largest count there is
+        {"", getrennt},                          // an empty third line
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string("\"") + f.laengen + "\"");

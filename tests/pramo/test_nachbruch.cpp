@@ -53,8 +53,8 @@ std::vector<int> Jahre()
     std::vector<int> j;
     for (int y = 1; y <= 9999; ++y)
         if (y <= 30 || (y >= 1598 && y <= 1602) || (y >= 1898 && y <= 1902) ||
-            (y >= 2098 && y <= 2102) || y >= 9995 || y % 400 == 0 || y % 199 == 0 ||
-            y == 999 || y == 1000)
+            (y >= 2098 && y <= 2102) || y >= 9995 || y % 400 == 0 || y % 199 == 0 || y == 999 ||
+            y == 1000)
             j.push_back(y);
     return j;
 }
@@ -80,9 +80,8 @@ TEST_F(NachBruch, AStoredDayOfEveryYearPassesAnUntouchedOkByteForByte)
             });
             if (!beendet || !boxen.boxes().empty() || v.GetFeldTeil(1, kTeil[0]) != tag ||
                 v.GetFeldTeil(1, kTeil[1]) != mitZeit)
-                abweichungen.push_back(tag + " / " + mitZeit + " -> " +
-                                       v.GetFeldTeil(1, kTeil[0]) + " / " +
-                                       v.GetFeldTeil(1, kTeil[1]) +
+                abweichungen.push_back(tag + " / " + mitZeit + " -> " + v.GetFeldTeil(1, kTeil[0]) +
+                                       " / " + v.GetFeldTeil(1, kTeil[1]) +
                                        (beendet ? "" : ", offen") +
                                        (boxen.boxes().empty() ? "" : ", " + boxen.boxes()[0].text));
         }
@@ -130,8 +129,8 @@ TEST_F(WbsNachBruch, BothArmourstoneSheetsOpenInTheirFirstMassAndTakeWhatIsTyped
     {
         const char *name;
         std::string feld26;
-        int teil;       // the part of field 26 with the masses, '@' separated
-        int eintrag;    // the mass of the first field on the page
+        int teil;    // the part of field 26 with the masses, '@' separated
+        int eintrag; // the mass of the first field on the page
         const char *erwartet;
     } faelle[] = {
         {"Massenverteilung", "2|@7@@@@|LMA 15/300|", 1, 0, "5.50"},

@@ -73,8 +73,9 @@ class BaseBruch : public grunddatentest::GrunddatenDialoge
 enum class Weg { TabVomTag, ShiftTabZurueck, Klick };
 const char *Name(Weg w)
 {
-    return w == Weg::TabVomTag ? "Tab vom Tag" : w == Weg::ShiftTabZurueck ? "Shift+Tab zurück"
-                                                                          : "Klick";
+    return w == Weg::TabVomTag         ? "Tab vom Tag"
+           : w == Weg::ShiftTabZurueck ? "Shift+Tab zurück"
+                                       : "Klick";
 }
 
 void ZumKaestchen(CGrundBase &d, int datumId, CZeitEdit &paar, Weg weg)
@@ -107,8 +108,8 @@ struct Tipp
     const char *text;
     Qt::KeyboardModifiers mods = Qt::NoModifier;
 };
-const std::vector<Tipp> kZiffern = {{Qt::Key_1, "1"}, {Qt::Key_0, "0"}, {Qt::Key_1, "1"},
-                                    {Qt::Key_5, "5"}};
+const std::vector<Tipp> kZiffern = {
+    {Qt::Key_1, "1"}, {Qt::Key_0, "0"}, {Qt::Key_1, "1"}, {Qt::Key_5, "5"}};
 const std::vector<Tipp> kBlock = {{Qt::Key_1, "1", Qt::KeypadModifier},
                                   {Qt::Key_0, "0", Qt::KeypadModifier},
                                   {Qt::Key_1, "1", Qt::KeypadModifier},
@@ -186,9 +187,9 @@ TEST_F(BaseBruch, ATimeOrDayThatIsNoneTypedThroughTheBoxIsNamedWithItsRow)
     struct Fall
     {
         const char *name;
-        const char *tag;  // typed into the day; empty: left
-        const char *uhr;  // typed on the box
-        bool zeitFehler;  // the time is named, else the day
+        const char *tag; // typed into the day; empty: left
+        const char *uhr; // typed on the box
+        bool zeitFehler; // the time is named, else the day
         const char *genannt;
     };
     const Fall faelle[] = {
@@ -229,8 +230,7 @@ TEST_F(BaseBruch, ATimeOrDayThatIsNoneTypedThroughTheBoxIsNamedWithItsRow)
                     EXPECT_EQ(v.GetFeld(1), vorher);
                     ASSERT_EQ(boxen.boxes().size(), 1u);
                     const std::string &text = boxen.boxes()[0].text;
-                    EXPECT_NE(zeile.find(z == 0 ? "Entnahme" : "Prüf"), std::string::npos)
-                        << zeile;
+                    EXPECT_NE(zeile.find(z == 0 ? "Entnahme" : "Prüf"), std::string::npos) << zeile;
                     EXPECT_NE(text.find("„" + zeile + "“"), std::string::npos) << text;
                     EXPECT_NE(text.find(std::string("„") + f.genannt + "“"), std::string::npos)
                         << text;
@@ -309,8 +309,8 @@ TEST_F(BaseBruch, AStoredLeapDayThatIsNoneOpensOnToday)
             EXPECT_TRUE(beendet);
             EXPECT_TRUE(boxen.boxes().empty());
             const std::string heute = Heute();
-            EXPECT_EQ(gezeigt, heute.substr(6, 2) + "." + heute.substr(4, 2) + "." +
-                                   heute.substr(0, 4));
+            EXPECT_EQ(gezeigt,
+                      heute.substr(6, 2) + "." + heute.substr(4, 2) + "." + heute.substr(0, 4));
             EXPECT_EQ(v.GetFeldTeil(1, 11), heute);
         }
     }
@@ -340,9 +340,8 @@ TEST_F(BaseBruch, ADayChosenInTheCalendarAfterASlipInItsYearDoesNotReachTheRecor
                               Qt::ControlModifier);
                 pmtest::Tippe(QString::fromUtf8(jahr));
                 pmtest::Taste(QApplication::focusWidget(), Qt::Key_Return);
-                pmtest::Klicke(
-                    kalender->findChild<QAbstractItemView *>("qt_calendar_calendarview")
-                        ->viewport());
+                pmtest::Klicke(kalender->findChild<QAbstractItemView *>("qt_calendar_calendarview")
+                                   ->viewport());
                 gewaehlt = feld->text().toStdString();
                 beendet = Beende(d, Ende::KlickAufOk);
             });
@@ -444,11 +443,13 @@ TEST_F(UebernahmeBruch, RandomValueListsComeBackAsTheFileCanHoldThem)
         const char *gelesen; // as the file gives it back
     };
     const Stueck stuecke[] = {
-        {"¿", "¿"},     {"¿¿", "¿¿"},   {"a", "a"},     {"Süd", "Süd"}, {"€", "€"},
-        {";", ";"},     {"7", "7"},     {"0", "0"},     {" ", " "},     {"?", "?"},
-        {"\r\n", ""},   {"\n", ""},     {"\r", ""},     {"Ł", "?"},     {"😀", "?"},
-        {"#CRLF#", "#CRLF#"},           {"|", "|"},     {"\xC2\x81", "\xC2\x81"},
-        {"ÿ", "ÿ"},     {"\t", "\t"},
+        {"¿", "¿"},           {"¿¿", "¿¿"}, {"a", "a"},
+        {"Süd", "Süd"},       {"€", "€"},   {";", ";"},
+        {"7", "7"},           {"0", "0"},   {" ", " "},
+        {"?", "?"},           {"\r\n", ""}, {"\n", ""},
+        {"\r", ""},           {"Ł", "?"},   {"😀", "?"},
+        {"#CRLF#", "#CRLF#"}, {"|", "|"},   {"\xC2\x81", "\xC2\x81"},
+        {"ÿ", "ÿ"},           {"\t", "\t"},
     };
     constexpr int kStuecke = sizeof stuecke / sizeof stuecke[0];
     Zufall zufall{20250703};
@@ -473,8 +474,8 @@ TEST_F(UebernahmeBruch, RandomValueListsComeBackAsTheFileCanHoldThem)
         std::vector<std::string> gelesen;
         std::string schluessel;
         const bool geschrieben = SchreibeUebernahme(Datei(), "7-12-" + std::to_string(lauf), werte);
-        const bool lesbar = LeseUebernahmeWerte(Datei(), gelesen) &&
-                            LeseUebernahmeSchluessel(Datei(), schluessel);
+        const bool lesbar =
+            LeseUebernahmeWerte(Datei(), gelesen) && LeseUebernahmeSchluessel(Datei(), schluessel);
         if (!geschrieben || !lesbar || gelesen != erwartet ||
             schluessel != "7-12-" + std::to_string(lauf)) {
             if (++abweichend == 1) {
@@ -501,7 +502,9 @@ TEST_F(UebernahmeBruch, OldFilesWrittenByHandReadAsBefore)
         std::vector<std::string> werte;
     };
     const Fall faelle[] = {
-        {"Lauf von Abschlüssen", "7-12-1\r\nA" + e + e + e + "B" + e + "\r\n", true,
+        {"Lauf von Abschlüssen",
+         "7-12-1\r\nA" + e + e + e + "B" + e + "\r\n",
+         true,
          {"A", "", "", "B"}},
         {"nur Abschlüsse", "7-12-1\r\n" + e + e + e + "\r\n", true, {"", "", ""}},
         {"Abschluss vorn", "7-12-1\r\n" + e + "A" + "\r\n", true, {"", "A"}},
@@ -530,8 +533,9 @@ TEST_F(UebernahmeBruch, AnyLengthLineGivesValuesFromTheLineItself)
     const std::string e = "\xbf";
     const std::string zeile2 = "a" + e + "b" + e + "c" + e;
     Zufall zufall{4711};
-    const char *zahlen[] = {"0",  "1",  "2",  "3",  "5",  "6",  "7",  "4294967295",
-                            "4294967296", "18446744073709551616", "-1", "", " 1", "1 "};
+    const char *zahlen[] = {"0",  "1", "2",          "3",          "5",
+                            "6",  "7", "4294967295", "4294967296", "18446744073709551616",
+                            "-1", "",  " 1",         "1 "};
     for (int lauf = 0; lauf < 500; ++lauf) {
         std::string laengen;
         const std::uint32_t n = zufall.naechste(5) + 1;
@@ -577,8 +581,7 @@ TEST_F(BaseBruch, ATakeOverFileCutOffWhileItIsReplacedLeavesTheOldOne)
         });
         pf::setSaveFault(pf::SaveFault::None);
         EXPECT_TRUE(beendet);
-        EXPECT_TRUE(boxen.boxes().empty())
-            << (boxen.boxes().empty() ? "" : boxen.boxes()[0].text);
+        EXPECT_TRUE(boxen.boxes().empty()) << (boxen.boxes().empty() ? "" : boxen.boxes()[0].text);
         EXPECT_EQ(v.GetFeldTeil(1, 12), "¿Neu");
         EXPECT_EQ(pmtest::readBytes(datei), alt);
         std::vector<std::string> werte;

@@ -39,7 +39,8 @@ public:
 
 TEST_F(LetzteTasten, ANameTypedOverTheOfferOfANewMixReplacesIt)
 {
-    const std::filesystem::path tmp = Schreibe("tmp.pmm", MischDatei("unbenannt", DreiKomponenten()));
+    const std::filesystem::path tmp =
+        Schreibe("tmp.pmm", MischDatei("unbenannt", DreiKomponenten()));
     CVevedView &view = Oeffne(tmp, true);
     std::string angeboten, gezeigt;
     pf::MessageScript boxen;

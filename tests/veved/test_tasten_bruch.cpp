@@ -177,8 +177,7 @@ TEST_F(TastenBruch, WhatIsTypedAfterASaveIsTakenByTheClose)
         EXPECT_TRUE(m_frame->close());
         ASSERT_EQ(boxen.boxes().size(), 1u);
         EXPECT_EQ(boxen.boxes()[0].text, "Änderungen speichern?");
-        EXPECT_NE(pf::cp1252ToUtf8(pmtest::readBytes(pfad)).find(f.gespeichert),
-                  std::string::npos);
+        EXPECT_NE(pf::cp1252ToUtf8(pmtest::readBytes(pfad)).find(f.gespeichert), std::string::npos);
         m_frame.reset();
     }
 }

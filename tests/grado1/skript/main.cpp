@@ -41,8 +41,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPrinter>
 #include <QScreen>
