@@ -1,6 +1,7 @@
 #pragma once
 
-// A dialog with two text fields, name and place, for windows opened more than once.
+// Small dialogs of the key tests: two text fields, name and place, for windows opened more than
+// once; a mass, a signed difference and a name, for what number fields refuse.
 
 #include "platform/ControlsLayout.h"
 #include "platform/Dialog.h"
@@ -28,6 +29,21 @@ protected:
         exchangeText(save, IdName, m_name);
         exchangeText(save, IdOrt, m_ort);
         return true;
+    }
+};
+
+class ZahlDlg : public pf::Dialog
+{
+public:
+    static constexpr int IdMasse = 1001, IdDifferenz = 1003, IdName = 1005;
+    explicit ZahlDlg(int vorlage) : pf::Dialog(vorlage, "Test")
+    {
+        setLayout(
+            pf::vbox({pf::form({{addStatic(1000, "Masse [g]:"), addEdit(IdMasse, pf::EditNumber)},
+                                {addStatic(1002, "Differenz:"),
+                                 addEdit(IdDifferenz, pf::EditNumber | pf::EditSigned)},
+                                {addStatic(1004, "Name:"), addEdit(IdName)}}),
+                      addOkCancel()}));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Tippen.h"
+#include "name_ort_dialog.h"
 #include "platform/ControlsLayout.h"
 #include "platform/DateField.h"
 #include "platform/Dialog.h"
@@ -282,23 +283,9 @@ TEST(LetzteTasten, ACommandTakesTheFieldBeingTypedInButNotOneTheUserDidNotTouch)
     }
 }
 
-class ZahlDlg : public pf::Dialog
-{
-public:
-    ZahlDlg() : pf::Dialog(602, "Test")
-    {
-        setLayout(pf::vbox(
-            {pf::form(
-                 {{addStatic(1000, "Masse [g]:"), addEdit(1001, pf::EditNumber)},
-                  {addStatic(1002, "Differenz:"), addEdit(1003, pf::EditNumber | pf::EditSigned)},
-                  {addStatic(1004, "Name:"), addEdit(1005)}}),
-             addOkCancel()}));
-    }
-};
-
 TEST(ErsteTasten, AKeyANumberFieldRefusesIsNotedAtTheFieldWithoutAMessageBox)
 {
-    ZahlDlg dlg;
+    dialogtest::ZahlDlg dlg(602);
     pf::MessageScript boxen;
     pf::ModalDriverScope treiber([&](pf::ModalDialog &fenster) {
         pmtest::ZeigeAktiv(fenster);

@@ -61,17 +61,11 @@ TEST(TastenBruch, AWindowOpenedAgainTakesTheFirstKeysInItsFirstFieldHoweverTheRu
     }
 }
 
-class ZahlenDlg : public pf::Dialog
+class ZahlenDlg : public dialogtest::ZahlDlg
 {
 public:
-    ZahlenDlg() : pf::Dialog(611, "Test")
+    ZahlenDlg() : ZahlDlg(611)
     {
-        setLayout(pf::vbox(
-            {pf::form(
-                 {{addStatic(1000, "Masse [g]:"), addEdit(1001, pf::EditNumber)},
-                  {addStatic(1002, "Differenz:"), addEdit(1003, pf::EditNumber | pf::EditSigned)},
-                  {addStatic(1004, "Name:"), addEdit(1005)}}),
-             addOkCancel()}));
         setLimit(1001, 4);
         setLimit(1003, 4);
     }
