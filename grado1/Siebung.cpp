@@ -223,15 +223,26 @@ void CSiebung::BerechneNass()
     }
     m_strSummeRueckstand = Rueckstand(summe);
 
-    double laufend = 0;
-    for (int i = letzte; i >= 0; --i) {
+    // A sieve passes all of M1 that neither it nor a coarser sieve retained, so the sieve loss,
+    // which lies on no sieve, is part of every passing. The smallest sieve passes the fines.
+    const double feinanteil = std::fabs(std::min(100.0, anteile[static_cast<std::size_t>(letzte)]));
+    double zurueckgehalten = 0;
+    for (int i = 0; i < m_nAnzahl; ++i) {
         const auto n = static_cast<std::size_t>(i);
+        zurueckgehalten += anteile[n];
+        double durchgang = 0;
+        if (i < letzte - 1)
+            durchgang = 100 - zurueckgehalten;
+        else if (i == letzte - 1)
+            durchgang = feinanteil;
         std::string &text = m_astrDurchgang[n];
-        text = m_astrMasse[n].empty() ? std::string() : Durchgangstext(i, std::fabs(laufend));
+        text.clear();
+        // Sieves holding more than M1 leave no passing to show.
+        if (!m_astrMasse[n].empty() && durchgang > -0.00001)
+            text = Durchgangstext(i, std::max(0.0, durchgang));
         m_adDurchgang[n] = text.empty() ? 0 : Zahl(text);
         if (Zahl(text) > 100)
             text.clear();
-        laufend = std::min(100.0, laufend + anteile[n]);
     }
 }
 

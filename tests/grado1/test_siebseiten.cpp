@@ -309,6 +309,78 @@ TEST(NassSeite, LossAndFines)
     }
 }
 
+// Washed sievings worked by hand: a sieve passes 100 % less the shares of M1 retained on it and
+// on every coarser sieve, so the sieve loss is part of each passing; the smallest sieve passes
+// the fines f = (M1 - M2 + P) / M1.
+TEST(NassSeite, PassingIsWhatNoCoarserSieveRetained)
+{
+    enum class Weg { Eingabe, Kumulativ, ZweiStufen, DreiSiebungen };
+    struct Fall
+    {
+        const char *name;
+        const char *siebe, *massen, *m1, *m2;
+        const char *methode, *nachkomma;
+        Weg weg;
+        const char *durchgang, *verlust, *fein;
+    };
+    const char *kBallast = "80;63;50;40;31.5;22.4;0.5;0.063";
+    const char *kBallastMassen = "0;600;9000;10500;7200;2200;300;60;10";
+    const Fall faelle[] = {
+        // 30 g loss (0.1 %); 22.4 mm: 100 - 98.33 = 1.67.
+        {"ballast", kBallast, kBallastMassen, "30000", "29900", "0", "1", Weg::Eingabe,
+         "100.0;98.0;68.0;33.0;9.0;1.7;0.7;0.4;--", "0.1", "0.4"},
+        {"ballast, no decimals", kBallast, kBallastMassen, "30000", "29900", "0", "0", Weg::Eingabe,
+         "100;98;68;33;9;2;1;0.4;--", "0.1", "0.4"},
+        // 8 g loss (0.8 %).
+        {"page example", "8;4;2;1", "300;300;200;140;2", "1000", "950", "0", "1", Weg::Eingabe,
+         "70.0;40.0;20.0;5.2;--", "0.8", "5.2"},
+        {"page example, no decimals", "8;4;2;1", "300;300;200;140;2", "1000", "950", "0", "0",
+         Weg::Eingabe, "70;40;20;5;--", "0.8", "5.2"},
+        {"empty top sieve, no loss", "16;8;4;2", "0;400;300;250;50", "1000", "1000", "0", "1",
+         Weg::Eingabe, "100.0;60.0;30.0;5.0;--", "0.0", "5.0"},
+        {"cumulative entry", "8;4;2;1", "300;600;800;940;942", "1000", "950", "0", "1",
+         Weg::Kumulativ, "70.0;40.0;20.0;5.2;--", "0.8", "5.2"},
+        {"two stages", "8;4;2;1", "300;300;200;140;2;ENDE", "1000", "950", "0", "1",
+         Weg::ZweiStufen, "70.0;40.0;20.0;5.2;--", "0.8", "5.2"},
+        {"three sievings", "8;4;2;1", "300;300;200;140;2;ENDE", "1000", "950", "0", "1",
+         Weg::DreiSiebungen, "70.0;40.0;20.0;5.2;--", "0.8", "5.2"},
+        // No loss in the old method: the fines row holds M1 less the sieves.
+        {"old method", "8;4;2;1", "300;300;200;140;0", "1000", "", "1", "1", Weg::Eingabe,
+         "70.0;40.0;20.0;6.0;--", "--", "6.0"},
+        // Without M2 neither loss nor fines: the smallest sieve passes nothing, as before.
+        {"no M2", "8;4;2;1", "300;300;200;140;2", "1000", "", "0", "1", Weg::Eingabe,
+         "70.0;40.0;20.0;0.0;--", "--", "--"},
+        // Sieves and fines heavier than M2: no loss to show, the passings stand.
+        {"sieves heavier than M2", "8;4;2;1", "300;300;200;160;2", "1000", "950", "0", "1",
+         Weg::Eingabe, "70.0;40.0;20.0;5.2;--", "--", "5.2"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const bool hilfe = f.weg == Weg::ZweiStufen || f.weg == Weg::DreiSiebungen;
+        CVersuch v = Versuch(f.siebe, hilfe ? "" : f.massen, false);
+        if (!hilfe) {
+            v.SetFeldTeil(7, 7, f.m1);
+            v.SetFeldTeil(7, 8, f.m2);
+        }
+        v.SetFeldTeil(7, 6, f.nachkomma);
+        v.SetFeldTeil(7, 13, f.methode);
+        Nass s(v, f.weg == Weg::Kumulativ);
+        if (f.weg == Weg::ZweiStufen)
+            s.logik.UebernimmZweiStufen(f.massen, f.m1, f.m2);
+        else if (f.weg == Weg::DreiSiebungen)
+            s.logik.UebernimmDreiSiebungen(f.massen, f.m1, f.m2);
+        if (hilfe)
+            s.logik.Berechne();
+        std::string durchgang;
+        for (int i = 0; i < s.logik.m_nZeilen; ++i)
+            durchgang +=
+                (i ? ";" : "") + s.logik.m_astrDurchgangAnzeige[static_cast<std::size_t>(i)];
+        EXPECT_EQ(durchgang, f.durchgang);
+        EXPECT_EQ(s.logik.m_strSiebverlustProzent, f.verlust);
+        EXPECT_EQ(s.logik.m_strFeinanteilProzent, f.fein);
+    }
+}
+
 TEST(NassSeite, PercentagesOfM1AndTheSumRow)
 {
     CVersuch v = Versuch("8;4;2;1", "300;300;200;140;2", false);

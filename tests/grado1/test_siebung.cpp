@@ -1,6 +1,9 @@
 #include "Siebung.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 using grado1::CSiebung;
@@ -82,7 +85,7 @@ TEST(Siebung, DryEdgeCases)
     EXPECT_EQ(s.m_nAnzahl, 20);
 }
 
-TEST(Siebung, WetTakesTheFinesVerbatimAndDropsPassingsAbove100)
+TEST(Siebung, WetTakesTheFinesVerbatimAndPassesWhatNoCoarserSieveRetained)
 {
     CSiebung s;
     s.Init(3, 1, 1, 0);
@@ -90,14 +93,40 @@ TEST(Siebung, WetTakesTheFinesVerbatimAndDropsPassingsAbove100)
     EXPECT_EQ(s.GetWert(1, 0), "50.0");
     EXPECT_EQ(s.GetWert(1, 1), "25.0");
     EXPECT_EQ(s.GetWert(1, 2), "12.34");
-    EXPECT_EQ(s.GetWert(2, 0), "37");   // 25 + 12.34 of the finer rows
-    EXPECT_EQ(s.GetWert(2, 1), "12.3"); // a fines sieve: one decimal
+    EXPECT_EQ(s.GetWert(2, 0), "50");   // 100 - 50 retained on 2 mm
+    EXPECT_EQ(s.GetWert(2, 1), "12.3"); // the smallest sieve passes the fines, one decimal
     EXPECT_EQ(s.GetWert(2, 2), "");     // no mass: no passing
     EXPECT_EQ(s.m_strSummeRueckstand, "87.3");
     EXPECT_EQ(s.m_strSummeNass, "150.0");
+}
 
-    // More than M1 on the finer sieves: the passing of the top row would exceed 100.
-    s.RechneNass("2;1", "10;300;", "200", "", "");
-    EXPECT_EQ(s.GetWert(2, 0), "100");
-    EXPECT_EQ(s.GetWert(2, 1), "0");
+TEST(Siebung, WetSievesHoldingAllOfM1OrMoreLeaveNoNegativePassing)
+{
+    struct Fall
+    {
+        const char *siebe, *massen, *m1, *durch;
+        double adOben;
+    };
+    const Fall faelle[] = {
+        // 300 g of 200 on the top sieve: nothing can pass it, nor a negative share.
+        {"2;1", "300;10;", "200", ";0;", 0},
+        // All of M1 on two sieves, in thirds: the passing ends at 0, never at "-0".
+        {"2;1;0.5", "200;100;0;", "300", "33;0;0;", 33},
+        // A negative mass would make a passing above 100.
+        {"2;1", "-10;5;", "200", ";0;", 105},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.massen);
+        // The sieves and the fines row.
+        const int anzahl =
+            static_cast<int>(std::count(f.siebe, f.siebe + std::strlen(f.siebe), ';')) + 2;
+        CSiebung s;
+        s.Init(anzahl, 1, 1, 0);
+        s.RechneNass(f.siebe, f.massen, f.m1, "", "");
+        std::string durch;
+        for (int i = 0; i < anzahl; ++i)
+            durch += (i ? ";" : "") + s.GetWert(2, i);
+        EXPECT_EQ(durch, f.durch);
+        EXPECT_DOUBLE_EQ(s.m_adDurchgang[0], f.adOben);
+    }
 }

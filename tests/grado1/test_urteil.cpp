@@ -110,6 +110,49 @@ TEST(Urteil, ClearedMassesLeaveNoVerdictInTheRecordOrOnTheReport)
     }
 }
 
+TEST(Urteil, AWashedBallastWithASmallLossMeetsTheTopSieve)
+{
+    // The catalogue's new 31,5/63 ballast, washed: 30 g sieve loss of 30000 g. Nothing lies on
+    // 80 mm, so all of it passes there, loss included.
+    CVersuch v;
+    v.SetFeld(5, ";;Gleisschotter;;;;31.5/63;;[SDM-DBDBDB-GS-0001]");
+    v.SetFeld(25, "{0}{ID|GS}{}{}{"
+                  "0.063|1.0_LE|0.063 (GS)|1||1||@22.4|0-5|Kornscheide (GS)|1||1||@"
+                  "31.5|1-25|Überkorn (GS)|1||1||@40|30-65|0. Zwischensieb (GS)|1||1||@"
+                  "50|65-99|1. Zwischensieb (GS)|1||1||@63|97-99|2. Zwischensieb (GS)|1||1||@"
+                  "80|100_EQ|3. Zwischensieb (GS)|1||1||@31.5|50_GE|4. Zwischensieb (GS)|1|1|1||63"
+                  "}{}{}");
+    v.SetFeldTeil(6, 0, "80;63;50;40;31.5;22.4;0.5;0.063");
+    v.SetFeldTeil(7, 0, "0;600;9000;10500;7200;2200;300;60;10");
+    v.SetFeldTeil(7, 2, "0");
+    v.SetFeldTeil(7, 7, "30000");
+    v.SetFeldTeil(7, 8, "29900");
+    v.SetFeldTeil(7, 13, "0");
+    v.SetFeldTeil(18, 1, "DIN EN 13450 / DBS 918061");
+    v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0]");
+
+    Fenster<CPropPageNass> f(v);
+    EXPECT_EQ(f.Text(CPropPageNass::kDurchgang[0]), "100.0");
+    EXPECT_EQ(f.seite4.m_strStatus, "8");
+    EXPECT_TRUE(f.seite4.m_astrNichtErfuellt.empty());
+    ASSERT_EQ(f.seite4.m_aZeilen.size(), 8u);
+    for (const CAnforderungsZeile &zeile : f.seite4.m_aZeilen)
+        EXPECT_EQ(zeile.m_nStatus, 2) << zeile.m_strSieb; // met
+    EXPECT_EQ(f.versuch.GetFeldTeil(3, 1).substr(0, 15), "100.0;98.0;68.0");
+
+    QTemporaryDir ordner;
+    const std::string pfad = ordner.filePath("sieb.tmp").toStdString();
+    ASSERT_TRUE(f.zustand.SchreibeAustauschDatei(pfad, f.versuch));
+    CVersuch gelesen;
+    bool nurLesen = false;
+    ASSERT_EQ(LeseAustauschDatei(pfad, gelesen, nurLesen), LeseErgebnis::Ok);
+    EXPECT_EQ(gelesen.GetFeldTeil(29, 0), "[VA_GRUND:1][VA_SIEBL:8]");
+    const std::vector<std::string> texte = GedruckteTexte(gelesen);
+    EXPECT_TRUE(Enthaelt(texte, "bedingungsgemäß"));
+    // The verdict prints its "nicht" as a text of its own.
+    EXPECT_FALSE(Enthaelt(texte, "nicht   ")) << "Die Körnung ist nicht bedingungsgemäß";
+}
+
 TEST(Urteil, DuplicateSizesLeaveNoVerdict)
 {
     // Judged once, then a sieve given twice: no curve, so the old verdict must go.
