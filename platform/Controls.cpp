@@ -220,7 +220,8 @@ private:
                     return Invalid;
             state = Intermediate;
         }
-        if (m_limit > 0 && input.size() > m_limit) {
+        // A longer text the program put there can still be shortened.
+        if (m_limit > 0 && input.size() > m_limit && input.size() > m_before.size()) {
             m_tooLong = true;
             return Invalid;
         }
@@ -252,12 +253,12 @@ bool reachable(const QWidget *w, const QWidget *window)
     return w && w->isEnabled() && w->isVisibleTo(window);
 }
 
-// The keys of the window go on into the field: it has the window's focus (also while another
-// window is active), or the menu bar has taken it for a moment and gives it back.
+// The keys of the window go on into the field: it shows and has the window's focus (also while
+// another window is active), or the menu bar has taken it for a moment and gives it back.
 bool typingGoesOn(const QWidget *field)
 {
     const QWidget *focus = field->window()->focusWidget();
-    return focus == field || qobject_cast<const QMenuBar *>(focus);
+    return field->isVisible() && (focus == field || qobject_cast<const QMenuBar *>(focus));
 }
 
 } // namespace

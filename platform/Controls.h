@@ -256,7 +256,10 @@ public:
     // Remembers the fields' texts as filled by the window itself.
     void rememberEntries();
     // Does for the field that has the focus in the window what leaving it does, as a click on
-    // OK would; the keyboard's Return presses OK without the field losing the focus.
+    // OK would; the keyboard's Return presses OK without the field losing the focus. An edit
+    // hands over what was typed since it last did, and keeps showing the user's text, cursor
+    // and selection while he stays in it; the window reads what it took from it. So does an
+    // edit whose window loses the activation.
     static void leaveFocusedField(QWidget *window);
     // The window that registered the widget, or the control it is an inner part of, with that
     // control's id; null when no window did.
