@@ -57,14 +57,15 @@ struct Abweisungen
 class GespeichertDlg : public ZahlDlg
 {
 public:
-    GespeichertDlg() : ZahlDlg(620) {}
-    std::string m_masse, m_differenz;
+    GespeichertDlg() : ZahlDlg(620) { setLimit(IdName, 4); }
+    std::string m_masse, m_differenz, m_name;
 
 protected:
     bool exchange(bool save) override
     {
         exchangeText(save, IdMasse, m_masse);
         exchangeText(save, IdDifferenz, m_differenz);
+        exchangeText(save, IdName, m_name);
         return true;
     }
 };
@@ -163,6 +164,29 @@ TEST(TastenWeiter, ARefusedKeyNeverEntersAFieldThatHoldsAStoredTextAndOnlyItIsNo
         EXPECT_EQ(hinweis, f.hinweis);
         EXPECT_EQ(abgewiesen.anzahl, *f.hinweis ? 1 : 0);
     }
+}
+
+TEST(TastenWeiter, AStoredTextLongerThanTheLimitCanBeShortenedButNotLengthened)
+{
+    GespeichertDlg dlg;
+    dlg.m_name = "Labor Nord";
+    std::vector<std::string> gezeigt;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &fenster) {
+        pmtest::ZeigeAktiv(fenster);
+        auto *feld = fenster.controlAs<QLineEdit>(ZahlDlg::IdName);
+        feld->setFocus(Qt::TabFocusReason);
+        pmtest::Taste(feld, Qt::Key_End);
+        pmtest::Taste(feld, Qt::Key_Backspace);
+        gezeigt.push_back(feld->text().toStdString());
+        pmtest::Tippe(QStringLiteral("x"));
+        gezeigt.push_back(feld->text().toStdString());
+        pmtest::Taste(feld, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+        pmtest::Tippe(QStringLiteral("Nord1"));
+        gezeigt.push_back(feld->text().toStdString());
+        fenster.endDialog(pf::IdCancel);
+    });
+    dlg.doModal();
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"Labor Nor", "Labor Nor", "Nord"}));
 }
 
 // A view whose fields are rewritten when they are left, as the mix and sieving programs
