@@ -167,15 +167,11 @@ public:
     EntryValidator(int limit, unsigned style, QLineEdit *parent)
         : QValidator(parent), m_limit(limit), m_style(style), m_before(parent->text())
     {
+        // The next change is measured against what the edit holds; a refused one leaves it.
+        connect(parent, &QLineEdit::textChanged, this,
+                [this](const QString &text) { m_before = text; });
     }
-    State validate(QString &input, int &position) const override
-    {
-        const State state = check(input, position);
-        // The edit keeps every text not refused; the next change is measured against it.
-        if (state != Invalid)
-            m_before = input;
-        return state;
-    }
+    State validate(QString &input, int &position) const override;
 
     // The last refusal was for the length alone, not for what was typed.
     static bool refusedForLength(const QValidator *validator)
@@ -191,49 +187,56 @@ public:
             own->m_program = on;
     }
 
-private:
-    State check(QString &input, int &position) const
+    // For keys typed one by one without the edit: what the field holds before the next one.
+    static void setBefore(const QValidator *validator, const QString &text)
     {
-        m_tooLong = false;
-        if (m_program)
-            return Acceptable;
-        const bool number = m_style & EditNumber;
-        const bool sign = m_style & EditSigned;
-        if (number) {
-            // A number copied from a table or a text often brings a blank or a line end with
-            // it: the number is taken without them. A blank typed alone changes nothing.
-            const QString trimmed = input.trimmed();
-            if (trimmed.size() != input.size()) {
-                qsizetype lead = 0;
-                while (lead < input.size() && input[lead].isSpace())
-                    ++lead;
-                position = int(std::clamp<qsizetype>(position - lead, 0, trimmed.size()));
-                input = trimmed;
-            }
-        }
-        State state = Acceptable;
-        if (number && !isNumberEntry(input, sign)) {
-            if (isNumberEntry(m_before, sign))
-                return Invalid;
-            for (const QChar c : insertedBy(m_before, input))
-                if (!isNumberCharacter(c, sign))
-                    return Invalid;
-            state = Intermediate;
-        }
-        // A longer text the program put there can still be shortened.
-        if (m_limit > 0 && input.size() > m_limit && input.size() > m_before.size()) {
-            m_tooLong = true;
-            return Invalid;
-        }
-        return state;
+        if (auto *own = dynamic_cast<const EntryValidator *>(validator))
+            own->m_before = text;
     }
 
+private:
     int m_limit;
     unsigned m_style;
     mutable bool m_program = false;
     mutable bool m_tooLong = false;
     mutable QString m_before; // the text the field holds before the change
 };
+
+QValidator::State EntryValidator::validate(QString &input, int &position) const
+{
+    m_tooLong = false;
+    if (m_program)
+        return Acceptable;
+    const bool number = m_style & EditNumber;
+    const bool sign = m_style & EditSigned;
+    if (number) {
+        // A number copied from a table or a text often brings a blank or a line end with
+        // it: the number is taken without them. A blank typed alone changes nothing.
+        const QString trimmed = input.trimmed();
+        if (trimmed.size() != input.size()) {
+            qsizetype lead = 0;
+            while (lead < input.size() && input[lead].isSpace())
+                ++lead;
+            position = int(std::clamp<qsizetype>(position - lead, 0, trimmed.size()));
+            input = trimmed;
+        }
+    }
+    State state = Acceptable;
+    if (number && !isNumberEntry(input, sign)) {
+        if (isNumberEntry(m_before, sign))
+            return Invalid;
+        for (const QChar c : insertedBy(m_before, input))
+            if (!isNumberCharacter(c, sign))
+                return Invalid;
+        state = Intermediate;
+    }
+    // A longer text the program put there can still be shortened.
+    if (m_limit > 0 && input.size() > m_limit && input.size() > m_before.size()) {
+        m_tooLong = true;
+        return Invalid;
+    }
+    return state;
+}
 
 // A field that cannot be typed into shows the window's colour, not the paper white of entries.
 void showReadOnly(QWidget *edit, bool on)
@@ -1226,11 +1229,13 @@ bool ControlHost::type(int id, std::string_view text)
         for (const QChar ch : typed) {
             QString next = (selected ? QString() : entered) + ch;
             int position = int(next.size());
+            EntryValidator::setBefore(line->validator(), entered);
             if (line->validator()->validate(next, position) == QValidator::Invalid)
                 continue;
             entered = next;
             selected = false;
         }
+        EntryValidator::setBefore(line->validator(), line->text());
         typed = entered;
     } else if (c->limit > 0 && typed.size() > c->limit) {
         typed.truncate(c->limit);
