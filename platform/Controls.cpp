@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include <QValidator>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace pf {
@@ -103,6 +105,13 @@ QString withPoint(QString text)
     return trimmed;
 }
 
+QString withoutTrailingSpace(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
 // Typed or pasted text may hold a letter and its accent as two characters; the stored files
 // know only the composed letter.
 QString composed(const QString &text)
@@ -125,39 +134,44 @@ QString composed(const QString &text)
     return text;
 }
 
+// A character a number field takes: a digit, a decimal separator, with a sign the minus.
+bool isNumberCharacter(QChar c, bool sign)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u':' || c == u';' ||
+           (sign && c == u'-');
+}
+
+// What a change put into a text: the part of the new text between what it shares with the old
+// one at its start and at its end.
+QStringView insertedBy(const QString &before, const QString &after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return QStringView(after).mid(head, after.size() - head - tail);
+}
+
 // What the user may type into a single-line edit: at most the limit of characters and, in a
-// number field, only a number as users write it. setText() bypasses validators, so the
-// program's texts stay whole, and a stored text that is no number can still be corrected.
+// number field, only a number as users write it. A text the program sets stands as it is given
+// (a stored "-", "n.b." or "12,5 g" is no number, yet no key of the user was refused), and such a
+// text can still be corrected: removing from it, or typing digits into it, is taken; a character
+// no number holds is refused there as anywhere.
 class EntryValidator : public QValidator
 {
 public:
-    EntryValidator(int limit, unsigned style, QObject *parent)
-        : QValidator(parent), m_limit(limit), m_style(style)
+    EntryValidator(int limit, unsigned style, QLineEdit *parent)
+        : QValidator(parent), m_limit(limit), m_style(style), m_before(parent->text())
     {
+        // The next change is measured against what the edit holds; a refused one leaves it.
+        connect(parent, &QLineEdit::textChanged, this,
+                [this](const QString &text) { m_before = text; });
     }
-    State validate(QString &input, int &position) const override
-    {
-        m_tooLong = false;
-        if ((m_style & EditNumber) && !m_program) {
-            // A number copied from a table or a text often brings a blank or a line end with
-            // it: the number is taken without them. A blank typed alone changes nothing.
-            const QString trimmed = input.trimmed();
-            if (trimmed.size() != input.size()) {
-                qsizetype lead = 0;
-                while (lead < input.size() && input[lead].isSpace())
-                    ++lead;
-                position = int(std::clamp<qsizetype>(position - lead, 0, trimmed.size()));
-                input = trimmed;
-            }
-        }
-        if ((m_style & EditNumber) && !isNumberEntry(input, m_style & EditSigned))
-            return Invalid;
-        if (m_limit > 0 && input.size() > m_limit) {
-            m_tooLong = true;
-            return Invalid;
-        }
-        return Acceptable;
-    }
+    State validate(QString &input, int &position) const override;
 
     // The last refusal was for the length alone, not for what was typed.
     static bool refusedForLength(const QValidator *validator)
@@ -173,12 +187,56 @@ public:
             own->m_program = on;
     }
 
+    // For keys typed one by one without the edit: what the field holds before the next one.
+    static void setBefore(const QValidator *validator, const QString &text)
+    {
+        if (auto *own = dynamic_cast<const EntryValidator *>(validator))
+            own->m_before = text;
+    }
+
 private:
     int m_limit;
     unsigned m_style;
     mutable bool m_program = false;
     mutable bool m_tooLong = false;
+    mutable QString m_before; // the text the field holds before the change
 };
+
+QValidator::State EntryValidator::validate(QString &input, int &position) const
+{
+    m_tooLong = false;
+    if (m_program)
+        return Acceptable;
+    const bool number = m_style & EditNumber;
+    const bool sign = m_style & EditSigned;
+    if (number) {
+        // A number copied from a table or a text often brings a blank or a line end with
+        // it: the number is taken without them. A blank typed alone changes nothing.
+        const QString trimmed = input.trimmed();
+        if (trimmed.size() != input.size()) {
+            qsizetype lead = 0;
+            while (lead < input.size() && input[lead].isSpace())
+                ++lead;
+            position = int(std::clamp<qsizetype>(position - lead, 0, trimmed.size()));
+            input = trimmed;
+        }
+    }
+    State state = Acceptable;
+    if (number && !isNumberEntry(input, sign)) {
+        if (isNumberEntry(m_before, sign))
+            return Invalid;
+        for (const QChar c : insertedBy(m_before, input))
+            if (!isNumberCharacter(c, sign))
+                return Invalid;
+        state = Intermediate;
+    }
+    // A longer text the program put there can still be shortened.
+    if (m_limit > 0 && input.size() > m_limit && input.size() > m_before.size()) {
+        m_tooLong = true;
+        return Invalid;
+    }
+    return state;
+}
 
 // A field that cannot be typed into shows the window's colour, not the paper white of entries.
 void showReadOnly(QWidget *edit, bool on)
@@ -196,6 +254,14 @@ void showReadOnly(QWidget *edit, bool on)
 bool reachable(const QWidget *w, const QWidget *window)
 {
     return w && w->isEnabled() && w->isVisibleTo(window);
+}
+
+// The keys of the window go on into the field: it shows and has the window's focus (also while
+// another window is active), or the menu bar has taken it for a moment and gives it back.
+bool typingGoesOn(const QWidget *field)
+{
+    const QWidget *focus = field->window()->focusWidget();
+    return field->isVisible() && (focus == field || qobject_cast<const QMenuBar *>(focus));
 }
 
 } // namespace
@@ -238,15 +304,27 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-            // An editable combo box gets its focus through its line edit.
-            auto *w = qobject_cast<QWidget *>(watched);
-            if (auto *c = m_host.findWidget(w))
-                m_host.notify(c->id, Notify::KillFocus);
-            else if (w && (c = m_host.findWidget(w->parentWidget())) != nullptr)
-                m_host.notify(c->id, Notify::KillFocus);
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::PopupFocusReason)
+            return false;
+        // An editable combo box gets its focus through its line edit.
+        auto *w = qobject_cast<QWidget *>(watched);
+        const Control *c = m_host.findWidget(w);
+        if (!c && w)
+            c = m_host.findWidget(w->parentWidget());
+        if (!c || c->id == m_host.m_handing)
+            return false;
+        if (c->kind == ControlKind::Edit &&
+            (reason == Qt::ActiveWindowFocusReason || reason == Qt::MenuBarFocusReason)) {
+            // Another window or the menu bar takes the keys for a while: the field stays the
+            // one the window gives them back to, so it only hands over what was typed.
+            m_host.handOver(c->id);
+            return false;
         }
+        m_host.showHandedOver(c->id);
+        m_host.notify(c->id, Notify::KillFocus);
         return false;
     }
 
@@ -307,8 +385,10 @@ void ControlHost::wire(Control &control)
             QObject::connect(line, &QLineEdit::textChanged, relay,
                              [this, id] { notify(id, Notify::EditChanged); });
             QObject::connect(line, &QLineEdit::textEdited, relay, [this, id] {
-                if (Control *c = find(id))
+                if (Control *c = find(id)) {
                     c->typed = true;
+                    c->kept = false;
+                }
             });
         } else if (auto *multi = qobject_cast<QPlainTextEdit *>(w)) {
             QObject::connect(multi, &QPlainTextEdit::textChanged, relay, [this, id, multi] {
@@ -321,8 +401,10 @@ void ControlHost::wire(Control &control)
                     multi->moveCursor(QTextCursor::End);
                     return;
                 }
-                if (c && m_programmatic == 0)
+                if (c && m_programmatic == 0) {
                     c->typed = true;
+                    c->kept = false;
+                }
                 notify(id, Notify::EditChanged);
             });
         }
@@ -564,9 +646,13 @@ std::string ControlHost::text(int id) const
     case ControlKind::Static:
         return fromQ(static_cast<QLabel *>(w)->text());
     case ControlKind::Edit:
+        // A field that handed its text over and still shows it as typed gives what it handed.
         if (auto *line = qobject_cast<QLineEdit *>(w))
-            return fromQ(c->number && c->typed ? withPoint(line->text()) : composed(line->text()));
-        return fromEditLines(composed(static_cast<QPlainTextEdit *>(w)->toPlainText()));
+            return fromQ(c->kept                 ? composed(c->handed)
+                         : c->number && c->typed ? withPoint(line->text())
+                                                 : composed(line->text()));
+        return fromEditLines(
+            composed(c->kept ? c->handed : static_cast<QPlainTextEdit *>(w)->toPlainText()));
     case ControlKind::Button:
     case ControlKind::Check:
     case ControlKind::Radio:
@@ -601,19 +687,23 @@ void ControlHost::setText(int id, std::string_view text)
     case ControlKind::Static:
         static_cast<QLabel *>(w)->setText(qs(text));
         break;
-    case ControlKind::Edit:
-        if (auto *line = qobject_cast<QLineEdit *>(w)) {
-            c->typed = false;
-            EntryValidator::setByProgram(line->validator(), true);
-            line->setText(qs(text));
-            EntryValidator::setByProgram(line->validator(), false);
-        } else {
-            c->typed = false;
-            ++m_programmatic;
-            static_cast<QPlainTextEdit *>(w)->setPlainText(toEditLines(text));
-            --m_programmatic;
+    case ControlKind::Edit: {
+        auto *line = qobject_cast<QLineEdit *>(w);
+        const QString shown = line ? qs(text) : toEditLines(text);
+        // What the field handed over, set again while the user is still in it (a window that
+        // fills all its fields anew): he goes on with his own text where he left it. A remark
+        // may come back with the empty lines it holds at its end.
+        if (c->kept && typingGoesOn(w) &&
+            (line ? shown == c->handed
+                  : withoutTrailingSpace(shown) == withoutTrailingSpace(c->handed))) {
+            c->handed = shown;
+            break;
         }
+        c->typed = false;
+        c->kept = false;
+        putText(*c, shown);
         break;
+    }
     case ControlKind::Button:
     case ControlKind::Check:
     case ControlKind::Radio:
@@ -743,6 +833,8 @@ int ControlHost::lineCount(int id) const
     const Control *c = find(id);
     if (!c || c->kind != ControlKind::Edit)
         return 0;
+    if (c->kept)
+        return int(c->handed.count(u'\n')) + 1;
     if (auto *multi = qobject_cast<QPlainTextEdit *>(c->widget.data()))
         return multi->document()->blockCount();
     return 1;
@@ -754,6 +846,10 @@ std::string ControlHost::line(int id, int index) const
     if (!c || c->kind != ControlKind::Edit || index < 0)
         return {};
     if (auto *multi = qobject_cast<QPlainTextEdit *>(c->widget.data())) {
+        if (c->kept) {
+            const QStringList lines = c->handed.split(u'\n');
+            return index < lines.size() ? fromQ(lines[index]) : std::string();
+        }
         QTextBlock block = multi->document()->findBlockByNumber(index);
         return block.isValid() ? fromQ(block.text()) : std::string();
     }
@@ -1133,11 +1229,13 @@ bool ControlHost::type(int id, std::string_view text)
         for (const QChar ch : typed) {
             QString next = (selected ? QString() : entered) + ch;
             int position = int(next.size());
+            EntryValidator::setBefore(line->validator(), entered);
             if (line->validator()->validate(next, position) == QValidator::Invalid)
                 continue;
             entered = next;
             selected = false;
         }
+        EntryValidator::setBefore(line->validator(), line->text());
         typed = entered;
     } else if (c->limit > 0 && typed.size() > c->limit) {
         typed.truncate(c->limit);
@@ -1207,8 +1305,125 @@ void ControlHost::settleNumber(int id)
     if (!line)
         return;
     const QString read = withPoint(line->text());
-    if (read != line->text())
+    if (read != line->text()) {
+        EntryValidator::setByProgram(line->validator(), true);
         line->setText(read);
+        EntryValidator::setByProgram(line->validator(), false);
+    }
+}
+
+void ControlHost::putText(Control &c, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(c.widget.data())) {
+        EntryValidator::setByProgram(line->validator(), true);
+        line->setText(text);
+        EntryValidator::setByProgram(line->validator(), false);
+    } else if (auto *multi = qobject_cast<QPlainTextEdit *>(c.widget.data())) {
+        ++m_programmatic;
+        multi->setPlainText(text);
+        --m_programmatic;
+    }
+}
+
+namespace {
+
+// What the user sees of a field he types in: its text, where the cursor stands and what is
+// selected, and how far it is scrolled.
+struct TypingView
+{
+    QString text;
+    int cursor = 0;
+    int anchor = 0;
+    int horizontal = 0;
+    int vertical = 0;
+};
+
+std::optional<TypingView> typingView(const QWidget *field)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(field)) {
+        TypingView v;
+        v.text = line->text();
+        v.cursor = line->cursorPosition();
+        v.anchor = v.cursor;
+        if (line->hasSelectedText())
+            v.anchor = line->selectionStart() == v.cursor
+                           ? line->selectionStart() + line->selectionLength()
+                           : line->selectionStart();
+        return v;
+    }
+    if (auto *multi = qobject_cast<const QPlainTextEdit *>(field)) {
+        TypingView v;
+        v.text = multi->toPlainText();
+        v.cursor = multi->textCursor().position();
+        v.anchor = multi->textCursor().anchor();
+        v.horizontal = multi->horizontalScrollBar()->value();
+        v.vertical = multi->verticalScrollBar()->value();
+        return v;
+    }
+    return std::nullopt;
+}
+
+// Puts the cursor, the selection and the scrolling back; the text is already there.
+void placeCursor(QWidget *field, const TypingView &v)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field)) {
+        if (v.anchor == v.cursor)
+            line->setCursorPosition(v.cursor);
+        else
+            line->setSelection(v.anchor, v.cursor - v.anchor);
+    } else if (auto *multi = qobject_cast<QPlainTextEdit *>(field)) {
+        QTextCursor cursor(multi->document());
+        cursor.setPosition(v.anchor);
+        cursor.setPosition(v.cursor, QTextCursor::KeepAnchor);
+        multi->setTextCursor(cursor);
+        multi->horizontalScrollBar()->setValue(v.horizontal);
+        multi->verticalScrollBar()->setValue(v.vertical);
+    }
+}
+
+} // namespace
+
+void ControlHost::handOver(int id)
+{
+    Control *c = find(id);
+    // A field the user did not change since the window filled it has nothing to hand over: a
+    // stored text stays as it was, byte for byte.
+    if (!c || c->kind != ControlKind::Edit || !c->typed)
+        return;
+    const std::optional<TypingView> typing = typingView(c->widget);
+    const int before = m_handing;
+    m_handing = id;
+    notify(id, Notify::KillFocus);
+    m_handing = before;
+    c = find(id);
+    if (!c)
+        return;
+    // Handed over: a later command has nothing new to take from it.
+    c->typed = false;
+    QWidget *w = c->widget;
+    // Where the user goes on typing, his text stays as he left it, cursor and all: the window
+    // holds the form it rewrote the text to, and the field shows that form once it is left.
+    if (!typing || !reachable(w, m_self) || readOnly(id) || !typingGoesOn(w))
+        return;
+    const std::optional<TypingView> rewritten = typingView(w);
+    Quiet quiet(*this);
+    if (rewritten->text != typing->text) {
+        putText(*c, typing->text);
+        c->handed = rewritten->text;
+        c->kept = true;
+    }
+    placeCursor(w, *typing);
+}
+
+void ControlHost::showHandedOver(int id)
+{
+    Control *c = find(id);
+    if (!c || !c->kept)
+        return;
+    c->kept = false;
+    c->typed = false;
+    Quiet quiet(*this);
+    putText(*c, c->handed);
 }
 
 void ControlHost::exchangeText(bool save, int id, std::string &value)
@@ -1621,16 +1836,11 @@ void ControlHost::leaveFocusedField(QWidget *window)
     const Control *c = host ? host->find(id) : nullptr;
     if (!c)
         return;
-    // A field the user did not change since the window filled it has nothing to hand over: a
-    // stored text stays as it was, byte for byte.
-    if (c->kind == ControlKind::Edit && !c->typed)
-        return;
-    if (c->kind == ControlKind::Edit || c->kind == ControlKind::Combo) {
+    if (c->kind == ControlKind::Edit)
+        host->handOver(id);
+    else if (c->kind == ControlKind::Combo)
         host->notify(c->id, Notify::KillFocus);
-        // Handed over: a later command has nothing new to take from it.
-        if (Control *left = host->find(id); left && left->kind == ControlKind::Edit)
-            left->typed = false;
-    } else if (auto *view = qobject_cast<QAbstractItemView *>(c->widget.data()))
+    else if (auto *view = qobject_cast<QAbstractItemView *>(c->widget.data()))
         endCellEdit(view, focus);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -255,7 +256,10 @@ public:
     // Remembers the fields' texts as filled by the window itself.
     void rememberEntries();
     // Does for the field that has the focus in the window what leaving it does, as a click on
-    // OK would; the keyboard's Return presses OK without the field losing the focus.
+    // OK would; the keyboard's Return presses OK without the field losing the focus. An edit
+    // hands over what was typed since it last did, and keeps showing the user's text, cursor
+    // and selection while he stays in it; the window reads what it took from it. So does an
+    // edit whose window loses the activation.
     static void leaveFocusedField(QWidget *window);
     // The window that registered the widget, or the control it is an inner part of, with that
     // control's id; null when no window did.
@@ -305,6 +309,10 @@ private:
         int limit = 0;
         unsigned number = 0; // EditNumber, with EditSigned
         bool typed = false;  // the user changed the text since the program last set it
+        // Handed over while the user stays in the field: it shows his text as he left it,
+        // and holds the text its window rewrote it to (as the edit would show it).
+        bool kept = false;
+        QString handed;
         bool anyCharacters = false;
         bool remembered = false;
         std::string filled; // the text as the window filled it
@@ -316,6 +324,13 @@ private:
     EntryFault entryFault(const Control &control) const;
     void notify(int id, Notify code);
     void settleNumber(int id);
+    // Puts a text into the edit as the program's own (no key of the user).
+    void putText(Control &control, const QString &text);
+    // Does what leaving the edit does with the text typed into it; the user, still in it,
+    // goes on with his text where he left it.
+    void handOver(int id);
+    // A field handed over and really left now shows the text as its window rewrote it.
+    void showHandedOver(int id);
     const Control *find(int id) const;
     Control *find(int id);
     const Control *findWidget(const QWidget *widget) const;
@@ -328,6 +343,7 @@ private:
     bool m_translated = true;
     int m_programmatic = 0; // set while the program itself changes a list box or multi-line edit
     int m_held = 0;
+    int m_handing = 0; // the edit being handed over
     std::vector<Control> m_controls;
     std::unique_ptr<Relay> m_relay;
     std::unique_ptr<Timers> m_timers;

@@ -20,6 +20,13 @@
 //                                   GRADO1_ZUSTAND and grabs it to <name>_<screen>.png in
 //                                   GRADO1_BILDER
 //   schliessen                      closes the main window
+//   gehe <id>                       Tab into entry <id> of the page of the current kind of
+//                                   sieving (its text selected)
+//   tabulator                       the Tab key into the widget that has the focus
+//   text <id>                       writes "text:<id>:<text>:<cursor>" of that entry
+//   hinweis                         writes "hinweis:" and the note shown at a field, if any
+//   fremd                           another window is activated, then the main window again
+//   teil <f> <p>                    writes "teil:<f>,<p>:" and that part of the record
 // GRADO1_PROTOKOLL, when set, receives the text of every message box, one "|"-joined line each.
 // GRADO1_PDF, when set, is where the print commands print to instead of asking.
 // GRADO1_ZUSTAND also receives a line for every printer set-up shown ("einrichtung: <paper>
@@ -48,6 +55,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -242,6 +250,40 @@ void Schritt(grado1::CFooApp &app, const std::string &zeile)
         const auto *zeile = qobject_cast<QLineEdit *>(fokus);
         Protokolliere("fokus:" + std::to_string(id) + ":" +
                       (zeile ? zeile->selectedText().toStdString() : std::string()));
+    } else if ((befehl == "gehe" || befehl == "text") && frame) {
+        pf::ControlHost &seite =
+            app.m_bTrocken ? static_cast<pf::ControlHost &>(*frame->GetAnsicht().m_pSeite1)
+                           : *frame->GetAnsicht().m_pSeiteNass;
+        const int id = std::atoi(rest.c_str());
+        auto *feld = seite.controlAs<QLineEdit>(id);
+        if (feld && befehl == "gehe")
+            feld->setFocus(Qt::TabFocusReason);
+        else if (feld)
+            Protokolliere("text:" + rest + ":" + feld->text().toStdString() + ":" +
+                          std::to_string(feld->cursorPosition()));
+    } else if (befehl == "tabulator" && frame) {
+        if (QWidget *fokus = QApplication::focusWidget()) {
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(fokus, &druck);
+            QKeyEvent los(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(fokus, &los);
+        }
+    } else if (befehl == "hinweis" && frame) {
+        Protokolliere("hinweis:" +
+                      (QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string()));
+    } else if (befehl == "fremd" && frame) {
+        QWidget anderes;
+        anderes.show();
+        QApplication::setActiveWindow(&anderes);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(frame);
+        QApplication::processEvents();
+    } else if (befehl == "teil") {
+        std::istringstream r(rest);
+        int f = 0, p = 0;
+        r >> f >> p;
+        Protokolliere("teil:" + std::to_string(f) + "," + std::to_string(p) + ":" +
+                      app.m_versuch.GetFeldTeil(f, p));
     } else if (befehl == "taste" && frame) {
         // Keys into the field that has the focus, which keeps it.
         for (const QChar c : QString::fromStdString(rest)) {
