@@ -1,6 +1,7 @@
 #include "NeuesGemischDlg.h"
 
 #include "Mischung.h"
+#include "platform/Codec.h"
 #include "platform/ControlsLayout.h"
 
 namespace veved {
@@ -22,8 +23,22 @@ CNeuesGemischDlg::CNeuesGemischDlg(const std::string &name, QWidget *pParent)
 bool CNeuesGemischDlg::exchange(bool save)
 {
     exchangeText(save, IDC_NAME, m_strName);
-    if (save)
-        m_strName = BereinigeFeldtext(m_strName);
+    if (!save)
+        return true;
+    // OK checks only what was typed here, but the name offered may be one typed on the page
+    // with a character the file cannot hold: taken untouched, the save would refuse it after
+    // the dialog has gone.
+    if (std::string zeichen = pf::firstOutsideCp1252(m_strName); !zeichen.empty()) {
+        pf::EntryFault fehler;
+        fehler.kind = pf::EntryFault::Kind::Character;
+        fehler.id = IDC_NAME;
+        fehler.field = fieldName(IDC_NAME);
+        fehler.text = m_strName;
+        fehler.character = std::move(zeichen);
+        reportEntryFault(fehler);
+        return false;
+    }
+    m_strName = BereinigeFeldtext(m_strName);
     return true;
 }
 
