@@ -14,8 +14,10 @@ CNeuesGemischDlg::CNeuesGemischDlg(const std::string &name, QWidget *pParent)
     setWidthChars(IDC_NAME, 40);
     QPushButton *ok = addButton(pf::IdOk, "OK");
     ok->setDefault(true);
-    QPushButton *abbrechen = addButton(pf::IdCancel, "Abbrechen");
+    // Made in the order they stand, so that Tab walks the row as the user sees it: the
+    // button it reaches by count must not be "Nicht speichern", which drops the mix.
     QPushButton *nicht = addButton(IDC_NICHT_SPEICHERN, "N&icht speichern");
+    QPushButton *abbrechen = addButton(pf::IdCancel, "Abbrechen");
     setLayout(pf::vbox({pf::form({{text, edit}}), pf::LayoutItem::stretch(),
                         pf::buttonRow({ok, nicht, abbrechen})}));
 }
