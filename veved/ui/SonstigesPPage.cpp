@@ -118,6 +118,9 @@ void CSonstigesPPage::Fuelle()
 
 void CSonstigesPPage::ZeigeBezeichnung()
 {
+    // A field that already shows the name keeps its cursor, for the keys that follow.
+    if (text(IDC_NAME) == m_view.m_mischung.m_strBezeichnung)
+        return;
     Quiet still(*this);
     setText(IDC_NAME, m_view.m_mischung.m_strBezeichnung);
 }
