@@ -420,7 +420,10 @@ std::filesystem::path FreierMischungsPfad(const std::filesystem::path &ordner, s
     for (;; ++zeit) {
         std::filesystem::path p = ordner / (ErzeugeZeitstempelName(zeit) + ".pmm");
         std::error_code ec;
-        if (!std::filesystem::exists(p, ec) && !ec)
+        // A folder that cannot be looked into (no right to it, a link onto itself) gives the
+        // same error for every name: the save of this name then fails and says so, where the
+        // search for a free one would never end.
+        if (!std::filesystem::exists(p, ec))
             return p;
     }
 }

@@ -129,5 +129,6 @@ std::string BereinigeFeldtext(std::string_view text);
 
 // Local time as "%y%m%d%H%M%S".
 std::string ErzeugeZeitstempelName(std::time_t zeit);
-// "<ordner>/<stamp>.pmm" for the first second from zeit on whose file does not exist yet.
+// "<ordner>/<stamp>.pmm" for the first second from zeit on whose file does not exist yet (or
+// cannot be looked for).
 std::filesystem::path FreierMischungsPfad(const std::filesystem::path &ordner, std::time_t zeit);

@@ -101,7 +101,7 @@ void CSonstigesPPage::Fuelle()
     Quiet still(*this);
     const CMischung &m = m_view.m_mischung;
     setText(IDC_TURM, TurmText(m.m_strZielturm));
-    setText(IDC_NAME, m.m_strBezeichnung);
+    ZeigeBezeichnung();
     setText(IDC_KOPF_LINKS, m.m_strKopftextLinks);
     setText(IDC_KOPF_RECHTS, m.m_strKopftextRechts);
     setText(IDC_BEMERKUNG, Ersetze(m.m_strBemerkung, "{{{CRLF}}}", "\r\n"));
@@ -114,6 +114,15 @@ void CSonstigesPPage::Fuelle()
         f.setFamily("Courier New");
         w->setFont(f);
     }
+}
+
+void CSonstigesPPage::ZeigeBezeichnung()
+{
+    // A field that already shows the name keeps its cursor, for the keys that follow.
+    if (text(IDC_NAME) == m_view.m_mischung.m_strBezeichnung)
+        return;
+    Quiet still(*this);
+    setText(IDC_NAME, m_view.m_mischung.m_strBezeichnung);
 }
 
 void CSonstigesPPage::onCommand(int id, pf::Notify code)

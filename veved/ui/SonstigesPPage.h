@@ -26,6 +26,9 @@ public:
 
     // All controls from the view's mix.
     void Fuelle();
+    // The name field from the view's mix, as if filled with the page; left as it is (cursor
+    // and all) when it already shows that name.
+    void ZeigeBezeichnung();
     // The tower as shown: sorted ascending, blanks between the sizes.
     static std::string TurmText(const std::string &zielturm);
     // The remark's first three lines, trimmed, as stored ("{{{CRLF}}}", always three parts).

@@ -317,18 +317,35 @@ std::filesystem::path CVevedView::FrageNeuenPfad(const std::filesystem::path &al
     return wahl.empty() ? std::filesystem::path() : wahl.front();
 }
 
+void CVevedView::SetzeBezeichnung(const std::string &name)
+{
+    if (name != m_mischung.m_strBezeichnung)
+        m_bGeaendert = true;
+    m_mischung.m_strBezeichnung = name;
+    m_seiteSonstiges->ZeigeBezeichnung();
+    SetzeTitel();
+}
+
+CVevedView::ESpeichern CVevedView::Speichere()
+{
+    if (m_bTemporaer) {
+        CNeuesGemischDlg dlg(m_mischung.m_strBezeichnung, this);
+        const int antwort = dlg.DoModal();
+        if (antwort == CNeuesGemischDlg::IDC_NICHT_SPEICHERN)
+            return ESpeichern::Verworfen;
+        if (antwort != pf::IdOk)
+            return ESpeichern::NichtGeschrieben;
+        // The page still shows the name the dialog replaced: left there, the save would take
+        // it back from the field (or refuse a character of it) instead of the one just given.
+        SetzeBezeichnung(dlg.m_strName);
+    }
+    return SchreibeVevedDatei() ? ESpeichern::Geschrieben : ESpeichern::NichtGeschrieben;
+}
+
 void CVevedView::OnDateiSpeichern()
 {
     UebernimmFokusFeld();
-    if (m_bTemporaer) {
-        CNeuesGemischDlg dlg(m_mischung.m_strBezeichnung, this);
-        if (dlg.DoModal() != pf::IdOk)
-            return;
-        m_mischung.m_strBezeichnung = dlg.m_strName;
-        m_seiteSonstiges->Fuelle();
-        SetzeTitel();
-    }
-    SchreibeVevedDatei();
+    Speichere();
 }
 
 bool CVevedView::FrageSpeichern()
@@ -341,22 +358,14 @@ bool CVevedView::FrageSpeichern()
                                Uebersetzt(7128, "Speichern"),
                                pf::MbYesNoCancel | pf::MbIconQuestion)) {
         case pf::Answer::Yes:
-            return SchreibeVevedDatei();
+            break;
         case pf::Answer::No:
             return true;
         default:
             return false;
         }
     }
-    CNeuesGemischDlg dlg(m_mischung.m_strBezeichnung, this);
-    const int antwort = dlg.DoModal();
-    if (antwort == CNeuesGemischDlg::IDC_NICHT_SPEICHERN)
-        return true;
-    if (antwort != pf::IdOk)
-        return false;
-    m_mischung.m_strBezeichnung = dlg.m_strName;
-    SetzeTitel();
-    return SchreibeVevedDatei();
+    return Speichere() != ESpeichern::NichtGeschrieben;
 }
 
 pf::PrintJob CVevedView::Auftrag() const

@@ -113,7 +113,14 @@ protected:
     void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
+    enum class ESpeichern { Geschrieben, NichtGeschrieben, Verworfen };
+
     void UebernimmFokusFeld();
+    // Writes the mix; a temporary one asks its name first, and the name taken there is the
+    // mix's before anything checks or writes the page. Verworfen: "Nicht speichern".
+    ESpeichern Speichere();
+    // The name of the mix, on its page and in the title too.
+    void SetzeBezeichnung(const std::string &name);
     void Rechne();
     pf::PrintJob Auftrag() const;
     // "Speichern unter" for a file changed meanwhile; empty when cancelled.
