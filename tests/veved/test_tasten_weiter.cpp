@@ -182,3 +182,26 @@ TEST_F(TastenWeiter, AfterACommandOrAnotherWindowTookTheFieldTheKeysContinueTheU
             m_frame.reset();
         }
 }
+
+TEST_F(TastenWeiter, ANameOrHeaderLeftShowsWhatTheMixStores)
+{
+    // The files hold no '|' and give brackets as parentheses: the field left says so.
+    const std::filesystem::path pfad =
+        Schreibe("gespeichert.pmm", MischDatei("Gespeichert", DreiKomponenten()));
+    CVevedView &view = Oeffne(pfad, false);
+    view.ZeigeSeite(3);
+    for (const int id : {CSonstigesPPage::IDC_NAME, CSonstigesPPage::IDC_KOPF_LINKS,
+                         CSonstigesPPage::IDC_KOPF_RECHTS}) {
+        SCOPED_TRACE(id);
+        QWidget *feld = view.GetSonstigesSeite().control(id);
+        TippeNeu(feld, "");
+        Tasten("Werk [Süd]|X");
+        pmtest::Taste(feld, Qt::Key_Tab);
+        EXPECT_EQ(Gezeigt(feld), "Werk (Süd)X");
+    }
+    pf::MessageScript boxen;
+    m_frame->OnBefehl(57603);
+    const std::string datei = pf::cp1252ToUtf8(pmtest::readBytes(pfad));
+    EXPECT_NE(datei.find("BEZEICHNUNG=[Werk (Süd)X]"), std::string::npos) << datei;
+    EXPECT_TRUE(boxen.boxes().empty());
+}

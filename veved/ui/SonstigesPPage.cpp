@@ -118,11 +118,16 @@ void CSonstigesPPage::Fuelle()
 
 void CSonstigesPPage::ZeigeBezeichnung()
 {
-    // A field that already shows the name keeps its cursor, for the keys that follow.
-    if (text(IDC_NAME) == m_view.m_mischung.m_strBezeichnung)
+    ZeigeGespeichert(IDC_NAME, m_view.m_mischung.m_strBezeichnung);
+}
+
+void CSonstigesPPage::ZeigeGespeichert(int id, const std::string &gespeichert)
+{
+    // A field that already shows the stored text keeps its cursor, for the keys that follow.
+    if (text(id) == gespeichert)
         return;
     Quiet still(*this);
-    setText(IDC_NAME, m_view.m_mischung.m_strBezeichnung);
+    setText(id, gespeichert);
 }
 
 void CSonstigesPPage::onCommand(int id, pf::Notify code)
@@ -148,6 +153,7 @@ void CSonstigesPPage::onCommand(int id, pf::Notify code)
     case IDC_NAME:
         if (code == pf::Notify::KillFocus) {
             m.m_strBezeichnung = BereinigeFeldtext(text(IDC_NAME));
+            ZeigeGespeichert(IDC_NAME, m.m_strBezeichnung);
             m_view.m_bGeaendert = true;
             m_view.SetzeTitel();
         }
@@ -157,6 +163,8 @@ void CSonstigesPPage::onCommand(int id, pf::Notify code)
         if (code == pf::Notify::KillFocus) {
             m.m_strKopftextLinks = BereinigeFeldtext(text(IDC_KOPF_LINKS));
             m.m_strKopftextRechts = BereinigeFeldtext(text(IDC_KOPF_RECHTS));
+            ZeigeGespeichert(IDC_KOPF_LINKS, m.m_strKopftextLinks);
+            ZeigeGespeichert(IDC_KOPF_RECHTS, m.m_strKopftextRechts);
             m_view.m_bGeaendert = true;
         }
         return;

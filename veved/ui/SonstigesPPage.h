@@ -29,6 +29,8 @@ public:
     // The name field from the view's mix, as if filled with the page; left as it is (cursor
     // and all) when it already shows that name.
     void ZeigeBezeichnung();
+    // Shows a field's text as the mix stores it (without '|', brackets as parentheses).
+    void ZeigeGespeichert(int id, const std::string &gespeichert);
     // The tower as shown: sorted ascending, blanks between the sizes.
     static std::string TurmText(const std::string &zielturm);
     // The remark's first three lines, trimmed, as stored ("{{{CRLF}}}", always three parts).
