@@ -269,6 +269,8 @@ TEST_F(AnforderungOeffnen, ABasePriceDateThatIsNoDayGoesThroughOkAndTheSaveAsItW
             pmtest::ZeigeAktiv(w);
             auto *vom = w.controlAs<pf::DateField>(D::IDC_DATUM);
             gezeigt = vom->text().toStdString();
+            if (!*f.neuerName && !*f.tag)
+                w.widget()->grab().save(QDir::temp().filePath("grundpreis_kein_tag.png"));
             if (*f.neuerName)
                 pmtest::Tippe(QString::fromUtf8(f.neuerName));
             if (*f.tag) {
