@@ -15,13 +15,25 @@ namespace {
 
 constexpr const char *kSpezSchluessel[3] = {"SPEZ_1", "SPEZ_2", "SPEZ_3"};
 
-Zeitpunkt datumVon(const CEditorWerte &w)
+// The base-price date as stored.
+std::string grundpreisDatum(const CEditorWerte &w)
 {
+    if (!w.grundpreisDatumText.empty())
+        return w.grundpreisDatumText;
     Zeitpunkt z;
     z.jahr = w.jahr;
     z.monat = w.monat;
     z.tag = w.tag;
-    return z;
+    return FormatiereDatum(z);
+}
+
+bool istTag(int jahr, int monat, int tag)
+{
+    static const int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1)
+        return false;
+    const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    return tag <= tage[monat - 1] + (monat == 2 && schalt ? 1 : 0);
 }
 
 // The keys New and Edit write alike.
@@ -67,9 +79,16 @@ CEditorWerte WerteAusDefinition(const CMaterialDef &def, const Zeitpunkt &heute)
     w.vorschauText = BaueSdmMaterialString(def.GetWert("BEZEICHNUNG"), def.GetWert("ID"));
     const std::string datum = def.GetWert("GRUNDPRDAT");
     if (datum.size() == 10) {
-        w.jahr = ParseLeadingInt(datum.substr(0, 4));
-        w.monat = ParseLeadingInt(datum.substr(5, 2));
-        w.tag = ParseLeadingInt(datum.substr(8, 2));
+        const int jahr = ParseLeadingInt(datum.substr(0, 4));
+        const int monat = ParseLeadingInt(datum.substr(5, 2));
+        const int tag = ParseLeadingInt(datum.substr(8, 2));
+        if (istTag(jahr, monat, tag)) {
+            w.jahr = jahr;
+            w.monat = monat;
+            w.tag = tag;
+        } else {
+            w.grundpreisDatumText = datum;
+        }
     }
     return w;
 }
@@ -79,7 +98,7 @@ void SchreibeNeu(CMaterialDef &def, const CEditorWerte &w, const std::string &id
     def.SetWert("ID", "SDM-" + id);
     schreibeGemeinsam(def, w);
     def.SetWert("GRUNDPR", FormatiereGrundpreis(w.grundpreis));
-    def.SetWert("GRUNDPRDAT", FormatiereDatum(datumVon(w)));
+    def.SetWert("GRUNDPRDAT", grundpreisDatum(w));
 }
 
 bool SchreibeAenderung(CMaterialDef &def, const CEditorWerte &w, const Zeitpunkt &jetzt)
@@ -89,7 +108,7 @@ bool SchreibeAenderung(CMaterialDef &def, const CEditorWerte &w, const Zeitpunkt
     const std::string preis = FormatiereGrundpreis(w.grundpreis);
     const bool mitPreis = LeseZahl(preis) > 0;
     def.SetWert("GRUNDPR", mitPreis ? preis : std::string());
-    def.SetWert("GRUNDPRDAT", mitPreis ? FormatiereDatum(datumVon(w)) : std::string());
+    def.SetWert("GRUNDPRDAT", mitPreis ? grundpreisDatum(w) : std::string());
     if (def.GetDatensatz() == vorher)
         return false;
     def.SetWert("MTIME", FormatiereZeitstempel(jetzt));

@@ -22,6 +22,9 @@ struct CEditorWerte
     std::string spez[3];
     std::string grundpreis;
     int jahr = 2000, monat = 1, tag = 1; // base-price date
+    // A stored base-price date that names no day ("0000-06-15"): written back as it stood
+    // while it is not empty; the editor empties it when a day is given.
+    std::string grundpreisDatumText;
     std::string nebenpruefungen;
     std::string vorschauText; // the material text of the preview
 };
@@ -29,7 +32,7 @@ struct CEditorWerte
 // New: name "unbenannt", no tower, today as base-price date.
 CEditorWerte WerteFuerNeu(const Zeitpunkt &heute);
 // Edit: the values of the definition; a base-price date that is not "YYYY-MM-DD" long gives
-// today.
+// today, one of that length that names no day is kept as its text.
 CEditorWerte WerteAusDefinition(const CMaterialDef &def, const Zeitpunkt &heute);
 // The new definition of New with the ID "SDM-" + id.
 void SchreibeNeu(CMaterialDef &def, const CEditorWerte &w, const std::string &id);

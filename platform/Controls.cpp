@@ -1747,16 +1747,53 @@ void selectForTyping(QWidget *field)
         line->selectAll();
 }
 
+namespace {
+
+bool isTabStop(const QWidget *w, const QWidget *container, const QWidget *window)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
+           w->window() == window && container->isAncestorOf(w);
+}
+
+// A stop of Tab whose keys enter no value: a button, a box to choose from, a field only shown.
+bool takesNoTyping(const QWidget *w)
+{
+    if (qobject_cast<const QAbstractButton *>(w))
+        return true;
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        return !combo->isEditable();
+    return w->property("readOnly").toBool();
+}
+
+} // namespace
+
 QWidget *firstTabStop(QWidget *container)
 {
     if (!container)
         return nullptr;
     const QWidget *window = container->window();
     for (QWidget *w = container->nextInFocusChain(); w && w != container; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
-            w->window() == window && container->isAncestorOf(w))
+        if (isTabStop(w, container, window))
             return w;
     return nullptr;
+}
+
+QWidget *openingField(QWidget *container)
+{
+    if (!container)
+        return nullptr;
+    const QWidget *window = container->window();
+    QWidget *first = nullptr;
+    for (QWidget *w = container->nextInFocusChain(); w && w != container;
+         w = w->nextInFocusChain()) {
+        if (!isTabStop(w, container, window))
+            continue;
+        if (!takesNoTyping(w))
+            return w;
+        if (!first)
+            first = w;
+    }
+    return first;
 }
 
 void selectOpeningField(QWidget *window)
@@ -1765,10 +1802,11 @@ void selectOpeningField(QWidget *window)
         return;
     QWidget *first = window->focusWidget();
     if (!first) {
-        // Where the window's activation would put the focus: the first stop of Tab. Only a
-        // field is given it here; anything else is left to the activation.
-        first = firstTabStop(window);
-        if (!typingLine(first))
+        // Where a user would start typing, not the first stop of Tab where the activation
+        // would put the focus, a button or a read-only field as it may be. The first stop
+        // itself is given the focus here only when it is a field; the activation does the rest.
+        first = openingField(window);
+        if (!first || (first == firstTabStop(window) && !typingLine(first)))
             return;
         first->setFocus(Qt::TabFocusReason);
     }

@@ -361,8 +361,11 @@ TranslateHook setTranslateHook(TranslateHook hook);
 void selectForTyping(QWidget *field);
 // The first stop of Tab inside a window or a page; null when it has none.
 QWidget *firstTabStop(QWidget *container);
-// For a window that opens: the field that gets the focus first (the one given it, or else the
-// first that Tab reaches) gets it with its text selected. Nothing once the window is active.
+// Where a window or a page opens: its first stop of Tab that takes typing, past the buttons,
+// boxes to choose from and read-only fields before it; without one, the first stop of Tab.
+QWidget *openingField(QWidget *container);
+// For a window that opens: the field that gets the focus first (the one given it, or else its
+// opening field) gets it with its text selected. Nothing once the window is active.
 void selectOpeningField(QWidget *window);
 
 // A text by its id in the program's language; the application layer plugs its language file

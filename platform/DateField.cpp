@@ -1,5 +1,6 @@
 #include "DateField.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
@@ -67,9 +69,146 @@ QIcon calendarIcon(const QColor &ink)
     return QIcon(bild);
 }
 
+// The years a typed day may have.
+const QDate kFirstTyped(1900, 1, 1);
+const QDate kLastTyped(2099, 12, 31);
+
+int pageOf(QDate d)
+{
+    return d.year() * 12 + d.month() - 1;
+}
+
 } // namespace
 
-QDate readDate(const QString &text)
+// The calendar of a date field offers the days a typed day may have and the day the program
+// put in, wherever that lies. The days between are drawn as unavailable: a click on one
+// chooses nothing, and a move by key or by page that would land there goes on across them to
+// the next day or page offered in its direction.
+class FieldCalendar : public QCalendarWidget
+{
+public:
+    explicit FieldCalendar(QWidget *parent) : QCalendarWidget(parent)
+    {
+        setWindowFlags(Qt::Popup);
+        setFirstDayOfWeek(Qt::Monday);
+        if (QWidget *tafel = findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview"))) {
+            tafel->installEventFilter(this);
+            if (auto *sicht = qobject_cast<QAbstractScrollArea *>(tafel))
+                sicht->viewport()->installEventFilter(this);
+        }
+        connect(this, &QCalendarWidget::currentPageChanged, this,
+                [this](int jahr, int monat) { pageShown(jahr, monat); });
+        connect(this, &QCalendarWidget::selectionChanged, this, [this] { selectionMoved(); });
+    }
+
+    // Opens on the day given (or today), the set day offered besides the typed years.
+    void start(QDate setDay, QDate shown)
+    {
+        const QScopedValueRollback still(m_adjusting, true);
+        m_gapBefore = m_gapAfter = QDate();
+        if (setDay.isValid() && setDay < kFirstTyped) {
+            m_gapBefore = setDay;
+            m_gapAfter = kFirstTyped;
+        } else if (setDay.isValid() && setDay > kLastTyped) {
+            m_gapBefore = kLastTyped;
+            m_gapAfter = setDay;
+        }
+        setDateRange(m_gapBefore.isValid() ? std::min(kFirstTyped, m_gapBefore) : kFirstTyped,
+                     m_gapAfter.isValid() ? std::max(kLastTyped, m_gapAfter) : kLastTyped);
+        setSelectedDate(offers(shown) ? shown : QDate::currentDate());
+        m_chosen = selectedDate();
+        setCurrentPage(m_chosen.year(), m_chosen.month());
+        m_page = pageOf(m_chosen);
+    }
+
+    bool offers(QDate d) const
+    {
+        return d.isValid() && d >= minimumDate() && d <= maximumDate() && !inGap(d);
+    }
+
+protected:
+    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override
+    {
+        if (!inGap(date)) {
+            QCalendarWidget::paintCell(painter, rect, date);
+            return;
+        }
+        // As the calendar draws a day outside its range.
+        painter->save();
+        painter->fillRect(rect, palette().brush(QPalette::Disabled, QPalette::Base));
+        painter->setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+        painter->restore();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            m_byMouse = true;
+            break;
+        case QEvent::KeyPress:
+            m_byMouse = false;
+            break;
+        default:
+            break;
+        }
+        return QCalendarWidget::eventFilter(watched, event);
+    }
+
+private:
+    bool inGap(QDate d) const { return m_gapBefore.isValid() && d > m_gapBefore && d < m_gapAfter; }
+
+    void pageShown(int jahr, int monat)
+    {
+        const int seite = jahr * 12 + monat - 1;
+        const int vorher = std::exchange(m_page, seite);
+        if (m_adjusting || !m_gapBefore.isValid() || seite <= pageOf(m_gapBefore) ||
+            seite >= pageOf(m_gapAfter))
+            return;
+        // The page offered next in the direction of the move, with its day next to the days
+        // between chosen, so that the page and the choice agree; a click on a day not offered
+        // leaves the choice where it was.
+        const QDate ziel = m_byMouse && inGap(selectedDate()) ? m_chosen
+                           : seite > vorher                   ? m_gapAfter
+                                                              : m_gapBefore;
+        const QScopedValueRollback still(m_adjusting, true);
+        setSelectedDate(ziel);
+        m_chosen = ziel;
+        m_page = pageOf(ziel);
+    }
+
+    void selectionMoved()
+    {
+        const QDate d = selectedDate();
+        if (m_adjusting)
+            return;
+        if (!inGap(d)) {
+            m_chosen = d;
+            return;
+        }
+        // A click on a day not offered leaves the choice as it was.
+        const QDate ziel = m_byMouse ? m_chosen : d > m_chosen ? m_gapAfter : m_gapBefore;
+        const QScopedValueRollback still(m_adjusting, true);
+        setSelectedDate(ziel);
+        m_chosen = ziel;
+        m_page = pageOf(ziel);
+    }
+
+    // The days not offered lie strictly between these two.
+    QDate m_gapBefore, m_gapAfter;
+    QDate m_chosen;
+    int m_page = 0;
+    bool m_byMouse = false;
+    bool m_adjusting = false;
+};
+
+namespace {
+
+// A day as readDate takes it; with anyYear a four-digit year outside 1900-2099 is read too.
+QDate readDay(const QString &text, bool anyYear)
 {
     QStringList g;
     if (!digitGroups(text, u".,/", g))
@@ -92,10 +231,17 @@ QDate readDate(const QString &text)
     // outside 1900-2099 is taken for a slip of the finger.
     if (jahr.size() == 2)
         j += j < 80 ? 2000 : 1900;
-    else if (j < 1900 || j > 2099)
+    else if (!anyYear && (j < 1900 || j > 2099))
         return {};
     // Invalid for 31.02. or a month 13.
     return QDate(j, monat.toInt(), tag.toInt());
+}
+
+} // namespace
+
+QDate readDate(const QString &text)
+{
+    return readDay(text, false);
 }
 
 QTime readTime(const QString &text)
@@ -212,7 +358,7 @@ DateField::DateField(QWidget *parent)
 
 QDate DateField::date() const
 {
-    if (m_setDate.isValid() && text().trimmed() == showDate(m_setDate))
+    if (isSetDay(text()))
         return m_setDate;
     return readDate(text());
 }
@@ -220,8 +366,38 @@ QDate DateField::date() const
 void DateField::setDate(QDate date)
 {
     m_setDate = date.isValid() ? date : QDate();
+    m_hasStoredText = false;
+    m_storedText.clear();
     setText(showDate(date));
     take(date.isValid() ? date : QDate());
+}
+
+void DateField::setStoredText(const QString &text)
+{
+    m_setDate = QDate();
+    m_storedText = text;
+    m_hasStoredText = true;
+    setText(text);
+    take(QDate());
+}
+
+bool DateField::isSetDay(const QString &text) const
+{
+    // The set day in any spelling the field reads is that day, whatever its year.
+    return m_setDate.isValid() &&
+           (text.trimmed() == showDate(m_setDate) || readDay(text, true) == m_setDate);
+}
+
+bool DateField::holdsStoredText() const
+{
+    return m_hasStoredText && text().trimmed() == m_storedText.trimmed();
+}
+
+CheckedEntry::Problem DateField::entryProblem() const
+{
+    if (!isReadOnly() && holdsStoredText())
+        return Problem::None;
+    return TypedField::entryProblem();
 }
 
 void DateField::take(QDate date)
@@ -234,7 +410,9 @@ void DateField::take(QDate date)
 
 QString DateField::shownForm(const QString &text) const
 {
-    if (m_setDate.isValid() && text.trimmed() == showDate(m_setDate))
+    if (m_hasStoredText && text.trimmed() == m_storedText.trimmed())
+        return m_storedText;
+    if (isSetDay(text))
         return showDate(m_setDate);
     return showDate(readDate(text));
 }
@@ -282,10 +460,11 @@ void DateField::openCalendar()
     if (isReadOnly() || !isEnabled())
         return;
     if (!m_calendar) {
-        m_calendar = new QCalendarWidget(this);
-        m_calendar->setWindowFlags(Qt::Popup);
-        m_calendar->setFirstDayOfWeek(Qt::Monday);
+        m_calendar = new FieldCalendar(this);
         const auto choose = [this](QDate d) {
+            // A day the calendar draws as unavailable is no choice.
+            if (!m_calendar->offers(d))
+                return;
             m_calendar->hide();
             // Chosen counts as typed: a far-off year is checked as a typed one is, and the day
             // the program put in stays the one that passes untouched.
@@ -298,16 +477,7 @@ void DateField::openCalendar()
         connect(m_calendar, &QCalendarWidget::clicked, this, choose);
         connect(m_calendar, &QCalendarWidget::activated, this, choose);
     }
-    // The years a typed date may have, and the day the program put in: a slip in the
-    // calendar's year is no day either.
-    QDate von(1900, 1, 1), bis(2099, 12, 31);
-    if (m_setDate.isValid()) {
-        von = std::min(von, m_setDate);
-        bis = std::max(bis, m_setDate);
-    }
-    m_calendar->setDateRange(von, bis);
-    const QDate d = date();
-    m_calendar->setSelectedDate(d.isValid() ? d : QDate::currentDate());
+    m_calendar->start(m_setDate, date());
     m_calendar->adjustSize();
     QPoint at = mapToGlobal(QPoint(0, height()));
     if (const QScreen *s = screen()) {

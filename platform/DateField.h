@@ -7,9 +7,9 @@
 #include <QString>
 #include <QTime>
 
-class QCalendarWidget;
-
 namespace pf {
+
+class FieldCalendar;
 
 // A date as a German lab types it: "03.07.2025", "3.7.2025", "03.07.25", "3.7.25", "03072025",
 // "030725"; ',' or '/' may stand for the point. Invalid when the text is no date.
@@ -62,6 +62,12 @@ public:
     QDate date() const;
     // An invalid date empties the field.
     void setDate(QDate date);
+    // A stored text that names no day (written by hand or by another program) is shown as it
+    // stands; while it stands OK takes it, date() is invalid and holdsStoredText() tells the
+    // window to keep the text as it was.
+    void setStoredText(const QString &text);
+    bool holdsStoredText() const;
+    Problem entryProblem() const override;
     // A small button in the field opens a month calendar.
     void setCalendarPopup(bool on);
 
@@ -77,12 +83,16 @@ protected:
 private:
     void openCalendar();
     void take(QDate date);
+    bool isSetDay(const QString &text) const;
     QDate m_date;
-    // The day the program put into the field: while its text stands, the day is taken back
-    // whatever its year; the check for a mistyped year is for what the user types.
+    // The day the program put into the field: while it stands, in any spelling the field
+    // reads, the day is taken back whatever its year; the check for a mistyped year is for
+    // other days the user types.
     QDate m_setDate;
+    QString m_storedText;
+    bool m_hasStoredText = false;
     QAction *m_calendarButton = nullptr;
-    QCalendarWidget *m_calendar = nullptr;
+    FieldCalendar *m_calendar = nullptr;
 };
 
 class TimeField : public TypedField

@@ -188,7 +188,7 @@ void PropertySheet::prepare()
         activate(0);
     // The sheet opens in its page, not on the row of tabs, unless a page chose its own field.
     if (!focusWidget())
-        if (QWidget *first = firstTabStop(activePage()))
+        if (QWidget *first = openingField(activePage()))
             first->setFocus(Qt::TabFocusReason);
 }
 

@@ -193,7 +193,11 @@ bool CMaterialDefinitionDlg::OnInitDialog()
     setText(IDC_NAME, m_werte.name);
     setText(IDC_TURM, m_turm);
     setText(IDC_PREIS, m_werte.grundpreis);
-    controlAs<pf::DateField>(IDC_DATUM)->setDate(QDate(m_werte.jahr, m_werte.monat, m_werte.tag));
+    auto *datum = controlAs<pf::DateField>(IDC_DATUM);
+    if (m_werte.grundpreisDatumText.empty())
+        datum->setDate(QDate(m_werte.jahr, m_werte.monat, m_werte.tag));
+    else
+        datum->setStoredText(QString::fromStdString(m_werte.grundpreisDatumText));
     ZeigeWts();
     AktualisiereHinweis();
     return true;
@@ -435,10 +439,14 @@ void CMaterialDefinitionDlg::onOk()
         m_werte.turm = m_turm;
         m_werte.wts = m_wts;
     }
-    const QDate d = controlAs<pf::DateField>(IDC_DATUM)->date();
-    m_werte.jahr = d.year();
-    m_werte.monat = d.month();
-    m_werte.tag = d.day();
+    // A stored date that names no day stays as it was while the field still shows it.
+    if (const auto *datum = controlAs<pf::DateField>(IDC_DATUM); !datum->holdsStoredText()) {
+        const QDate d = datum->date();
+        m_werte.grundpreisDatumText.clear();
+        m_werte.jahr = d.year();
+        m_werte.monat = d.month();
+        m_werte.tag = d.day();
+    }
     m_werte.grundpreis = FormatiereGrundpreis(text(IDC_PREIS));
     endDialog(pf::IdOk);
 }

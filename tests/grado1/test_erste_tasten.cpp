@@ -51,8 +51,9 @@ TEST(ErsteTasten, AnEntryAidOpenedOnStoredWeighingsTakesTheFirstKeysInPlaceOfThe
          [](Trocken &f) { f.seite->OnEingabe4Spalten(); }},
         {"three sievings", 5, 71, 60, CEing3SiebDlg::kMasse, CEing3SiebDlg::kMasse,
          [](Trocken &f) { f.seite->OnEingabe3Siebungen(); }},
-        // The smallest sieve of the upper tower is chosen first, the mass typed after it.
-        {"two stages", 6, 70, 61, CEing2StufDlg::kKleinstesSieb, CEing2StufDlg::kG,
+        // The box of the smallest sieve of the upper tower takes no typed value: the aid opens
+        // in the first mass.
+        {"two stages", 6, 70, 61, CEing2StufDlg::kG, CEing2StufDlg::kG,
          [](Trocken &f) { f.seite->OnEingabe2Stufen(); }},
     };
     for (const Fall &f : faelle) {

@@ -246,10 +246,10 @@ TEST_F(GrunddatenTasten, ATypedYearOutsideTheUsualCenturiesIsStillRefused)
         const char *getippt;
     };
     // Typed over an ordinary day, and over a day stored in another century: only the stored
-    // day's own text, standing as it was shown, is taken back.
+    // day itself, in any spelling, is taken back.
     const Fall faelle[] = {{"20240101", "1.1.2100"},
                            {"20240101", "31.12.1899"},
-                           {"21000101", "1.1.2100"},
+                           {"21000101", "2.1.2100"},
                            {"18991231", "30.12.1899"}};
     for (const Dialogart &a : kDialoge) {
         for (const int z : {0, 1}) {
@@ -338,24 +338,38 @@ TEST_F(GrunddatenTasten, AStatisticsPeriodFromStoredDaysPassesAnUntouchedOk)
         }
     }
 
-    // Typed, the same day is a slip of the finger.
-    CStatistikDlg dlg(daten().string());
-    dlg.m_strVon = dlg.m_strBis = "21000101";
-    pf::MessageScript boxen;
-    bool beendet = true;
-    pf::ModalDriverScope treiber([&](pf::ModalDialog &d) {
-        pmtest::ZeigeAktiv(d);
-        QWidget *von = d.control(CStatistikDlg::IDC_VON);
-        pmtest::GeheHinein(von, Hinein::Tab);
-        pmtest::Tippe(QStringLiteral("1.1.2100"));
-        beendet = Beende(d, Ende::Return);
-        EXPECT_EQ(QApplication::focusWidget(), von);
-        d.endDialog(pf::IdCancel);
-    });
-    EXPECT_EQ(dlg.DoModal(), pf::IdCancel);
-    EXPECT_FALSE(beendet);
-    ASSERT_EQ(boxen.boxes().size(), 1u);
-    EXPECT_NE(boxen.boxes()[0].text.find("„1.1.2100“"), std::string::npos) << boxen.boxes()[0].text;
+    // Typed, the stored day is that day in any spelling; another day of its year is a slip of
+    // the finger.
+    for (const char *getippt : {"1.1.2100", "2.1.2100"}) {
+        SCOPED_TRACE(getippt);
+        const bool gleich = std::string(getippt) == "1.1.2100";
+        CStatistikDlg dlg(daten().string());
+        dlg.m_strVon = dlg.m_strBis = "21000101";
+        pf::MessageScript boxen;
+        bool beendet = true;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &d) {
+            pmtest::ZeigeAktiv(d);
+            QWidget *von = d.control(CStatistikDlg::IDC_VON);
+            pmtest::GeheHinein(von, Hinein::Tab);
+            pmtest::Tippe(QString::fromUtf8(getippt));
+            beendet = Beende(d, Ende::Return);
+            if (!beendet) {
+                EXPECT_EQ(QApplication::focusWidget(), von);
+                d.endDialog(pf::IdCancel);
+            }
+        });
+        EXPECT_EQ(dlg.DoModal(), gleich ? pf::IdOk : pf::IdCancel);
+        EXPECT_EQ(beendet, gleich);
+        if (gleich) {
+            EXPECT_TRUE(boxen.boxes().empty());
+            EXPECT_EQ(CStringTool(dlg.m_strBedingung).GetField('|', 4), "21000101");
+        } else {
+            ASSERT_EQ(boxen.boxes().size(), 1u);
+            EXPECT_NE(boxen.boxes()[0].text.find(std::string("„") + getippt + "“"),
+                      std::string::npos)
+                << boxen.boxes()[0].text;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
