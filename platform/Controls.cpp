@@ -1634,4 +1634,11 @@ void ControlHost::leaveFocusedField(QWidget *window)
         endCellEdit(view, focus);
 }
 
+void noteRefusedEntry(QWidget *field, std::string_view note)
+{
+    QApplication::beep();
+    if (field)
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), qs(note), field);
+}
+
 } // namespace pf
