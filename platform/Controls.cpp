@@ -1882,4 +1882,11 @@ void ControlHost::leaveFocusedField(QWidget *window)
         endCellEdit(view, focus);
 }
 
+void noteRefusedEntry(QWidget *field, std::string_view note)
+{
+    QApplication::beep();
+    if (field)
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), qs(note), field);
+}
+
 } // namespace pf

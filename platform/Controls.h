@@ -383,4 +383,8 @@ std::string entryFaultTemplate(EntryFault::Kind kind);
 std::string entryFaultText(const EntryFault &fault, std::string text = {},
                            std::string_view noName = "ohne Namen");
 
+// A key or paste that a field refused: the bell, and the note under the field for a lab whose
+// speakers are off, as a number field notes a refused key.
+void noteRefusedEntry(QWidget *field, std::string_view note);
+
 } // namespace pf

@@ -23,8 +23,9 @@ struct CDatumZeit
 CDatumZeit LeseDatumZeit(const std::string &text, const std::string &heute);
 std::string FormatiereDatumZeit(const CDatumZeit &datumZeit);
 
-// The printed remark keeps six lines of at most 250 characters; the dialog holds the user to
-// that, so nothing is cut on the way into the record.
+// The record keeps six lines of the printed remark of at most 250 characters each, so that a
+// remark stored longer than the report prints stays whole; what the user types is held to the
+// line the report prints (the report's remark block says how long it is).
 inline constexpr int kDruckBemerkungZeilen = 6;
 inline constexpr int kDruckBemerkungZeichen = 250;
 

@@ -6,9 +6,12 @@
 #include "StringTool.h"
 #include "Version.h"
 #include "Versuch.h"
+#include "platform/RecorderDc.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -27,6 +30,65 @@ pf::Font schrift(const char *face, int hoehe, int gewicht, int escapement)
     f.weight = gewicht;
     f.angle = escapement;
     return f;
+}
+
+pf::Font mono33()
+{
+    return schrift("Courier New", 330, 400, 1);
+}
+
+// Byte offsets of the characters of a UTF-8 text, and its end.
+std::vector<std::size_t> zeichenGrenzen(std::string_view text)
+{
+    std::vector<std::size_t> g;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            g.push_back(i);
+    g.push_back(text.size());
+    return g;
+}
+
+// The longest start of the text, in whole characters, that fits; at least one character when
+// mindestensEins is set.
+std::string passenderAnfang(std::string_view text, bool mindestensEins,
+                            const std::function<bool(std::string_view)> &passt)
+{
+    const std::vector<std::size_t> g = zeichenGrenzen(text);
+    std::size_t gut = 0;
+    std::size_t schlecht = g.size();
+    while (schlecht - gut > 1) {
+        const std::size_t mitte = (gut + schlecht) / 2;
+        if (passt(text.substr(0, g[mitte])))
+            gut = mitte;
+        else
+            schlecht = mitte;
+    }
+    if (gut == 0 && mindestensEins && g.size() > 1)
+        gut = 1;
+    return std::string(text.substr(0, g[gut]));
+}
+
+// A piece of the remark in lines that fit, broken at a blank where there is one.
+std::vector<std::string> umbrechen(std::string rest,
+                                   const std::function<bool(std::string_view)> &passt)
+{
+    std::vector<std::string> zeilen;
+    while (!passt(rest)) {
+        const std::string anfang = passenderAnfang(rest, true, passt);
+        const std::size_t blank = rest.rfind(' ', anfang.size());
+        const std::size_t text = rest.find_first_not_of(' ');
+        if (blank != std::string::npos && text < blank) {
+            zeilen.push_back(rest.substr(0, rest.find_last_not_of(' ', blank) + 1));
+            rest.erase(0, rest.find_first_not_of(' ', blank));
+            if (rest.find_first_not_of(' ') == std::string::npos)
+                return zeilen;
+        } else {
+            zeilen.push_back(anfang);
+            rest.erase(0, anfang.size());
+        }
+    }
+    zeilen.push_back(rest);
+    return zeilen;
 }
 
 pf::Point punkt(int x, int y)
@@ -125,7 +187,7 @@ bool CDruckSeite::IsSieblinieStetig() const
 
 void CDruckSeite::ErzeugeSchriften()
 {
-    m_fontMono33 = schrift("Courier New", 330, 400, 1);
+    m_fontMono33 = mono33();
     m_fontMono33Fett = schrift("Courier New", 330, 700, 1);
     m_fontMono28Halbfett = schrift("Courier New", 280, 600, 1);
     m_fontMono33Senkrecht = schrift("Courier New", 330, 600, 2701);
@@ -197,7 +259,7 @@ void CDruckSeite::BerechneLayout()
         m_ptErgebnisse = V ? punkt(R - 6500, T - H - 14200) : punkt(R - 8800, T - 15000);
     m_ptGsKornform = punkt(L + 500, T - 2400);
     m_ptGsPlattigkeit = punkt(L + 8200, T - 2400);
-    m_ptBemerkung = punkt(L + 200, gleis ? B + 3910 : B);
+    m_ptBemerkung = punkt(L + kBemerkungEinzug, gleis ? B + 3910 : B);
     m_ptGsLaenger100 = punkt(L + 500, T - 6700);
     m_ptGsUmwelt = punkt(L + 500, T - 16500);
     m_ptGsReinheit = punkt(L + 500, T - 9400);
@@ -409,8 +471,8 @@ void CDruckSeite::ZeichneRahmen(pf::Dc &dc)
     const pf::Rect &r = m_rcFussbereich;
     dc.moveTo({r.left, r.top});
     dc.lineTo({r.right, r.top});
-    dc.moveTo({r.left + 11000, r.top});
-    dc.lineTo({r.left + 11000, r.bottom});
+    dc.moveTo({r.left + kTrennerUnterschrift, r.top});
+    dc.lineTo({r.left + kTrennerUnterschrift, r.bottom});
 }
 
 void CDruckSeite::ZeichneUnterschrift(pf::Dc &dc)
@@ -469,13 +531,115 @@ void CDruckSeite::ZeichneBemerkung(pf::Dc &dc)
     }
 
     const CStringTool bemerkung(Teil(1, 14));
-    const int stuecke = std::min(bemerkung.GetFieldCount(std::string_view("#CRLF#")), 6);
-    for (int i = 0; i < stuecke; ++i) {
-        const std::string stueck = bemerkung.GetField(std::string_view("#CRLF#"), i);
-        if (!stueck.empty())
-            dc.textAt({x, start - 300 * i}, stueck);
-    }
+    std::vector<std::string> stuecke;
+    const int anzahl =
+        std::min(bemerkung.GetFieldCount(std::string_view("#CRLF#")), kBemerkungZeilen);
+    for (int i = 0; i < anzahl; ++i)
+        stuecke.push_back(bemerkung.GetField(std::string_view("#CRLF#"), i));
+    // A line drawn past the block would run through the box beside it or the one below.
+    const pf::Rect block = GetBemerkungsBlock();
+    const int zeilen =
+        start < block.bottom ? 0 : (start - block.bottom) / kBemerkungZeilenabstand + 1;
+    const int breite = block.right - x;
+    const auto passt = [&](std::string_view t) { return dc.measureText(t).cx <= breite; };
+    const std::vector<std::string> gedruckt =
+        BemerkungImBlock(stuecke, std::min(zeilen, kBemerkungZeilen), passt);
+    for (std::size_t i = 0; i < gedruckt.size(); ++i)
+        if (!gedruckt[i].empty())
+            dc.textAt({x, start - kBemerkungZeilenabstand * static_cast<int>(i)}, gedruckt[i]);
     dc.setFont(schriftAlt);
+}
+
+pf::Font CDruckSeite::BemerkungSchrift()
+{
+    return mono33();
+}
+
+int CDruckSeite::BemerkungRechts(bool gleisschotter, const pf::Rect &druck)
+{
+    return (gleisschotter ? druck.right - kTrennerOrtDatum : druck.left + kTrennerUnterschrift) -
+           kBemerkungLuecke;
+}
+
+pf::Rect CDruckSeite::GetBemerkungsBlock() const
+{
+    const bool gleis = m_pVersuch && m_pVersuch->IsGleisschotterPruefung();
+    return {m_ptBemerkung.x, m_rcFussbereich.top, BemerkungRechts(gleis, m_rcDruck),
+            m_rcFussbereich.bottom};
+}
+
+int CDruckSeite::BemerkungZeichenProZeile()
+{
+    // A copy: laying out the print rectangle keeps its size in the settings.
+    CAppEinstellungen einstellungen = GetAppEinstellungen();
+    const pf::DeviceCaps a4 = pf::DeviceCaps::a4(600);
+    pf::Rect druck;
+    einstellungen.GetDruckRect(a4, druck);
+    const int breite = std::min(BemerkungRechts(false, druck), BemerkungRechts(true, druck)) -
+                       (druck.left + kBemerkungEinzug);
+    pf::RecorderDc dc(a4);
+    dc.setMapping(pf::Mapping::Metric);
+    dc.setFont(BemerkungSchrift());
+    // The widest letter, should the fixed-pitch face be missing.
+    const auto weite = [&](int n) {
+        return dc.measureText(std::string(static_cast<std::size_t>(n), 'W')).cx;
+    };
+    int n = std::max(0, breite) * 100 / std::max(1, weite(100));
+    while (n > 0 && weite(n) > breite)
+        --n;
+    while (weite(n + 1) <= breite)
+        ++n;
+    return n;
+}
+
+std::vector<std::string> BemerkungImBlock(const std::vector<std::string> &stuecke, int zeilen,
+                                          const std::function<bool(std::string_view)> &passt)
+{
+    std::vector<std::string> s = stuecke;
+    while (!s.empty() && s.back().empty())
+        s.pop_back();
+    if (std::cmp_less_equal(s.size(), std::max(zeilen, 0)) &&
+        std::all_of(s.begin(), s.end(), [&](const std::string &t) { return passt(t); }))
+        return s;
+    if (zeilen <= 0)
+        return {};
+
+    struct Zeile
+    {
+        std::string text;
+        std::size_t stueck;
+        bool leer;
+    };
+    std::vector<Zeile> z;
+    std::size_t frei = 0; // blank lines below a wrapped piece that it takes
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i].empty()) {
+            if (frei > 0)
+                --frei;
+            else
+                z.push_back({std::string(), i, true});
+            continue;
+        }
+        const std::vector<std::string> teile = umbrechen(s[i], passt);
+        frei = teile.size() - 1;
+        for (const std::string &t : teile)
+            z.push_back({t, i, false});
+    }
+    for (std::size_t j = z.size(); j-- > 0 && std::cmp_greater(z.size(), zeilen);)
+        if (z[j].leer)
+            z.erase(z.begin() + static_cast<std::ptrdiff_t>(j));
+    const auto n = static_cast<std::size_t>(zeilen);
+    if (z.size() > n) {
+        std::string letzte = z[n - 1].text;
+        for (std::size_t j = n; j < z.size(); ++j)
+            letzte += (z[j].stueck == z[j - 1].stueck ? " " : " / ") + z[j].text;
+        z[n - 1].text = passenderAnfang(letzte, false, passt);
+        z.resize(n);
+    }
+    std::vector<std::string> out;
+    for (Zeile &zeile : z)
+        out.push_back(std::move(zeile.text));
+    return out;
 }
 
 void CDruckSeite::ZeichneFusszeile(pf::Dc &dc, const pf::Rect &rcDruck)

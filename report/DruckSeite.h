@@ -4,9 +4,11 @@
 #include "MaterialAnforderungen.h"
 #include "platform/Dc.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CVersuch;
@@ -66,6 +68,23 @@ public:
     void ZeichneFusszeile(pf::Dc &dc, const pf::Rect &rcDruck);
     // Alignment code 0 left, 1 centre, 2 right.
     void ZeichneProduktzeile(pf::Dc &dc, int x, int y, int ausrichtung);
+
+    // The remark block: six lines of the remark font, 300 apart, from m_ptBemerkung.x to a
+    // little left of the divider beside it (the signature box's on page 1, the place and date
+    // box's on page X) and down to the bottom of the foot area.
+    static constexpr int kBemerkungZeilen = 6;
+    static constexpr int kBemerkungZeilenabstand = 300;
+    static constexpr int kBemerkungEinzug = 200;
+    static constexpr int kTrennerUnterschrift = 11000; // right of the print rectangle's left
+    static constexpr int kTrennerOrtDatum = 8400;      // left of its right
+    static constexpr int kBemerkungLuecke = 100;
+    static pf::Font BemerkungSchrift();
+    // Where the remark's lines end on a page laid out on the print rectangle.
+    static int BemerkungRechts(bool gleisschotter, const pf::Rect &druck);
+    pf::Rect GetBemerkungsBlock() const;
+    // Characters a remark line may have so that it prints whole on every page that prints the
+    // remark, on an A4 sheet with the settings' margins; the base data hold the user to it.
+    static int BemerkungZeichenProZeile();
 
     // Text helpers that draw in the page's fonts.
     void ZeichneText(pf::Dc &dc, int x, int y, const std::string &text);
@@ -227,6 +246,13 @@ void BildeSiebAnforderungen(const std::string &oeffnungen, const std::string &gr
 
 // A line from (x1, y) to (x2, y).
 void ZeichneLinie(pf::Dc &dc, int x1, int y, int x2);
+
+// The lines of a remark that a block of the given number of lines prints, each one passt:
+// the pieces as they stand when all of them fit. Otherwise a piece too wide goes on at a blank
+// in the empty lines below it (then below the others), blank lines go where the room is short,
+// and what is still left joins the last line, pieces by " / ", cut where it ends.
+std::vector<std::string> BemerkungImBlock(const std::vector<std::string> &stuecke, int zeilen,
+                                          const std::function<bool(std::string_view)> &passt);
 
 // Tables of the armourstone pages, each from its left x and top y in the caller's font; the
 // texts are parts of field 26.

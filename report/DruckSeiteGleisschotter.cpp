@@ -220,7 +220,7 @@ void CDruckSeite::ZeichneOrtDatum(pf::Dc &dc)
     const pf::Font schriftAlt = dc.font();
     CDCZustand zustand(dc, pf::Background::Transparent);
     linie(dc, r.left, r.top, r.right, r.top);
-    linie(dc, r.right - 8400, r.top, r.right - 8400, r.bottom);
+    linie(dc, r.right - kTrennerOrtDatum, r.top, r.right - kTrennerOrtDatum, r.bottom);
 
     std::vector<std::uint8_t> rgba;
     if (m_pVersuch->m_dibUnterschrift.ToRgba(rgba)) {

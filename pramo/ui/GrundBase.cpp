@@ -1,11 +1,13 @@
 #include "GrundBase.h"
 
 #include "AppEinstellungen.h"
+#include "DruckSeite.h"
 #include "LangFile.h"
 #include "RecentComboBox.h"
 #include "Versuch.h"
 #include "platform/Codec.h"
 #include "platform/CommonDialogs.h"
+#include "platform/Controls.h"
 #include "platform/ControlsLayout.h"
 #include "platform/DateField.h"
 #include "platform/MessageBox.h"
@@ -13,12 +15,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <cmath>
 #include <utility>
 
 CZeitEdit::CZeitEdit(QWidget *parent)
@@ -111,6 +115,7 @@ QPlainTextEdit *CGrundBase::ErzeugeDruckBemerkung()
     m_editBemerkungDruck =
         static_cast<QPlainTextEdit *>(addEdit(IDC_BEMERKUNG_DRUCK, pf::EditMultiLine));
     m_editBemerkungDruck->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_nBemerkungZeichen = CDruckSeite::BemerkungZeichenProZeile();
     connect(m_editBemerkungDruck, &QPlainTextEdit::textChanged, this,
             [this] { BegrenzeDruckBemerkung(); });
     return m_editBemerkungDruck;
@@ -131,28 +136,91 @@ CGrundBase::CBemerkungsTeil CGrundBase::ErzeugeBemerkungen(int druckTextId, int 
     return t;
 }
 
+namespace {
+
+// How far a remark goes past what the block prints: lines beyond the count, characters beyond
+// the line length.
+struct Ueberhang
+{
+    qsizetype zeilen = 0;
+    qsizetype zeichen = 0;
+};
+
+Ueberhang UeberhangVon(const QString &text, int zeilen, int zeichen)
+{
+    Ueberhang u;
+    const QStringList z = text.split(u'\n');
+    u.zeilen = std::max<qsizetype>(0, z.size() - zeilen);
+    for (const QString &zeile : z)
+        u.zeichen += std::max<qsizetype>(0, zeile.toUcs4().size() - zeichen);
+    return u;
+}
+
+} // namespace
+
 void CGrundBase::BegrenzeDruckBemerkung()
 {
     const QString text = m_editBemerkungDruck->toPlainText();
-    bool passt = m_bSetzeBemerkung;
-    if (!passt) {
-        const QStringList zeilen = text.split(u'\n');
-        passt = zeilen.size() <= kDruckBemerkungZeilen;
-        for (const QString &z : zeilen)
-            passt = passt && z.toUcs4().size() <= kDruckBemerkungZeichen;
-    }
-    if (passt) {
+    const int zeilen = CDruckSeite::kBemerkungZeilen;
+    const int zeichen = m_nBemerkungZeichen;
+    const Ueberhang vorher = UeberhangVon(m_strLetzteBemerkung, zeilen, zeichen);
+    // A remark stored longer stays as it is; a change must not take it further.
+    const auto nimmt = [&](const QString &t) {
+        const Ueberhang u = UeberhangVon(t, zeilen, zeichen);
+        return u.zeilen <= vorher.zeilen && u.zeichen <= vorher.zeichen;
+    };
+    if (m_bSetzeBemerkung || nimmt(text)) {
         m_strLetzteBemerkung = text;
         return;
     }
-    // What the record cannot keep is refused as it is typed, not cut later.
-    const int pos = m_editBemerkungDruck->textCursor().position();
+
+    // The change: what was typed or pasted at a, in place of weg characters.
+    const QString &alt = m_strLetzteBemerkung;
+    qsizetype a = 0;
+    while (a < alt.size() && a < text.size() && alt[a] == text[a])
+        ++a;
+    qsizetype ende = 0;
+    while (ende < alt.size() - a && ende < text.size() - a &&
+           alt[alt.size() - 1 - ende] == text[text.size() - 1 - ende])
+        ++ende;
+    const qsizetype neu = text.size() - a - ende;
+    const qsizetype weg = alt.size() - a - ende;
+    // Among equal characters the cursor tells where the key went.
+    const qsizetype cursor = m_editBemerkungDruck->textCursor().position();
+    if (const qsizetype b = cursor - neu; b >= 0 && b != a && b + weg <= alt.size() &&
+                                          alt.left(b) == text.left(b) &&
+                                          alt.mid(b + weg) == text.mid(cursor)) {
+        a = b;
+    }
+    const QString eingabe = text.mid(a, neu);
+
+    // As if typed key by key: the start of it that the box still takes, the rest refused.
+    QString bleibt = alt;
+    qsizetype cursorDanach = a;
+    const qsizetype hoechstens =
+        std::min<qsizetype>(neu, (zeilen + vorher.zeilen) * (zeichen + vorher.zeichen + 1));
+    for (qsizetype k = hoechstens; k > 0; --k) {
+        const QString versuch = alt.left(a) + eingabe.left(k) + alt.mid(a + weg);
+        if (nimmt(versuch)) {
+            bleibt = versuch;
+            cursorDanach = a + k;
+            break;
+        }
+    }
+
     const QSignalBlocker sperre(m_editBemerkungDruck);
-    m_editBemerkungDruck->setPlainText(m_strLetzteBemerkung);
+    m_editBemerkungDruck->setPlainText(bleibt);
+    m_strLetzteBemerkung = bleibt;
     QTextCursor c = m_editBemerkungDruck->textCursor();
-    c.setPosition(std::clamp(pos - 1, 0, static_cast<int>(m_strLetzteBemerkung.size())));
+    c.setPosition(static_cast<int>(std::clamp<qsizetype>(cursorDanach, 0, bleibt.size())));
     m_editBemerkungDruck->setTextCursor(c);
-    QApplication::beep();
+    const QString hinweis =
+        QString::fromStdString(
+            Uebersetzt(7466, "Hier höchstens %1 Zeilen zu je %2 Zeichen: mehr passt nicht in "
+                             "den Ausdruck."))
+            .replace(QStringLiteral("%1"), QString::number(zeilen))
+            .replace(QStringLiteral("%2"), QString::number(zeichen));
+    pf::noteRefusedEntry(m_editBemerkungDruck, hinweis.toStdString());
 }
 
 void CGrundBase::SetDruckBemerkung(const std::string &text)
@@ -234,6 +302,16 @@ bool CGrundBase::OnInitDialog()
     setCurrentIndex(IDC_KUNDE, -1);
     WaehleKundeNachId(m_pVersuch->GetFeldTeil(1, 19));
     SetCourierFont(IDC_BEMERKUNG_DRUCK);
+    // The box shows the six lines whole as the report prints them, without scrolling.
+    {
+        QPlainTextEdit *box = m_editBemerkungDruck;
+        const QFontMetrics fm(box->font());
+        const int rand = 2 * (box->frameWidth() +
+                              static_cast<int>(std::ceil(box->document()->documentMargin())));
+        box->setMinimumWidth(fm.horizontalAdvance(QString(m_nBemerkungZeichen, u'W')) + rand +
+                             box->cursorWidth() + 1);
+        box->setMinimumHeight(fm.lineSpacing() * CDruckSeite::kBemerkungZeilen + rand);
+    }
 
     // A time follows its date in the Tab order: its check box first, then the time itself.
     for (const auto &[datum, zeit] : {std::pair{m_ids.entnahmeDatum, m_ids.entnahmeZeit},

@@ -144,10 +144,12 @@ protected:
 
 private:
     void OnUnterschriftWaehlen();
-    // Holds the edit of the printed remark to its six lines of 250 characters.
+    // Holds the edit of the printed remark to the lines the report's remark block prints, and
+    // says so at the box when it refuses a key or the rest of a paste.
     void BegrenzeDruckBemerkung();
 
     std::vector<std::string> m_aKundenIds;
     QString m_strLetzteBemerkung;
     bool m_bSetzeBemerkung = false;
+    int m_nBemerkungZeichen = kDruckBemerkungZeichen;
 };

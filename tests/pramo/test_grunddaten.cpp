@@ -1,5 +1,6 @@
 #include "Datenbank.h"
 #include "DialogBefehle.h"
+#include "DruckSeite.h"
 #include "Grunddaten.h"
 #include "GrunddatenDlg.h"
 #include "GrunddatenGSDlg.h"
@@ -398,8 +399,9 @@ TEST_F(GrunddatenDlgTest, KindOfCheckDecidesTheInfoFields)
     EXPECT_EQ(GetProfil().GetProfileString("comboeintraege", "baustelle"), "B3|B1|B2");
 }
 
-TEST_F(GrunddatenDlgTest, PrintedRemarkIsHeldToWhatTheRecordKeeps)
+TEST_F(GrunddatenDlgTest, PrintedRemarkIsHeldToWhatTheReportPrints)
 {
+    const int n = CDruckSeite::BemerkungZeichenProZeile();
     pf::MessageScript boxen;
     ASSERT_TRUE(Grunddaten([&](CGrundBase &d) {
         auto *edit = d.controlAs<QPlainTextEdit>(CGrundBase::IDC_BEMERKUNG_DRUCK);
@@ -408,14 +410,13 @@ TEST_F(GrunddatenDlgTest, PrintedRemarkIsHeldToWhatTheRecordKeeps)
         edit->setTextCursor(c);
         edit->textCursor().insertText("\n7");
         EXPECT_EQ(edit->toPlainText(), "1\n2\n3\n4\n5\n6");
-        edit->textCursor().insertText(QString(250, 'x'));
-        EXPECT_EQ(edit->toPlainText(), "1\n2\n3\n4\n5\n6");
-        edit->textCursor().insertText(QString(249, 'x'));
-        EXPECT_EQ(edit->toPlainText().size(), 11 + 249);
+        // A line holds what the report's remark block prints; of a longer insert the start.
+        edit->textCursor().insertText(QString(n, 'x'));
+        EXPECT_EQ(edit->toPlainText(), "1\n2\n3\n4\n5\n6" + QString(n - 1, 'x'));
         d.press(pf::IdOk);
     }));
     EXPECT_EQ(m_versuch.GetFeldTeil(1, 14),
-              "1#CRLF#2#CRLF#3#CRLF#4#CRLF#5#CRLF#6" + std::string(249, 'x'));
+              "1#CRLF#2#CRLF#3#CRLF#4#CRLF#5#CRLF#6" + std::string(n - 1, 'x'));
 }
 
 TEST_F(GrunddatenDlgTest, TakeOverFromTheTestLastConfirmed)

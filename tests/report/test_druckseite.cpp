@@ -328,10 +328,10 @@ TEST(DruckSeite, RemarkLinesAndSievingSentence)
     EXPECT_EQ(dc->findText("Die Korngrößenverteilung wurde auf der Grundlage von")->at(0).y,
               y + 1510);
     EXPECT_EQ(dc->findText("zwei Siebungen ermittelt")->at(0).y, y + 1210);
-    const char *stuecke[] = {"Eins", "Zwei", nullptr, "Vier", "Fünf", "Sechs"};
-    for (int i = 0; i < 6; ++i) {
-        if (!stuecke[i])
-            continue;
+    // Below the sentence the block has room for four lines down to the frame: the empty line
+    // gives way and the pieces that would stand below the frame join the last line.
+    const char *stuecke[] = {"Eins", "Zwei", "Vier", "Fünf / Sechs"};
+    for (int i = 0; i < 4; ++i) {
         const DcRecord *r = dc->findText(stuecke[i]);
         ASSERT_TRUE(r) << stuecke[i];
         EXPECT_EQ(r->at(0), (Point{1900, y + 910 - 300 * i})) << stuecke[i];
@@ -339,7 +339,20 @@ TEST(DruckSeite, RemarkLinesAndSievingSentence)
         EXPECT_EQ(r->font.face, "Courier New");
     }
     EXPECT_FALSE(dc->findText("Sieben")) << "a seventh piece is not printed";
-    EXPECT_EQ(dc->texts().size(), 8u);
+    EXPECT_EQ(dc->texts().size(), 7u);
+
+    // Without the sentence the six pieces stand where they always stood.
+    CVersuch ohneSatz = mitUnterschriftDatei();
+    ohneSatz.SetFeldTeil(27, 4, "");
+    dc = Recorder();
+    Seite(ohneSatz)->ZeichneBemerkung(*dc);
+    const char *sechs[] = {"Eins", "Zwei", nullptr, "Vier", "Fünf", "Sechs"};
+    for (int i = 0; i < 6; ++i)
+        if (sechs[i]) {
+            ASSERT_TRUE(dc->findText(sechs[i])) << sechs[i];
+            EXPECT_EQ(dc->findText(sechs[i])->at(0), (Point{1900, y + 1510 - 300 * i})) << sechs[i];
+        }
+    EXPECT_FALSE(dc->findText("Sieben"));
 
     // Sieving by the standard's annex; without a method the remark starts higher up.
     CVersuch v = FixtureVersuch(Trocken);
