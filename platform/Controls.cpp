@@ -495,14 +495,15 @@ QWidget *ControlHost::addEdit(int id, unsigned style)
         auto *line = static_cast<QLineEdit *>(w);
         const bool sign = style & EditSigned;
         QObject::connect(line, &QLineEdit::inputRejected, m_relay.get(), [line, sign] {
-            QApplication::beep();
             // A field that is full says so by the bell alone: the key was a good one.
-            if (EntryValidator::refusedForLength(line->validator()))
+            if (EntryValidator::refusedForLength(line->validator())) {
+                QApplication::beep();
                 return;
-            const std::string note =
+            }
+            noteRefusedEntry(
+                line,
                 sign ? lookedUp(7465, "Hier nur eine Zahl: Ziffern, ein Komma und ein Minus davor.")
-                     : lookedUp(7464, "Hier nur eine Zahl: Ziffern und ein Komma.");
-            QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), qs(note), line);
+                     : lookedUp(7464, "Hier nur eine Zahl: Ziffern und ein Komma."));
         });
     }
     if (style & EditReadOnly)
