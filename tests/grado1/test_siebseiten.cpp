@@ -336,6 +336,9 @@ TEST(NassSeite, PassingIsWhatNoCoarserSieveRetained)
          "70.0;40.0;20.0;5.2;--", "0.8", "5.2"},
         {"page example, no decimals", "8;4;2;1", "300;300;200;140;2", "1000", "950", "0", "0",
          Weg::Eingabe, "70;40;20;5;--", "0.8", "5.2"},
+        // 100 - 20.15 lands just below 79.85 in binary; by hand it rounds up.
+        {"halves round up", "8;4;2;1", "101.5;100;500;230;2", "1000", "940", "0", "1", Weg::Eingabe,
+         "89.9;79.9;29.9;6.2;--", "0.7", "6.2"},
         {"empty top sieve, no loss", "16;8;4;2", "0;400;300;250;50", "1000", "1000", "0", "1",
          Weg::Eingabe, "100.0;60.0;30.0;5.0;--", "0.0", "5.0"},
         {"cumulative entry", "8;4;2;1", "300;600;800;940;942", "1000", "950", "0", "1",

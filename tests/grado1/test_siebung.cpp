@@ -122,7 +122,7 @@ TEST(Siebung, WetSievesHoldingAllOfM1OrMoreLeaveNoNegativePassing)
             static_cast<int>(std::count(f.siebe, f.siebe + std::strlen(f.siebe), ';')) + 2;
         CSiebung s;
         s.Init(anzahl, 1, 1, 0);
-        s.RechneNass(f.siebe, f.massen, f.m1, "", "");
+        s.RechneNass(f.siebe, f.massen, f.m1, "", "0.0");
         std::string durch;
         for (int i = 0; i < anzahl; ++i)
             durch += (i ? ";" : "") + s.GetWert(2, i);
