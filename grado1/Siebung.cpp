@@ -259,7 +259,9 @@ void CSiebung::BerechneNass()
         // Sieves holding more than M1 leave no passing to show.
         if (!m_astrMasse[n].empty() && durchgang > -0.00001)
             text = Durchgangstext(i, std::max(0.0, durchgang));
-        m_adDurchgang[n] = text.empty() ? 0 : Zahl(text);
+        // A negative mass above makes more than 100 % pass: shown as nothing, and the curve,
+        // the record and the mix files get no more than all of it.
+        m_adDurchgang[n] = text.empty() ? 0 : std::min(100.0, Zahl(text));
         if (Zahl(text) > 100)
             text.clear();
     }
