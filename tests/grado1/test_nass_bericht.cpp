@@ -99,3 +99,41 @@ TEST_F(Grado1Lauf, AWashedGravelPrintsItsPassingsOnPageA)
     for (const char *durchgang : {"89.9", "79.9", "29.9", "6.2"})
         EXPECT_NE(text->find(durchgang), std::string::npos) << durchgang << "\n" << *text;
 }
+
+// The entry aids give the page M1 and M2 with the masses: the passings are those of the same
+// sieving typed row by row.
+TEST_F(Grado1Lauf, WashedSievingsOfTheEntryAidsPassWhatNoCoarserSieveRetained)
+{
+    struct Fall
+    {
+        const char *name, *skript, *m1, *m2, *durchgang;
+    };
+    const Fall faelle[] = {
+        // Two sievings of the page's example, summed.
+        {"three sievings",
+         "modal ok 1100=300 1101=300 1102=200 1103=140 1104=2 1120=300 1121=300 1122=200 "
+         "1123=140 1124=2 1200=1000 1201=1000 1205=950 1206=950\nbefehl 1307\n",
+         "2000.0", "1900.0", "70.0;40.0;20.0;5.2;-"},
+        // 8 and 4 mm on the upper tower; a tenth of the 350 g that passed them on the lower one.
+        {"two stages",
+         "modal ok 1100=300 1101=300 1122=20 1123=14 1124=0.2 1200=950 1202=35 1208=1000\n"
+         "befehl 1308\n",
+         "1000.0", "950.0", "70.0;40.0;20.0;5.2;-"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        pmtest::writeBytes(SiebTmp(), Uebergabe([](CVersuch &v) {
+                               v.SetFeld(5, ";;Kies;;;;0/8;;");
+                               v.SetFeld(25, "{0}{ID|Kies}{}{}{8|90-100|||0|1|||}{}{}");
+                               v.SetFeldTeil(6, 0, "8;4;2;1");
+                               v.SetFeldTeil(7, 6, "1");
+                           }));
+        Starte({SiebTmp()}, std::string(f.skript) + "befehl 32773\nschliessen\n");
+        const CVersuch v = Gespeichert(SiebTmp());
+        EXPECT_EQ(v.GetFeldTeil(7, 7), f.m1);
+        EXPECT_EQ(v.GetFeldTeil(7, 8), f.m2);
+        EXPECT_EQ(v.GetFeldTeil(7, 9), "0.8");
+        EXPECT_EQ(v.GetFeldTeil(7, 10), "5.2");
+        EXPECT_EQ(v.GetFeldTeil(3, 10), f.durchgang);
+    }
+}
