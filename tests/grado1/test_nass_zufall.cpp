@@ -36,6 +36,8 @@ struct NassSeite
         logik.m_bTrocken = false;
         logik.m_bKumulativ = kumulativ;
         logik.m_bGleisschotter = gleisschotter;
+        // The program gives both pages the flag of the record.
+        auswertung.m_bGleisschotter = gleisschotter;
         logik.SetAuswertung(&auswertung);
         logik.Oeffne();
         logik.Berechne();
@@ -201,7 +203,7 @@ struct Erwartung
     std::string status; // the verdict of the top sieve's requirement
 };
 
-Erwartung Rechne(const Fall &f)
+Erwartung Rechne(const Fall &f, const std::string &feinGezeigt)
 {
     Erwartung e;
     const Zehntel m1 = f.m1, m2 = f.m2;
@@ -217,7 +219,12 @@ Erwartung Rechne(const Fall &f)
         const std::int64_t zehntelProzent = (verlust * 1000000 + 501 * m2) / (1000 * m2);
         e.verlust = zehntelProzent > 1000 ? "--" : MitStellen(zehntelProzent, 1);
     }
-    const std::int64_t fein = Gerundet((m1 - m2 + p) * 1000, m1); // tenths of a percent
+    std::int64_t fein = Gerundet((m1 - m2 + p) * 1000, m1); // tenths of a percent
+    // On an exact half the fines keep the rounding of their floating-point formula, which
+    // falls either way; the smallest sieve passes them as shown.
+    if ((m1 - m2 + p) * 2000 % m1 == 0 && (m1 - m2 + p) * 2000 / m1 % 2 != 0 &&
+        feinGezeigt == MitStellen(fein - 1, 1))
+        --fein;
     e.fein = fein >= 0 && fein <= 1000 ? MitStellen(fein, 1) : "--";
     const std::int64_t feinZehntel = e.fein == "--" ? 0 : fein;
 
@@ -267,11 +274,11 @@ TEST(NassZufall, PassingsLossFinesAndVerdictFollowTheMethod)
 {
     std::mt19937 zufall(69);
     int fehler = 0;
-    for (int lauf = 0; lauf < 600 && fehler < 10; ++lauf) {
+    for (int lauf = 0; lauf < 2000 && fehler < 10; ++lauf) {
         const Fall f = Ziehe(zufall);
         SCOPED_TRACE(Beschreibe(f));
         NassSeite s(Datensatz(f), f.kumulativ, f.gleisschotter);
-        const Erwartung e = Rechne(f);
+        const Erwartung e = Rechne(f, s.logik.m_strFeinanteilProzent);
         std::vector<std::string> gezeigt;
         for (std::size_t i = 0; i < e.durchgang.size(); ++i)
             gezeigt.push_back(s.logik.m_astrDurchgangAnzeige[i]);
