@@ -558,8 +558,10 @@ void CNassLogik::Berechne()
 
     if (m2 > 0.0001) {
         const double verlust = m2 - (p + sigma);
-        const double prozent = LeseZahl(FormatFixed(verlust / m2 * 100 + 0.0001, 1));
-        if (prozent >= 0 && prozent <= 100) {
+        const std::string text = FormatFixed(verlust / m2 * 100 + 0.0001, 1);
+        const double prozent = LeseZahl(text);
+        // Sieves a hair heavier than M2 round to "-0.0": a negative loss all the same.
+        if (prozent >= 0 && prozent <= 100 && !text.starts_with('-')) {
             m_strSiebverlustProzent = FormatFixed(prozent, 1);
             m_bVerlustWarnung = prozent >= 1.0;
         } else {

@@ -223,6 +223,22 @@ void CSiebung::BerechneNass()
     }
     m_strSummeRueckstand = Rueckstand(summe);
 
+    // Without a fines content (the old method: the fines row holds M1 less the sieves, so
+    // nothing is lost) the finer rows add up to the passing, as they always did.
+    if (m_strFeinanteil.empty()) {
+        double laufend = 0;
+        for (int i = letzte; i >= 0; --i) {
+            const auto n = static_cast<std::size_t>(i);
+            std::string &text = m_astrDurchgang[n];
+            text = m_astrMasse[n].empty() ? std::string() : Durchgangstext(i, std::fabs(laufend));
+            m_adDurchgang[n] = text.empty() ? 0 : Zahl(text);
+            if (Zahl(text) > 100)
+                text.clear();
+            laufend = std::min(100.0, laufend + anteile[n]);
+        }
+        return;
+    }
+
     // A sieve passes all of M1 that neither it nor a coarser sieve retained, so the sieve loss,
     // which lies on no sieve, is part of every passing. The smallest sieve passes the fines.
     const double feinanteil = std::fabs(std::min(100.0, anteile[static_cast<std::size_t>(letzte)]));
@@ -232,7 +248,10 @@ void CSiebung::BerechneNass()
         zurueckgehalten += anteile[n];
         double durchgang = 0;
         if (i < letzte - 1)
-            durchgang = 100 - zurueckgehalten;
+            // 100 less a sum of shares lands a hair off a half (48.75 as 48.7499...), which
+            // must round up as the hand calculation does; masses in tenths of a gram never
+            // come within 1e-9 % of a half without being one.
+            durchgang = 100 - zurueckgehalten + 1e-9;
         else if (i == letzte - 1)
             durchgang = feinanteil;
         std::string &text = m_astrDurchgang[n];
@@ -240,7 +259,9 @@ void CSiebung::BerechneNass()
         // Sieves holding more than M1 leave no passing to show.
         if (!m_astrMasse[n].empty() && durchgang > -0.00001)
             text = Durchgangstext(i, std::max(0.0, durchgang));
-        m_adDurchgang[n] = text.empty() ? 0 : Zahl(text);
+        // A negative mass above makes more than 100 % pass: shown as nothing, and the curve,
+        // the record and the mix files get no more than all of it.
+        m_adDurchgang[n] = text.empty() ? 0 : std::min(100.0, Zahl(text));
         if (Zahl(text) > 100)
             text.clear();
     }

@@ -336,6 +336,9 @@ TEST(NassSeite, PassingIsWhatNoCoarserSieveRetained)
          "70.0;40.0;20.0;5.2;--", "0.8", "5.2"},
         {"page example, no decimals", "8;4;2;1", "300;300;200;140;2", "1000", "950", "0", "0",
          Weg::Eingabe, "70;40;20;5;--", "0.8", "5.2"},
+        // 100 - 20.15 lands just below 79.85 in binary; by hand it rounds up.
+        {"halves round up", "8;4;2;1", "101.5;100;500;230;2", "1000", "940", "0", "1", Weg::Eingabe,
+         "89.9;79.9;29.9;6.2;--", "0.7", "6.2"},
         {"empty top sieve, no loss", "16;8;4;2", "0;400;300;250;50", "1000", "1000", "0", "1",
          Weg::Eingabe, "100.0;60.0;30.0;5.0;--", "0.0", "5.0"},
         {"cumulative entry", "8;4;2;1", "300;600;800;940;942", "1000", "950", "0", "1",
@@ -353,6 +356,19 @@ TEST(NassSeite, PassingIsWhatNoCoarserSieveRetained)
         // Sieves and fines heavier than M2: no loss to show, the passings stand.
         {"sieves heavier than M2", "8;4;2;1", "300;300;200;160;2", "1000", "950", "0", "1",
          Weg::Eingabe, "70.0;40.0;20.0;5.2;--", "--", "5.2"},
+        // 0.1 g more than M2: the loss rounds to "-0.0", which is no loss either.
+        {"sieves a hair heavier than M2", "8;4;2;1", "300;300;200;200;0.1", "1000", "1000", "0",
+         "1", Weg::Eingabe, "70.0;40.0;20.0;0.0;--", "--", "0.0"},
+        // More than M1 on the sieves down to 4 mm: nothing passes there, and nothing negative
+        // shows, not even "-0".
+        {"sieves heavier than M1", "8;4;2;1", "600;500;0;0;2", "1000", "1000", "0", "1",
+         Weg::Eingabe, "40.0;;;0.2;--", "--", "0.2"},
+        {"a hair more than M1", "8;4;2;1", "600;400.1;0;0;0", "1000", "1000.1", "0", "0",
+         Weg::Eingabe, "40;;;0;--", "0.0", "--"},
+        {"all on one sieve", "8;4;2;1", "0;1000;0;0;0", "1000", "1000", "0", "1", Weg::Eingabe,
+         "100.0;0.0;0.0;0.0;--", "0.0", "0.0"},
+        {"M1 below 1", "8;4;2;1", "300;300;200;140;2", "0.5", "950", "0", "1", Weg::Eingabe,
+         "--;--;--;--;--", "0.8", "--"},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);

@@ -112,8 +112,8 @@ TEST(Siebung, WetSievesHoldingAllOfM1OrMoreLeaveNoNegativePassing)
         {"2;1", "300;10;", "200", ";0;", 0},
         // All of M1 on two sieves, in thirds: the passing ends at 0, never at "-0".
         {"2;1;0.5", "200;100;0;", "300", "33;0;0;", 33},
-        // A negative mass would make a passing above 100.
-        {"2;1", "-10;5;", "200", ";0;", 105},
+        // A negative mass would make a passing above 100: none shows, and the curve gets 100.
+        {"2;1", "-10;5;", "200", ";0;", 100},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.massen);
@@ -122,7 +122,7 @@ TEST(Siebung, WetSievesHoldingAllOfM1OrMoreLeaveNoNegativePassing)
             static_cast<int>(std::count(f.siebe, f.siebe + std::strlen(f.siebe), ';')) + 2;
         CSiebung s;
         s.Init(anzahl, 1, 1, 0);
-        s.RechneNass(f.siebe, f.massen, f.m1, "", "");
+        s.RechneNass(f.siebe, f.massen, f.m1, "", "0.0");
         std::string durch;
         for (int i = 0; i < anzahl; ++i)
             durch += (i ? ";" : "") + s.GetWert(2, i);

@@ -5,11 +5,13 @@
 #include "DEBUGDlg.h"
 #include "DublizierenDlg.h"
 #include "MaterialDef.h"
+#include "Mischdatei.h"
 #include "NeuDlg.h"
 #include "NeuerVersuch.h"
 #include "PramoDienste.h"
 #include "Rohdatensatz.h"
 #include "Siebuebergabe.h"
+#include "Statistikdatei.h"
 #include "StringTool.h"
 #include "platform/Channel.h"
 #include "platform/Codec.h"
@@ -1389,6 +1391,42 @@ TEST_F(Grado1Test, ASievingEnteredThroughTheFourColumnAidReachesTheStore)
     EXPECT_EQ((*it)->GetFeldTeil(7, 0), v.GetFeldTeil(7, 0));
     EXPECT_EQ((*it)->GetFeldTeil(3, 8), v.GetFeldTeil(3, 8));
     EXPECT_EQ((*it)->GetFeldTeil(29, 0), token);
+}
+
+// The statistics file and the mix file read the passings a record stores; a washed sieving
+// stored with the passings of an older computation gives those until grado1 has opened it, then
+// the ones grado1 computed and saved.
+TEST_F(Grado1Test, AWashedSievingGivesStatisticsAndMixWhatGrado1Saved)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    v.SetFeldTeil(6, 0, "1;2;4;8");
+    v.SetFeldTeil(7, 0, "300;300;200;140;2");
+    v.SetFeldTeil(7, 2, "0");
+    v.SetFeldTeil(7, 6, "1");
+    v.SetFeldTeil(7, 7, "1000.0");
+    v.SetFeldTeil(7, 8, "950.0");
+    v.SetFeldTeil(7, 13, "0");
+    // Each passing without the 8 g lost in washing.
+    v.SetFeldTeil(3, 1, "69.2;39.2;19.2;5.2;0.0");
+    v.SetFeldTeil(10, 0, "5.2;19.2;39.2;69.2");
+    v.SetPruefartStatus("VA_SIEBL", "8");
+    const CVersuch *const versuche[] = {&v};
+    const auto siebwerte = [&] {
+        const std::string zeile = BaueVersuchZeile(v, "1;2;4;8");
+        return CStringTool(zeile).GetDelimitedField("{", "}", 1);
+    };
+    const auto mischwerte = [&] {
+        const std::string text = BaueMischdatei(versuche, "1").text;
+        const std::size_t p = text.find("8;4;2;1|");
+        return p == std::string::npos ? text : text.substr(p + 8, text.find(']', p) - p - 8);
+    };
+    EXPECT_EQ(siebwerte(), "5.2;19.2;39.2;69.2");
+    EXPECT_EQ(mischwerte(), "69.2;39.2;19.2;5.2;0.0");
+
+    Lauf("befehl 32773\nschliessen\n");
+    EXPECT_EQ(v.GetFeldTeil(3, 1), "70.0;40.0;20.0;5.2;0.0");
+    EXPECT_EQ(siebwerte(), "5.2;20.0;40.0;70.0");
+    EXPECT_EQ(mischwerte(), "70.0;40.0;20.0;5.2;0.0");
 }
 
 // Saved in grado1, the sieving is in data.db before anything else happens: pramo killed right

@@ -1,0 +1,139 @@
+// A washed sieving typed into the real program, saved and printed: the report shows the
+// passings the page computed and the verdict they earn.
+
+#include "Grado1Lauf.h"
+#include "Versuch.h"
+
+namespace {
+
+// The record as the main program hands it over, with the masses still to be typed.
+std::string Uebergabe(const std::function<void(CVersuch &)> &aendere)
+{
+    CVersuch v;
+    v.SetFeldTeil(1, 0, "2026-0815");
+    v.SetFeldTeil(7, 2, "0");
+    v.SetFeldTeil(7, 13, "0");
+    v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0]");
+    aendere(v);
+    return grado1::AustauschDaten(v) + "31~\r\n32~\r\n35~W\r\n";
+}
+
+CVersuch Gespeichert(const std::string &datei)
+{
+    CVersuch v;
+    bool nurLesen = false;
+    EXPECT_EQ(grado1::LeseAustauschDaten(pmtest::readBytes(datei) + "31~\r\n32~\r\n", v, nurLesen),
+              grado1::LeseErgebnis::Ok);
+    return v;
+}
+
+std::string Eingaben(const std::string &m1, const std::string &m2,
+                     const std::vector<std::string> &massen)
+{
+    std::string s = "eingabe 1098 " + m1 + "\neingabe 1099 " + m2 + "\n";
+    for (std::size_t i = 0; i < massen.size(); ++i)
+        s += "eingabe " + std::to_string(1000 + i) + " " + massen[i] + "\n";
+    return s;
+}
+
+} // namespace
+
+TEST_F(Grado1Lauf, AWashedBallastPrintsItsPassingsAndConforms)
+{
+    const fs::path pdf = m_tmp / "bericht.pdf";
+    pmtest::ScopedEnv ziel("GRADO1_PDF", pdf.string());
+    pmtest::writeBytes(
+        SiebTmp(), Uebergabe([](CVersuch &v) {
+            v.SetFeld(5, ";;Gleisschotter;;;;31.5/63;;[SDM-DBDBDB-GS-0001]");
+            v.SetFeld(25,
+                      "{0}{ID|GS}{}{}{"
+                      "0.063|1.0_LE|0.063 (GS)|1||1||@22.4|0-5|Kornscheide (GS)|1||1||@"
+                      "31.5|1-25|Überkorn (GS)|1||1||@40|30-65|0. Zwischensieb (GS)|1||1||@"
+                      "50|65-99|1. Zwischensieb (GS)|1||1||@63|97-99|2. Zwischensieb (GS)|1||1||@"
+                      "80|100_EQ|3. Zwischensieb (GS)|1||1||}{}{}");
+            v.SetFeldTeil(6, 0, "80;63;50;40;31.5;22.4;0.5;0.063");
+            v.SetFeldTeil(18, 0, "Gleisschotter 31,5/63 neu");
+            v.SetFeldTeil(18, 1, "DIN EN 13450 / DBS 918061");
+        }));
+    Starte({SiebTmp()}, Eingaben("30000", "29900",
+                                 {"0", "600", "9000", "10500", "7200", "2200", "300", "60", "10"}) +
+                            "befehl 32773\nbefehl 57607\nschliessen\n");
+    const CVersuch v = Gespeichert(SiebTmp());
+    EXPECT_EQ(v.GetFeldTeil(3, 1), "100.0;98.0;68.0;33.0;9.0;1.7;0.7;0.4;0.0");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_GRUND:1][VA_SIEBL:8]");
+    ASSERT_TRUE(fs::exists(pdf));
+    fs::copy_file(pdf, fs::temp_directory_path() / "grado1_nass_schotter.pdf",
+                  fs::copy_options::overwrite_existing);
+    const auto text = pmtest::pdfText(pdf, true);
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const char *durchgang : {"100.0", "98.0", "68.0", "33.0", "9.0", "1.7", "0.7", "0.4"})
+        EXPECT_NE(text->find(durchgang), std::string::npos) << durchgang << "\n" << *text;
+    EXPECT_NE(text->find("Die Körnung ist bedingungsgemäß"), std::string::npos) << *text;
+    EXPECT_EQ(text->find("nicht bedingungsgemäß"), std::string::npos) << *text;
+}
+
+TEST_F(Grado1Lauf, AWashedGravelPrintsItsPassingsOnPageA)
+{
+    const fs::path pdf = m_tmp / "bericht.pdf";
+    pmtest::ScopedEnv ziel("GRADO1_PDF", pdf.string());
+    pmtest::writeBytes(SiebTmp(), Uebergabe([](CVersuch &v) {
+                           v.SetFeld(5, ";;Kies;;;;0/8;;");
+                           v.SetFeld(25, "{0}{ID|Kies}{}{}{8|90-100|||0|1|||}{}{}");
+                           v.SetFeldTeil(6, 0, "8;4;2;1");
+                           v.SetFeldTeil(7, 6, "1");
+                           v.SetFeldTeil(18, 0, "Kies 0/8");
+                       }));
+    // 100 - 20.15 = 79.85 rounds up.
+    Starte({SiebTmp()}, Eingaben("1000", "940", {"101.5", "100", "500", "230", "2"}) +
+                            "befehl 32773\nbefehl 57607\nschliessen\n");
+    const CVersuch v = Gespeichert(SiebTmp());
+    EXPECT_EQ(v.GetFeldTeil(3, 10), "89.9;79.9;29.9;6.2;-");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_GRUND:1][VA_SIEBL:9]");
+    ASSERT_TRUE(fs::exists(pdf));
+    fs::copy_file(pdf, fs::temp_directory_path() / "grado1_nass_kies.pdf",
+                  fs::copy_options::overwrite_existing);
+    const auto text = pmtest::pdfText(pdf, true);
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const char *durchgang : {"89.9", "79.9", "29.9", "6.2"})
+        EXPECT_NE(text->find(durchgang), std::string::npos) << durchgang << "\n" << *text;
+}
+
+// The entry aids give the page M1 and M2 with the masses: the passings are those of the same
+// sieving typed row by row.
+TEST_F(Grado1Lauf, WashedSievingsOfTheEntryAidsPassWhatNoCoarserSieveRetained)
+{
+    struct Fall
+    {
+        const char *name, *skript, *m1, *m2, *durchgang;
+    };
+    const Fall faelle[] = {
+        // Two sievings of the page's example, summed.
+        {"three sievings",
+         "modal ok 1100=300 1101=300 1102=200 1103=140 1104=2 1120=300 1121=300 1122=200 "
+         "1123=140 1124=2 1200=1000 1201=1000 1205=950 1206=950\nbefehl 1307\n",
+         "2000.0", "1900.0", "70.0;40.0;20.0;5.2;-"},
+        // 8 and 4 mm on the upper tower; a tenth of the 350 g that passed them on the lower one.
+        {"two stages",
+         "modal ok 1100=300 1101=300 1122=20 1123=14 1124=0.2 1200=950 1202=35 1208=1000\n"
+         "befehl 1308\n",
+         "1000.0", "950.0", "70.0;40.0;20.0;5.2;-"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        pmtest::writeBytes(SiebTmp(), Uebergabe([](CVersuch &v) {
+                               v.SetFeld(5, ";;Kies;;;;0/8;;");
+                               v.SetFeld(25, "{0}{ID|Kies}{}{}{8|90-100|||0|1|||}{}{}");
+                               v.SetFeldTeil(6, 0, "8;4;2;1");
+                               v.SetFeldTeil(7, 6, "1");
+                           }));
+        Starte({SiebTmp()}, std::string(f.skript) + "befehl 32773\nschliessen\n");
+        const CVersuch v = Gespeichert(SiebTmp());
+        EXPECT_EQ(v.GetFeldTeil(7, 7), f.m1);
+        EXPECT_EQ(v.GetFeldTeil(7, 8), f.m2);
+        EXPECT_EQ(v.GetFeldTeil(7, 9), "0.8");
+        EXPECT_EQ(v.GetFeldTeil(7, 10), "5.2");
+        EXPECT_EQ(v.GetFeldTeil(3, 10), f.durchgang);
+    }
+}
