@@ -1,6 +1,7 @@
 #include "Tippen.h"
 #include "name_ort_dialog.h"
 #include "platform/ControlsLayout.h"
+#include "platform/DateField.h"
 #include "platform/Dialog.h"
 #include "platform/DialogFormView.h"
 
@@ -176,6 +177,88 @@ TEST(TastenBruch2, AKeyIntoAFullMultiLineFieldLosesNothingOfItAndTheKeysGoOnAtTh
         EXPECT_EQ(
             ansicht->text(Bemerkung::IdBemerkung),
             QString::fromUtf8(f.gezeigt).replace(u'\n', QStringLiteral("\r\n")).toStdString());
+    }
+}
+
+// A day and a time typed while another window takes the keys for a while.
+class TagDlg : public pf::Dialog
+{
+public:
+    static constexpr int IdTag = 1001, IdZeit = 1003;
+    TagDlg() : pf::Dialog(621, "Test")
+    {
+        auto *tag = addCustom(IdTag, new pf::DateField);
+        tag->setOptional(true);
+        QObject::connect(tag, &pf::DateField::dateChanged, this,
+                         [this](QDate d) { m_genommen.push_back(d); });
+        auto *zeit = addCustom(IdZeit, new pf::TimeField);
+        zeit->setOptional(true);
+        setLayout(pf::vbox(
+            {pf::form({{addStatic(1000, "Datum:"), tag}, {addStatic(1002, "Uhrzeit:"), zeit}}),
+             addOkCancel()}));
+    }
+    QDate m_tag;
+    QTime m_zeit;
+    std::vector<QDate> m_genommen;
+
+protected:
+    bool exchange(bool save) override
+    {
+        if (save) {
+            m_tag = controlAs<pf::DateField>(IdTag)->date();
+            m_zeit = controlAs<pf::TimeField>(IdZeit)->time();
+        }
+        return true;
+    }
+};
+
+TEST(TastenBruch2, ADayOrTimeTypedWhileAnotherWindowTookTheKeysGoesOnWhereItWas)
+{
+    struct Fall
+    {
+        const char *name;
+        int id;
+        const char *erst, *dann;
+        const char *gezeigt;   // after the keys that followed
+        const char *verlassen; // once left with Tab
+    } const faelle[] = {
+        {"Tag", TagDlg::IdTag, "1.1.20", "26", "1.1.2026", "01.01.2026"},
+        {"Uhrzeit", TagDlg::IdZeit, "8:30", ":15", "8:30:15", "08:30:15"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        TagDlg dlg;
+        std::string erst, gezeigt, verlassen;
+        int cursor = -1;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &fenster) {
+            pmtest::ZeigeAktiv(fenster);
+            auto *feld = fenster.controlAs<QLineEdit>(f.id);
+            feld->setFocus(Qt::TabFocusReason);
+            pmtest::Tippe(QString::fromUtf8(f.erst));
+            QWidget anderes;
+            anderes.show();
+            QApplication::setActiveWindow(&anderes);
+            QApplication::processEvents();
+            QApplication::setActiveWindow(&fenster);
+            QApplication::processEvents();
+            erst = feld->text().toStdString();
+            cursor = feld->cursorPosition();
+            pmtest::Tippe(QString::fromUtf8(f.dann));
+            gezeigt = feld->text().toStdString();
+            pmtest::Taste(feld, Qt::Key_Tab);
+            verlassen = feld->text().toStdString();
+            pmtest::Klicke(fenster.control(pf::IdOk));
+        });
+        EXPECT_EQ(dlg.doModal(), pf::IdOk);
+        EXPECT_EQ(erst, f.erst);
+        EXPECT_EQ(cursor, int(std::string(f.erst).size()));
+        EXPECT_EQ(gezeigt, f.gezeigt);
+        EXPECT_EQ(verlassen, f.verlassen);
+        if (f.id == TagDlg::IdTag) {
+            EXPECT_EQ(dlg.m_tag, QDate(2026, 1, 1));
+        } else {
+            EXPECT_EQ(dlg.m_zeit, QTime(8, 30, 15));
+        }
     }
 }
 
