@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -165,11 +166,16 @@ class EntryValidator : public QValidator
 {
 public:
     EntryValidator(int limit, unsigned style, QLineEdit *parent)
-        : QValidator(parent), m_limit(limit), m_style(style), m_before(parent->text())
+        : QValidator(parent), m_limit(limit), m_style(style),
+          m_before(parent->text()), m_held{parent->text()}
     {
         // The next change is measured against what the edit holds; a refused one leaves it.
-        connect(parent, &QLineEdit::textChanged, this,
-                [this](const QString &text) { m_before = text; });
+        connect(parent, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (m_program)
+                m_held.clear();
+            m_held.insert(text);
+            m_before = text;
+        });
     }
     State validate(QString &input, int &position) const override;
 
@@ -200,6 +206,8 @@ private:
     mutable bool m_program = false;
     mutable bool m_tooLong = false;
     mutable QString m_before; // the text the field holds before the change
+    // What the field held since the program last set its text: undo and redo bring it back.
+    QSet<QString> m_held;
 };
 
 QValidator::State EntryValidator::validate(QString &input, int &position) const
@@ -209,6 +217,10 @@ QValidator::State EntryValidator::validate(QString &input, int &position) const
         return Acceptable;
     const bool number = m_style & EditNumber;
     const bool sign = m_style & EditSigned;
+    // Ctrl+Z back to the stored "n.b." refuses nothing; called Invalid, it would leave the edit
+    // taking the next refused key.
+    if (m_held.contains(input))
+        return number && !isNumberEntry(input, sign) ? Intermediate : Acceptable;
     if (number) {
         // A number copied from a table or a text often brings a blank or a line end with
         // it: the number is taken without them. A blank typed alone changes nothing.
@@ -393,13 +405,36 @@ void ControlHost::wire(Control &control)
         } else if (auto *multi = qobject_cast<QPlainTextEdit *>(w)) {
             QObject::connect(multi, &QPlainTextEdit::textChanged, relay, [this, id, multi] {
                 Control *c = find(id);
-                // Typing past the limit is undone; the cut text notifies again.
-                if (c && c->limit > 0 && m_programmatic == 0 &&
-                    multi->document()->characterCount() - 1 > c->limit) {
-                    QString text = multi->toPlainText().left(c->limit);
-                    multi->setPlainText(text);
-                    multi->moveCursor(QTextCursor::End);
-                    return;
+                if (c) {
+                    const QString now = multi->toPlainText();
+                    if (m_programmatic == 0 && c->limit > 0 && now.size() > c->limit &&
+                        now.size() > c->shown.size()) {
+                        // Typing past the limit: of what was put in, only what fits stays, at
+                        // the cursor, and the keys go on there; the rest of the text is kept
+                        // (a key typed into a full remark does not push its last letter out).
+                        // A longer text the program put there can still be shortened.
+                        const QString before = c->shown;
+                        const qsizetype shorter = std::min(before.size(), now.size());
+                        qsizetype head = 0;
+                        while (head < shorter && before[head] == now[head])
+                            ++head;
+                        qsizetype tail = 0;
+                        while (tail < shorter - head &&
+                               before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+                            ++tail;
+                        const qsizetype inserted = now.size() - head - tail;
+                        const qsizetype room =
+                            std::clamp<qsizetype>(c->limit - (now.size() - inserted), 0, inserted);
+                        QApplication::beep();
+                        // The cut text notifies again.
+                        QTextCursor cut(multi->document());
+                        cut.setPosition(int(head + room));
+                        cut.setPosition(int(head + inserted), QTextCursor::KeepAnchor);
+                        cut.removeSelectedText();
+                        multi->setTextCursor(cut);
+                        return;
+                    }
+                    c->shown = now;
                 }
                 if (c && m_programmatic == 0) {
                     c->typed = true;

@@ -313,6 +313,7 @@ private:
         // and holds the text its window rewrote it to (as the edit would show it).
         bool kept = false;
         QString handed;
+        QString shown; // a multi-line edit: its text before the next change
         bool anyCharacters = false;
         bool remembered = false;
         std::string filled; // the text as the window filled it

@@ -289,8 +289,9 @@ TypedField::TypedField(Problem fault, QString widest, QWidget *parent)
     : QLineEdit(parent), m_fault(fault), m_widest(std::move(widest))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // Return takes the value before the dialog sees the key.
-    connect(this, &QLineEdit::editingFinished, this, &TypedField::leave);
+    // Return takes the value before the dialog sees the key. (Not on editingFinished: that
+    // comes also when another window takes the keys for a while, and the text must stay.)
+    connect(this, &QLineEdit::returnPressed, this, &TypedField::leave);
 }
 
 CheckedEntry::Problem TypedField::entryProblem() const
@@ -337,8 +338,18 @@ void TypedField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     // A popup (the calendar, a context menu) takes the focus only for a moment.
-    if (event->reason() != Qt::PopupFocusReason)
-        leave();
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason)
+        return;
+    // So do another window and the menu bar: the window gives the keys back to this field, and
+    // they go on with the text as typed. Its value is taken; it shows its form once left.
+    if ((reason == Qt::ActiveWindowFocusReason || reason == Qt::MenuBarFocusReason) &&
+        isVisible() && window()->focusWidget() == this) {
+        if (!isReadOnly())
+            taken();
+        return;
+    }
+    leave();
 }
 
 void TypedField::leave()
