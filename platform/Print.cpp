@@ -1,6 +1,7 @@
 #include "Print.h"
 
 #include "PainterDc.h"
+#include "PrintBorder.h"
 
 #include <QFile>
 #include <QPainter>
@@ -118,7 +119,9 @@ bool printPages(PageSource &source, QPagedPaintDevice &device)
     // would otherwise put their frame where a real printer cuts it off.
     if ((!printer || !printer->fullPage()) &&
         device.pageLayout().margins(QPageLayout::Point).isNull())
-        device.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Point);
+        device.setPageMargins(
+            QMarginsF(kPrintBorderPt, kPrintBorderPt, kPrintBorderPt, kPrintBorderPt),
+            QPageLayout::Point);
     QPainter painter;
     if (!painter.begin(&device))
         return false;

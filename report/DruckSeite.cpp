@@ -6,6 +6,8 @@
 #include "StringTool.h"
 #include "Version.h"
 #include "Versuch.h"
+#include "platform/Codec.h"
+#include "platform/PrintBorder.h"
 #include "platform/RecorderDc.h"
 
 #include <algorithm>
@@ -570,9 +572,10 @@ pf::Rect CDruckSeite::GetBemerkungsBlock() const
 
 int CDruckSeite::BemerkungZeichenProZeile()
 {
-    // A copy: laying out the print rectangle keeps its size in the settings.
+    // A copy: laying out the print rectangle keeps its size in the settings. The sheet as it is
+    // printed: its border narrows the print rectangle and with it the block of page X.
     CAppEinstellungen einstellungen = GetAppEinstellungen();
-    const pf::DeviceCaps a4 = pf::DeviceCaps::a4(600);
+    const pf::DeviceCaps a4 = pf::a4Printed(600);
     pf::Rect druck;
     einstellungen.GetDruckRect(a4, druck);
     const int breite = std::min(BemerkungRechts(false, druck), BemerkungRechts(true, druck)) -
@@ -580,9 +583,20 @@ int CDruckSeite::BemerkungZeichenProZeile()
     pf::RecorderDc dc(a4);
     dc.setMapping(pf::Mapping::Metric);
     dc.setFont(BemerkungSchrift());
-    // The widest letter, should the fixed-pitch face be missing.
+    // The widest character the files can hold, should the fixed-pitch face be missing.
+    std::string breitestes = "W";
+    for (int b = 0x21; b <= 0xFF; ++b) {
+        const std::string z = pf::cp1252ToUtf8(std::string(1, static_cast<char>(b)));
+        const bool steuerzeichen =
+            b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        if (!steuerzeichen && dc.measureText(z).cx > dc.measureText(breitestes).cx)
+            breitestes = z;
+    }
     const auto weite = [&](int n) {
-        return dc.measureText(std::string(static_cast<std::size_t>(n), 'W')).cx;
+        std::string t;
+        for (int i = 0; i < n; ++i)
+            t += breitestes;
+        return dc.measureText(t).cx;
     };
     int n = std::max(0, breite) * 100 / std::max(1, weite(100));
     while (n > 0 && weite(n) > breite)

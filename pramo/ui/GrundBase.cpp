@@ -118,6 +118,11 @@ QPlainTextEdit *CGrundBase::ErzeugeDruckBemerkung()
     m_nBemerkungZeichen = CDruckSeite::BemerkungZeichenProZeile();
     connect(m_editBemerkungDruck, &QPlainTextEdit::textChanged, this,
             [this] { BegrenzeDruckBemerkung(); });
+    // Where the cursor stood in the text the box took: a refused key leaves it there.
+    connect(m_editBemerkungDruck, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (m_editBemerkungDruck->toPlainText() == m_strLetzteBemerkung)
+            MerkeBemerkungsCursor();
+    });
     return m_editBemerkungDruck;
 }
 
@@ -171,6 +176,7 @@ void CGrundBase::BegrenzeDruckBemerkung()
     };
     if (m_bSetzeBemerkung || nimmt(text)) {
         m_strLetzteBemerkung = text;
+        MerkeBemerkungsCursor();
         return;
     }
 
@@ -208,12 +214,23 @@ void CGrundBase::BegrenzeDruckBemerkung()
         }
     }
 
+    const bool nichtsGenommen = bleibt == alt;
     const QSignalBlocker sperre(m_editBemerkungDruck);
     m_editBemerkungDruck->setPlainText(bleibt);
     m_strLetzteBemerkung = bleibt;
+    const auto imText = [&](qsizetype p) {
+        return static_cast<int>(std::clamp<qsizetype>(p, 0, bleibt.size()));
+    };
     QTextCursor c = m_editBemerkungDruck->textCursor();
-    c.setPosition(static_cast<int>(std::clamp<qsizetype>(cursorDanach, 0, bleibt.size())));
+    if (nichtsGenommen) {
+        // Nothing taken: the cursor and the selection as they were before the key.
+        c.setPosition(imText(m_nBemerkungAnker));
+        c.setPosition(imText(m_nBemerkungPosition), QTextCursor::KeepAnchor);
+    } else {
+        c.setPosition(imText(cursorDanach));
+    }
     m_editBemerkungDruck->setTextCursor(c);
+    MerkeBemerkungsCursor();
     const QString hinweis =
         QString::fromStdString(
             Uebersetzt(7466, "Hier höchstens %1 Zeilen zu je %2 Zeichen: mehr passt nicht in "
@@ -221,6 +238,13 @@ void CGrundBase::BegrenzeDruckBemerkung()
             .replace(QStringLiteral("%1"), QString::number(zeilen))
             .replace(QStringLiteral("%2"), QString::number(zeichen));
     pf::noteRefusedEntry(m_editBemerkungDruck, hinweis.toStdString());
+}
+
+void CGrundBase::MerkeBemerkungsCursor()
+{
+    const QTextCursor c = m_editBemerkungDruck->textCursor();
+    m_nBemerkungAnker = c.anchor();
+    m_nBemerkungPosition = c.position();
 }
 
 void CGrundBase::SetDruckBemerkung(const std::string &text)

@@ -147,9 +147,12 @@ private:
     // Holds the edit of the printed remark to the lines the report's remark block prints, and
     // says so at the box when it refuses a key or the rest of a paste.
     void BegrenzeDruckBemerkung();
+    void MerkeBemerkungsCursor();
 
     std::vector<std::string> m_aKundenIds;
     QString m_strLetzteBemerkung;
     bool m_bSetzeBemerkung = false;
     int m_nBemerkungZeichen = kDruckBemerkungZeichen;
+    int m_nBemerkungAnker = 0;
+    int m_nBemerkungPosition = 0;
 };

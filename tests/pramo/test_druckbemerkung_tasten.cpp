@@ -77,7 +77,7 @@ std::string Gespeichert(const std::string (&zeilen)[6])
 TEST_F(DruckBemerkung, ALineHoldsWhatTheReportsBlockPrints)
 {
     const int n = CDruckSeite::BemerkungZeichenProZeile();
-    EXPECT_GE(n, 55);
+    EXPECT_GE(n, 50);
     EXPECT_LE(n, 65);
 }
 
