@@ -7,6 +7,7 @@
 #include "StringTool.h"
 #include "Zahlen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lithspec {
@@ -82,7 +83,12 @@ CEditorWerte WerteAusDefinition(const CMaterialDef &def, const Zeitpunkt &heute)
         const int jahr = ParseLeadingInt(datum.substr(0, 4));
         const int monat = ParseLeadingInt(datum.substr(5, 2));
         const int tag = ParseLeadingInt(datum.substr(8, 2));
-        if (istTag(jahr, monat, tag)) {
+        // Only digits where the year, month and day stand: "15.06.2024" is no year 15.
+        const bool ziffern = std::all_of(datum.begin(), datum.end(), [&datum](const char &c) {
+            const auto i = &c - datum.data();
+            return i == 4 || i == 7 || (c >= '0' && c <= '9');
+        });
+        if (ziffern && istTag(jahr, monat, tag)) {
             w.jahr = jahr;
             w.monat = monat;
             w.tag = tag;

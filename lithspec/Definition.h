@@ -32,7 +32,8 @@ struct CEditorWerte
 // New: name "unbenannt", no tower, today as base-price date.
 CEditorWerte WerteFuerNeu(const Zeitpunkt &heute);
 // Edit: the values of the definition; a base-price date that is not "YYYY-MM-DD" long gives
-// today, one of that length that names no day is kept as its text.
+// today, one of that length that does not read as year, month and day of a day is kept as
+// its text.
 CEditorWerte WerteAusDefinition(const CMaterialDef &def, const Zeitpunkt &heute);
 // The new definition of New with the ID "SDM-" + id.
 void SchreibeNeu(CMaterialDef &def, const CEditorWerte &w, const std::string &id);

@@ -1796,8 +1796,9 @@ bool takesNoTyping(const QWidget *w)
 {
     if (qobject_cast<const QAbstractButton *>(w))
         return true;
+    // An editable box whose line is only shown takes no typing either.
     if (const auto *combo = qobject_cast<const QComboBox *>(w))
-        return !combo->isEditable();
+        return !combo->lineEdit() || combo->lineEdit()->isReadOnly();
     return w->property("readOnly").toBool();
 }
 

@@ -153,8 +153,14 @@ bool CNebenSandeq::OnInitDialog()
     setText(IDC_LETZTE, d.letzte);
     setText(IDC_RELATION, d.relation);
     const QDate datum(d.jahr, d.monat, d.tag);
-    controlAs<pf::DateField>(IDC_DATUM)->setDate(d.jahr && datum.isValid() ? datum
-                                                                           : QDate::currentDate());
+    auto *feld = controlAs<pf::DateField>(IDC_DATUM);
+    // A stored text that names no day stands as it is, not as today's date that an untouched
+    // OK would write over it.
+    if (const std::string gespeichert = CStringTool(m_strDetails).GetField('|', 4);
+        !gespeichert.empty() && !(d.jahr && datum.isValid()))
+        feld->setStoredText(QString::fromStdString(gespeichert));
+    else
+        feld->setDate(d.jahr && datum.isValid() ? datum : QDate::currentDate());
     return true;
 }
 
@@ -164,11 +170,18 @@ void CNebenSandeq::onOk()
     d.relation = text(IDC_RELATION);
     d.mittel = text(IDC_MITTEL);
     d.letzte = text(IDC_LETZTE);
-    const QDate datum = controlAs<pf::DateField>(IDC_DATUM)->date();
+    const auto *feld = controlAs<pf::DateField>(IDC_DATUM);
+    const QDate datum = feld->date();
     d.tag = datum.day();
     d.monat = datum.month();
     d.jahr = datum.year();
+    const std::string gespeichert = CStringTool(m_strDetails).GetField('|', 4);
     m_strDetails = BaueSandeqDetails(m_strDetails, m_strCode, d);
+    if (feld->holdsStoredText()) {
+        CStringTool t(m_strDetails);
+        t.SetField('|', 4, gespeichert);
+        m_strDetails = t;
+    }
     endDialog(pf::IdOk);
 }
 
