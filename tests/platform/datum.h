@@ -37,6 +37,18 @@ inline std::string format(const char *muster, int a, int b, int c)
     return puffer;
 }
 
+// A day as the field shows it.
+inline std::string Zeige(QDate d)
+{
+    return d.toString(u"dd.MM.yyyy").toStdString();
+}
+
+// The days of a calendar, the view the keys and clicks go to.
+inline QAbstractItemView *Tafel(QCalendarWidget *k)
+{
+    return k->findChild<QAbstractItemView *>("qt_calendar_calendarview");
+}
+
 // A dialog with one date after another field, as the programs' dialogs have it.
 class DatumDlg : public pf::Dialog
 {
@@ -103,7 +115,7 @@ inline Wahl WaehleUndOk(DatumDlg &dlg, const char *jahr)
                       Qt::ControlModifier);
         pmtest::Tippe(QString::fromUtf8(jahr));
         pmtest::Taste(QApplication::focusWidget(), Qt::Key_Return);
-        auto *tafel = kalender->findChild<QAbstractItemView *>("qt_calendar_calendarview");
+        auto *tafel = Tafel(kalender);
         ASSERT_NE(tafel, nullptr);
         pmtest::Klicke(tafel->viewport());
         wahl.gewaehlt = QDate::fromString(d.feld()->text(), u"dd.MM.yyyy");

@@ -1,7 +1,8 @@
 #pragma once
 
 // Small dialogs of the key tests: two text fields, name and place, for windows opened more than
-// once; a mass, a signed difference and a name, for what number fields refuse.
+// once; a mass, a signed difference and a name, for what number fields refuse, also opened on
+// stored texts.
 
 #include "platform/ControlsLayout.h"
 #include "platform/Dialog.h"
@@ -44,6 +45,27 @@ public:
                                  addEdit(IdDifferenz, pf::EditNumber | pf::EditSigned)},
                                 {addStatic(1004, "Name:"), addEdit(IdName)}}),
                       addOkCancel()}));
+    }
+};
+
+// The number dialog opened on stored texts; the name, if a length is given, takes no more.
+class GespeichertDlg : public ZahlDlg
+{
+public:
+    explicit GespeichertDlg(int namenLaenge = 0) : ZahlDlg(620)
+    {
+        if (namenLaenge > 0)
+            setLimit(IdName, namenLaenge);
+    }
+    std::string m_masse, m_differenz, m_name;
+
+protected:
+    bool exchange(bool save) override
+    {
+        exchangeText(save, IdMasse, m_masse);
+        exchangeText(save, IdDifferenz, m_differenz);
+        exchangeText(save, IdName, m_name);
+        return true;
     }
 };
 

@@ -21,16 +21,8 @@
 namespace {
 
 using datumtest::DatumDlg;
-
-std::string Zeige(QDate d)
-{
-    return d.toString(u"dd.MM.yyyy").toStdString();
-}
-
-QAbstractItemView *Tafel(QCalendarWidget *k)
-{
-    return k->findChild<QAbstractItemView *>("qt_calendar_calendarview");
-}
+using datumtest::Tafel;
+using datumtest::Zeige;
 
 // A click of the left button at a point of the widget.
 void KlickeBei(QWidget *w, QPoint bei)

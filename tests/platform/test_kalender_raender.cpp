@@ -22,16 +22,8 @@
 namespace {
 
 using datumtest::DatumDlg;
-
-std::string Zeige(QDate d)
-{
-    return d.toString(u"dd.MM.yyyy").toStdString();
-}
-
-QAbstractItemView *Tafel(QCalendarWidget *k)
-{
-    return k->findChild<QAbstractItemView *>("qt_calendar_calendarview");
-}
+using datumtest::Tafel;
+using datumtest::Zeige;
 
 void Rad(QWidget *w, int schritte)
 {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Tippen.h"
+#include "oeffnen.h"
 
 // A window opens in its first field that takes typing, with the value selected: a button, a box
 // to choose from or a read-only field before it in the Tab chain does not take the first key.
@@ -98,21 +99,10 @@ TEST(OeffnungsFeld, TheFirstKeyLandsInTheFirstFieldThatTakesTyping)
                           Davor::Haken, Davor::NurLesenUndKnopf}) {
         SCOPED_TRACE(Name(d));
         WertDlg dlg(d, true);
-        QWidget *fokus = nullptr;
-        std::string markiert;
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-            pmtest::ZeigeAktiv(w);
-            fokus = QApplication::focusWidget();
-            if (auto *feld = qobject_cast<QLineEdit *>(fokus))
-                markiert = feld->selectedText().toStdString();
-            pmtest::Tippe(QStringLiteral("7"));
-            pmtest::Taste(QApplication::focusWidget(), Qt::Key_Return);
-            if (!w.hasEnded())
-                w.endDialog(pf::IdCancel);
-        });
-        EXPECT_EQ(dlg.doModal(), pf::IdOk);
-        EXPECT_EQ(fokus, dlg.control(WertDlg::IdWert));
-        EXPECT_EQ(markiert, "5.0");
+        const oeffnentest::Geoeffnet g = oeffnentest::OeffneUndTippeSieben(dlg);
+        EXPECT_EQ(g.ergebnis, pf::IdOk);
+        EXPECT_EQ(g.fokus, dlg.control(WertDlg::IdWert));
+        EXPECT_EQ(g.markiert, "5.0");
         EXPECT_EQ(dlg.m_wert, "7");
         if (d == Davor::NurLesen || d == Davor::NurLesenUndKnopf) {
             EXPECT_EQ(dlg.text(1001), "16.0");
@@ -168,17 +158,9 @@ TEST(OeffnungsFeld, ASheetsPageOpensInItsFirstFieldThatTakesTyping)
     WertSeite seite;
     pf::PropertySheet blatt("Test");
     blatt.addPage(&seite);
-    QWidget *fokus = nullptr;
-    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-        pmtest::ZeigeAktiv(w);
-        fokus = QApplication::focusWidget();
-        pmtest::Tippe(QStringLiteral("7"));
-        pmtest::Taste(QApplication::focusWidget(), Qt::Key_Return);
-        if (!w.hasEnded())
-            w.endDialog(pf::IdCancel);
-    });
-    EXPECT_EQ(blatt.doModal(), pf::IdOk);
-    EXPECT_EQ(fokus, seite.control(1010));
+    const oeffnentest::Geoeffnet g = oeffnentest::OeffneUndTippeSieben(blatt);
+    EXPECT_EQ(g.ergebnis, pf::IdOk);
+    EXPECT_EQ(g.fokus, seite.control(1010));
     EXPECT_EQ(seite.m_wert, "7");
 }
 

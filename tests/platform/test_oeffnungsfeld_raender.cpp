@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Tippen.h"
+#include "oeffnen.h"
 
 // Where a window opens when what stands first is a field the user cannot type into after all
 // (an editable box shown only, a field disabled or hidden), and when a list stands first.
@@ -83,21 +84,10 @@ TEST(OeffnungsFeldRaender, AFieldTheUserCannotTypeIntoIsPassedOver)
     for (const Davor d : {Davor::BoxNurLesen, Davor::FeldGesperrt, Davor::FeldVerborgen}) {
         SCOPED_TRACE(Name(d));
         WertDlg dlg(d);
-        QWidget *fokus = nullptr;
-        std::string markiert;
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
-            pmtest::ZeigeAktiv(w);
-            fokus = QApplication::focusWidget();
-            if (auto *feld = qobject_cast<QLineEdit *>(fokus))
-                markiert = feld->selectedText().toStdString();
-            pmtest::Tippe(QStringLiteral("7"));
-            pmtest::Taste(QApplication::focusWidget(), Qt::Key_Return);
-            if (!w.hasEnded())
-                w.endDialog(pf::IdCancel);
-        });
-        EXPECT_EQ(dlg.doModal(), pf::IdOk);
-        EXPECT_EQ(fokus, dlg.control(WertDlg::IdWert));
-        EXPECT_EQ(markiert, "5.0");
+        const oeffnentest::Geoeffnet g = oeffnentest::OeffneUndTippeSieben(dlg);
+        EXPECT_EQ(g.ergebnis, pf::IdOk);
+        EXPECT_EQ(g.fokus, dlg.control(WertDlg::IdWert));
+        EXPECT_EQ(g.markiert, "5.0");
         EXPECT_EQ(dlg.m_wert, "7");
         EXPECT_EQ(dlg.m_davorText, "16.0");
     }

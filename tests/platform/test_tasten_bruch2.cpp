@@ -20,6 +20,7 @@
 
 namespace {
 
+using dialogtest::GespeichertDlg;
 using dialogtest::ZahlDlg;
 
 void VersteckeHinweis()
@@ -28,22 +29,6 @@ void VersteckeHinweis()
         if (w->inherits("QTipLabel"))
             w->hide();
 }
-
-class GespeichertDlg : public ZahlDlg
-{
-public:
-    GespeichertDlg() : ZahlDlg(620) {}
-    std::string m_masse, m_differenz, m_name;
-
-protected:
-    bool exchange(bool save) override
-    {
-        exchangeText(save, IdMasse, m_masse);
-        exchangeText(save, IdDifferenz, m_differenz);
-        exchangeText(save, IdName, m_name);
-        return true;
-    }
-};
 
 // Keys into the field that has the focus: "\b" Backspace, "^A" select all, "^Z" undo,
 // "^Y" redo, "^V" paste, "\x1b" End; any other character is typed.

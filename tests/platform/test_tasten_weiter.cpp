@@ -23,6 +23,7 @@
 
 namespace {
 
+using dialogtest::GespeichertDlg;
 using dialogtest::ZahlDlg;
 
 const char *const kUnsigned = "Hier nur eine Zahl: Ziffern und ein Komma.";
@@ -53,22 +54,8 @@ struct Abweisungen
     int anzahl = 0;
 };
 
-// The number dialog opened on stored texts.
-class GespeichertDlg : public ZahlDlg
-{
-public:
-    GespeichertDlg() : ZahlDlg(620) { setLimit(IdName, 4); }
-    std::string m_masse, m_differenz, m_name;
-
-protected:
-    bool exchange(bool save) override
-    {
-        exchangeText(save, IdMasse, m_masse);
-        exchangeText(save, IdDifferenz, m_differenz);
-        exchangeText(save, IdName, m_name);
-        return true;
-    }
-};
+// The number dialogs here take a name of four characters at most.
+constexpr int kNamenLaenge = 4;
 
 TEST(TastenWeiter, AStoredTextThatIsNoNumberOpensWithoutBellOrNote)
 {
@@ -76,7 +63,7 @@ TEST(TastenWeiter, AStoredTextThatIsNoNumberOpensWithoutBellOrNote)
     for (const char *text : texte) {
         SCOPED_TRACE(text);
         VersteckeHinweis();
-        GespeichertDlg dlg;
+        GespeichertDlg dlg(kNamenLaenge);
         dlg.m_masse = text;
         dlg.m_differenz = text;
         Abweisungen abgewiesen(dlg);
@@ -134,7 +121,7 @@ TEST(TastenWeiter, ARefusedKeyNeverEntersAFieldThatHoldsAStoredTextAndOnlyItIsNo
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
         VersteckeHinweis();
-        GespeichertDlg dlg;
+        GespeichertDlg dlg(kNamenLaenge);
         (f.id == ZahlDlg::IdMasse ? dlg.m_masse : dlg.m_differenz) = f.gespeichert;
         Abweisungen abgewiesen(dlg);
         std::string gezeigt, hinweis;
@@ -168,7 +155,7 @@ TEST(TastenWeiter, ARefusedKeyNeverEntersAFieldThatHoldsAStoredTextAndOnlyItIsNo
 
 TEST(TastenWeiter, AStoredTextLongerThanTheLimitCanBeShortenedButNotLengthened)
 {
-    GespeichertDlg dlg;
+    GespeichertDlg dlg(kNamenLaenge);
     dlg.m_name = "Labor Nord";
     std::vector<std::string> gezeigt;
     pf::ModalDriverScope treiber([&](pf::ModalDialog &fenster) {
