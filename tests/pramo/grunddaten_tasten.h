@@ -4,6 +4,7 @@
 // leave them, and a record of either kind opened in them.
 
 #include "DialogBefehle.h"
+#include "GrundBase.h"
 #include "Grunddaten.h"
 #include "GrunddatenDlg.h"
 #include "GrunddatenGSDlg.h"
@@ -12,7 +13,11 @@
 #include "platform/Dialog.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolTip>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "Tippen.h"
@@ -92,6 +97,27 @@ protected:
                 w.endDialog(pf::IdCancel);
         });
         return OnGrunddaten(v, m_lauf, m_einst, nullptr);
+    }
+};
+
+// The printed remark of either dialog, typed into as the user does.
+class DruckBemerkungDialoge : public GrunddatenDialoge
+{
+protected:
+    static QPlainTextEdit *Box(CGrundBase &d)
+    {
+        return d.controlAs<QPlainTextEdit>(CGrundBase::IDC_BEMERKUNG_DRUCK);
+    }
+
+    // Into the box with a click, at the end of what it holds.
+    static QPlainTextEdit *GeheHinein(CGrundBase &d)
+    {
+        QPlainTextEdit *box = Box(d);
+        pmtest::Klicke(box);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        box->moveCursor(QTextCursor::End);
+        QToolTip::hideText();
+        return box;
     }
 };
 

@@ -21,23 +21,9 @@ using grunddatentest::kDialoge;
 
 namespace {
 
-class DruckBemerkungGrenzen : public grunddatentest::GrunddatenDialoge
+class DruckBemerkungGrenzen : public grunddatentest::DruckBemerkungDialoge
 {
 protected:
-    static QPlainTextEdit *Box(CGrundBase &d)
-    {
-        return d.controlAs<QPlainTextEdit>(CGrundBase::IDC_BEMERKUNG_DRUCK);
-    }
-
-    static QPlainTextEdit *GeheHinein(CGrundBase &d)
-    {
-        QPlainTextEdit *box = Box(d);
-        pmtest::Klicke(box);
-        box->moveCursor(QTextCursor::End);
-        QToolTip::hideText();
-        return box;
-    }
-
     static void SetzeCursor(QPlainTextEdit *box, int pos, int bis = -1)
     {
         QTextCursor c = box->textCursor();

@@ -23,25 +23,9 @@ using grunddatentest::kDialoge;
 
 namespace {
 
-class DruckBemerkung : public grunddatentest::GrunddatenDialoge
+class DruckBemerkung : public grunddatentest::DruckBemerkungDialoge
 {
 protected:
-    static QPlainTextEdit *Box(CGrundBase &d)
-    {
-        return d.controlAs<QPlainTextEdit>(CGrundBase::IDC_BEMERKUNG_DRUCK);
-    }
-
-    // Into the box with a click, at the end of what it holds.
-    static QPlainTextEdit *GeheHinein(CGrundBase &d)
-    {
-        QPlainTextEdit *box = Box(d);
-        pmtest::Klicke(box);
-        EXPECT_EQ(QApplication::focusWidget(), box);
-        box->moveCursor(QTextCursor::End);
-        QToolTip::hideText();
-        return box;
-    }
-
     static void Return(QWidget *box) { pmtest::Taste(box, Qt::Key_Return, QStringLiteral("\r")); }
 
     // The note at the box, empty when none shows.
