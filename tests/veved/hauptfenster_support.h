@@ -1,11 +1,15 @@
 #pragma once
 
 #include "MainFrame.h"
+#include "SchieberPPage.h"
+#include "SonstigesPPage.h"
 #include "Tippen.h"
 #include "VevedFixture.h"
 #include "VevedView.h"
+#include "platform/Print.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <filesystem>
 #include <memory>
 
@@ -46,6 +50,53 @@ inline void TippeNeu(QWidget *feld, const char *text)
         pmtest::Tippe(QString::fromUtf8(text));
     else
         pmtest::Taste(feld, Qt::Key_Backspace);
+}
+
+// A field the user types into before a save: its slider or last page, and where it stands there.
+struct Feld
+{
+    const char *name;
+    int seite;
+    QWidget *(*finde)(veved::CVevedView &);
+
+    QWidget *zeige(veved::CVevedView &v) const
+    {
+        v.ZeigeSeite(seite);
+        return finde(v);
+    }
+};
+
+inline const Feld kBezeichnung{"Bezeichnung", 3, [](veved::CVevedView &v) {
+                                   return v.GetSonstigesSeite().control(
+                                       veved::CSonstigesPPage::IDC_NAME);
+                               }};
+inline const Feld kKopfLinks{"Kopftext links", 3, [](veved::CVevedView &v) {
+                                 return v.GetSonstigesSeite().control(
+                                     veved::CSonstigesPPage::IDC_KOPF_LINKS);
+                             }};
+inline const Feld kKopfRechts{"Kopftext rechts", 3, [](veved::CVevedView &v) {
+                                  return v.GetSonstigesSeite().control(
+                                      veved::CSonstigesPPage::IDC_KOPF_RECHTS);
+                              }};
+inline const Feld kBemerkung{"Bemerkung", 3, [](veved::CVevedView &v) {
+                                 return v.GetSonstigesSeite().control(
+                                     veved::CSonstigesPPage::IDC_BEMERKUNG);
+                             }};
+inline const Feld kPreis{"Preis", 0, [](veved::CVevedView &v) {
+                             return v.GetSchieberSeite(0).control(veved::CSchieberPPage::IDC_PREIS +
+                                                                  1);
+                         }};
+
+// The page preview of the window's mix, printed into the PDF file instead of shown.
+inline void Seitenansicht(veved::CMainFrame &f, const std::filesystem::path &pdf)
+{
+    pf::setPrintDriver([&](pf::PrintStep, QPrinter &drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    f.OnBefehl(57609);
+    pf::setPrintDriver({});
 }
 
 } // namespace vevedtest

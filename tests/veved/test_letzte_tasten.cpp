@@ -123,13 +123,7 @@ TEST_F(LetzteTasten, ANameStillBeingTypedGoesIntoTheSaveOfferPreviewAndPdf)
         {"Seitenansicht",
          [](LetzteTasten &t, CMainFrame &f) {
              const std::filesystem::path pdf = t.daten() / "vorschau.pdf";
-             pf::setPrintDriver([&](pf::PrintStep, QPrinter &drucker) {
-                 drucker.setOutputFormat(QPrinter::PdfFormat);
-                 drucker.setOutputFileName(QString::fromStdString(pdf.string()));
-                 return true;
-             });
-             f.OnBefehl(57609);
-             pf::setPrintDriver({});
+             Seitenansicht(f, pdf);
              return pmtest::pdfText(pdf);
          }},
         {"PDF",

@@ -45,36 +45,6 @@ std::string Zeile(const std::string &datei, const std::string &name)
     return datei.substr(a, datei.find("\r\n", a) - a);
 }
 
-// A field the user types into before a save: its slider or last page, and where it stands there.
-struct Feld
-{
-    const char *name;
-    int seite;
-    QWidget *(*finde)(CVevedView &);
-
-    QWidget *zeige(CVevedView &v) const
-    {
-        v.ZeigeSeite(seite);
-        return finde(v);
-    }
-};
-
-const Feld kBezeichnung{"Bezeichnung", 3, [](CVevedView &v) {
-                            return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_NAME);
-                        }};
-const Feld kKopfLinks{"Kopftext links", 3, [](CVevedView &v) {
-                          return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_KOPF_LINKS);
-                      }};
-const Feld kKopfRechts{"Kopftext rechts", 3, [](CVevedView &v) {
-                           return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_KOPF_RECHTS);
-                       }};
-const Feld kBemerkung{"Bemerkung", 3, [](CVevedView &v) {
-                          return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_BEMERKUNG);
-                      }};
-const Feld kPreis{"Preis", 0, [](CVevedView &v) {
-                      return v.GetSchieberSeite(0).control(CSchieberPPage::IDC_PREIS + 1);
-                  }};
-
 } // namespace
 
 TEST_F(TastenBruch, APriceStillBeingTypedIsTakenByTheCloseWithEverySeparatorOnBothPages)

@@ -59,23 +59,6 @@ void Tasten(const char *text)
             pmtest::Tippe(QString(c));
 }
 
-struct Feld
-{
-    const char *name;
-    int seite;
-    QWidget *(*finde)(CVevedView &);
-};
-
-const Feld kBemerkung{"Bemerkung", 3, [](CVevedView &v) {
-                          return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_BEMERKUNG);
-                      }};
-const Feld kBezeichnung{"Bezeichnung", 3, [](CVevedView &v) {
-                            return v.GetSonstigesSeite().control(CSonstigesPPage::IDC_NAME);
-                        }};
-const Feld kPreis{"Preis", 0, [](CVevedView &v) {
-                      return v.GetSchieberSeite(0).control(CSchieberPPage::IDC_PREIS + 1);
-                  }};
-
 // What takes the field; temporary: the mix comes from the main program, unsaved.
 struct Unterbrechung
 {
@@ -89,17 +72,7 @@ const Unterbrechung kUnterbrechungen[] = {
     {"Strg+S", false, [](TastenWeiter &, CMainFrame &f) { f.OnBefehl(57603); }, true},
     {"Strg+S, neue Mischung", true, [](TastenWeiter &, CMainFrame &f) { f.OnBefehl(57603); }, true},
     {"Seitenansicht", false,
-     [](TastenWeiter &t, CMainFrame &f) {
-         const std::filesystem::path pdf = t.daten() / "vorschau.pdf";
-         pf::setPrintDriver([&](pf::PrintStep, QPrinter &drucker) {
-             drucker.setOutputFormat(QPrinter::PdfFormat);
-             drucker.setOutputFileName(QString::fromStdString(pdf.string()));
-             return true;
-         });
-         f.OnBefehl(57609);
-         pf::setPrintDriver({});
-     },
-     false},
+     [](TastenWeiter &t, CMainFrame &f) { Seitenansicht(f, t.daten() / "vorschau.pdf"); }, false},
     {"Schließen, Abbrechen", true, [](TastenWeiter &, CMainFrame &f) { EXPECT_FALSE(f.close()); },
      false},
     {"anderes Fenster", false,
