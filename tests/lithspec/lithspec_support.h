@@ -63,6 +63,22 @@ protected:
     int m_nTicks = 0;
 };
 
+// The test folder's profile as the one the programs read and write, for the fixture's time.
+template <class Basis> class MitProfil : public Basis
+{
+protected:
+    void SetUp() override
+    {
+        Basis::SetUp();
+        GetProfil().SetIniDatei(this->m_dir.path() / "pramo.ini");
+    }
+    void TearDown() override
+    {
+        Basis::TearDown();
+        GetProfil().SetIniDatei({});
+    }
+};
+
 // Answers the modal windows in the order they open, each with its own step.
 class Drehbuch
 {

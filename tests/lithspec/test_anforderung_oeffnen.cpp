@@ -31,19 +31,8 @@ using S = CSiebanforderungDlg;
 
 namespace {
 
-class AnforderungOeffnen : public LithspecAnsicht
+class AnforderungOeffnen : public MitProfil<LithspecAnsicht>
 {
-protected:
-    void SetUp() override
-    {
-        LithspecAnsicht::SetUp();
-        GetProfil().SetIniDatei(m_dir.path() / "pramo.ini");
-    }
-    void TearDown() override
-    {
-        LithspecAnsicht::TearDown();
-        GetProfil().SetIniDatei({});
-    }
 };
 
 std::string Klasse(const QWidget *w)

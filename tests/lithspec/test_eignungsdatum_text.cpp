@@ -18,19 +18,8 @@ using namespace lithspec;
 
 namespace {
 
-class EignungsdatumText : public LithspecAnsicht
+class EignungsdatumText : public MitProfil<LithspecAnsicht>
 {
-protected:
-    void SetUp() override
-    {
-        LithspecAnsicht::SetUp();
-        GetProfil().SetIniDatei(m_dir.path() / "pramo.ini");
-    }
-    void TearDown() override
-    {
-        LithspecAnsicht::TearDown();
-        GetProfil().SetIniDatei({});
-    }
 };
 
 TEST_F(EignungsdatumText, AStoredTextThatIsNoDayPassesAnUntouchedOk)

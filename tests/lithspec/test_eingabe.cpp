@@ -24,19 +24,8 @@ TEST(SdmMaterialString, HoldsTheHundredFieldsOfAMaterialText)
 }
 
 // The designation history lives in the profile of the folder.
-class Bezeichnung : public LithspecOrdner
+class Bezeichnung : public MitProfil<LithspecOrdner>
 {
-protected:
-    void SetUp() override
-    {
-        LithspecOrdner::SetUp();
-        GetProfil().SetIniDatei(m_dir.path() / "pramo.ini");
-    }
-    void TearDown() override
-    {
-        LithspecOrdner::TearDown();
-        GetProfil().SetIniDatei({});
-    }
 };
 
 TEST_F(Bezeichnung, AMissingDesignationOpensBlankAndIsWrittenEmptyWithoutHistory)

@@ -44,19 +44,8 @@ void ErwarteAbweisungen(pf::ModalDialog &w, int id, const char *name, pf::Messag
     }
 }
 
-class Zeichen : public LithspecOrdner
+class Zeichen : public MitProfil<LithspecOrdner>
 {
-protected:
-    void SetUp() override
-    {
-        LithspecOrdner::SetUp();
-        GetProfil().SetIniDatei(m_dir.path() / "pramo.ini");
-    }
-    void TearDown() override
-    {
-        LithspecOrdner::TearDown();
-        GetProfil().SetIniDatei({});
-    }
 };
 
 } // namespace

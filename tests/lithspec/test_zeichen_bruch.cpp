@@ -17,19 +17,8 @@ using A = CSiebanforderungDlg;
 
 namespace {
 
-class ZeichenBruch : public LithspecOrdner
+class ZeichenBruch : public MitProfil<LithspecOrdner>
 {
-protected:
-    void SetUp() override
-    {
-        LithspecOrdner::SetUp();
-        GetProfil().SetIniDatei(m_dir.path() / "pramo.ini");
-    }
-    void TearDown() override
-    {
-        LithspecOrdner::TearDown();
-        GetProfil().SetIniDatei({});
-    }
 };
 
 } // namespace
