@@ -4,6 +4,7 @@
 
 #include "Austausch.h"
 #include "TestSupport.h"
+#include "Versuch.h"
 #include "platform/Channel.h"
 #include "platform/Process.h"
 #include "platform/TextFile.h"
@@ -28,6 +29,17 @@ inline std::string PrivaterOrdner(const fs::path &ordner)
     fs::create_directories(ordner);
     ::chmod(ordner.c_str(), 0700);
     return ordner.string();
+}
+
+// The sample mass of the sieving grado1 wrote back to the file.
+inline std::string Probemasse(const std::string &datei)
+{
+    CVersuch v;
+    bool nurLesen = false;
+    EXPECT_EQ(grado1::LeseAustauschDaten(pmtest::readBytes(datei) + "31~\r\n32~\r\n", v, nurLesen),
+              grado1::LeseErgebnis::Ok);
+    const std::string masse = v.GetFeldTeil(7, 0);
+    return masse.substr(0, masse.find(';'));
 }
 
 class Grado1Lauf : public ::testing::Test

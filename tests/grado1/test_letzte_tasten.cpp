@@ -21,16 +21,6 @@ std::string Datensatz(const std::string &modus = "35~W")
     return grado1::AustauschDaten(v) + "31~\r\n32~\r\n" + modus + "\r\n";
 }
 
-std::string Probemasse(const std::string &datei)
-{
-    CVersuch v;
-    bool nurLesen = false;
-    EXPECT_EQ(grado1::LeseAustauschDaten(pmtest::readBytes(datei) + "31~\r\n32~\r\n", v, nurLesen),
-              grado1::LeseErgebnis::Ok);
-    const std::string masse = v.GetFeldTeil(7, 0);
-    return masse.substr(0, masse.find(';'));
-}
-
 bool Enthaelt(const std::vector<std::string> &zeilen, const std::string &zeile)
 {
     return std::find(zeilen.begin(), zeilen.end(), zeile) != zeilen.end();

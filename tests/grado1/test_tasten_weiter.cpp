@@ -23,16 +23,6 @@ std::string Datensatz(const std::string &siebe, const std::function<void(CVersuc
     return grado1::AustauschDaten(v) + "31~\r\n32~\r\n35~W\r\n";
 }
 
-std::string ErsteMasse(const std::string &datei)
-{
-    CVersuch v;
-    bool nurLesen = false;
-    EXPECT_EQ(grado1::LeseAustauschDaten(pmtest::readBytes(datei) + "31~\r\n32~\r\n", v, nurLesen),
-              grado1::LeseErgebnis::Ok);
-    const std::string masse = v.GetFeldTeil(7, 0);
-    return masse.substr(0, masse.find(';'));
-}
-
 std::vector<std::string> MitAnfang(const std::vector<std::string> &zeilen,
                                    const std::string &anfang)
 {
@@ -135,6 +125,6 @@ TEST_F(Grado1Lauf, AfterACommandOrAnotherWindowTookTheMassTheKeysGoOnWhereTheyWe
             ASSERT_EQ(teil.size(), 1u);
             EXPECT_EQ(teil[0].substr(0, teil[0].find(';')),
                       std::string("teil:7,0:") + (u.nimmt ? f.genommen : "2500.0"));
-            EXPECT_EQ(ErsteMasse(SiebTmp()), f.verlassen);
+            EXPECT_EQ(Probemasse(SiebTmp()), f.verlassen);
         }
 }
