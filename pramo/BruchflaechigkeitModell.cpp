@@ -1,6 +1,7 @@
 #include "BruchflaechigkeitModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Versuch.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <gmpxx.h>
 
 namespace {
 
@@ -29,50 +29,18 @@ std::vector<std::string> TeileListe(const std::string &text, const std::string &
     return out;
 }
 
-// Every value of this method as the decimals entered make it: the masses are read as the exact
-// decimals they show, and each share is rounded once, an exact half away from zero. Binary
-// fractions would put 79.5 % a hair below the half and show 79.
-using Wert = mpq_class;
+// Every value of this method as the decimals entered make it: each share is rounded once, an
+// exact half away from zero. Binary fractions would put 79.5 % a hair below the half and show 79.
+using Wert = CDezimal;
 
-// The exact number an entry shows; an entry that is no plain decimal counts with the value it
-// is read as.
 Wert Dezimal(const std::string &text)
 {
-    const std::string t = ErsetzeDezimalTrenner(Trim(text));
-    std::size_t i = t.starts_with('-') || t.starts_with('+') ? 1 : 0;
-    const std::size_t punkt = t.find('.');
-    const std::string ganz =
-        t.substr(i, punkt == std::string::npos ? std::string::npos : punkt - i);
-    const std::string bruch = punkt == std::string::npos ? std::string() : t.substr(punkt + 1);
-    const auto ziffern = [](const std::string &z) {
-        return std::all_of(z.begin(), z.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (ganz.empty() || !ziffern(ganz) || !ziffern(bruch)) {
-        const double x = LeseZahl(text);
-        return std::isfinite(x) ? Wert(x) : Wert(0);
-    }
-    mpz_class nenner;
-    mpz_ui_pow_ui(nenner.get_mpz_t(), 10, bruch.size());
-    // Base ten: GMP's default would read "09" of 0.9 g as an octal number and throw.
-    Wert w(mpz_class(ganz + bruch, 10), nenner);
-    w.canonicalize();
-    return t.starts_with('-') ? Wert(-w) : w;
+    return LeseDezimal(text);
 }
 
-// Written with n decimals, an exact half rounded away from zero; a minus sign as the shared
-// formatting writes one.
 std::string Text(const Wert &x, int n)
 {
-    mpz_class skala;
-    mpz_ui_pow_ui(skala.get_mpz_t(), 10, static_cast<unsigned long>(n));
-    const Wert betrag = abs(x) * skala;
-    const mpz_class gerundet = (2 * betrag.get_num() + betrag.get_den()) / (2 * betrag.get_den());
-    std::string ziffern = gerundet.get_str();
-    if (ziffern.size() <= static_cast<std::size_t>(n))
-        ziffern.insert(0, static_cast<std::size_t>(n) + 1 - ziffern.size(), '0');
-    if (n > 0)
-        ziffern.insert(ziffern.size() - static_cast<std::size_t>(n), ".");
-    return (sgn(x) < 0 ? "-" : "") + ziffern;
+    return FormatiereDezimal(x, n);
 }
 
 std::string TextWennNichtNull(const Wert &x, int n)

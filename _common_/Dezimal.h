@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <string>
+#include <string_view>
+
+// Values computed from typed masses, exactly as the decimals entered make them. A quotient of
+// binary numbers lands a hair off a half (3.05 % as 3.04999...) and would round the wrong way;
+// a laboratory rounds the decimal value, once, an exact half away from zero.
+using CDezimal = mpq_class;
+
+// The exact value of the leading number of a typed or stored text (',', ':' and ';' read as the
+// decimal point, as LeseZahl reads them); a text without a leading number, or one too large to
+// read, counts 0.
+CDezimal LeseDezimal(std::string_view text);
+
+// x with n decimals, an exact half rounded away from zero; a value below 0 keeps its minus sign,
+// as FormatFixed writes it ("-0.0").
+std::string FormatiereDezimal(const CDezimal &x, int n);
+
+// The same value read as a double, for a comparison or a chart.
+double DezimalAlsZahl(const CDezimal &x);
