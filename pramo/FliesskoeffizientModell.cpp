@@ -1,29 +1,34 @@
 #include "FliesskoeffizientModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
 void CFliesskoeffizientModell::Berechne()
 {
-    double summe = 0;
+    // Computed from the entries as they are shown and stored: Ecse typed 30.6 is "31", and a
+    // test opened again must give the same Ecs.
+    CDezimal summe = 0;
     int anzahl = 0;
     for (std::string &wert : m_strEinzelwert) {
-        const double w = NormiereZahl(wert, 1);
+        NormiereZahl(wert, 1);
+        const CDezimal w = LeseDezimal(wert);
         if (w > 0) {
             summe += w;
             ++anzahl;
         }
     }
-    const double ecse = NormiereZahl(m_strReferenzFliesszeit, 0);
+    NormiereZahl(m_strReferenzFliesszeit, 0);
+    const CDezimal ecse = LeseDezimal(m_strReferenzFliesszeit);
     m_strMittelwert.clear();
     m_strFliesskoeffizient.clear();
     if (summe > 0) {
-        const double ecsm = summe / anzahl;
-        m_strMittelwert = FormatFixed(ecsm, 0);
-        const double ecs = 32.0 - ecse + ecsm;
+        const CDezimal ecsm = summe / anzahl;
+        m_strMittelwert = FormatiereDezimal(ecsm, 0);
+        const CDezimal ecs = 32 - ecse + ecsm;
         if (ecse > 0 && ecs > 0)
-            m_strFliesskoeffizient = FormatFixed(ecs, 0);
+            m_strFliesskoeffizient = FormatiereDezimal(ecs, 0);
     }
     NormiereZahl(m_strRohdichte, 2);
     m_nZustand = 0;

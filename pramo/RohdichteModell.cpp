@@ -1,5 +1,6 @@
 #include "RohdichteModell.h"
 
+#include "Dezimal.h"
 #include "Versuch.h"
 #include "Zahlen.h"
 
@@ -14,27 +15,32 @@ void CRohdichteModell::Lade(const CVersuch &versuch)
 
 void CRohdichteModell::Berechne()
 {
-    const double t = NormiereZahl(m_strTemperatur, 1);
-    const double m1 = NormiereZahl(m_strM1, 1);
-    const double m2 = NormiereZahl(m_strM2, 1);
-    const double m3 = NormiereZahl(m_strM3, 1);
-    const double m4 = NormiereZahl(m_strM4, 1);
+    // From the entries as shown and stored: masses typed with a decimal more than the field
+    // shows, and equal as shown, would otherwise divide by the hidden difference.
+    for (std::string *eingabe : {&m_strTemperatur, &m_strM1, &m_strM2, &m_strM3, &m_strM4})
+        NormiereZahl(*eingabe, 1);
+    const CDezimal t = LeseDezimal(m_strTemperatur);
     m_strStatus = "0";
     m_strDichteWasser.clear();
     m_strRohdichte.clear();
-    if (t < 0.001)
+    if (t < CDezimal(1, 1000))
         return;
-    const double rhoW =
-        4.894e-8 * t * t * t - 8.211847e-6 * t * t + 6.253924e-5 * t + 0.999847509725;
-    m_strDichteWasser = FormatFixed(rhoW, 3);
+    static const CDezimal a = LeseDezimal("4.894e-8"), b = LeseDezimal("8.211847e-6"),
+                          c = LeseDezimal("6.253924e-5"), d0 = LeseDezimal("0.999847509725");
+    m_strDichteWasser = FormatiereDezimal(a * t * t * t - b * t * t + c * t + d0, 3);
     // Every mass must be there: an empty one reads as 0 and would give a density.
     if (m_strM1.empty() || m_strM2.empty() || m_strM3.empty() || m_strM4.empty())
         return;
-    const double d = m1 - (m2 - m3);
-    if (d > 0.0001) {
-        m_strRohdichte = FormatFixed(LeseZahl(m_strDichteWasser) * m4 / d, 3);
-        m_strStatus = "1";
-    }
+    const CDezimal d = LeseDezimal(m_strM1) - (LeseDezimal(m_strM2) - LeseDezimal(m_strM3));
+    if (d <= CDezimal(1, 10000))
+        return;
+    const std::string rohdichte =
+        FormatiereDezimal(LeseDezimal(m_strDichteWasser) * LeseDezimal(m_strM4) / d, 3);
+    // A density of 0 or below is no result (no oven-dry mass, or a negative one).
+    if (LeseDezimal(rohdichte) <= 0)
+        return;
+    m_strRohdichte = rohdichte;
+    m_strStatus = "1";
 }
 
 void CRohdichteModell::Speichere(CVersuch &versuch) const

@@ -1,6 +1,7 @@
 #include "SandEqModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
@@ -34,15 +35,18 @@ bool CSandEqModell::GetEignungsDatum(int &tag, int &monat, int &jahr) const
 void CSandEqModell::Berechne()
 {
     m_nFarbe = -1;
-    double summe = 0;
+    // From the heights as shown and stored; 4.6 of 8.0 cm is 57.5 %, shown 58.
+    CDezimal summe = 0;
     int anzahl = 0;
     for (int i = 0; i < 2; ++i) {
-        const double h1 = NormiereZahl(m_strH1[i], 1);
-        const double h2 = NormiereZahl(m_strH2[i], 1);
+        NormiereZahl(m_strH1[i], 1);
+        NormiereZahl(m_strH2[i], 1);
+        const CDezimal h1 = LeseDezimal(m_strH1[i]);
+        const CDezimal h2 = LeseDezimal(m_strH2[i]);
         m_strSandEq[i].clear();
         if (h1 > 0 && !m_strH2[i].empty()) {
-            m_strSandEq[i] = FormatFixed(h2 / h1 * 100.0, 0);
-            summe += LeseZahl(m_strSandEq[i]);
+            m_strSandEq[i] = FormatiereDezimal(h2 / h1 * 100, 0);
+            summe += LeseDezimal(m_strSandEq[i]);
             ++anzahl;
         }
     }
@@ -53,14 +57,14 @@ void CSandEqModell::Berechne()
         m_strMittelwert.clear();
         return;
     }
-    m_strMittelwert = FormatFixed(summe / anzahl, 0);
+    m_strMittelwert = FormatiereDezimal(summe / anzahl, 0);
     m_strStatus = "9";
     m_nFarbe = 2;
     if (IstAnforderungErfuellt(m_strSollwert + m_strRelation, m_strMittelwert)) {
         m_strStatus = "7";
         m_nFarbe = 7;
-        const double eignung = LeseZahl(m_strEignungswert);
-        if (eignung > 15 && LeseZahl(m_strMittelwert) >= eignung - 15) {
+        const CDezimal eignung = LeseDezimal(m_strEignungswert);
+        if (eignung > 15 && LeseDezimal(m_strMittelwert) >= eignung - 15) {
             m_strStatus = "8";
             m_nFarbe = 1;
         } else {

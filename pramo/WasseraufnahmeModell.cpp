@@ -1,6 +1,7 @@
 #include "WasseraufnahmeModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Zahlen.h"
@@ -24,19 +25,23 @@ void CWasseraufnahmeModell::Berechne()
 {
     bool erfuellt = false;
     bool verfehlt = false;
-    double summe = 0;
+    // Each stone from its masses as shown and stored, each share and the mean rounded once
+    // from the exact value: 0.54 and 0.59 give the mean 0.565, shown 0.57.
+    CDezimal summe = 0;
     int anzahl = 0;
     for (Stein &st : m_aStein) {
-        const double trocken = NormiereZahl(st.trocken, 2);
-        const double feucht = NormiereZahl(st.feucht, 2);
+        NormiereZahl(st.trocken, 2);
+        NormiereZahl(st.feucht, 2);
+        const CDezimal trocken = LeseDezimal(st.trocken);
+        const CDezimal feucht = LeseDezimal(st.feucht);
         st.zustand = 0;
         st.wasserG.clear();
         st.wasserP.clear();
         if (trocken == 0 || feucht == 0)
             continue;
-        st.wasserG = FormatFixed(feucht - trocken, 2);
-        st.wasserP = FormatFixed(LeseZahl(st.wasserG) * 100.0 / trocken, 2);
-        summe += LeseZahl(st.wasserP);
+        st.wasserG = FormatiereDezimal(feucht - trocken, 2);
+        st.wasserP = FormatiereDezimal(LeseDezimal(st.wasserG) * 100 / trocken, 2);
+        summe += LeseDezimal(st.wasserP);
         ++anzahl;
         if (!m_strAnforderung.empty()) {
             st.zustand = IstAnforderungErfuellt(m_strAnforderung, st.wasserP) ? 1 : 2;
@@ -48,7 +53,7 @@ void CWasseraufnahmeModell::Berechne()
     m_nMittelZustand = 0;
     if (anzahl == 0)
         return;
-    m_strMittelwert = FormatFixed(summe / anzahl, 2);
+    m_strMittelwert = FormatiereDezimal(summe / anzahl, 2);
     if (!m_strAnforderung.empty())
         m_nMittelZustand = IstAnforderungErfuellt(m_strAnforderung, m_strMittelwert) ? 1 : 2;
 }

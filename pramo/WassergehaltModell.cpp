@@ -1,6 +1,7 @@
 #include "WassergehaltModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
@@ -8,20 +9,23 @@ void CWassergehaltModell::Lade()
 {
     if (m_strNasseProbe.empty() && m_strTrockeneProbe.empty() && !m_strWassergehalt.empty()) {
         // Dry 100 keeps the stored content; dry = 100 - w would change it on the next OK.
-        m_strNasseProbe = FormatFixed(100.0 + LeseZahl(m_strWassergehalt), 1);
+        m_strNasseProbe = FormatiereDezimal(100 + LeseDezimal(m_strWassergehalt), 1);
         m_strTrockeneProbe = "100.0";
     }
 }
 
 void CWassergehaltModell::Berechne()
 {
-    const double nass = NormiereZahl(m_strNasseProbe, 1);
-    const double trocken = NormiereZahl(m_strTrockeneProbe, 1);
+    // From the masses as shown and stored, the content rounded once from its exact value.
+    NormiereZahl(m_strNasseProbe, 1);
+    NormiereZahl(m_strTrockeneProbe, 1);
+    const CDezimal nass = LeseDezimal(m_strNasseProbe);
+    const CDezimal trocken = LeseDezimal(m_strTrockeneProbe);
     m_strWassergehalt.clear();
     if (trocken > 0 && !m_strNasseProbe.empty() && !m_strTrockeneProbe.empty()) {
-        const double w = (nass - trocken) / trocken * 100.0;
+        const CDezimal w = (nass - trocken) / trocken * 100;
         if (w > 0)
-            m_strWassergehalt = FormatFixed(w, 1);
+            m_strWassergehalt = FormatiereDezimal(w, 1);
     }
     m_nZustand = 0;
     // Nothing computed is not judged: no red patch for an empty result.

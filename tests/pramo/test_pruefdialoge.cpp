@@ -630,6 +630,254 @@ TEST_F(Pruefdialoge, Reinheit)
     EXPECT_EQ(u.GetFeldTeil(14, 0), "");
 }
 
+// A result on a half is rounded up from its exact value, once, and judged as shown: beside each
+// half a case a hair below and one above, against "<=" and "<" of the edges. Worked by hand.
+TEST_F(Pruefdialoge, AResultOnAHalfRoundsUpAndTheVerdictFollows)
+{
+    const struct
+    {
+        const char *neben, *nass, *gehalt, *status;
+    } wasser[] = {
+        {"[VA_WASSERG|3_LE]", "1030.4", "3.0", "8"}, // 30.4 g of 1000.0 g = 3.04 %
+        {"[VA_WASSERG|3_LE]", "1030.5", "3.1", "9"}, // 3.05 %
+        {"[VA_WASSERG|3_LE]", "1030.6", "3.1", "9"}, // 3.06 %
+        {"[VA_WASSERG|3.1_LT]", "1030.4", "3.0", "8"},
+        {"[VA_WASSERG|3.1_LT]", "1030.5", "3.1", "9"},
+    };
+    for (const auto &f : wasser) {
+        SCOPED_TRACE(std::string(f.neben) + f.nass);
+        CVersuch v = Fixture(f.neben);
+        EXPECT_EQ(Oeffne(v, "VA_WASSERG",
+                         [&](CPruefmethodeDlg &d) {
+                             d.type(CWassergehaltDlg::IDC_NASS, f.nass);
+                             d.type(CWassergehaltDlg::IDC_TROCKEN, "1000");
+                             EXPECT_EQ(d.text(CWassergehaltDlg::IDC_WASSERGEHALT), f.gehalt);
+                             d.press(pf::IdOk);
+                         }),
+                  f.status);
+        EXPECT_EQ(v.GetFeldTeil(17, 0), f.gehalt);
+        EXPECT_EQ(v.GetFeldTeil(10, 14),
+                  std::string(f.gehalt) + (std::string(f.status) == "9" ? "_*" : ""));
+    }
+
+    const struct
+    {
+        const char *neben, *w3, *ecse, *ecsm, *ecs, *status;
+    } fliess[] = {
+        // 34.4 + 33.3 + w3 over 3; Ecs = 32 - Ecse + the unrounded mean.
+        {"[VA_FLIESSK|33_LE]", "32.7", "32", "33", "33", "8"}, // 33.466..
+        {"[VA_FLIESSK|33_LE]", "32.8", "32", "34", "34", "9"}, // 33.5
+        {"[VA_FLIESSK|33_LE]", "32.9", "32", "34", "34", "9"}, // 33.533..
+        {"[VA_FLIESSK|34_LT]", "32.7", "32", "33", "33", "8"},
+        {"[VA_FLIESSK|34_LT]", "32.8", "32", "34", "34", "9"},
+        {"[VA_FLIESSK|34_LE]", "32.8", "31", "34", "35", "9"}, // 34.5
+    };
+    for (const auto &f : fliess) {
+        SCOPED_TRACE(std::string(f.neben) + f.w3 + " " + f.ecse);
+        CVersuch v = Fixture(f.neben);
+        EXPECT_EQ(Oeffne(v, "VA_FLIESSK",
+                         [&](CPruefmethodeDlg &d) {
+                             d.type(CFliesskoefizientDlg::IDC_EINZELWERT[0], "34.4");
+                             d.type(CFliesskoefizientDlg::IDC_EINZELWERT[1], "33.3");
+                             d.type(CFliesskoefizientDlg::IDC_EINZELWERT[2], f.w3);
+                             d.type(CFliesskoefizientDlg::IDC_REFERENZ, f.ecse);
+                             EXPECT_EQ(d.text(CFliesskoefizientDlg::IDC_MITTELWERT), f.ecsm);
+                             EXPECT_EQ(d.text(CFliesskoefizientDlg::IDC_FLIESSKOEFFIZIENT), f.ecs);
+                             d.press(pf::IdOk);
+                         }),
+                  f.status);
+        EXPECT_EQ(v.GetFeldTeil(13, 5), f.ecs);
+    }
+
+    const struct
+    {
+        const char *neben, *h2, *se, *status;
+    } sand[] = {
+        // h2 of h1 = 8.0 cm.
+        {"[VA_SANDEQ|_GE|58|70|]", "4.5", "56", "9"}, // 56.25 %
+        {"[VA_SANDEQ|_GE|58|70|]", "4.6", "58", "8"}, // 57.5 %
+        {"[VA_SANDEQ|_GE|58|70|]", "4.7", "59", "8"}, // 58.75 %
+        {"[VA_SANDEQ|_GT|57|70|]", "4.5", "56", "9"}, {"[VA_SANDEQ|_GT|57|70|]", "4.6", "58", "8"},
+        {"[VA_SANDEQ|_GE|50|73|]", "4.6", "58", "8"}, // just within 15 of the suitability test
+        {"[VA_SANDEQ|_GE|50|74|]", "4.6", "58", "7"},
+    };
+    for (const auto &f : sand) {
+        SCOPED_TRACE(std::string(f.neben) + f.h2);
+        CVersuch v = Fixture(f.neben);
+        EXPECT_EQ(Oeffne(v, "VA_SANDEQ",
+                         [&](CPruefmethodeDlg &d) {
+                             d.type(1558, "8");
+                             d.type(1559, f.h2);
+                             EXPECT_EQ(d.text(1560), f.se);
+                             EXPECT_EQ(d.text(CDlgSandEq::IDC_MITTELWERT), f.se);
+                             d.press(pf::IdOk);
+                         }),
+                  f.status);
+        EXPECT_EQ(CStringTool(v.GetFeld(31)).GetField('|', 8), f.se);
+    }
+
+    const struct
+    {
+        const char *neben, *feucht, *prozent, *status;
+    } aufnahme[] = {
+        // of a stone of 1000.00 g dry
+        {"[VA_GS_WASSER|0.1_LE]", "1001.04", "0.10", "8"}, // 0.104 %
+        {"[VA_GS_WASSER|0.1_LE]", "1001.05", "0.11", "9"}, // 0.105 %
+        {"[VA_GS_WASSER|0.1_LE]", "1001.06", "0.11", "9"}, // 0.106 %
+        {"[VA_GS_WASSER|0.5_LT]", "1004.94", "0.49", "8"}, // 0.494 %
+        {"[VA_GS_WASSER|0.5_LT]", "1004.95", "0.50", "9"}, // 0.495 %
+        {"[VA_GS_WASSER|0.5_LT]", "1004.96", "0.50", "9"}, // 0.496 %
+    };
+    for (const auto &f : aufnahme) {
+        SCOPED_TRACE(std::string(f.neben) + f.feucht);
+        CVersuch v = Fixture(f.neben);
+        EXPECT_EQ(Oeffne(v, "VA_GS_WASSER",
+                         [&](CPruefmethodeDlg &d) {
+                             d.type(CWasseraufnahmeDlg::IdTrocken(0), "1000");
+                             d.type(CWasseraufnahmeDlg::IdFeucht(0), f.feucht);
+                             EXPECT_EQ(d.text(CWasseraufnahmeDlg::IdWasserP(0)), f.prozent);
+                             d.press(pf::IdOk);
+                         }),
+                  f.status);
+        EXPECT_EQ(CStringTool(CStringTool(v.GetFeld(17)).GetField('|', 10)).GetField('@', 4),
+                  f.prozent);
+    }
+    // The mean of 0.54 % and 0.59 % is 0.565 %: 0.57.
+    CVersuch m = Fixture("[VA_GS_WASSER|0.5_LE]");
+    Oeffne(m, "VA_GS_WASSER", [](CPruefmethodeDlg &d) {
+        d.type(CWasseraufnahmeDlg::IdTrocken(0), "1000");
+        d.type(CWasseraufnahmeDlg::IdFeucht(0), "1005.4");
+        d.type(CWasseraufnahmeDlg::IdTrocken(1), "1000");
+        d.type(CWasseraufnahmeDlg::IdFeucht(1), "1005.9");
+        EXPECT_EQ(d.text(CWasseraufnahmeDlg::IDC_MITTELWERT), "0.57");
+        d.press(pf::IdOk);
+    });
+    EXPECT_EQ(CStringTool(m.GetFeld(17)).GetField('|', 4), "0.57");
+
+    const struct
+    {
+        const char *m4, *rohdichte;
+    } dichte[] = {
+        // 0.998 x M4 / (1000.0 - (1672.0 - 1000.0)) at 20 degrees
+        {"901.9", "2.744"}, // 2.74420
+        {"902.0", "2.745"}, // 2.7445
+        {"902.1", "2.745"}, // 2.74480
+    };
+    for (const auto &f : dichte) {
+        SCOPED_TRACE(f.m4);
+        CVersuch v = Fixture();
+        EXPECT_EQ(Oeffne(v, "VA_ROHDI",
+                         [&](CPruefmethodeDlg &d) {
+                             d.type(CRohdichte::IDC_TEMPERATUR, "20");
+                             d.type(CRohdichte::IDC_M1, "1000");
+                             d.type(CRohdichte::IDC_M2, "1672");
+                             d.type(CRohdichte::IDC_M3, "1000");
+                             d.type(CRohdichte::IDC_M4, f.m4);
+                             EXPECT_EQ(d.text(CRohdichte::IDC_ROHDICHTE), f.rohdichte);
+                             d.press(pf::IdOk);
+                         }),
+                  "1");
+        EXPECT_EQ(v.GetFeldTeil(26, 21), f.rohdichte);
+    }
+}
+
+// Entries typed with a decimal more than their field shows: the result comes from the entries
+// as shown and stored, and the test opened again and left with OK stays as it was.
+TEST_F(Pruefdialoge, EntriesCountAsStoredAndReopeningChangesNothing)
+{
+    const auto tippe = [](CPruefmethodeDlg &d, const std::vector<std::pair<int, const char *>> &e) {
+        // The last entry is confirmed by OK with the focus still in its field.
+        for (std::size_t i = 0; i + 1 < e.size(); ++i)
+            d.type(e[i].first, e[i].second);
+        zahlenfelder::Tippe(d, e.back().first, e.back().second);
+    };
+    using Eintraege = std::vector<std::pair<int, const char *>>;
+    const struct
+    {
+        const char *name, *key, *neben;
+        Eintraege eintraege;
+        int feld;
+        const char *erwartet; // the stored parts of the field from the first on
+        const char *status;
+    } faelle[] = {
+        // 30.5 g of 1000.0 g = 3.05 %
+        {"water content",
+         "VA_WASSERG",
+         "[VA_WASSERG|3_LE]",
+         {{CWassergehaltDlg::IDC_NASS, "1030.46"}, {CWassergehaltDlg::IDC_TROCKEN, "1000.04"}},
+         17,
+         "3.1|3_LE||Wassergehalt [%]:@@3.1@<= 3@1|1030.5|1000.0",
+         "9"},
+        // Ecse 31: 32 - 31 + (33.0 + 33.4) / 2 = 34.2
+        {"flow coefficient",
+         "VA_FLIESSK",
+         "[VA_FLIESSK|34_LE]",
+         {{1037, "33.04"},
+          {1007, "33.36"},
+          {CFliesskoefizientDlg::IDC_ROHDICHTE, "2.654"},
+          {CFliesskoefizientDlg::IDC_REFERENZ, "30.6"}},
+         13,
+         "33.0|33.4||||34|34_LE||Fließkoeffizient [s]:@@34@<= 34@2|2.65|"
+         "Rohdichte Fließk. [Mg/m³]:@@2.65@@0|31",
+         "8"},
+        // 4.6 of 8.0 cm = 57.5 %
+        {"sand equivalent",
+         "VA_SANDEQ",
+         "[VA_SANDEQ|_GE|58|70|]",
+         {{1558, "8.04"}, {1559, "4.56"}},
+         31,
+         "8.0|4.6|58||||||58|>= 58|70|Ja",
+         "8"},
+        // 1.05 g of 1000.00 g = 0.105 %
+        {"water absorption",
+         "VA_GS_WASSER",
+         "[VA_GS_WASSER|0.1_LE]",
+         {{CWasseraufnahmeDlg::IdTrocken(0), "1000.004"},
+          {CWasseraufnahmeDlg::IdFeucht(0), "1001.054"}},
+         17,
+         "|0.1_LE|<= 0.1|1|0.11|2|||||@1000.00@1001.05@1.05@0.11@2@",
+         "9"},
+        // 0.998 x 902.0 / (1000.0 - (1672.0 - 1000.0)) = 2.7445
+        {"particle density",
+         "VA_ROHDI",
+         "",
+         {{CRohdichte::IDC_TEMPERATUR, "20.04"},
+          {CRohdichte::IDC_M1, "1000.04"},
+          {CRohdichte::IDC_M2, "1671.96"},
+          {CRohdichte::IDC_M4, "902.04"},
+          {CRohdichte::IDC_M3, "1000.04"}},
+         26,
+         "|||||||||||||||||||||2.745||20.0|1000.0|1672.0|1000.0|902.0",
+         "1"},
+        // Equal as shown: no difference to divide by, no density.
+        {"particle density, masses equal as shown",
+         "VA_ROHDI",
+         "",
+         {{CRohdichte::IDC_TEMPERATUR, "20"},
+          {CRohdichte::IDC_M2, "1600"},
+          {CRohdichte::IDC_M3, "600"},
+          {CRohdichte::IDC_M4, "738.5"},
+          {CRohdichte::IDC_M1, "1000.04"}},
+         26,
+         "|||||||||||||||||||||||20.0|1000.0|1600.0|600.0|738.5",
+         "0"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        CVersuch v = Fixture(f.neben);
+        EXPECT_EQ(Oeffne(v, f.key,
+                         [&](CPruefmethodeDlg &d) {
+                             tippe(d, f.eintraege);
+                             d.press(pf::IdOk);
+                         }),
+                  f.status);
+        EXPECT_EQ(v.GetFeld(f.feld).substr(0, std::string(f.erwartet).size()), f.erwartet);
+        const auto gespeichert = Felder(v);
+        EXPECT_EQ(Oeffne(v, f.key, [](CPruefmethodeDlg &d) { d.press(pf::IdOk); }), f.status);
+        EXPECT_EQ(Felder(v), gespeichert);
+    }
+}
+
 // Every dialog at the desktop font sizes 9 and 16: nothing clipped, a picture to look at.
 class PruefdialogeAussehen : public Pruefdialoge, public ::testing::WithParamInterface<int>
 {

@@ -66,11 +66,12 @@ TEST(WassergehaltModell, ContentAndStatus)
     {
         const char *nass, *trocken, *anforderung, *gehalt, *status;
     };
+    // The last: wet and dry equal as shown and stored, so no content.
     const Fall faelle[] = {
         {"105", "100", "", "5.0", "1"},     {"100", "100", "", "", "0"},
         {"106", "100", "5_LE", "6.0", "9"}, {"106", "100", "7_LE", "6.0", "8"},
         {"106,0", "0", "7_LE", "", "0"},    {"", "100", "", "", "0"},
-        {"99", "100", "7_LE", "", "0"},
+        {"99", "100", "7_LE", "", "0"},     {"1000.04", "1000", "", "", "0"},
     };
     for (const Fall &f : faelle) {
         CWassergehaltModell m;
@@ -109,6 +110,7 @@ TEST(FliesskoeffizientModell, MeanCoefficientAndStatus)
         {{"30", "31", "32"}, "", "35_LE", "31", "", "0"},
         {{"0", "x", ""}, "32", "", "", "", "0"},
         {{"10"}, "45", "", "10", "", "0"},
+        {{"30"}, "0.4", "", "30", "", "0"}, // Ecse shown and stored as 0
     };
     for (const Fall &f : faelle) {
         CFliesskoeffizientModell m;
@@ -307,6 +309,10 @@ TEST(RohdichteModell, WaterAndParticleDensity)
         {"0", "1000", "1600", "1000", "990", "", "", "0"},
         {"", "1000", "1600", "1000", "990", "", "", "0"},
         {"20", "600", "1600", "1000", "990", "0.998", "", "0"},
+        {"20", "1000.04", "1600", "600", "738.5", "0.998", "", "0"}, // M1 = M2 - M3 as shown
+        {"20", "1000", "1600", "1000", "0", "0.998", "", "0"},
+        {"20", "1000", "1600", "1000", "-990", "0.998", "", "0"},
+        {"4", "1000", "1600", "1000", "990", "1.000", "2.475", "1"}, // 1.000 x 990 / 400
     };
     for (const Fall &f : faelle) {
         CRohdichteModell m;
