@@ -3,6 +3,7 @@
 #include "PainterDc.h"
 #include "PrintBorder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <string_view>
 #include <system_error>
 
 namespace pf {
@@ -49,9 +51,41 @@ QPageSize pageSizeOf(const std::string &key)
     return QPageSize(QPageSize::A4);
 }
 
+// The text as a file name without its extension, or nothing when it holds no usable character.
+std::string fileNameOf(const std::string &text)
+{
+    // 255 bytes for the file name, ".pdf" included.
+    constexpr std::size_t kMaxName = 255 - 4;
+    std::string name;
+    name.reserve(text.size());
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool invalid = b < 0x20 || b == 0x7F ||
+                             std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        name += invalid ? '_' : c;
+    }
+    const auto trim = [&name] {
+        name.erase(name.find_last_not_of(' ') + 1);
+        name.erase(0, name.find_first_not_of(' '));
+    };
+    trim();
+    if (name.size() > kMaxName) {
+        std::size_t end = kMaxName;
+        // Not inside a character of several bytes.
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+            --end;
+        name.resize(end);
+        trim();
+    }
+    // Nothing but replaced characters and dots names nothing.
+    if (name.find_first_not_of("_. ") == std::string::npos)
+        name.clear();
+    return name;
+}
+
 void setUpPrinter(QPrinter &printer, const std::string &title)
 {
-    printer.setDocName(QString::fromStdString(title));
+    printer.setDocName(QString::fromStdString(printDocumentName(title)));
     printer.setFullPage(false);
     applyPrinterSetup(printerSetup(), printer);
     // The printer's own unprintable border and nothing more, as a printer device reports it.
@@ -60,6 +94,18 @@ void setUpPrinter(QPrinter &printer, const std::string &title)
 }
 
 } // namespace
+
+std::string printDocumentName(const std::string &title)
+{
+    std::string name = fileNameOf(title);
+    if (name.empty())
+        name = fileNameOf(QCoreApplication::applicationName().toStdString());
+    if (name.empty())
+        name = "print";
+    if (name.find('.') != std::string::npos)
+        name += ".pdf";
+    return name;
+}
 
 PrinterSetup &printerSetup()
 {

@@ -53,6 +53,15 @@ PrinterSetup &printerSetup();
 void applyPrinterSetup(const PrinterSetup &setup, QPrinter &printer);
 PrinterSetup printerSetupOf(const QPrinter &printer);
 
+// The document name of a print job with this title. The print dialog offers it, with ".pdf",
+// as the file to print into, so it is a valid file name here and on a Windows share: '/', '\\',
+// ':', '*', '?', '"', '<', '>', '|' and control characters become '_', blanks around it go, and
+// it is cut to the length a file name can have. The dialog cuts a name at its last dot that a
+// character other than a blank follows, taking the rest for an extension; a name with a dot
+// therefore ends in ".pdf", and that is all the dialog cuts. A title with nothing usable in it
+// gives the program's name.
+std::string printDocumentName(const std::string &title);
+
 struct PrintJob
 {
     std::string title;

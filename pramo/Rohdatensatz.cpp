@@ -2,6 +2,8 @@
 
 #include "Versuch.h"
 
+#include <algorithm>
+
 std::string GetRohtext(const CVersuch &versuch)
 {
     std::string text;
@@ -30,4 +32,29 @@ void SetzeRohtext(CVersuch &versuch, const std::string &text)
         anfang = ende + 1;
     }
     versuch.AktualisiereAusMaterialDef();
+}
+
+CRohSchluessel GetRohSchluessel(const CVersuch &versuch)
+{
+    return {versuch.GetFeldTeil(1, 0), versuch.GetFeldTeil(0, 0)};
+}
+
+void FolgeRohSchluesseln(CSchluesselMenge &pruefnummern, CSchluesselMenge &versuchIds,
+                         const CRohSchluessel &alt, const CVersuch &versuch,
+                         const std::vector<const CVersuch *> &liste)
+{
+    const auto folge = [&](CSchluesselMenge &menge, const std::string &vorher, int feld) {
+        const std::string_view jetzt = versuch.FeldTeilText(feld, 0);
+        if (jetzt == vorher)
+            return;
+        TrageSchluesselEin(menge, jetzt);
+        // Another record may hold the same key (an import under the same number).
+        const bool belegt = std::any_of(liste.begin(), liste.end(), [&](const CVersuch *v) {
+            return v->FeldTeilText(feld, 0) == vorher;
+        });
+        if (!belegt)
+            menge.erase(vorher);
+    };
+    folge(pruefnummern, alt.strPruefnummer, 1);
+    folge(versuchIds, alt.strVersuchId, 0);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Schluesselmenge.h"
+
 #include <string>
+#include <vector>
 
 class CVersuch;
 
@@ -10,3 +13,17 @@ std::string GetRohtext(const CVersuch &versuch);
 // Sets field i to line i of the edited text (CR removed; a missing line empties the field,
 // lines beyond the last field count for nothing), then refreshes the display cache.
 void SetzeRohtext(CVersuch &versuch, const std::string &text);
+
+// The keys of a record in the look-up sets: its test number (1,0) and identifier (0,0).
+struct CRohSchluessel
+{
+    std::string strPruefnummer;
+    std::string strVersuchId;
+};
+CRohSchluessel GetRohSchluessel(const CVersuch &versuch);
+// The look-up sets follow a raw edit that changed the record's keys from alt: the record's keys
+// are taken now, and an old key is set free unless a listed record (liste, the edited one
+// among them) still holds it.
+void FolgeRohSchluesseln(CSchluesselMenge &pruefnummern, CSchluesselMenge &versuchIds,
+                         const CRohSchluessel &alt, const CVersuch &versuch,
+                         const std::vector<const CVersuch *> &liste);

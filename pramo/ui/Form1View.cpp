@@ -15,6 +15,7 @@
 #include "PramoLauf.h"
 #include "PramoWinApp.h"
 #include "ResTokenizer.h"
+#include "Rohdatensatz.h"
 #include "Siebuebergabe.h"
 #include "Splash.h"
 #include "StatusSortierungDlg.h"
@@ -797,8 +798,14 @@ void CForm1View::OnRohdatensatz()
         return;
     const int zeile = GetFokusZeile();
     CVersuch *v = m_pModell->GetVersuch(zeile);
-    if (v && ::OnRohdatensatz(*v, this))
-        AktualisiereZeile(zeile);
+    if (!v)
+        return;
+    const CRohSchluessel alt = GetRohSchluessel(*v);
+    if (!::OnRohdatensatz(*v, this))
+        return;
+    FolgeRohSchluesseln(m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds, alt, *v,
+                        m_pModell->Zeiger());
+    AktualisiereZeile(zeile);
 }
 
 void CForm1View::OnRechtsklick(const QPoint &pos)

@@ -1,8 +1,10 @@
+#include "OfferedPdf.h"
 #include "PainterDc.h"
 #include "Print.h"
 #include "PrinterSetupGuard.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
@@ -261,6 +263,66 @@ TEST(DcPrint, DialogAndPreviewGoThroughTheDriver)
     if (const auto info = runTool("pdfinfo", {path(dir / "seite2.pdf")})) {
         EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
     }
+}
+
+// A title becomes the job's document name, which the print dialog offers as the file to print
+// into: whatever the title holds, that is a file of the offered folder, and printing writes it.
+TEST(DcPrint, TheOfferedFileIsAValidNameInTheOfferedFolder)
+{
+    pmtest::TempDir dir;
+    const std::string programm = QCoreApplication::applicationName().toStdString();
+    const std::string ae300 = [] {
+        std::string s;
+        for (int i = 0; i < 300; ++i)
+            s += "ä";
+        return s;
+    }();
+    struct Case
+    {
+        std::string title;
+        std::string offered; // worked by hand
+    };
+    const Case cases[] = {
+        {"pramo", "pramo.pdf"},
+        {"grado1", "grado1.pdf"},
+        {"pramo Mischmodul  -  FSS 0/32 Mischung 30/70",
+         "pramo Mischmodul  -  FSS 0_32 Mischung 30_70.pdf"},
+        {"Sand \\ Kies: 1*2? \"3\" <4> |5", "Sand _ Kies_ 1_2_ _3_ _4_ _5.pdf"},
+        {"  Zeile\teins\r\nzwei  ", "Zeile_eins__zwei.pdf"},
+        // Dots stay: the dialog cuts only the ".pdf" the name gets.
+        {"Mischung 0/22.4 grob", "Mischung 0_22.4 grob.pdf"},
+        {"M20240402-091500.sta", "M20240402-091500.sta.pdf"},
+        // Nothing usable: the program's name.
+        {"///", programm + ".pdf"},
+        {" . ", programm + ".pdf"},
+        {"", programm + ".pdf"},
+        // 600 bytes: cut to 250, the last whole character within 251.
+        {ae300, ae300.substr(0, 250) + ".pdf"},
+    };
+    for (const Case &c : cases) {
+        for (const PrintStep step : {PrintStep::Dialog, PrintStep::Preview}) {
+            SCOPED_TRACE(c.title + (step == PrintStep::Dialog ? " printed" : " previewed"));
+            std::filesystem::path offered;
+            DriverGuard guard([&](PrintStep, QPrinter &printer) {
+                offered = pmtest::offeredPdf(dir.path(), printer);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(path(offered));
+                return true;
+            });
+            SamplePages src;
+            EXPECT_TRUE(step == PrintStep::Dialog ? printWithDialog(src, c.title, nullptr)
+                                                  : printPreview(src, c.title, nullptr));
+            EXPECT_EQ(offered.filename().string(), c.offered);
+            pmtest::expectValidFileIn(dir.path(), offered);
+            std::error_code ec;
+            EXPECT_GT(std::filesystem::file_size(offered, ec), 0u);
+            EXPECT_FALSE(ec) << ec.message();
+            std::filesystem::remove(offered, ec);
+        }
+    }
+    // The names the main program and the sieve-analysis program give their jobs stay.
+    EXPECT_EQ(printDocumentName("pramo"), "pramo");
+    EXPECT_EQ(printDocumentName("grado1"), "grado1");
 }
 
 TEST(DcPrint, JobsStartFromThePrinterSetupAndKeepWhatTheDialogChose)

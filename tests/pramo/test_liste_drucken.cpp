@@ -1,5 +1,6 @@
 #include "test_liste.h"
 
+#include "OfferedPdf.h"
 #include "PrinterSetupGuard.h"
 #include "platform/MessageBox.h"
 #include "platform/Print.h"
@@ -81,6 +82,32 @@ TEST_F(ListeTest, PrinterSetupFromMenuAndToolbarIsWhatTheNextPrintsUse)
     EXPECT_TRUE(frame.OnBefehl(57609));
     EXPECT_EQ(drucker.Auftraege(), (std::vector<std::string>{"Vorschau A5 hoch", "Druck A5 hoch",
                                                              "Vorschau Letter hoch"}));
+}
+
+// The report's print job carries the program's name: the print dialog offers "pramo.pdf" in
+// its folder, by print and by the preview's print.
+TEST_F(ListeTest, PrintAndPreviewOfferThePramoFile)
+{
+    LegeAn(Versuch("101", [](CVersuch &v) { v.SetPruefartStatus("VA_SIEBL", "8"); }));
+    auto ansicht = Ansicht();
+    Waehle(*ansicht, {0}, 0);
+    const fs::path ordner = m_tmp / "angeboten";
+    fs::create_directories(ordner);
+    for (int befehl : {57607, 57609}) {
+        SCOPED_TRACE(befehl);
+        fs::path angeboten;
+        pf::setPrintDriver([&](pf::PrintStep, QPrinter &drucker) {
+            angeboten = pmtest::offeredPdf(ordner, drucker);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(QString::fromStdString(angeboten.string()));
+            return true;
+        });
+        EXPECT_TRUE(ansicht->OnBefehl(befehl));
+        pf::setPrintDriver({});
+        EXPECT_EQ(angeboten, ordner / "pramo.pdf");
+        EXPECT_NE(PdfText(angeboten).find("7-12-101"), std::string::npos);
+        fs::remove(angeboten);
+    }
 }
 
 TEST_F(ListeTest, RecordsWithoutAReportPageSayWhyInsteadOfAnEmptyPreview)

@@ -12,6 +12,7 @@
 #include "NeuDlg.h"
 #include "NeuerVersuch.h"
 #include "RestrictEdit.h"
+#include "Rohdatensatz.h"
 #include "StringTool.h"
 #include "Versuch.h"
 #include "VersuchListModel.h"
@@ -30,6 +31,7 @@
 #include <map>
 #include <set>
 
+#include "Tippen.h"
 #include "neutest_support.h"
 
 namespace {
@@ -907,6 +909,111 @@ TEST_F(Hauptansicht, DuplicateReassignAndRawRecordFromTheList)
     m_lauf.m_bKornsummenlinieAktiv = false;
     ASSERT_EQ(boxen.boxes().size(), 1u);
     EXPECT_EQ(boxen.boxes()[0].text, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!");
+}
+
+// The raw record renames, empties or identifies a test anew: the next new test number finds
+// the freed number free and the record's number taken, typed in small letters as users do.
+TEST_F(Hauptansicht, RawRecordKeysFollowIntoTheNewTestNumber)
+{
+    const std::string store = pmtest::readBytes(daten() / "data.db");
+    const std::string id = "7-12-240315093000";
+    struct Fall
+    {
+        const char *name;
+        int feld;                         // whose part 0 the raw edit changes
+        const char *neu;                  // to this
+        int knopf;                        // "Speichern" or "Ok"
+        bool zweiteZeile;                 // another row holds the same number (an import)
+        std::vector<const char *> belegt; // typed and refused
+        const char *frei;                 // typed and taken, or nothing
+        std::set<std::string> nummern;    // in data.db afterwards
+    };
+    const Fall faelle[] = {
+        {"renamed", 1, "7-12-1B", pf::IdOk, false, {"1b"}, "1", {"7-12-1B", "7-12-1"}},
+        {"number emptied", 1, "7-12-", pf::IdOk, false, {}, "1", {"7-12-", "7-12-1"}},
+        {"closed with Ok", 1, "7-12-1B", pf::IdCancel, false, {"1"}, "1b", {"7-12-1", "7-12-1B"}},
+        {"number held by another row", 1, "7-12-1B", pf::IdOk, true, {"1", "1b"}, nullptr, {}},
+        {"identifier changed",
+         0,
+         "7-12-240315093001",
+         pf::IdOk,
+         false,
+         {"1"},
+         "1b",
+         {"7-12-1", "7-12-1B"}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_view.reset();
+        m_lauf.m_mapPruefnummern.clear();
+        m_lauf.m_mapVersuchIds.clear();
+        pmtest::writeBytes(daten() / "data.db", store);
+        OeffneAnsicht();
+        CVersuchListModel &m = m_view->GetModell();
+        if (f.zweiteZeile) {
+            auto import = std::make_unique<CVersuch>(*m.GetVersuch(0));
+            import->SetFeldTeil(0, 0, "7-12-240101080000");
+            m_view->InsertVersuch(1, std::move(import));
+        }
+        m_view->GetListe().selectionModel()->setCurrentIndex(
+            m.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        CVersuch *v = m.GetVersuch(0);
+        {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                auto &d = w.as<CDEBUGDlg>();
+                std::string text = d.text(CDEBUGDlg::IDC_TEXT);
+                std::size_t anfang = 0;
+                for (int i = 0; i < f.feld; ++i)
+                    anfang = text.find("\r\n", anfang) + 2;
+                text.replace(anfang, text.find_first_of("|\r", anfang) - anfang, f.neu);
+                d.setText(CDEBUGDlg::IDC_TEXT, text);
+                d.press(f.knopf);
+            });
+            EXPECT_TRUE(m_view->OnListeTaste(Qt::Key_ScrollLock, Qt::NoModifier));
+        }
+        const bool uebernommen = f.knopf == pf::IdOk;
+        EXPECT_EQ(v->GetFeldTeil(f.feld, 0) == f.neu, uebernommen);
+        EXPECT_EQ(v->GetFeldTeil(30, 0), v->GetFeldTeil(1, 0)) << "the row shows the record";
+        const std::string neueId = f.feld == 0 && uebernommen ? f.neu : id;
+        EXPECT_TRUE(m_lauf.m_mapVersuchIds.contains(neueId));
+        EXPECT_EQ(m_lauf.m_mapVersuchIds.contains(id), neueId == id);
+
+        // A new test number typed with the keys: the rows it added and the messages shown.
+        const auto neuePruefnummer = [&](const char *getippt) {
+            pf::MessageScript boxen;
+            std::string angezeigt;
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                auto &d = w.as<CNeuDlg>();
+                pmtest::TippeIn(d.control(CNeuDlg::IDC_PRUEFNUMMER), getippt);
+                angezeigt = d.text(CNeuDlg::IDC_PRUEFNUMMER);
+                d.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+                d.press(pf::IdOk);
+                if (!d.hasEnded())
+                    d.press(pf::IdCancel);
+            });
+            const int vorher = m.GetAnz();
+            m_view->press(1003);
+            EXPECT_EQ(angezeigt, QString::fromUtf8(getippt).toUpper().toStdString());
+            std::vector<std::string> texte;
+            for (const pf::MessageRecord &b : boxen.boxes())
+                texte.push_back(b.text);
+            return std::pair(m.GetAnz() - vorher, texte);
+        };
+        for (const char *nummer : f.belegt)
+            EXPECT_EQ(
+                neuePruefnummer(nummer),
+                std::pair(0, std::vector<std::string>{"Die Prüfnummer ist bereits vergeben!"}))
+                << nummer;
+        if (!f.frei)
+            continue;
+        EXPECT_EQ(neuePruefnummer(f.frei), std::pair(1, std::vector<std::string>{})) << f.frei;
+        std::set<std::string> nummern;
+        const CVersuchArray db = gespeichert();
+        for (const auto &r : db)
+            nummern.insert(r->GetFeldTeil(1, 0));
+        EXPECT_EQ(db.size(), nummern.size()) << "a number twice in data.db";
+        EXPECT_EQ(nummern, f.nummern);
+    }
 }
 
 // Three rows selected, the focus on the middle one: the new row takes its place and its

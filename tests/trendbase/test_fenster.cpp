@@ -2,6 +2,7 @@
 #include "Aussehen.h"
 #include "BrowserDlg.h"
 #include "MainFrame.h"
+#include "OfferedPdf.h"
 #include "PrinterSetupGuard.h"
 #include "StaFixture.h"
 #include "TestSupport.h"
@@ -419,6 +420,36 @@ TEST_F(Fenster, PrinterSetupInBothMenusAndEveryNewViewTurnsItToLandscape)
     EXPECT_EQ(pf::printerSetup().orientation, pf::Orientation::Landscape);
     pf::setPrintDriver({});
     EXPECT_EQ(auftraege, (std::vector<std::string>{"A5 hoch", "A5 hoch"}));
+}
+
+// The document's title names the print job, and the print dialog offers it as the file to
+// print into: a statistics file named with characters a file name on a Windows share cannot
+// hold offers a valid file of the offered folder, by print and by the preview's print.
+TEST_F(Fenster, AFileNamedWithOddCharactersPrintsIntoTheOfferedFile)
+{
+    const fs::path sta = stat() / "M:1*2?\"a\"\\b.sta";
+    fs::copy_file(stat() / "M20240402-091500.sta", sta);
+    const fs::path ordner = m_tmp / "angeboten";
+    fs::create_directories(ordner);
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OeffneDokument(sta.string()));
+    for (const int befehl : {57607, 57609}) {
+        SCOPED_TRACE(befehl);
+        fs::path angeboten;
+        pf::setPrintDriver([&](pf::PrintStep, QPrinter &drucker) {
+            angeboten = pmtest::offeredPdf(ordner, drucker);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(QString::fromStdString(angeboten.string()));
+            return true;
+        });
+        EXPECT_TRUE(frame.OnBefehl(befehl));
+        pf::setPrintDriver({});
+        EXPECT_EQ(angeboten.filename().string(), "M_1_2__a__b.sta.pdf");
+        pmtest::expectValidFileIn(ordner, angeboten);
+        std::error_code ec;
+        EXPECT_GT(fs::file_size(angeboten, ec), 0u);
+        fs::remove(angeboten, ec);
+    }
 }
 
 // The statistics print settings of the menu: stored on OK; a settings file that cannot be

@@ -1,10 +1,13 @@
+#include "MainFrame.h"
 #include "MischDruck.h"
+#include "OfferedPdf.h"
 #include "VevedFixture.h"
 #include "VevedView.h"
 #include "platform/MessageBox.h"
 #include "platform/Print.h"
 #include "platform/RecorderDc.h"
 
+#include <QPrinter>
 #include <algorithm>
 
 using namespace vevedtest;
@@ -90,6 +93,53 @@ TEST_F(Druck, PdfCarriesHeaderSievesValuesAndVersion)
     EXPECT_NE(text->find("8 "), std::string::npos);
 }
 
+// Almost every grading name holds a '/': the window's title names the print job, and the print
+// dialog offers it as the file to print into. Printing and the preview's print offer a file of
+// the offered folder and print the mix into it.
+TEST_F(Druck, AMixNamedLikeAGradingPrintsIntoTheOfferedFile)
+{
+    struct Fall
+    {
+        const char *name;
+        const char *datei;
+    };
+    const Fall faelle[] = {
+        {"FSS 0/32 Mischung 30/70", "pramo Mischmodul  -  FSS 0_32 Mischung 30_70.pdf"},
+        {"Sand \\ Kies: 1*2? \"a\"", "pramo Mischmodul  -  Sand _ Kies_ 1_2_ _a_.pdf"},
+    };
+    const std::filesystem::path ordner = m_tmp / "angeboten";
+    std::filesystem::create_directories(ordner);
+    for (const Fall &f : faelle) {
+        for (const int befehl : {57607, 57609}) {
+            SCOPED_TRACE(std::string(f.name) + (befehl == 57607 ? " printed" : " previewed"));
+            pf::MessageScript still;
+            auto *view = new CVevedView(Schreibe("m" + std::to_string(++m_n) + ".pmm",
+                                                 MischDatei(f.name, DreiKomponenten()))
+                                            .string(),
+                                        false);
+            veved::CMainFrame frame(view);
+            view->initialUpdate();
+            std::filesystem::path angeboten;
+            pf::setPrintDriver([&](pf::PrintStep, QPrinter &drucker) {
+                angeboten = pmtest::offeredPdf(ordner, drucker);
+                drucker.setOutputFormat(QPrinter::PdfFormat);
+                drucker.setOutputFileName(QString::fromStdString(angeboten.string()));
+                return true;
+            });
+            EXPECT_TRUE(frame.OnBefehl(befehl));
+            pf::setPrintDriver({});
+            view->m_bGeaendert = false;
+            EXPECT_EQ(angeboten.filename().string(), f.datei);
+            pmtest::expectValidFileIn(ordner, angeboten);
+            const auto text = pmtest::pdfText(angeboten);
+            ASSERT_TRUE(std::filesystem::exists(angeboten));
+            if (text)
+                EXPECT_NE(text->find(f.name), std::string::npos) << *text;
+            std::filesystem::remove(angeboten);
+        }
+    }
+}
+
 TEST_F(Druck, SieveTableHoldsTheMixTextsOnEveryWindowSize)
 {
     auto view = Oeffne(DreiKomponenten());
@@ -133,8 +183,8 @@ TEST_F(Druck, LongTowersAndManyComponentsMoveValuesAndTableDown)
 
     std::vector<Komponente> zwoelf;
     for (int i = 0; i < 12; ++i)
-        zwoelf.push_back(
-            {"70" + std::to_string(10 + i) + " Kies", "16;8;4", "100;50;0", i < 4 ? 84 : 83, true, false, ""});
+        zwoelf.push_back({"70" + std::to_string(10 + i) + " Kies", "16;8;4", "100;50;0",
+                          i < 4 ? 84 : 83, true, false, ""});
     auto viele = Oeffne(zwoelf);
     auto vieleSeite = Seite(*viele);
     EXPECT_EQ(Y(*vieleSeite, "U [-]:"), kennwert - 760);
