@@ -24,6 +24,15 @@ constexpr const char *kLuecke = "SPACE";
 
 const pf::Pen kSchwarz10{pf::PenStyle::Solid, 10, pf::rgb(0, 0, 0)};
 
+// Page X's foot area and its remark's reference point, above the print rectangle's bottom.
+constexpr int kGsFussOben = 6200;
+constexpr int kGsFussUnten = 4500;
+constexpr int kGsBemerkung = 3910;
+// Above the remark's reference point: the bottom of its label and of its first line.
+constexpr int kBemerkungLabel = 1890;
+constexpr int kBemerkungErste = 1510;
+constexpr std::string_view kAuslassung = "…";
+
 pf::Font schrift(const char *face, int hoehe, int gewicht, int escapement)
 {
     pf::Font f;
@@ -70,27 +79,23 @@ std::string passenderAnfang(std::string_view text, bool mindestensEins,
     return std::string(text.substr(0, g[gut]));
 }
 
-// A piece of the remark in lines that fit, broken at a blank where there is one.
-std::vector<std::string> umbrechen(std::string rest,
-                                   const std::function<bool(std::string_view)> &passt)
+// The text cut where it and the mark of the cut still fit, ending in the mark.
+std::string mitAuslassung(std::string_view text, const std::function<bool(std::string_view)> &passt)
 {
-    std::vector<std::string> zeilen;
-    while (!passt(rest)) {
-        const std::string anfang = passenderAnfang(rest, true, passt);
-        const std::size_t blank = rest.rfind(' ', anfang.size());
-        const std::size_t text = rest.find_first_not_of(' ');
-        if (blank != std::string::npos && text < blank) {
-            zeilen.push_back(rest.substr(0, rest.find_last_not_of(' ', blank) + 1));
-            rest.erase(0, rest.find_first_not_of(' ', blank));
-            if (rest.find_first_not_of(' ') == std::string::npos)
-                return zeilen;
-        } else {
-            zeilen.push_back(anfang);
-            rest.erase(0, anfang.size());
-        }
-    }
-    zeilen.push_back(rest);
-    return zeilen;
+    std::string anfang = passenderAnfang(text, false, [&](std::string_view t) {
+        return passt(std::string(t) + std::string(kAuslassung));
+    });
+    while (!anfang.empty() && anfang.back() == ' ')
+        anfang.pop_back();
+    return anfang + std::string(kAuslassung);
+}
+
+// Remark lines a block prints legibly below its label and the sieving sentence, and no more
+// than the record keeps.
+int bemerkungsPlatz(int hoehe, int satzZeilen)
+{
+    return std::max(0, std::min(CDruckSeite::kBemerkungZeilen,
+                                hoehe / CDruckSeite::kBemerkungMindesthoehe - satzZeilen));
 }
 
 pf::Point punkt(int x, int y)
@@ -230,9 +235,9 @@ void CDruckSeite::BerechneLayout()
         m_rcFussleiste = rechteck(L, B - 80, R, B);
         m_rcBewertung = rechteck(L, B + 4550, R, B + 2300);
     } else {
-        m_rcFussbereich = rechteck(L, B + 6200, R, B + 4500);
+        m_rcFussbereich = rechteck(L, B + kGsFussOben, R, B + kGsFussUnten);
         m_rcFussleiste = rechteck(L, B + 4420, R, B);
-        m_rcBewertung = rechteck(L, B + 8450, R, B + 6200);
+        m_rcBewertung = rechteck(L, B + 8450, R, B + kGsFussOben);
     }
     m_rcLogo = rechteck(R - 9000, T, R, T - K);
     m_rcTitel = rechteck(R - 9000, T - K, R, T - K - 900);
@@ -261,7 +266,7 @@ void CDruckSeite::BerechneLayout()
         m_ptErgebnisse = V ? punkt(R - 6500, T - H - 14200) : punkt(R - 8800, T - 15000);
     m_ptGsKornform = punkt(L + 500, T - 2400);
     m_ptGsPlattigkeit = punkt(L + 8200, T - 2400);
-    m_ptBemerkung = punkt(L + kBemerkungEinzug, gleis ? B + 3910 : B);
+    m_ptBemerkung = punkt(L + kBemerkungEinzug, gleis ? B + kGsBemerkung : B);
     m_ptGsLaenger100 = punkt(L + 500, T - 6700);
     m_ptGsUmwelt = punkt(L + 500, T - 16500);
     m_ptGsReinheit = punkt(L + 500, T - 9400);
@@ -507,26 +512,19 @@ void CDruckSeite::ZeichneBemerkung(pf::Dc &dc)
     const pf::Font schriftAlt = dc.font();
     dc.setAlignment({pf::HAlign::Left, pf::VAlign::Bottom});
     dc.setFont(m_fontSerif31);
-    dc.textAt({x, y + 1890}, LadeText(6100, "Bemerkung:"));
-    dc.setFont(m_fontMono33);
+    dc.textAt({x, y + kBemerkungLabel}, LadeText(6100, "Bemerkung:"));
 
-    int start = y + 1510;
+    std::vector<std::string> satz;
     const CVersuch leer;
     switch (GetFeldInt(m_pVersuch ? *m_pVersuch : leer, 27, 4)) {
     case 2:
-        dc.textAt({x, y + 1510}, "Die Korngrößenverteilung wurde gemäß DIN EN 933-1,");
-        dc.textAt({x, y + 1210}, "Anhang A, ermittelt");
-        start = y + 910;
+        satz = {"Die Korngrößenverteilung wurde gemäß DIN EN 933-1,", "Anhang A, ermittelt"};
         break;
     case 3:
-        dc.textAt({x, y + 1510}, "Die Korngrößenverteilung wurde auf der Grundlage von");
-        dc.textAt({x, y + 1210}, "zwei Siebungen ermittelt");
-        start = y + 910;
+        satz = {"Die Korngrößenverteilung wurde auf der Grundlage von", "zwei Siebungen ermittelt"};
         break;
     case 4:
-        dc.textAt({x, y + 1510}, "Die Korngrößenverteilung wurde auf der Grundlage von");
-        dc.textAt({x, y + 1210}, "drei Siebungen ermittelt");
-        start = y + 910;
+        satz = {"Die Korngrößenverteilung wurde auf der Grundlage von", "drei Siebungen ermittelt"};
         break;
     default:
         break;
@@ -534,21 +532,28 @@ void CDruckSeite::ZeichneBemerkung(pf::Dc &dc)
 
     const CStringTool bemerkung(Teil(1, 14));
     std::vector<std::string> stuecke;
-    const int anzahl =
-        std::min(bemerkung.GetFieldCount(std::string_view("#CRLF#")), kBemerkungZeilen);
-    for (int i = 0; i < anzahl; ++i)
+    for (int i = 0; i < bemerkung.GetFieldCount(std::string_view("#CRLF#")); ++i)
         stuecke.push_back(bemerkung.GetField(std::string_view("#CRLF#"), i));
-    // A line drawn past the block would run through the box beside it or the one below.
+    std::size_t belegt = stuecke.size();
+    while (belegt > 0 && stuecke[belegt - 1].empty())
+        --belegt;
+
+    // Every line inside the block: closer and smaller where the block is short for them.
     const pf::Rect block = GetBemerkungsBlock();
-    const int zeilen =
-        start < block.bottom ? 0 : (start - block.bottom) / kBemerkungZeilenabstand + 1;
+    const int platz =
+        bemerkungsPlatz(y + kBemerkungLabel - block.bottom, static_cast<int>(satz.size()));
+    const int zeilen = static_cast<int>(satz.size()) + std::min(platz, static_cast<int>(belegt));
+    const BemerkungsSatz lage = SetzeBemerkungszeilen(y, block.bottom, zeilen);
+    dc.setFont(lage.hoehe == m_fontMono33.height ? m_fontMono33
+                                                 : schrift("Courier New", lage.hoehe, 400, 1));
     const int breite = block.right - x;
     const auto passt = [&](std::string_view t) { return dc.measureText(t).cx <= breite; };
-    const std::vector<std::string> gedruckt =
-        BemerkungImBlock(stuecke, std::min(zeilen, kBemerkungZeilen), passt);
+    std::vector<std::string> gedruckt = satz;
+    for (std::string &z : BemerkungImBlock(stuecke, platz, passt))
+        gedruckt.push_back(std::move(z));
     for (std::size_t i = 0; i < gedruckt.size(); ++i)
         if (!gedruckt[i].empty())
-            dc.textAt({x, start - kBemerkungZeilenabstand * static_cast<int>(i)}, gedruckt[i]);
+            dc.textAt({x, lage.erste - lage.abstand * static_cast<int>(i)}, gedruckt[i]);
     dc.setFont(schriftAlt);
 }
 
@@ -606,54 +611,35 @@ int CDruckSeite::BemerkungZeichenProZeile()
     return n;
 }
 
+int CDruckSeite::BemerkungZeilenAufSeite(bool gleisschotter)
+{
+    const int hoehe =
+        gleisschotter ? kGsBemerkung + kBemerkungLabel - kGsFussUnten : kBemerkungLabel;
+    return bemerkungsPlatz(hoehe, 2);
+}
+
 std::vector<std::string> BemerkungImBlock(const std::vector<std::string> &stuecke, int zeilen,
                                           const std::function<bool(std::string_view)> &passt)
 {
     std::vector<std::string> s = stuecke;
     while (!s.empty() && s.back().empty())
         s.pop_back();
-    if (std::cmp_less_equal(s.size(), std::max(zeilen, 0)) &&
-        std::all_of(s.begin(), s.end(), [&](const std::string &t) { return passt(t); }))
-        return s;
-    if (zeilen <= 0)
-        return {};
+    const std::size_t n = std::min(s.size(), static_cast<std::size_t>(std::max(zeilen, 0)));
+    const bool weggelassen = s.size() > n;
+    s.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!passt(s[i]) || (weggelassen && i + 1 == n))
+            s[i] = mitAuslassung(s[i], passt);
+    return s;
+}
 
-    struct Zeile
-    {
-        std::string text;
-        std::size_t stueck;
-        bool leer;
-    };
-    std::vector<Zeile> z;
-    std::size_t frei = 0; // blank lines below a wrapped piece that it takes
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i].empty()) {
-            if (frei > 0)
-                --frei;
-            else
-                z.push_back({std::string(), i, true});
-            continue;
-        }
-        const std::vector<std::string> teile = umbrechen(s[i], passt);
-        frei = teile.size() - 1;
-        for (const std::string &t : teile)
-            z.push_back({t, i, false});
-    }
-    for (std::size_t j = z.size(); j-- > 0 && std::cmp_greater(z.size(), zeilen);)
-        if (z[j].leer)
-            z.erase(z.begin() + static_cast<std::ptrdiff_t>(j));
-    const auto n = static_cast<std::size_t>(zeilen);
-    if (z.size() > n) {
-        std::string letzte = z[n - 1].text;
-        for (std::size_t j = n; j < z.size(); ++j)
-            letzte += (z[j].stueck == z[j - 1].stueck ? " " : " / ") + z[j].text;
-        z[n - 1].text = passenderAnfang(letzte, false, passt);
-        z.resize(n);
-    }
-    std::vector<std::string> out;
-    for (Zeile &zeile : z)
-        out.push_back(std::move(zeile.text));
-    return out;
+BemerkungsSatz SetzeBemerkungszeilen(int y, int unten, int zeilen)
+{
+    constexpr int abstand = CDruckSeite::kBemerkungZeilenabstand;
+    if (zeilen <= 0 || y + kBemerkungErste - abstand * (zeilen - 1) >= unten)
+        return {y + kBemerkungErste, abstand, mono33().height};
+    const int eng = (y + kBemerkungLabel - unten) / zeilen;
+    return {y + kBemerkungLabel - eng, eng, eng};
 }
 
 void CDruckSeite::ZeichneFusszeile(pf::Dc &dc, const pf::Rect &rcDruck)

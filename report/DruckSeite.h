@@ -69,11 +69,14 @@ public:
     // Alignment code 0 left, 1 centre, 2 right.
     void ZeichneProduktzeile(pf::Dc &dc, int x, int y, int ausrichtung);
 
-    // The remark block: six lines of the remark font, 300 apart, from m_ptBemerkung.x to a
-    // little left of the divider beside it (the signature box's on page 1, the place and date
-    // box's on page X) and down to the bottom of the foot area.
-    static constexpr int kBemerkungZeilen = 6;
+    // The remark block: the label, the sieving sentence and the remark's lines, from
+    // m_ptBemerkung.x to a little left of the divider beside it (the signature box's on page 1,
+    // the place and date box's on page X) and from the label down to the bottom of the foot
+    // area. Its lines stand 300 apart in the remark font where they fit so; where they do not,
+    // all of them move closer in a smaller face, never below the legible kBemerkungMindesthoehe.
+    static constexpr int kBemerkungZeilen = 6; // lines the record keeps
     static constexpr int kBemerkungZeilenabstand = 300;
+    static constexpr int kBemerkungMindesthoehe = 212; // about 6 pt
     static constexpr int kBemerkungEinzug = 200;
     static constexpr int kTrennerUnterschrift = 11000; // right of the print rectangle's left
     static constexpr int kTrennerOrtDatum = 8400;      // left of its right
@@ -82,6 +85,10 @@ public:
     // Where the remark's lines end on a page laid out on the print rectangle.
     static int BemerkungRechts(bool gleisschotter, const pf::Rect &druck);
     pf::Rect GetBemerkungsBlock() const;
+    // Remark lines the page prints whole whether the sieving sentence stands above them or
+    // not, which the sentence may come to do after the remark was typed: what the base data's
+    // box takes, page 1's or page X's.
+    static int BemerkungZeilenAufSeite(bool gleisschotter);
     // Characters a remark line may have so that it prints whole on every page that prints the
     // remark, on an A4 sheet with the settings' margins; the base data hold the user to it.
     static int BemerkungZeichenProZeile();
@@ -247,12 +254,25 @@ void BildeSiebAnforderungen(const std::string &oeffnungen, const std::string &gr
 // A line from (x1, y) to (x2, y).
 void ZeichneLinie(pf::Dc &dc, int x1, int y, int x2);
 
-// The lines of a remark that a block of the given number of lines prints, each one passt:
-// the pieces as they stand when all of them fit. Otherwise a piece too wide goes on at a blank
-// in the empty lines below it (then below the others), blank lines go where the room is short,
-// and what is still left joins the last line, pieces by " / ", cut where it ends.
+// The lines a remark block of at most `zeilen` lines prints, line for line as stored: an empty
+// piece stays an empty line, the empty pieces at the end are left out. A piece that does not
+// fit, and the last line printed when further pieces are left out, are cut and end in "…".
 std::vector<std::string> BemerkungImBlock(const std::vector<std::string> &stuecke, int zeilen,
                                           const std::function<bool(std::string_view)> &passt);
+
+// Where the lines of a remark block stand: the bottom of the first line, the distance down to
+// the next and the cell height of their face.
+struct BemerkungsSatz
+{
+    int erste = 0;
+    int abstand = 0;
+    int hoehe = 0;
+    friend bool operator==(const BemerkungsSatz &, const BemerkungsSatz &) = default;
+};
+// The lines of a block whose reference point lies at y and whose bottom at unten: 300 apart
+// from y + 1510 in the remark font while they reach no lower; otherwise shared out evenly
+// between the label and the bottom.
+BemerkungsSatz SetzeBemerkungszeilen(int y, int unten, int zeilen);
 
 // Tables of the armourstone pages, each from its left x and top y in the caller's font; the
 // texts are parts of field 26.

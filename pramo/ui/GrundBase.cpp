@@ -116,6 +116,7 @@ QPlainTextEdit *CGrundBase::ErzeugeDruckBemerkung()
         static_cast<QPlainTextEdit *>(addEdit(IDC_BEMERKUNG_DRUCK, pf::EditMultiLine));
     m_editBemerkungDruck->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_nBemerkungZeichen = CDruckSeite::BemerkungZeichenProZeile();
+    m_nBemerkungZeilen = CDruckSeite::BemerkungZeilenAufSeite(m_bGleisschotter);
     connect(m_editBemerkungDruck, &QPlainTextEdit::textChanged, this,
             [this] { BegrenzeDruckBemerkung(); });
     // Where the cursor stood in the text the box took: a refused key leaves it there.
@@ -166,7 +167,7 @@ Ueberhang UeberhangVon(const QString &text, int zeilen, int zeichen)
 void CGrundBase::BegrenzeDruckBemerkung()
 {
     const QString text = m_editBemerkungDruck->toPlainText();
-    const int zeilen = CDruckSeite::kBemerkungZeilen;
+    const int zeilen = m_nBemerkungZeilen;
     const int zeichen = m_nBemerkungZeichen;
     const Ueberhang vorher = UeberhangVon(m_strLetzteBemerkung, zeilen, zeichen);
     // A remark stored longer stays as it is; a change must not take it further.
@@ -326,7 +327,7 @@ bool CGrundBase::OnInitDialog()
     setCurrentIndex(IDC_KUNDE, -1);
     WaehleKundeNachId(m_pVersuch->GetFeldTeil(1, 19));
     SetCourierFont(IDC_BEMERKUNG_DRUCK);
-    // The box shows the six lines whole as the report prints them, without scrolling.
+    // The box shows its lines whole as the report prints them, without scrolling.
     {
         QPlainTextEdit *box = m_editBemerkungDruck;
         const QFontMetrics fm(box->font());
@@ -334,7 +335,7 @@ bool CGrundBase::OnInitDialog()
                               static_cast<int>(std::ceil(box->document()->documentMargin())));
         box->setMinimumWidth(fm.horizontalAdvance(QString(m_nBemerkungZeichen, u'W')) + rand +
                              box->cursorWidth() + 1);
-        box->setMinimumHeight(fm.lineSpacing() * CDruckSeite::kBemerkungZeilen + rand);
+        box->setMinimumHeight(fm.lineSpacing() * m_nBemerkungZeilen + rand);
     }
 
     // A time follows its date in the Tab order: its check box first, then the time itself.

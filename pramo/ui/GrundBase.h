@@ -153,6 +153,7 @@ private:
     QString m_strLetzteBemerkung;
     bool m_bSetzeBemerkung = false;
     int m_nBemerkungZeichen = kDruckBemerkungZeichen;
+    int m_nBemerkungZeilen = kDruckBemerkungZeilen;
     int m_nBemerkungAnker = 0;
     int m_nBemerkungPosition = 0;
 };

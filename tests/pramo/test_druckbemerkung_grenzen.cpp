@@ -52,34 +52,35 @@ TEST_F(DruckBemerkungGrenzen, ReturnAndDeleteWhereTheBoxIsFull)
 {
     const int n = CDruckSeite::BemerkungZeichenProZeile();
     const std::string voll = Zeile('a', n);
-    std::string sechs;
-    for (int i = 0; i < 6; ++i)
-        sechs += (i ? "\n" : "") + voll;
-    struct Fall
-    {
-        const char *name;
-        std::string text;
-        int pos;
-        Qt::Key taste;
-        QString zeichen;
-    };
-    const std::string halb = Zeile('h', n / 2 + 2);
-    const Fall faelle[] = {
-        {"Return am Anfang", sechs, 0, Qt::Key_Return, "\r"},
-        {"Return mitten in einer vollen Zeile", sechs, n + 1 + n / 2, Qt::Key_Return, "\r"},
-        {"Return am Ende", sechs, static_cast<int>(sechs.size()), Qt::Key_Return, "\r"},
-        {"Entf verbindet zwei Zeilen",
-         halb + "\n" + halb,
-         static_cast<int>(halb.size()),
-         Qt::Key_Delete,
-         {}},
-        {"Rücktaste verbindet zwei Zeilen",
-         halb + "\n" + halb,
-         static_cast<int>(halb.size()) + 1,
-         Qt::Key_Backspace,
-         {}},
-    };
-    for (const auto &art : kDialoge)
+    for (const auto &art : kDialoge) {
+        // As many full lines as the box takes: six, four in the ballast dialog.
+        std::string sechs;
+        for (int i = 0; i < (art.gs ? 4 : 6); ++i)
+            sechs += (i ? "\n" : "") + voll;
+        struct Fall
+        {
+            const char *name;
+            std::string text;
+            int pos;
+            Qt::Key taste;
+            QString zeichen;
+        };
+        const std::string halb = Zeile('h', n / 2 + 2);
+        const Fall faelle[] = {
+            {"Return am Anfang", sechs, 0, Qt::Key_Return, "\r"},
+            {"Return mitten in einer vollen Zeile", sechs, n + 1 + n / 2, Qt::Key_Return, "\r"},
+            {"Return am Ende", sechs, static_cast<int>(sechs.size()), Qt::Key_Return, "\r"},
+            {"Entf verbindet zwei Zeilen",
+             halb + "\n" + halb,
+             static_cast<int>(halb.size()),
+             Qt::Key_Delete,
+             {}},
+            {"Rücktaste verbindet zwei Zeilen",
+             halb + "\n" + halb,
+             static_cast<int>(halb.size()) + 1,
+             Qt::Key_Backspace,
+             {}},
+        };
         for (const Fall &f : faelle) {
             SCOPED_TRACE(std::string(art.name) + ", " + f.name);
             CVersuch v = Versuch(art.gs, "0001");
@@ -93,6 +94,7 @@ TEST_F(DruckBemerkungGrenzen, ReturnAndDeleteWhereTheBoxIsFull)
                 EXPECT_EQ(box->textCursor().position(), f.pos);
             });
         }
+    }
 }
 
 // Five full lines: Return in the middle of one splits it; typed over a selection the box

@@ -12,12 +12,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "GedruckteBemerkung.h"
 #include "Tippen.h"
 #include "grunddaten_tasten.h"
 
-// "Bemerkung für den Ausdruck:" at its limits, typed as the lab types it: the box takes per
-// line what the report's remark block prints, and says so at the box when it refuses a Return,
-// a character or the rest of a paste.
+// "Bemerkung für den Ausdruck:" at its limits, typed as the lab types it: the box takes the
+// lines and per line the characters that the report's remark block prints, and says so at the
+// box when it refuses a Return, a character or the rest of a paste.
 
 using grunddatentest::kDialoge;
 
@@ -34,9 +35,12 @@ protected:
         return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
     }
 
-    static std::string Erwartet()
+    // Page X holds four lines below the sieving sentence, page 1 six.
+    static int Zeilen(bool gs) { return gs ? 4 : 6; }
+
+    static std::string Erwartet(bool gs)
     {
-        return "Hier höchstens 6 Zeilen zu je " +
+        return "Hier höchstens " + std::to_string(Zeilen(gs)) + " Zeilen zu je " +
                std::to_string(CDruckSeite::BemerkungZeichenProZeile()) +
                " Zeichen: mehr passt nicht in den Ausdruck.";
     }
@@ -46,11 +50,12 @@ const std::string kSechs[] = {"Zeile 1 der Bemerkung", "Zeile 2 der Bemerkung",
                               "Zeile 3 der Bemerkung", "Zeile 4 der Bemerkung",
                               "Zeile 5 der Bemerkung", "Zeile 6 der Bemerkung"};
 
-std::string Gespeichert(const std::string (&zeilen)[6])
+// The first n lines as the record keeps them: six pieces, unused ones empty.
+std::string Gespeichert(const std::string (&zeilen)[6], int n)
 {
     std::string s;
     for (int i = 0; i < 6; ++i)
-        s += (i ? "#CRLF#" : "") + zeilen[i];
+        s += (i ? "#CRLF#" : "") + (i < n ? zeilen[i] : std::string());
     return s;
 }
 
@@ -65,33 +70,34 @@ TEST_F(DruckBemerkung, ALineHoldsWhatTheReportsBlockPrints)
     EXPECT_LE(n, 65);
 }
 
-// Six full lines, then Return: refused, and said so at the box, which keeps the six lines as
-// typed and stores them so.
+// The lines the box takes, then Return: refused, and said so at the box, which keeps the lines
+// as typed and stores them so.
 TEST_F(DruckBemerkung, AReturnForASeventhLineIsNotedAtTheBox)
 {
     for (const auto &art : kDialoge) {
         SCOPED_TRACE(art.name);
         pf::MessageScript boxen;
         CVersuch v = Versuch(art.gs, "0001");
+        const int n = Zeilen(art.gs);
         const bool ok = Grunddaten(v, [&](CGrundBase &d) {
             QPlainTextEdit *box = GeheHinein(d);
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < n; ++i) {
                 if (i)
                     Return(box);
                 pmtest::TippeIn(box, kSechs[i].c_str());
                 EXPECT_EQ(Hinweis(), "") << "line " << i + 1;
             }
             Return(box);
-            EXPECT_EQ(Hinweis(), Erwartet());
-            EXPECT_EQ(box->toPlainText().count(u'\n'), 5);
+            EXPECT_EQ(Hinweis(), Erwartet(art.gs));
+            EXPECT_EQ(box->toPlainText().count(u'\n'), n - 1);
             EXPECT_EQ(QApplication::focusWidget(), box);
-            // Left where it was: the keys after it go on in the sixth line.
+            // Left where it was: the keys after it go on in the last line.
             EXPECT_EQ(box->textCursor().position(), box->toPlainText().size());
             pmtest::Klicke(d.control(pf::IdOk));
         });
         EXPECT_TRUE(ok);
         EXPECT_TRUE(boxen.boxes().empty());
-        EXPECT_EQ(v.GetFeldTeil(1, 14), Gespeichert(kSechs));
+        EXPECT_EQ(v.GetFeldTeil(1, 14), Gespeichert(kSechs, n));
     }
 }
 
@@ -114,7 +120,7 @@ TEST_F(DruckBemerkung, ALineTypedPastTheBlocksEndIsNoted)
             pmtest::TippeIn(box, voll.c_str());
             EXPECT_EQ(Hinweis(), "");
             pmtest::TippeIn(box, "Ü");
-            EXPECT_EQ(Hinweis(), Erwartet());
+            EXPECT_EQ(Hinweis(), Erwartet(art.gs));
             EXPECT_EQ(box->toPlainText().toStdString(), voll);
             // The full line is seen whole in the box, as it will be printed.
             EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
@@ -131,7 +137,7 @@ TEST_F(DruckBemerkung, ALineTypedPastTheBlocksEndIsNoted)
             c.setPosition(10);
             box->setTextCursor(c);
             pmtest::TippeIn(box, "x");
-            EXPECT_EQ(Hinweis(), Erwartet());
+            EXPECT_EQ(Hinweis(), Erwartet(art.gs));
             EXPECT_EQ(box->toPlainText().toStdString(), voll);
             EXPECT_EQ(box->textCursor().position(), 10);
             box->moveCursor(QTextCursor::End);
@@ -154,6 +160,7 @@ TEST_F(DruckBemerkung, APastedLongTextIsTakenAsFarAsItFitsAndNoted)
         QString einfuegen;
         std::string gespeichert;
         bool hinweis;
+        std::string gespeichertGs = {}; // where the ballast box, of four lines, keeps less
     };
     const std::string lang(static_cast<std::size_t>(n) + 25, 'x');
     const Fall faelle[] = {
@@ -163,7 +170,7 @@ TEST_F(DruckBemerkung, APastedLongTextIsTakenAsFarAsItFitsAndNoted)
          "ab#CRLF#" + std::string(static_cast<std::size_t>(n), 'x') + "#CRLF##CRLF##CRLF##CRLF#",
          true},
         {"neun Zeilen", QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"),
-         "1#CRLF#2#CRLF#3#CRLF#4#CRLF#5#CRLF#6", true},
+         "1#CRLF#2#CRLF#3#CRLF#4#CRLF#5#CRLF#6", true, "1#CRLF#2#CRLF#3#CRLF#4#CRLF##CRLF#"},
     };
     for (const auto &art : kDialoge)
         for (const Fall &f : faelle) {
@@ -173,11 +180,12 @@ TEST_F(DruckBemerkung, APastedLongTextIsTakenAsFarAsItFitsAndNoted)
                 QPlainTextEdit *box = GeheHinein(d);
                 QApplication::clipboard()->setText(f.einfuegen);
                 pmtest::Taste(box, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
-                EXPECT_EQ(Hinweis(), f.hinweis ? Erwartet() : "");
+                EXPECT_EQ(Hinweis(), f.hinweis ? Erwartet(art.gs) : "");
                 EXPECT_EQ(box->textCursor().position(), box->toPlainText().size());
                 pmtest::Klicke(d.control(pf::IdOk));
             });
-            EXPECT_EQ(v.GetFeldTeil(1, 14), f.gespeichert);
+            EXPECT_EQ(v.GetFeldTeil(1, 14),
+                      art.gs && !f.gespeichertGs.empty() ? f.gespeichertGs : f.gespeichert);
         }
 }
 
@@ -210,7 +218,7 @@ TEST_F(DruckBemerkung, ARemarkStoredLongerStaysAsItWas)
             box->moveCursor(QTextCursor::Down);
             box->moveCursor(QTextCursor::EndOfLine);
             pmtest::TippeIn(box, "!");
-            EXPECT_EQ(Hinweis(), Erwartet());
+            EXPECT_EQ(Hinweis(), Erwartet(art.gs));
             pmtest::Taste(box, Qt::Key_Backspace);
             EXPECT_EQ(box->toPlainText().toStdString(),
                       "kurz und nass\n" + lang.substr(0, lang.size() - 1) + "\n");
@@ -219,4 +227,52 @@ TEST_F(DruckBemerkung, ARemarkStoredLongerStaysAsItWas)
         EXPECT_EQ(v.GetFeldTeil(1, 14), "kurz und nass#CRLF#" + lang.substr(0, lang.size() - 1) +
                                             "#CRLF##CRLF##CRLF##CRLF#");
     }
+}
+
+// Typed as far as the box takes, full lines and lines with an empty one among them, then
+// printed as the print command prints, page 1 of a test and page X of railway ballast, without
+// and with each sieving sentence: every line is on the page, where the box had it, legible and
+// inside the remark block.
+TEST_F(DruckBemerkung, WhatTheBoxTookIsPrintedLineForLine)
+{
+    if (!pmtest::HatPdftotext())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const int zeichen = CDruckSeite::BemerkungZeichenProZeile();
+    for (const auto &art : kDialoge)
+        for (const bool luecke : {false, true}) {
+            SCOPED_TRACE(std::string(art.name) + (luecke ? ", Leerzeile" : ", volle Zeilen"));
+            std::vector<std::string> zeilen;
+            for (int i = 1; i <= Zeilen(art.gs); ++i)
+                zeilen.push_back(luecke && i == 3 ? std::string()
+                                                  : pmtest::VolleBemerkungszeile(i, zeichen));
+            CVersuch v = Versuch(art.gs, "0001");
+            const bool ok = Grunddaten(v, [&](CGrundBase &d) {
+                QPlainTextEdit *box = GeheHinein(d);
+                for (std::size_t i = 0; i < zeilen.size(); ++i) {
+                    if (i)
+                        Return(box);
+                    pmtest::TippeIn(box, zeilen[i].c_str());
+                }
+                EXPECT_EQ(Hinweis(), "");
+                // The box is full: one more line is refused.
+                Return(box);
+                EXPECT_EQ(Hinweis(), Erwartet(art.gs));
+                pmtest::Klicke(d.control(pf::IdOk));
+            });
+            ASSERT_TRUE(ok);
+            if (!art.gs)
+                v.SetPruefartStatus("VA_SIEBL", "8");
+            for (const char *sieben : {"", "2", "3", "4"}) {
+                SCOPED_TRACE(std::string("Siebverfahren '") + sieben + "'");
+                v.SetFeldTeil(27, 4, sieben);
+                pmtest::TempDir dir;
+                pf::Rect druck;
+                const pmtest::GedruckteBemerkung g = pmtest::LiesBemerkung(
+                    pmtest::DruckeSeiteMitBemerkung(v, dir / "seite.pdf", druck), art.gs, druck);
+                ASSERT_TRUE(g.label);
+                EXPECT_TRUE(g.ausserhalb.empty()) << g.ausserhalb.front();
+                EXPECT_TRUE(pmtest::Zeilengetreu(g, zeilen));
+                EXPECT_GE(g.kleinsteHoehe, 5.9);
+            }
+        }
 }

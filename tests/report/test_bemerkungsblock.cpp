@@ -1,18 +1,13 @@
-#include "AppEinstellungen.h"
-#include "DruckAuftrag.h"
+#include "GedruckteBemerkung.h"
 #include "ReportFixture.h"
 
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-// The remark block of the report: a remark that fits prints as it always did, and no line of a
-// longer one leaves the block, on every page that prints it.
+// The remark block of the report: a remark that fits prints as it always did, every line the
+// base data take is printed line for line, legibly and inside the block, and a remark stored
+// longer prints what fits and marks the cut, on every page that prints it.
 
 using namespace reporttest;
 
@@ -21,7 +16,7 @@ namespace {
 // Lines that hold at most ten characters.
 bool zehn(std::string_view t)
 {
-    return t.size() <= 10;
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())).size() <= 10;
 }
 
 std::string Bemerkung(const std::vector<std::string> &stuecke)
@@ -42,11 +37,6 @@ std::string Woerter(int zeile, int anzahl)
     return s;
 }
 
-bool IstBemerkungsWort(const std::string &w)
-{
-    return w.size() == 5 && w[0] == 'B' && w[2] == 'w';
-}
-
 // The record's pages that print the remark: page 1, or page X of railway ballast.
 std::vector<std::unique_ptr<CDruckSeite>> SeitenMitBemerkung(const CVersuch &v)
 {
@@ -63,10 +53,11 @@ struct Gedruckt
     std::string text;
     pf::Point at;
     int rechts; // end of the text
+    int hoehe;  // of the face's cell
 };
 
 // The remark lines a page drew: the Courier lines at the block's left below the label, but for
-// the sieving sentence.
+// the sieving sentence, in whichever size the block sets them.
 std::vector<Gedruckt> Bemerkungszeilen(CDruckSeite &seite, pf::RecorderDc &dc)
 {
     const pf::DcRecord *label = dc.findText("Bemerkung:");
@@ -75,11 +66,11 @@ std::vector<Gedruckt> Bemerkungszeilen(CDruckSeite &seite, pf::RecorderDc &dc)
         return out;
     for (const pf::DcRecord *r : dc.texts()) {
         if (r->at(0).x != seite.m_ptBemerkung.x || r->at(0).y >= label->at(0).y ||
-            r->font != CDruckSeite::BemerkungSchrift() || r->text.starts_with("Die Korngr") ||
-            r->text.ends_with(" ermittelt"))
+            r->font.face != CDruckSeite::BemerkungSchrift().face ||
+            r->text.starts_with("Die Korngr") || r->text.ends_with(" ermittelt"))
             continue;
         dc.setFont(r->font);
-        out.push_back({r->text, r->at(0), r->at(0).x + dc.measureText(r->text).cx});
+        out.push_back({r->text, r->at(0), r->at(0).x + dc.measureText(r->text).cx, r->font.height});
     }
     return out;
 }
@@ -98,32 +89,57 @@ TEST(Bemerkungsblock, LinesOfTheBlockFromTheStoredPieces)
     const Fall faelle[] = {
         {"passt wie gespeichert", {"eins", "", "drei", "", "", ""}, 6, {"eins", "", "drei"}},
         {"genau zehn", {"0123456789"}, 1, {"0123456789"}},
-        {"zu lang, Platz darunter",
+        {"Leerzeile bleibt, wo Platz knapp ist",
+         {"Eins", "Zwei", "", "Vier"},
+         4,
+         {"Eins", "Zwei", "", "Vier"}},
+        {"zu lang: geschnitten und markiert",
          {"Probe nass vom Band", "", "", "vier"},
          6,
-         {"Probe nass", "vom Band", "", "vier"}},
-        {"ohne Blank geteilt", {"abcdefghijklmno", "", "x"}, 6, {"abcdefghij", "klmno", "x"}},
-        {"zu lang, kein Platz darunter",
-         {"eins", "Probe nass vom Band", "drei"},
-         6,
-         {"eins", "Probe nass", "vom Band", "drei"}},
-        {"zu lang in der letzten Zeile",
-         {"1", "2", "3", "4", "5", "Probe nass vom Band"},
-         6,
-         {"1", "2", "3", "4", "5", "Probe nass"}},
+         {"Probe nas…", "", "", "vier"}},
+        {"Blank vor dem Schnitt", {"12345678 0123"}, 6, {"12345678…"}},
         {"mehr Zeilen als Platz",
          {"eins", "zwei", "drei", "vier", "fünf", "sechs"},
          4,
-         {"eins", "zwei", "drei", "vier / fü"}},
-        {"Leerzeilen weichen zuerst",
-         {"eins", "", "drei", "", "fünf"},
-         3,
-         {"eins", "drei", "fünf"}},
+         {"eins", "zwei", "drei", "vier…"}},
+        {"volle letzte Zeile vor dem Schnitt", {"0123456789", "x"}, 1, {"012345678…"}},
+        {"leere letzte Zeile vor dem Schnitt", {"a", "", "", "", "e"}, 3, {"a", "", "…"}},
+        {"sieben Stücke", {"1", "2", "3", "4", "5", "6", "7"}, 6, {"1", "2", "3", "4", "5", "6…"}},
         {"Leerzeilen am Ende zählen nicht", {"a", "b", "", "", "", ""}, 2, {"a", "b"}},
         {"kein Platz", {"eins"}, 0, {}},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(BemerkungImBlock(f.stuecke, f.zeilen, zehn), f.gedruckt) << f.name;
+}
+
+// Where the lines stand, worked by hand: 300 apart from 15.1 mm above the reference point in
+// the 3.3 mm face while they reach no lower than the block's bottom; else the room between
+// the label's bottom (18.9 mm above the reference point) and the block's bottom shared out.
+// Page 1: reference point and bottom both at B; page X: reference point 39.1 mm, bottom 45 mm
+// above B.
+TEST(Bemerkungsblock, LinesStandCloserOnlyWhereTheBlockIsShort)
+{
+    struct Fall
+    {
+        const char *name;
+        int y, unten, zeilen;
+        BemerkungsSatz satz;
+    };
+    const Fall faelle[] = {
+        {"Seite 1, keine Zeile", 0, 0, 0, {1510, 300, 330}},
+        {"Seite 1, sechs Zeilen", 0, 0, 6, {1510, 300, 330}},
+        {"Seite 1, Satz und fünf Zeilen", 0, 0, 7, {1620, 270, 270}},  // 1890 / 7 = 270
+        {"Seite 1, Satz und sechs Zeilen", 0, 0, 8, {1654, 236, 236}}, // 1890 / 8 = 236.25
+        {"Seite X, vier Zeilen", 3910, 4500, 4, {5420, 300, 330}},
+        {"Seite X, Satz und drei Zeilen", 3910, 4500, 5, {5540, 260, 260}}, // 1300 / 5
+        {"Seite X, Satz und vier Zeilen", 3910, 4500, 6, {5584, 216, 216}}, // 1300 / 6 = 216.7
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(SetzeBemerkungszeilen(f.y, f.unten, f.zeilen), f.satz) << f.name;
+    // What the base data's box takes: on page 1 the six lines the record keeps; on page X the
+    // four that stand whole, at 2.16 mm, below the sentence.
+    EXPECT_EQ(CDruckSeite::BemerkungZeilenAufSeite(false), 6);
+    EXPECT_EQ(CDruckSeite::BemerkungZeilenAufSeite(true), 4);
 }
 
 // A remark that fits prints line by line where it always did: 300 apart from the first line,
@@ -154,8 +170,9 @@ TEST(Bemerkungsblock, AFittingRemarkPrintsAsBefore)
 }
 
 // Six lines of 100 characters on every kind of page that prints the remark, with and without
-// the sieving sentence: every line drawn ends left of the divider beside the block and stands
-// above the block's bottom line.
+// the sieving sentence: the lines stand line for line, as many as the page holds legibly, each
+// cut where the block ends and marked; every line drawn ends left of the divider beside the
+// block and stands between the label and the block's bottom line.
 TEST(Bemerkungsblock, NoLineLeavesTheBlockOnAnyPageThatPrintsIt)
 {
     std::vector<CVersuch> versuche = {FixtureVersuch(Trocken), FixtureVersuch(Gleisschotter)};
@@ -166,7 +183,7 @@ TEST(Bemerkungsblock, NoLineLeavesTheBlockOnAnyPageThatPrintsIt)
     for (int i = 1; i <= 6; ++i)
         lang.push_back(Woerter(i, 17));
     for (CVersuch v : versuche)
-        for (const char *sieben : {"", "3"}) {
+        for (const char *sieben : {"", "2", "3", "4"}) {
             SCOPED_TRACE(v.GetFeldTeil(1, 0) + " Siebverfahren '" + sieben + "'");
             v.SetFeldTeil(1, 14, Bemerkung(lang));
             v.SetFeldTeil(27, 4, sieben);
@@ -179,92 +196,76 @@ TEST(Bemerkungsblock, NoLineLeavesTheBlockOnAnyPageThatPrintsIt)
                                           : fuss.left + CDruckSeite::kTrennerUnterschrift;
                 ASSERT_TRUE(HatLinie(*dc, {trenner, fuss.top}, {trenner, fuss.bottom}));
                 const std::vector<Gedruckt> z = Bemerkungszeilen(*seite, *dc);
-                ASSERT_FALSE(z.empty());
-                EXPECT_TRUE(z[0].text.starts_with("B1w01 B1w02 B1w03"));
-                for (const Gedruckt &g : z) {
+                // Page X holds four lines below the sentence, all six without it.
+                const std::size_t erwartet = gleis && *sieben ? 4 : 6;
+                ASSERT_EQ(z.size(), erwartet);
+                const int labelUnten = dc->findText("Bemerkung:")->at(0).y;
+                for (std::size_t i = 0; i < z.size(); ++i) {
+                    const Gedruckt &g = z[i];
+                    EXPECT_TRUE(g.text.starts_with("B" + std::to_string(i + 1) + "w01 ")) << g.text;
+                    EXPECT_TRUE(g.text.ends_with("…")) << g.text;
                     EXPECT_LT(g.rechts, trenner) << g.text;
                     EXPECT_GE(g.at.y, fuss.bottom) << g.text;
+                    EXPECT_LE(g.at.y + g.hoehe, labelUnten) << g.text;
+                    EXPECT_GE(g.hoehe, CDruckSeite::kBemerkungMindesthoehe) << g.text;
                 }
             }
         }
 }
 
-// Printed to PDF and read back: the words of a remark too long for its block stand left of
-// the divider and above the block's bottom, and a remark that fits is there as stored.
+// Printed to PDF and read back, page 1 and page X with and without each sieving sentence: a
+// remark of the lines the base data take, full or with an empty line among them, is there line
+// for line and legible; one stored longer before prints what fits and marks where it is cut;
+// no word stands outside the block.
 TEST(Bemerkungsblock, PrintedToPdfTheRemarkStaysInsideItsBlock)
 {
-    const QString exe = QStandardPaths::findExecutable("pdftotext");
-    if (exe.isEmpty())
+    if (!pmtest::HatPdftotext())
         GTEST_SKIP() << "pdftotext is not installed";
-    constexpr double kPunkt = 72.0 / 2540.0; // points per 0.01 mm
-    struct Fall
-    {
-        Fixture fixture;
-        const char *datei;
-    };
-    for (const Fall f : {Fall{Trocken, "bemerkung_a.pdf"}, Fall{Gleisschotter, "bemerkung_x.pdf"}})
-        for (const bool passt : {false, true}) {
-            SCOPED_TRACE(std::string(f.datei) + (passt ? " passt" : " zu lang"));
-            CVersuch v = FixtureVersuch(f.fixture);
-            const std::vector<std::string> stuecke =
-                passt ? std::vector<std::string>{Woerter(1, 4), "", Woerter(3, 2)}
-                      : std::vector<std::string>{
-                            Woerter(1, 20), "", "", Woerter(4, 3), Woerter(5, 12), Woerter(6, 12)};
-            v.SetFeldTeil(1, 14, Bemerkung(stuecke));
-            pmtest::TempDir dir;
-            std::vector<CVersuch> auswahl = {v};
-            CAppEinstellungen einstellungen;
-            CDruckAuftrag auftrag([&] { return std::vector<const CVersuch *>{&auswahl[0]}; },
-                                  einstellungen);
-            const auto pdf = dir / f.datei;
-            ASSERT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
-            // Kept where the developer asks for it, to look at it.
-            if (const char *ordner = std::getenv("PM_BERICHT_AUSGABE"); ordner && !passt)
-                std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / f.datei,
-                                           std::filesystem::copy_options::overwrite_existing);
-            const pf::Rect druck = auftrag.GetDruckRechteck();
-
-            QProcess proc;
-            proc.start(exe,
-                       {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), "-"});
-            ASSERT_TRUE(proc.waitForFinished(20000));
-            const QString html = QString::fromUtf8(proc.readAllStandardOutput());
-            static const QRegularExpression wort(
-                R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-            struct Wort
-            {
-                double xMin, yMin, xMax, yMax;
-                std::string text;
-            };
-            std::vector<Wort> woerter;
-            for (auto it = wort.globalMatch(html); it.hasNext();) {
-                const auto m = it.next();
-                woerter.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
-                                   m.captured(3).toDouble(), m.captured(4).toDouble(),
-                                   m.captured(5).toStdString()});
-            }
-            const auto label = std::find_if(woerter.begin(), woerter.end(),
-                                            [](const Wort &w) { return w.text == "Bemerkung:"; });
-            ASSERT_NE(label, woerter.end());
-            // From the label, which stands at the block's left and 18.9 mm above its bottom.
+    const int n = CDruckSeite::BemerkungZeichenProZeile();
+    for (const Fixture f : {Trocken, Gleisschotter})
+        for (const char *sieben : {"", "2", "3", "4"}) {
+            CVersuch v = FixtureVersuch(f);
             const bool gleis = v.IsGleisschotter();
-            const int trenner = gleis ? druck.right - CDruckSeite::kTrennerOrtDatum
-                                      : druck.left + CDruckSeite::kTrennerUnterschrift;
-            const double rechts =
-                label->xMin + (trenner - druck.left - CDruckSeite::kBemerkungEinzug) * kPunkt;
-            const double unten = label->yMax + (gleis ? 1890 - 590 : 1890) * kPunkt;
-            std::string gelesen;
-            for (const Wort &w : woerter) {
-                if (!IstBemerkungsWort(w.text))
-                    continue;
-                gelesen += (gelesen.empty() ? "" : " ") + w.text;
-                EXPECT_LT(w.xMax, rechts) << w.text;
-                EXPECT_LT(w.yMax, unten + 1) << w.text;
+            const int box = CDruckSeite::BemerkungZeilenAufSeite(gleis);
+            std::vector<std::string> voll, luecke;
+            for (int i = 1; i <= box; ++i) {
+                voll.push_back(pmtest::VolleBemerkungszeile(i, n));
+                luecke.push_back(i == 3 ? "" : Woerter(i, 3));
             }
-            if (passt)
-                EXPECT_EQ(gelesen, Woerter(1, 4) + " " + Woerter(3, 2));
-            else
-                // The first line goes on in the two empty lines below it.
-                EXPECT_TRUE(gelesen.starts_with(Woerter(1, 20) + " " + Woerter(4, 3))) << gelesen;
+            // Older data: seven pieces, the first longer than the box takes.
+            std::vector<std::string> aelter = {Woerter(1, 20), ""};
+            for (int i = 3; i <= 7; ++i)
+                aelter.push_back(Woerter(i, 3));
+            const struct
+            {
+                const char *name;
+                std::vector<std::string> stuecke;
+            } faelle[] = {{"voll", voll}, {"luecke", luecke}, {"aelter", aelter}};
+            for (const auto &fall : faelle) {
+                SCOPED_TRACE(std::string(gleis ? "Seite X" : "Seite 1") + ", Siebverfahren '" +
+                             sieben + "', " + fall.name);
+                v.SetFeldTeil(1, 14, Bemerkung(fall.stuecke));
+                v.SetFeldTeil(27, 4, sieben);
+                pmtest::TempDir dir;
+                pf::Rect druck;
+                const std::string datei = std::string("bemerkung_") + (gleis ? "x" : "a") + "_" +
+                                          (*sieben ? sieben : "0") + "_" + fall.name + ".pdf";
+                const pmtest::GedruckteBemerkung g = pmtest::LiesBemerkung(
+                    pmtest::DruckeSeiteMitBemerkung(v, dir / datei, druck), gleis, druck);
+                ASSERT_TRUE(g.label);
+                EXPECT_TRUE(g.ausserhalb.empty()) << g.ausserhalb.front();
+                // About 6 pt at least: the word boxes are the face's ascent and descent.
+                EXPECT_GE(g.kleinsteHoehe, 5.9);
+                if (fall.stuecke != aelter) {
+                    EXPECT_TRUE(pmtest::Zeilengetreu(g, fall.stuecke));
+                    continue;
+                }
+                // What fits: the page's lines, the first and the last cut and marked.
+                const std::size_t platz = gleis && *sieben ? 4 : 6;
+                ASSERT_EQ(g.zeilen.size(), platz - 1) << "the empty second line stays empty";
+                EXPECT_TRUE(g.zeilen.front().starts_with(Woerter(1, 3))) << g.zeilen.front();
+                EXPECT_TRUE(g.zeilen.front().ends_with("…")) << g.zeilen.front();
+                EXPECT_EQ(g.zeilen.back(), Woerter(static_cast<int>(platz), 3) + "…");
+            }
         }
 }

@@ -325,28 +325,35 @@ TEST(DruckSeite, RemarkLinesAndSievingSentence)
     s->ZeichneBemerkung(*dc);
     const int y = -29200;
     EXPECT_EQ(dc->findText("Bemerkung:")->at(0), (Point{1900, y + 1890}));
-    EXPECT_EQ(dc->findText("Die Korngrößenverteilung wurde auf der Grundlage von")->at(0).y,
-              y + 1510);
-    EXPECT_EQ(dc->findText("zwei Siebungen ermittelt")->at(0).y, y + 1210);
-    // Below the sentence the block has room for four lines down to the frame: the empty line
-    // gives way and the pieces that would stand below the frame join the last line.
-    const char *stuecke[] = {"Eins", "Zwei", "Vier", "Fünf / Sechs"};
-    for (int i = 0; i < 4; ++i) {
-        const DcRecord *r = dc->findText(stuecke[i]);
-        ASSERT_TRUE(r) << stuecke[i];
-        EXPECT_EQ(r->at(0), (Point{1900, y + 910 - 300 * i})) << stuecke[i];
-        EXPECT_EQ(r->alignment.v, pf::VAlign::Bottom);
-        EXPECT_EQ(r->font.face, "Courier New");
-    }
+    // The sentence and six pieces are eight lines, which 300 apart would reach 3.9 mm below the
+    // frame: all of them share the 18.9 mm below the label, 2.36 mm each, in a face of that
+    // height. The seventh piece is left out and the sixth says so.
+    const char *zeilen[] = {"Die Korngrößenverteilung wurde auf der Grundlage von",
+                            "zwei Siebungen ermittelt",
+                            "Eins",
+                            "Zwei",
+                            nullptr,
+                            "Vier",
+                            "Fünf",
+                            "Sechs…"};
+    for (int i = 0; i < 8; ++i)
+        if (zeilen[i]) {
+            const DcRecord *r = dc->findText(zeilen[i]);
+            ASSERT_TRUE(r) << zeilen[i];
+            EXPECT_EQ(r->at(0), (Point{1900, y + 1654 - 236 * i})) << zeilen[i];
+            EXPECT_EQ(r->alignment.v, pf::VAlign::Bottom);
+            EXPECT_EQ(r->font.face, "Courier New");
+            EXPECT_EQ(r->font.height, 236);
+        }
     EXPECT_FALSE(dc->findText("Sieben")) << "a seventh piece is not printed";
-    EXPECT_EQ(dc->texts().size(), 7u);
+    EXPECT_EQ(dc->texts().size(), 8u);
 
     // Without the sentence the six pieces stand where they always stood.
     CVersuch ohneSatz = mitUnterschriftDatei();
     ohneSatz.SetFeldTeil(27, 4, "");
     dc = Recorder();
     Seite(ohneSatz)->ZeichneBemerkung(*dc);
-    const char *sechs[] = {"Eins", "Zwei", nullptr, "Vier", "Fünf", "Sechs"};
+    const char *sechs[] = {"Eins", "Zwei", nullptr, "Vier", "Fünf", "Sechs…"};
     for (int i = 0; i < 6; ++i)
         if (sechs[i]) {
             ASSERT_TRUE(dc->findText(sechs[i])) << sechs[i];
