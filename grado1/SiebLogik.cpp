@@ -32,16 +32,21 @@ std::string Feld(const std::string &liste, int i)
     return CStringTool(liste).GetField(';', i);
 }
 
-// (3,10): a run of full passings above the curve shows as '-' but for the last, and the
-// passing of the last row is no point of the curve.
-std::string DurchgangFuerBericht(std::string liste, bool gleisschotter)
+// (3,10): every full passing of a run but its last shows as '-', so that a coarse top passing
+// everything prints once (railway ballast keeps each), and the passing of the last row is no
+// point of the curve.
+std::string DurchgangFuerBericht(const std::string &liste, bool gleisschotter)
 {
-    CStringTool t(std::move(liste));
-    for (bool weiter = !gleisschotter; weiter;)
-        weiter = t.FindReplace("100.0;100.0", "-;100.0", true) +
-                     t.FindReplace("100;100", "-;100", true) >
-                 0;
+    CStringTool t(liste);
     const int n = t.GetFieldCount(';');
+    const auto voll = [&](int i) {
+        const std::string f = t.GetField(';', i);
+        return f == "100" || f == "100.0";
+    };
+    if (!gleisschotter)
+        for (int i = 0; i + 1 < n; ++i)
+            if (voll(i) && voll(i + 1))
+                t.SetField(';', i, "-");
     if (n > 0)
         t.SetField(';', n - 1, "-");
     return t;

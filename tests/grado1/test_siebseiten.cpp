@@ -212,6 +212,36 @@ TEST(TrockenSeite, EnteringPutsTheSievingIntoTheRecord)
     EXPECT_EQ(s.Teil(10, 1), "16;");
 }
 
+// (3,10) for the report: every full passing of a run but its last prints "-", so that a coarse
+// top prints 100 once; railway ballast keeps every one.
+TEST(TrockenSeite, ARunOfFullPassingsPrintsItsLastOnly)
+{
+    const char *kTurm = "125;100;80;63;50;45;40;31.5;22.4;16";
+    for (int lauf = 1; lauf <= 8; ++lauf)
+        for (const char *nachkomma : {"0", "1"})
+            for (const bool gleisschotter : {false, true}) {
+                SCOPED_TRACE(std::to_string(lauf) + " full, " + nachkomma + " decimals" +
+                             (gleisschotter ? ", ballast" : ""));
+                // Nothing on the top sieves of the run, 100 g on each below and in the pan.
+                std::string massen;
+                for (int i = 0; i < 11; ++i)
+                    massen += (i ? ";" : "") + std::string(i < lauf ? "0" : "100");
+                CVersuch v = Versuch(kTurm, massen, true);
+                v.SetFeldTeil(7, 6, nachkomma);
+                Trocken s(v, false, gleisschotter);
+                const std::string voll =
+                    std::string(nachkomma) == "1" || gleisschotter ? "100.0" : "100";
+                std::string erwartet;
+                for (int i = 0; i < lauf; ++i)
+                    erwartet += (i + 1 < lauf && !gleisschotter ? "-" : voll) + ";";
+                const std::string bericht = s.Teil(3, 10);
+                EXPECT_EQ(bericht.substr(0, erwartet.size()), erwartet) << bericht;
+                // The first sieve that holds something, and the pan's "-".
+                EXPECT_NE(bericht[erwartet.size()], '-') << bericht;
+                EXPECT_EQ(bericht.substr(bericht.size() - 2), ";-") << bericht;
+            }
+}
+
 TEST(TrockenSeite, AnEmptySievingIsStoredWithoutResult)
 {
     // A stored sieving that did not meet its requirement, then every mass cleared.
