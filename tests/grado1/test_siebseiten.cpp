@@ -323,7 +323,8 @@ TEST(NassSeite, LossAndFines)
     for (const Fall &f : {
              Fall{"1000", "950", "300;300;200;140;2", "0.8", false, "5.2"},
              Fall{"1000", "1000", "300;300;200;190;0", "1.0", true, "0.0"},
-             Fall{"1000", "950", "300;300;200;160;2", "--", false, "5.2"},
+             // 962 g on 950 g: 1.3 % heavier than M2, no loss but a repeat.
+             Fall{"1000", "950", "300;300;200;160;2", "--", true, "5.2"},
              Fall{"1000", "", "300;300;200;140;2", "--", false, "--"},
              Fall{"0", "950", "300;300;200;140;2", "0.8", false, "--"},
          }) {
@@ -380,9 +381,9 @@ TEST(NassSeite, PassingIsWhatNoCoarserSieveRetained)
         // No loss in the old method: the fines row holds M1 less the sieves.
         {"old method", "8;4;2;1", "300;300;200;140;0", "1000", "", "1", "1", Weg::Eingabe,
          "70.0;40.0;20.0;6.0;--", "--", "6.0"},
-        // Without M2 neither loss nor fines: the smallest sieve passes nothing, as before.
+        // Without M2 neither loss nor fines: nobody knows what passes the smallest sieve.
         {"no M2", "8;4;2;1", "300;300;200;140;2", "1000", "", "0", "1", Weg::Eingabe,
-         "70.0;40.0;20.0;0.0;--", "--", "--"},
+         "70.0;40.0;20.0;--;--", "--", "--"},
         // Sieves and fines heavier than M2: no loss to show, the passings stand.
         {"sieves heavier than M2", "8;4;2;1", "300;300;200;160;2", "1000", "950", "0", "1",
          Weg::Eingabe, "70.0;40.0;20.0;5.2;--", "--", "5.2"},
@@ -394,7 +395,7 @@ TEST(NassSeite, PassingIsWhatNoCoarserSieveRetained)
         {"sieves heavier than M1", "8;4;2;1", "600;500;0;0;2", "1000", "1000", "0", "1",
          Weg::Eingabe, "40.0;;;0.2;--", "--", "0.2"},
         {"a hair more than M1", "8;4;2;1", "600;400.1;0;0;0", "1000", "1000.1", "0", "0",
-         Weg::Eingabe, "40;;;0;--", "0.0", "--"},
+         Weg::Eingabe, "40;;;--;--", "0.0", "--"},
         {"all on one sieve", "8;4;2;1", "0;1000;0;0;0", "1000", "1000", "0", "1", Weg::Eingabe,
          "100.0;0.0;0.0;0.0;--", "0.0", "0.0"},
         {"M1 below 1", "8;4;2;1", "300;300;200;140;2", "0.5", "950", "0", "1", Weg::Eingabe,
