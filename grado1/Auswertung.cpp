@@ -211,13 +211,18 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
             }
         } else {
             double p1 = 0, p2 = 0;
-            if (!Durchgang(x, oben, p1))
-                p1 = 0;
-            if (!Durchgang(LeseZahl(z.m_strSieb2), oben, p2))
-                p2 = 0;
             gefunden = true;
+            if (!Durchgang(x, oben, p1)) {
+                p1 = 0;
+                gefunden = !m_bUntenUnbekannt;
+            }
+            if (!Durchgang(LeseZahl(z.m_strSieb2), oben, p2)) {
+                p2 = 0;
+                gefunden = gefunden && !m_bUntenUnbekannt;
+            }
             v = p2 - p1;
-            z.m_strWert = FormatiereZahl(v, nachkomma);
+            if (gefunden)
+                z.m_strWert = FormatiereZahl(v, nachkomma);
         }
         z.m_nStatus = gefunden && PruefeAnforderung(anforderung, z.m_strWert) == 1 ? 2 : 1;
 

@@ -83,6 +83,9 @@ public:
     void Zuruecksetzen();
     bool SchneidetGrenzsieblinien(const std::string &grenzkurven, const CKurve *kurve);
 
+    // The finest sieve of the sieving has no passing: a size below the curve has no value in a
+    // two-sieve requirement either.
+    bool m_bUntenUnbekannt = false;
     bool m_bNachEN13450 = false;
     bool m_bGleisschotter = false;
     bool m_bDBSToleranz = false;

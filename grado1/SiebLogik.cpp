@@ -32,16 +32,21 @@ std::string Feld(const std::string &liste, int i)
     return CStringTool(liste).GetField(';', i);
 }
 
-// (3,10): a run of full passings above the curve shows as '-' but for the last, and the
-// passing of the last row is no point of the curve.
-std::string DurchgangFuerBericht(std::string liste, bool gleisschotter)
+// (3,10): every full passing of a run but its last shows as '-', so that a coarse top passing
+// everything prints once (railway ballast keeps each), and the passing of the last row is no
+// point of the curve.
+std::string DurchgangFuerBericht(const std::string &liste, bool gleisschotter)
 {
-    CStringTool t(std::move(liste));
-    for (bool weiter = !gleisschotter; weiter;)
-        weiter = t.FindReplace("100.0;100.0", "-;100.0", true) +
-                     t.FindReplace("100;100", "-;100", true) >
-                 0;
+    CStringTool t(liste);
     const int n = t.GetFieldCount(';');
+    const auto voll = [&](int i) {
+        const std::string f = t.GetField(';', i);
+        return f == "100" || f == "100.0";
+    };
+    if (!gleisschotter)
+        for (int i = 0; i + 1 < n; ++i)
+            if (voll(i) && voll(i + 1))
+                t.SetField(';', i, "-");
     if (n > 0)
         t.SetField(';', n - 1, "-");
     return t;
@@ -262,8 +267,16 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
         return false;
     CPunktArray punkte;
     std::vector<double> groessen;
+    m_pAuswertung->m_bUntenUnbekannt = false;
     for (std::size_t i = 0; i < m_aSiebe.size(); ++i) {
         const std::string &text = m_aSiebe[i];
+        const std::string durchgang = Feld(durchgaenge, static_cast<int>(i));
+        // A sieve whose passing nobody knows is no point of the curve, and what lies below the
+        // curve is then unknown too, not 0.
+        if (Trim(durchgang).empty()) {
+            m_pAuswertung->m_bUntenUnbekannt = true;
+            continue;
+        }
         const double mm = LeseZahl(text);
         // A size that is not a positive number has no place on the logarithmic axis.
         if (!(mm > 0) || text.find_first_of("0123456789") == std::string::npos)
@@ -271,9 +284,8 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
         if (std::find(groessen.begin(), groessen.end(), mm) != groessen.end())
             return false;
         groessen.push_back(mm);
-        punkte.emplace_back(
-            m_pAuswertung->m_xAchse.Skaliere(mm),
-            m_pAuswertung->m_yAchse.Skaliere(LeseZahl(Feld(durchgaenge, static_cast<int>(i)))));
+        punkte.emplace_back(m_pAuswertung->m_xAchse.Skaliere(mm),
+                            m_pAuswertung->m_yAchse.Skaliere(LeseZahl(durchgang)));
     }
     if (punkte.size() < 2)
         return false;
@@ -523,31 +535,37 @@ void CNassLogik::Berechne()
     if (m_bTrocken)
         return;
     m_bVerlustWarnung = false;
-    const double m1 = NormiereZahl(m_strM1, 1);
+    m_bSchwererAlsM2 = false;
+    // Every value is computed from the entries as they are shown and stored (one decimal), so
+    // that the record gives the same results when it is opened again.
+    NormiereZahl(m_strM1, 1);
+    const CDezimal m1 = LeseDezimal(m_strM1);
     std::string massen;
-    double sigma = 0;
-    double p = 0;
-    double vorher = 0;
+    CDezimal sigma = 0;
+    CDezimal p = 0;
+    CDezimal vorher = 0;
     for (int i = 0; i < m_nZeilen; ++i) {
         std::string &e = m_astrEingabe[U(i)];
         if (e.empty())
             e = "0.0";
-        const double gelesen = NormiereZahl(e, 1);
+        NormiereZahl(e, 1);
+        const CDezimal gelesen = LeseDezimal(e);
         massen += e + ";";
-        const double v = m_bKumulativ ? gelesen - vorher : gelesen;
+        const CDezimal v = m_bKumulativ ? CDezimal(gelesen - vorher) : gelesen;
         vorher = gelesen;
         if (i < m_nZeilen - 1)
             sigma += v;
         else
             p = v;
     }
-    const double m2 = NormiereZahl(m_strM2, 1);
+    NormiereZahl(m_strM2, 1);
+    const CDezimal m2 = LeseDezimal(m_strM2);
     const int letzte = m_nZeilen - 1;
 
     if (m_bAlteMethode) {
-        m_strM2 = FormatFixed(sigma, 1);
-        const double d = m1 - sigma;
-        const std::string fein = d > 0.001 ? FormatFixed(d, 1) : "--";
+        m_strM2 = FormatiereDezimal(sigma, 1);
+        const CDezimal d = m1 - sigma;
+        const std::string fein = d > CDezimal(1, 1000) ? FormatiereDezimal(d, 1) : "--";
         m_astrEingabe[U(letzte)] = fein;
         CStringTool liste(massen);
         liste.SetField(';', letzte, fein);
@@ -556,35 +574,46 @@ void CNassLogik::Berechne()
     if (m_bKumulativ)
         massen = WandleMassen(massen, Richtung::ZuEinzelmassen);
 
-    if (m2 > 0.0001) {
-        const double verlust = m2 - (p + sigma);
-        const std::string text = FormatFixed(verlust / m2 * 100 + 0.0001, 1);
-        const double prozent = LeseZahl(text);
-        // Sieves a hair heavier than M2 round to "-0.0": a negative loss all the same.
-        if (prozent >= 0 && prozent <= 100 && !text.starts_with('-')) {
-            m_strSiebverlustProzent = FormatFixed(prozent, 1);
-            m_bVerlustWarnung = prozent >= 1.0;
+    const CDezimal schwelle(1, 10000);
+    if (m2 > schwelle) {
+        const CDezimal verlust = m2 - (p + sigma);
+        // Loss and gain in % of M2 as the loss is shown: one decimal, 0.0001 % added.
+        const auto prozent = [&](const CDezimal &masse) {
+            return LeseDezimal(FormatiereDezimal(masse * 100 / m2 + schwelle, 1));
+        };
+        if (verlust < 0) {
+            // Sieves and fines heavier than M2 are no loss; weighed 1 % too heavy, they ask
+            // for a repeat as a loss of 1 % does.
+            m_strSiebverlustProzent = "--";
+            m_bSchwererAlsM2 = prozent(-verlust) >= 1;
+            m_bVerlustWarnung = m_bSchwererAlsM2;
+        } else if (const CDezimal anteil = prozent(verlust); anteil <= 100) {
+            m_strSiebverlustProzent = FormatiereDezimal(anteil, 1);
+            m_bVerlustWarnung = anteil >= 1;
         } else {
             m_strSiebverlustProzent = "--";
         }
-        m_strSiebverlustMasse = FormatFixed(verlust, 1);
+        m_strSiebverlustMasse = FormatiereDezimal(verlust, 1);
     } else {
         m_strSiebverlustProzent = "--";
         m_strSiebverlustMasse.clear();
     }
+    std::optional<CDezimal> feinanteil;
     if (m_bAlteMethode) {
         m_strFeinanteilProzent.clear();
     } else {
         m_strFeinanteilProzent = "--";
         // Without M1 there is nothing to divide by.
-        if (m2 > 0.0001 && m1 > 0) {
-            const double f = (m1 - m2 + p) / m1 * 100;
-            if (f >= 0 && f <= 100)
-                m_strFeinanteilProzent = FormatFixed(f, 1);
+        if (m2 > schwelle && m1 > 0) {
+            const CDezimal f = (m1 - m2 + p) * 100 / m1;
+            if (f >= 0 && f <= 100) {
+                m_strFeinanteilProzent = FormatiereDezimal(f, 1);
+                feinanteil = f;
+            }
         }
     }
     m_siebung.RechneNass(m_strSiebliste, massen, m_strM1, m_strSiebverlustProzent,
-                         m_strFeinanteilProzent);
+                         m_strFeinanteilProzent, feinanteil);
 
     // M1 below 1 or a '-' in the fines row gives no percentages: no better than too few.
     const bool genug = m_siebung.HatGenugWerte() && !m_siebung.m_astrRueckstand[0].empty();
@@ -613,7 +642,8 @@ void CNassLogik::Berechne()
         for (int i = 0; i < zeilen; ++i) {
             m_astrRueckstandAnzeige[U(i)] = m_siebung.m_astrRueckstand[U(i)];
             m_astrRueckstand2Anzeige[U(i)] = m_siebung.m_astrRueckstand2[U(i)];
-            m_astrDurchgangAnzeige[U(i)] = m_siebung.m_astrDurchgang[U(i)];
+            m_astrDurchgangAnzeige[U(i)] =
+                m_siebung.m_abOhneDurchgang[U(i)] ? "--" : m_siebung.m_astrDurchgang[U(i)];
         }
         m_astrDurchgangAnzeige[U(zeilen - 1)] = "--";
         if (m_nZeilen < kZeilen) {
@@ -640,7 +670,7 @@ void CNassLogik::Berechne()
         VergissKoernungsziffer();
     }
     m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
-    Werte(genug, durchgaenge, m2);
+    Werte(genug, durchgaenge, DezimalAlsZahl(m2));
 
     if (m_bGleisschotter && genug)
         SetzeGleisschotterMassen();

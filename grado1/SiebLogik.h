@@ -168,8 +168,10 @@ public:
     std::string m_strSiebverlustMasse;
     std::string m_strFeinanteilProzent;
     int m_bAlteMethode = 0;
-    // Warning 1065: the loss reaches 1 %.
+    // Warning 1065: the loss reaches 1 %, or the masses weigh 1 % more than M2
+    // (m_bSchwererAlsM2, which the warning then says).
     bool m_bVerlustWarnung = false;
+    bool m_bSchwererAlsM2 = false;
 };
 
 } // namespace grado1

@@ -101,6 +101,7 @@ void CSiebung::LeereErgebnisse()
         m_astrDurchgang[n].clear();
         m_astrRueckstand2[n].clear();
         m_adDurchgang[n] = 0;
+        m_abOhneDurchgang[n] = false;
     }
 }
 
@@ -109,6 +110,12 @@ std::string CSiebung::Durchgangstext(int zeile, double wert) const
     // Fines sieves always show one decimal.
     const bool fein = Zahl(m_astrSieb[static_cast<std::size_t>(zeile)]) < 0.09;
     return FormatFixed(wert, fein ? 1 : m_nNachkommaDurchgang);
+}
+
+std::string CSiebung::Durchgangstext(int zeile, const CDezimal &wert) const
+{
+    const bool fein = Zahl(m_astrSieb[static_cast<std::size_t>(zeile)]) < 0.09;
+    return FormatiereDezimal(wert, fein ? 1 : m_nNachkommaDurchgang);
 }
 
 void CSiebung::RechneTrocken(const std::string &siebe, const std::string &massen,
@@ -181,7 +188,8 @@ void CSiebung::BerechneTrocken()
 
 void CSiebung::RechneNass(const std::string &siebe, const std::string &massen,
                           const std::string &m1, const std::string &verlust,
-                          const std::string &feinanteil)
+                          const std::string &feinanteil,
+                          const std::optional<CDezimal> &feinanteilGenau)
 {
     m_strSiebe = siebe;
     m_strMassen = PunktStattKomma(massen);
@@ -189,43 +197,46 @@ void CSiebung::RechneNass(const std::string &siebe, const std::string &massen,
     m_strVerlust = verlust;
     m_strFeinanteil = feinanteil;
     TeileSiebe(siebe);
-    BerechneNass();
+    BerechneNass(feinanteilGenau);
 }
 
-void CSiebung::BerechneNass()
+void CSiebung::BerechneNass(const std::optional<CDezimal> &feinanteilGenau)
 {
     m_strSummeNass = Masse(TeileMassen());
-    const double m1 = Zahl(m_strSumme);
+    const CDezimal m1 = LeseDezimal(m_strSumme);
     const int letzte = m_nAnzahl - 1;
     m_strSchale = letzte >= 0 ? m_astrMasse[static_cast<std::size_t>(letzte)] : std::string();
-    m_strSummeSiebe = Masse(m1 - Zahl(m_strSchale));
+    m_strSummeSiebe = Masse(Zahl(m_strSumme) - Zahl(m_strSchale));
     LeereErgebnisse();
     if (letzte < 0 || m_strSchale.find('-') != std::string::npos || m1 < 1)
         return;
 
-    std::array<double, kMaxZeilen> anteile{};
-    double summe = 0;
+    // Shares of M1 as the typed tenths of a gram make them, so that a share on a half is
+    // rounded up, as by hand.
+    std::array<CDezimal, kMaxZeilen> anteile{};
+    CDezimal summe = 0;
     for (int i = 0; i < m_nAnzahl; ++i) {
         const auto n = static_cast<std::size_t>(i);
         if (i == letzte && !m_strFeinanteil.empty()) {
             m_astrRueckstand[n] = m_strFeinanteil;
             m_astrRueckstand2[n] = m_strFeinanteil;
-            anteile[n] = Zahl(m_strFeinanteil);
+            anteile[n] = LeseDezimal(m_strFeinanteil);
             summe += anteile[n];
-        } else if (m_astrMasse[n].empty()) {
-            anteile[n] = 0;
-        } else {
-            anteile[n] = Zahl(m_astrMasse[n]) * (100 / m1);
-            m_astrRueckstand[n] = Rueckstand(anteile[n]);
-            m_astrRueckstand2[n] = FormatFixed(anteile[n], 2);
-            summe += std::trunc(anteile[n] * 100 + 0.5) / 100;
+        } else if (!m_astrMasse[n].empty()) {
+            anteile[n] = LeseDezimal(m_astrMasse[n]) * 100 / m1;
+            m_astrRueckstand[n] = FormatiereDezimal(anteile[n], m_nNachkommaRueckstand);
+            m_astrRueckstand2[n] = FormatiereDezimal(anteile[n], 2);
+            // The share rounded to two decimals: truncate share * 100 + 0.5.
+            const CDezimal hundertstel = anteile[n] * 100 + CDezimal(1, 2);
+            summe += CDezimal(mpz_class(hundertstel.get_num() / hundertstel.get_den())) / 100;
         }
     }
-    m_strSummeRueckstand = Rueckstand(summe);
+    m_strSummeRueckstand = FormatiereDezimal(summe, m_nNachkommaRueckstand);
 
     // Without a fines content (the old method: the fines row holds M1 less the sieves, so
     // nothing is lost) the finer rows add up to the passing, as they always did.
     if (m_strFeinanteil.empty()) {
+        const double m1Zahl = Zahl(m_strSumme);
         double laufend = 0;
         for (int i = letzte; i >= 0; --i) {
             const auto n = static_cast<std::size_t>(i);
@@ -234,31 +245,35 @@ void CSiebung::BerechneNass()
             m_adDurchgang[n] = text.empty() ? 0 : Zahl(text);
             if (Zahl(text) > 100)
                 text.clear();
-            laufend = std::min(100.0, laufend + anteile[n]);
+            const double anteil =
+                m_astrMasse[n].empty() ? 0 : Zahl(m_astrMasse[n]) * (100 / m1Zahl);
+            laufend = std::min(100.0, laufend + anteil);
         }
         return;
     }
 
     // A sieve passes all of M1 that neither it nor a coarser sieve retained, so the sieve loss,
-    // which lies on no sieve, is part of every passing. The smallest sieve passes the fines.
-    const double feinanteil = std::fabs(std::min(100.0, anteile[static_cast<std::size_t>(letzte)]));
-    double zurueckgehalten = 0;
+    // which lies on no sieve, is part of every passing. The smallest sieve passes the fines,
+    // rounded once from their value; fines that cannot be computed ("--") leave it no passing.
+    const bool feinBekannt =
+        feinanteilGenau || m_strFeinanteil.find_first_of("0123456789") != std::string::npos;
+    CDezimal fein = feinanteilGenau ? *feinanteilGenau : anteile[static_cast<std::size_t>(letzte)];
+    fein = abs(std::min(CDezimal(100), fein));
+    CDezimal zurueckgehalten = 0;
     for (int i = 0; i < m_nAnzahl; ++i) {
         const auto n = static_cast<std::size_t>(i);
         zurueckgehalten += anteile[n];
-        double durchgang = 0;
+        CDezimal durchgang = 0;
         if (i < letzte - 1)
-            // 100 less a sum of shares lands a hair off a half (48.75 as 48.7499...), which
-            // must round up as the hand calculation does; masses in tenths of a gram never
-            // come within 1e-9 % of a half without being one.
-            durchgang = 100 - zurueckgehalten + 1e-9;
+            durchgang = 100 - zurueckgehalten;
         else if (i == letzte - 1)
-            durchgang = feinanteil;
+            durchgang = fein;
         std::string &text = m_astrDurchgang[n];
         text.clear();
+        m_abOhneDurchgang[n] = i == letzte - 1 && !feinBekannt;
         // Sieves holding more than M1 leave no passing to show.
-        if (!m_astrMasse[n].empty() && durchgang > -0.00001)
-            text = Durchgangstext(i, std::max(0.0, durchgang));
+        if (!m_astrMasse[n].empty() && !m_abOhneDurchgang[n] && durchgang >= 0)
+            text = Durchgangstext(i, durchgang);
         // A negative mass above makes more than 100 % pass: shown as nothing, and the curve,
         // the record and the mix files get no more than all of it.
         m_adDurchgang[n] = text.empty() ? 0 : std::min(100.0, Zahl(text));
@@ -277,8 +292,10 @@ void CSiebung::GetSiebListen(std::string &massen, std::string &rueckstaende,
     massen = m_strMassen;
     rueckstaende = Liste(m_astrRueckstand, m_nAnzahl);
     std::array<std::string, kMaxZeilen> d;
-    for (int i = 0; i < m_nAnzahl; ++i)
-        d[static_cast<std::size_t>(i)] = FormatFixed(m_adDurchgang[static_cast<std::size_t>(i)], 1);
+    for (int i = 0; i < m_nAnzahl; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        d[n] = m_abOhneDurchgang[n] ? std::string() : FormatFixed(m_adDurchgang[n], 1);
+    }
     durchgaenge = Liste(d, m_nAnzahl);
     m_strDurchgangListe = Liste(m_astrDurchgang, m_nAnzahl);
     m_strRueckstand2Liste = Liste(m_astrRueckstand2, m_nAnzahl);

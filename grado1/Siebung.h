@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Dezimal.h"
+
 #include <array>
+#include <optional>
 #include <string>
 
 namespace grado1 {
@@ -17,8 +20,11 @@ public:
     void SetNachkommaDurchgang(int n);
     void RechneTrocken(const std::string &siebe, const std::string &massen,
                        const std::string &anfangsmasse);
+    // feinanteilGenau: the fines content before it was written with one decimal; the smallest
+    // sieve passes it, rounded once to its decimals. Without it the fines text counts.
     void RechneNass(const std::string &siebe, const std::string &massen, const std::string &m1,
-                    const std::string &verlust, const std::string &feinanteil);
+                    const std::string &verlust, const std::string &feinanteil,
+                    const std::optional<CDezimal> &feinanteilGenau = std::nullopt);
     // Masses, retained percentages, passings ("%.1f"), sum, sum of retained, total, and the
     // masses with the loss added to the last row.
     void GetSiebListen(std::string &massen, std::string &rueckstaende, std::string &durchgaenge,
@@ -49,6 +55,9 @@ public:
     std::array<std::string, kMaxZeilen> m_astrDurchgang;
     std::array<std::string, kMaxZeilen> m_astrRueckstand2;
     std::array<double, kMaxZeilen> m_adDurchgang{};
+    // Rows whose passing nobody can know (the smallest sieve of a washed sieving without a fines
+    // content): no text, no curve point and no number in the passing list.
+    std::array<bool, kMaxZeilen> m_abOhneDurchgang{};
     std::array<std::string, kMaxZeilen> m_astrSieb;
     std::string m_strSiebe;
     std::string m_strMassen;
@@ -57,12 +66,13 @@ public:
 
 private:
     void BerechneTrocken();
-    void BerechneNass();
+    void BerechneNass(const std::optional<CDezimal> &feinanteilGenau);
     void TeileSiebe(const std::string &siebe);
     // Splits m_strMassen into the rows and rewrites each non-empty mass; the sum of all rows.
     double TeileMassen();
     void LeereErgebnisse();
     std::string Durchgangstext(int zeile, double wert) const;
+    std::string Durchgangstext(int zeile, const CDezimal &wert) const;
     std::string Masse(double v) const;
     std::string Rueckstand(double v) const;
 };

@@ -4,6 +4,7 @@
 #include "Eing3SiebDlg.h"
 #include "FooApp.h"
 #include "Label.h"
+#include "LangFile.h"
 #include "PropPage4.h"
 #include "Versuch.h"
 #include "platform/ControlsLayout.h"
@@ -96,8 +97,21 @@ void CPropPageNass::Berechne()
     CNassLogik::Berechne();
     exchange(false);
     ZeigeHinweise();
-    showControl(kWarnung, m_bVerlustWarnung);
+    ZeigeWarnung();
     update();
+}
+
+void CPropPageNass::ZeigeWarnung()
+{
+    // The loss words as the page's translation gave them, kept before a gain replaces them.
+    if (m_strVerlustWorte.empty())
+        m_strVerlustWorte = text(kWarnung);
+    setText(kWarnung,
+            m_bSchwererAlsM2
+                ? Uebersetzt(kMehrAlsM2Text, "Die Summe der Siebrückstände ist >= 1 M.-% größer "
+                                             "als M2, die Siebung muss wiederholt werden")
+                : m_strVerlustWorte);
+    showControl(kWarnung, m_bVerlustWarnung);
 }
 
 void CPropPageNass::UebertrageInVersuch()

@@ -20,6 +20,8 @@ public:
     static constexpr int kFeinanteil = 1301;
     static constexpr int kAlteMethode = 1304;
     static constexpr int kWarnung = 1065;
+    // The words of warning 1065 when the masses weigh more than M2.
+    static constexpr int kMehrAlsM2Text = 7267;
 
     explicit CPropPageNass(CFooApp &app, QWidget *parent = nullptr);
     CPropPageNass(CVersuch &versuch, CPropPage4 &seite4, CSiebSeite &zustand,
@@ -45,6 +47,9 @@ protected:
 
 private:
     void Erzeuge();
+    void ZeigeWarnung();
+
+    std::string m_strVerlustWorte;
 };
 
 } // namespace grado1

@@ -4,6 +4,9 @@
 #include "Grado1Lauf.h"
 #include "Versuch.h"
 
+#include <functional>
+#include <sstream>
+
 namespace {
 
 // The record as the main program hands it over, with the masses still to be typed.
@@ -135,5 +138,82 @@ TEST_F(Grado1Lauf, WashedSievingsOfTheEntryAidsPassWhatNoCoarserSieveRetained)
         EXPECT_EQ(v.GetFeldTeil(7, 9), "0.8");
         EXPECT_EQ(v.GetFeldTeil(7, 10), "5.2");
         EXPECT_EQ(v.GetFeldTeil(3, 10), f.durchgang);
+    }
+}
+
+// M2 deleted before saving: no fines, so nobody knows what passed the smallest sieve. The record
+// stores no passing for it, and the report judges its requirement as not met.
+TEST_F(Grado1Lauf, WithoutM2TheSmallestSieveIsReportedWithoutPassing)
+{
+    struct Fall
+    {
+        const char *name;
+        std::function<void(CVersuch &)> datensatz;
+        const char *m1;
+        std::vector<std::string> massen;
+        const char *feld31, *urteil;
+    };
+    const Fall faelle[] = {
+        {"ballast, page X",
+         [](CVersuch &v) {
+             v.SetFeld(5, ";;Gleisschotter;;;;31.5/63;;[SDM-DBDBDB-GS-0001]");
+             v.SetFeld(25, "{0}{ID|GS}{}{}{"
+                           "0.063|1.0_LE|0.063 (GS)|1||1||@22.4|0-5|Kornscheide (GS)|1||1||@"
+                           "31.5|1-25|Überkorn (GS)|1||1||@40|30-65|0. Zwischensieb (GS)|1||1||@"
+                           "50|65-99|1. Zwischensieb (GS)|1||1||@"
+                           "63|97-99|2. Zwischensieb (GS)|1||1||@"
+                           "80|100_EQ|3. Zwischensieb (GS)|1||1||}{}{}");
+             v.SetFeldTeil(6, 0, "80;63;50;40;31.5;22.4;0.5;0.063");
+             v.SetFeldTeil(7, 8, "29500");
+             v.SetFeldTeil(18, 0, "Gleisschotter 31,5/63 neu");
+             v.SetFeldTeil(18, 1, "DIN EN 13450 / DBS 918061");
+         },
+         "30000",
+         {"0", "600", "9000", "10500", "7200", "2205", "300", "45", "10"},
+         "100.0;98.0;68.0;33.0;9.0;1.7;0.7;;0.0",
+         "nicht bedingungsgemäß"},
+        {"gravel, page A",
+         [](CVersuch &v) {
+             v.SetFeld(5, ";;Kies;;;;0/16;;");
+             v.SetFeld(25, "{0}{ID|Kies}{}{}{16|100_EQ|||0|1|||@0.063|3_LE|||0|1|||}{}{}");
+             v.SetFeldTeil(6, 0, "16;8;4;2;1;0.063");
+             v.SetFeldTeil(7, 8, "944");
+             v.SetFeldTeil(18, 0, "Kies 0/16");
+         },
+         "1000",
+         {"0", "300", "300", "200", "140", "0", "2"},
+         "100.0;70.0;40.0;20.0;6.0;;0.0",
+         nullptr},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const fs::path pdf = m_tmp / "bericht.pdf";
+        fs::remove(pdf);
+        pmtest::ScopedEnv ziel("GRADO1_PDF", pdf.string());
+        pmtest::writeBytes(SiebTmp(), Uebergabe(f.datensatz));
+        // M2 of the record is deleted, as a user clears the field.
+        Starte({SiebTmp()},
+               Eingaben(f.m1, "", f.massen) + "befehl 32773\nbefehl 57607\nschliessen\n");
+        const CVersuch v = Gespeichert(SiebTmp());
+        EXPECT_EQ(v.GetFeldTeil(7, 8), "");
+        EXPECT_EQ(v.GetFeldTeil(7, 10), "--");
+        EXPECT_EQ(v.GetFeldTeil(3, 1), f.feld31);
+        EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_GRUND:1][VA_SIEBL:9]");
+        EXPECT_EQ(v.GetFeldTeil(10, 0).rfind(";", 0), 0u) << v.GetFeldTeil(10, 0);
+        ASSERT_TRUE(fs::exists(pdf));
+        const auto text = pmtest::pdfText(pdf, true);
+        if (!text)
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        if (f.urteil) {
+            EXPECT_NE(text->find(f.urteil), std::string::npos) << *text;
+        }
+        // The 0.063 mm requirement's line: no value, not met.
+        std::istringstream zeilen(*text);
+        std::string zeile, gefunden;
+        while (std::getline(zeilen, zeile))
+            if (zeile.find("0.063") != std::string::npos && zeile.find("≤") != std::string::npos)
+                gefunden = zeile;
+        EXPECT_NE(gefunden.find("nein"), std::string::npos) << *text;
+        EXPECT_EQ(gefunden.find(" ja"), std::string::npos) << gefunden;
     }
 }

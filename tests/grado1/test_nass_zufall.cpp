@@ -1,8 +1,9 @@
 // Washed sievings drawn at random, through the wet page's logic, against a calculation of the
 // washing-and-sieving method done here in whole tenths of a gram: a sieve passes what neither
 // it nor a coarser sieve retained of M1, the smallest sieve passes the fines
-// f = (M1 - M2 + P) / M1 written with one decimal, and every value is rounded half away from
-// zero to the decimals shown.
+// f = (M1 - M2 + P) / M1, and every value is rounded half away from zero, once, from its exact
+// value to the decimals shown. Without M2, or with fines outside 0 to 100 %, the smallest sieve
+// has no passing; masses 1 % lighter or heavier than M2 ask for a repeat.
 
 #include "Auswertung.h"
 #include "MaterialAnforderungen.h"
@@ -86,12 +87,22 @@ const Sieb kSiebe[] = {{"125", 125},     {"100", 100},     {"80", 80},       {"6
                        {"0.5", 0.5},     {"0.25", 0.25},   {"0.125", 0.125}, {"0.09", 0.09},
                        {"0.063", 0.063}, {"0.045", 0.045}, {"0.02", 0.02}};
 
+// How M2 relates to the masses and to M1.
+enum class M2Art {
+    Verlust,      // a loss of 0 to 1 % of M2
+    UmEinProzent, // masses up to 1.2 % lighter or heavier than M2
+    Fehlt,        // M2 left empty or typed 0
+    UeberM1,      // M2 above M1
+};
+
 struct Fall
 {
     std::vector<Sieb> siebe;     // descending
     std::vector<Zehntel> massen; // sieves, then the fines row P
     std::vector<bool> leer;      // rows typed empty (they count 0)
     Zehntel m1 = 0, m2 = 0;
+    M2Art art = M2Art::Verlust;
+    bool m2Leer = false;
     int nachkomma = 1;
     bool kumulativ = false;
     bool gleisschotter = false;
@@ -123,10 +134,32 @@ Fall Ziehe(std::mt19937 &zufall)
         f.m1 = zahl(20000, 500000);
         break;
     }
-    f.m2 = f.m1 - zahl(0, f.m1 * 3 / 10);
-    // A loss of 0 to 1 % of M2.
-    const Zehntel verlust = zahl(0, 3) == 0 ? 0 : zahl(0, f.m2 / 100);
-    Zehntel rest = f.m2 - verlust;
+    const std::int64_t wahl = zahl(0, 9);
+    f.art = wahl < 5   ? M2Art::Verlust
+            : wahl < 8 ? M2Art::UmEinProzent
+            : wahl < 9 ? M2Art::Fehlt
+                       : M2Art::UeberM1;
+    // The masses: what M2 holds less a loss, or more by a gain; never more than M1, so that
+    // every sieve passes something.
+    Zehntel rest = 0;
+    switch (f.art) {
+    case M2Art::Verlust:
+        f.m2 = f.m1 - zahl(0, f.m1 * 3 / 10);
+        rest = f.m2 - (zahl(0, 3) == 0 ? 0 : zahl(0, f.m2 / 100));
+        break;
+    case M2Art::UmEinProzent:
+        f.m2 = f.m1 - zahl(f.m1 * 2 / 100, f.m1 * 3 / 10);
+        rest = f.m2 + f.m2 * zahl(-120, 120) / 10000;
+        break;
+    case M2Art::Fehlt:
+        f.m2Leer = zahl(0, 1) == 0;
+        rest = f.m1 - zahl(0, f.m1 * 3 / 10);
+        break;
+    case M2Art::UeberM1:
+        f.m2 = f.m1 + zahl(1, f.m1 / 5 + 1);
+        rest = f.m1 - zahl(0, f.m1 * 3 / 10);
+        break;
+    }
     std::vector<std::int64_t> gewichte(static_cast<std::size_t>(n) + 1);
     for (auto &g : gewichte)
         g = zahl(0, 4) == 0 ? 0 : zahl(1, 1000);
@@ -163,13 +196,14 @@ std::string Beschreibe(const Fall &f)
     s += ", masses";
     for (Zehntel m : f.massen)
         s += " " + Zehntelgramm(m);
-    s += ", M1 " + Zehntelgramm(f.m1) + ", M2 " + Zehntelgramm(f.m2) + ", decimals " +
-         std::to_string(f.nachkomma) + (f.kumulativ ? ", cumulative" : "") +
+    s += ", M1 " + Zehntelgramm(f.m1) + ", M2 " + (f.m2Leer ? "empty" : Zehntelgramm(f.m2)) +
+         ", decimals " + std::to_string(f.nachkomma) + (f.kumulativ ? ", cumulative" : "") +
          (f.gleisschotter ? ", ballast" : "");
     return s;
 }
 
-// The record: the sieves, the masses as typed and a requirement of 100 % at the top sieve.
+// The record: the sieves, the masses as typed, a requirement of 100 % at the top sieve and one
+// at the smallest sieve that any passing meets.
 CVersuch Datensatz(const Fall &f)
 {
     std::string siebe, massen;
@@ -183,13 +217,14 @@ CVersuch Datensatz(const Fall &f)
     }
     CVersuch v;
     v.SetFeld(5, ";;Kies;;;;0/32;;");
-    v.SetFeld(25, std::string("{0}{ID|Kies}{}{}{") + f.siebe[0].text + "|100_EQ|||0|1|||}{}{}");
+    v.SetFeld(25, std::string("{0}{ID|Kies}{}{}{") + f.siebe[0].text + "|100_EQ|||0|1|||@" +
+                      f.siebe.back().text + "|0-100|||0|1|||}{}{}");
     v.SetFeldTeil(6, 0, siebe);
     v.SetFeldTeil(7, 0, massen);
     v.SetFeldTeil(7, 2, "0");
     v.SetFeldTeil(7, 6, std::to_string(f.nachkomma));
     v.SetFeldTeil(7, 7, Zehntelgramm(f.m1));
-    v.SetFeldTeil(7, 8, Zehntelgramm(f.m2));
+    v.SetFeldTeil(7, 8, f.m2Leer ? std::string() : Zehntelgramm(f.m2));
     v.SetFeldTeil(7, 13, "0");
     v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0]");
     return v;
@@ -200,33 +235,38 @@ struct Erwartung
     std::vector<std::string> durchgang; // as shown, "--" on the fines row
     std::vector<std::string> feld31;    // (3,1)
     std::string verlust, fein;
-    std::string status; // the verdict of the top sieve's requirement
+    bool warnung = false, schwerer = false;
+    std::string status; // the verdict of the two requirements
 };
 
-Erwartung Rechne(const Fall &f, const std::string &feinGezeigt)
+// Tenths of a percent of a mass in M2, as the loss is shown: 0.0001 % added, half up.
+std::int64_t ZehntelProzent(Zehntel masse, Zehntel m2)
+{
+    return (masse * 1000000 + 501 * m2) / (1000 * m2);
+}
+
+Erwartung Rechne(const Fall &f)
 {
     Erwartung e;
-    const Zehntel m1 = f.m1, m2 = f.m2;
+    const Zehntel m1 = f.m1, m2 = f.m2Leer ? 0 : f.m2;
     const Zehntel p = f.massen.back();
     Zehntel alle = 0;
     for (Zehntel m : f.massen)
         alle += m;
-    // Loss in % of M2 written with one decimal after adding 0.0001 %.
-    const Zehntel verlust = m2 - alle;
-    if (verlust < 0) {
-        e.verlust = "--";
-    } else {
-        const std::int64_t zehntelProzent = (verlust * 1000000 + 501 * m2) / (1000 * m2);
-        e.verlust = zehntelProzent > 1000 ? "--" : MitStellen(zehntelProzent, 1);
+    e.verlust = "--";
+    if (m2 > 0 && alle <= m2) {
+        const std::int64_t zehntel = ZehntelProzent(m2 - alle, m2);
+        if (zehntel <= 1000) {
+            e.verlust = MitStellen(zehntel, 1);
+            e.warnung = zehntel >= 10;
+        }
+    } else if (m2 > 0) {
+        e.schwerer = e.warnung = ZehntelProzent(alle - m2, m2) >= 10;
     }
-    std::int64_t fein = Gerundet((m1 - m2 + p) * 1000, m1); // tenths of a percent
-    // On an exact half the fines keep the rounding of their floating-point formula, which
-    // falls either way; the smallest sieve passes them as shown.
-    if ((m1 - m2 + p) * 2000 % m1 == 0 && (m1 - m2 + p) * 2000 / m1 % 2 != 0 &&
-        feinGezeigt == MitStellen(fein - 1, 1))
-        --fein;
-    e.fein = fein >= 0 && fein <= 1000 ? MitStellen(fein, 1) : "--";
-    const std::int64_t feinZehntel = e.fein == "--" ? 0 : fein;
+    // The fines and the smallest sieve's passing, both from (M1 - M2 + P) / M1.
+    const Zehntel feinMasse = m1 - m2 + p;
+    const bool feinBekannt = m2 > 0 && feinMasse >= 0 && feinMasse <= m1;
+    e.fein = feinBekannt ? MitStellen(Gerundet(feinMasse * 1000, m1), 1) : "--";
 
     const int nachkomma = f.gleisschotter ? 1 : f.nachkomma;
     Zehntel zurueck = 0;
@@ -242,10 +282,15 @@ Erwartung Rechne(const Fall &f, const std::string &feinGezeigt)
         std::int64_t skala = 1;
         for (int k = 0; k < n; ++k)
             skala *= 10;
+        if (j + 1 == siebe && !feinBekannt) {
+            e.durchgang.push_back("--");
+            e.feld31.push_back("");
+            continue;
+        }
         std::string text;
         std::int64_t wert = 0; // in 10^-n percent
         if (j + 1 == siebe) {
-            wert = n == 1 ? feinZehntel : Gerundet(feinZehntel, 10);
+            wert = Gerundet(feinMasse * 100 * skala, m1);
             text = MitStellen(wert, n);
         } else if (m1 - zurueck >= 0) {
             wert = Gerundet((m1 - zurueck) * 100 * skala, m1);
@@ -256,7 +301,7 @@ Erwartung Rechne(const Fall &f, const std::string &feinGezeigt)
         e.feld31.push_back(text.empty() ? "0.0" : MitStellen(n == 1 ? wert : wert * 10, 1));
     }
     const std::string oben = e.durchgang[0];
-    e.status = oben == "100.0" || oben == "100" ? "8" : "9";
+    e.status = (oben == "100.0" || oben == "100") && feinBekannt ? "8" : "9";
     return e;
 }
 
@@ -278,19 +323,22 @@ TEST(NassZufall, PassingsLossFinesAndVerdictFollowTheMethod)
         const Fall f = Ziehe(zufall);
         SCOPED_TRACE(Beschreibe(f));
         NassSeite s(Datensatz(f), f.kumulativ, f.gleisschotter);
-        const Erwartung e = Rechne(f, s.logik.m_strFeinanteilProzent);
+        const Erwartung e = Rechne(f);
         std::vector<std::string> gezeigt;
         for (std::size_t i = 0; i < e.durchgang.size(); ++i)
             gezeigt.push_back(s.logik.m_astrDurchgangAnzeige[i]);
-        const bool gleich = Verbunden(gezeigt) == Verbunden(e.durchgang) &&
-                            s.versuch.GetFeldTeil(3, 1) == Verbunden(e.feld31) &&
-                            s.logik.m_strSiebverlustProzent == e.verlust &&
-                            s.logik.m_strFeinanteilProzent == e.fein &&
-                            s.auswertung.m_strStatus == e.status;
+        const bool gleich =
+            Verbunden(gezeigt) == Verbunden(e.durchgang) &&
+            s.versuch.GetFeldTeil(3, 1) == Verbunden(e.feld31) &&
+            s.logik.m_strSiebverlustProzent == e.verlust &&
+            s.logik.m_strFeinanteilProzent == e.fein && s.logik.m_bVerlustWarnung == e.warnung &&
+            s.logik.m_bSchwererAlsM2 == e.schwerer && s.auswertung.m_strStatus == e.status;
         EXPECT_EQ(Verbunden(gezeigt), Verbunden(e.durchgang));
         EXPECT_EQ(s.versuch.GetFeldTeil(3, 1), Verbunden(e.feld31));
         EXPECT_EQ(s.logik.m_strSiebverlustProzent, e.verlust);
         EXPECT_EQ(s.logik.m_strFeinanteilProzent, e.fein);
+        EXPECT_EQ(s.logik.m_bVerlustWarnung, e.warnung);
+        EXPECT_EQ(s.logik.m_bSchwererAlsM2, e.schwerer);
         EXPECT_EQ(s.auswertung.m_strStatus, e.status);
         for (const std::string &t : gezeigt)
             EXPECT_EQ(t.find('-') == std::string::npos || t == "--", true) << t;

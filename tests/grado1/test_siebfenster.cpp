@@ -115,7 +115,8 @@ TEST(SiebFenster, WetPageLossAndFines)
         const char *fein;
     };
     for (const Fall &f : {Fall{"950", "0.8", false, "5.2"}, Fall{"952,3", "1.1", true, "5.0"},
-                          Fall{"900", "--", false, "10.2"}}) {
+                          // 942 g on 900 g: 4.7 % more than M2 asks for a repeat too.
+                          Fall{"900", "--", true, "10.2"}}) {
         SCOPED_TRACE(f.m2);
         CVersuch v = Versuch("8;4;2;1", "", false);
         v.SetFeldTeil(7, 13, "0");
@@ -366,6 +367,21 @@ TEST_P(SiebFensterAussehen, NothingIsClipped)
         f.seite->show();
         QApplication::processEvents();
         pmtest::SpeichereBild(*f.seite, "grado1_siebseite_nass_" + pt);
+        pmtest::ErwarteNichtsAbgeschnitten(*f.seite);
+    }
+    {
+        // Masses 3 % heavier than M2: the warning in its words for a gain.
+        CVersuch v = Versuch(kSiebe, "0;100;200;200;100;100;100;100;30", false);
+        v.SetFeldTeil(7, 7, "1000");
+        v.SetFeldTeil(7, 8, "900");
+        v.SetFeldTeil(7, 13, "0");
+        Nass f(v);
+        f.seite->adjustSize();
+        f.seite->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.seite->controlShown(CPropPageNass::kWarnung));
+        EXPECT_EQ(f.Text(CPropPageNass::kWarnung).rfind("Die Summe der Siebrückstände", 0), 0u);
+        pmtest::SpeichereBild(*f.seite, "grado1_siebseite_nass_schwerer_" + pt);
         pmtest::ErwarteNichtsAbgeschnitten(*f.seite);
     }
     const auto zeige = [&](pf::ModalDialog &d, const std::string &name) {

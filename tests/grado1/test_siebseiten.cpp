@@ -212,6 +212,36 @@ TEST(TrockenSeite, EnteringPutsTheSievingIntoTheRecord)
     EXPECT_EQ(s.Teil(10, 1), "16;");
 }
 
+// (3,10) for the report: every full passing of a run but its last prints "-", so that a coarse
+// top prints 100 once; railway ballast keeps every one.
+TEST(TrockenSeite, ARunOfFullPassingsPrintsItsLastOnly)
+{
+    const char *kTurm = "125;100;80;63;50;45;40;31.5;22.4;16";
+    for (int lauf = 1; lauf <= 8; ++lauf)
+        for (const char *nachkomma : {"0", "1"})
+            for (const bool gleisschotter : {false, true}) {
+                SCOPED_TRACE(std::to_string(lauf) + " full, " + nachkomma + " decimals" +
+                             (gleisschotter ? ", ballast" : ""));
+                // Nothing on the top sieves of the run, 100 g on each below and in the pan.
+                std::string massen;
+                for (int i = 0; i < 11; ++i)
+                    massen += (i ? ";" : "") + std::string(i < lauf ? "0" : "100");
+                CVersuch v = Versuch(kTurm, massen, true);
+                v.SetFeldTeil(7, 6, nachkomma);
+                Trocken s(v, false, gleisschotter);
+                const std::string voll =
+                    std::string(nachkomma) == "1" || gleisschotter ? "100.0" : "100";
+                std::string erwartet;
+                for (int i = 0; i < lauf; ++i)
+                    erwartet += (i + 1 < lauf && !gleisschotter ? "-" : voll) + ";";
+                const std::string bericht = s.Teil(3, 10);
+                EXPECT_EQ(bericht.substr(0, erwartet.size()), erwartet) << bericht;
+                // The first sieve that holds something, and the pan's "-".
+                EXPECT_NE(bericht[erwartet.size()], '-') << bericht;
+                EXPECT_EQ(bericht.substr(bericht.size() - 2), ";-") << bericht;
+            }
+}
+
 TEST(TrockenSeite, AnEmptySievingIsStoredWithoutResult)
 {
     // A stored sieving that did not meet its requirement, then every mass cleared.
@@ -293,7 +323,8 @@ TEST(NassSeite, LossAndFines)
     for (const Fall &f : {
              Fall{"1000", "950", "300;300;200;140;2", "0.8", false, "5.2"},
              Fall{"1000", "1000", "300;300;200;190;0", "1.0", true, "0.0"},
-             Fall{"1000", "950", "300;300;200;160;2", "--", false, "5.2"},
+             // 962 g on 950 g: 1.3 % heavier than M2, no loss but a repeat.
+             Fall{"1000", "950", "300;300;200;160;2", "--", true, "5.2"},
              Fall{"1000", "", "300;300;200;140;2", "--", false, "--"},
              Fall{"0", "950", "300;300;200;140;2", "0.8", false, "--"},
          }) {
@@ -350,9 +381,9 @@ TEST(NassSeite, PassingIsWhatNoCoarserSieveRetained)
         // No loss in the old method: the fines row holds M1 less the sieves.
         {"old method", "8;4;2;1", "300;300;200;140;0", "1000", "", "1", "1", Weg::Eingabe,
          "70.0;40.0;20.0;6.0;--", "--", "6.0"},
-        // Without M2 neither loss nor fines: the smallest sieve passes nothing, as before.
+        // Without M2 neither loss nor fines: nobody knows what passes the smallest sieve.
         {"no M2", "8;4;2;1", "300;300;200;140;2", "1000", "", "0", "1", Weg::Eingabe,
-         "70.0;40.0;20.0;0.0;--", "--", "--"},
+         "70.0;40.0;20.0;--;--", "--", "--"},
         // Sieves and fines heavier than M2: no loss to show, the passings stand.
         {"sieves heavier than M2", "8;4;2;1", "300;300;200;160;2", "1000", "950", "0", "1",
          Weg::Eingabe, "70.0;40.0;20.0;5.2;--", "--", "5.2"},
@@ -364,7 +395,7 @@ TEST(NassSeite, PassingIsWhatNoCoarserSieveRetained)
         {"sieves heavier than M1", "8;4;2;1", "600;500;0;0;2", "1000", "1000", "0", "1",
          Weg::Eingabe, "40.0;;;0.2;--", "--", "0.2"},
         {"a hair more than M1", "8;4;2;1", "600;400.1;0;0;0", "1000", "1000.1", "0", "0",
-         Weg::Eingabe, "40;;;0;--", "0.0", "--"},
+         Weg::Eingabe, "40;;;--;--", "0.0", "--"},
         {"all on one sieve", "8;4;2;1", "0;1000;0;0;0", "1000", "1000", "0", "1", Weg::Eingabe,
          "100.0;0.0;0.0;0.0;--", "0.0", "0.0"},
         {"M1 below 1", "8;4;2;1", "300;300;200;140;2", "0.5", "950", "0", "1", Weg::Eingabe,
