@@ -1,5 +1,6 @@
 #include "Zahlen.h"
 
+#include "Dezimal.h"
 #include "StringTool.h"
 
 #include <charconv>
@@ -10,7 +11,10 @@
 
 namespace {
 
-bool isCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isCSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // True when the value lies exactly half-way between two numbers of `decimals` decimals:
 // value * 10^decimals has the fraction .5, which for value = M * 2^E (M odd) means
@@ -144,7 +148,10 @@ std::string ErsetzeDezimalTrenner(std::string_view text)
     return out;
 }
 
-double LeseZahl(std::string_view text) { return ParseLeadingDouble(ErsetzeDezimalTrenner(Trim(text))); }
+double LeseZahl(std::string_view text)
+{
+    return ParseLeadingDouble(ErsetzeDezimalTrenner(Trim(text)));
+}
 
 double LeseZahlLokal(std::string_view text)
 {
@@ -164,7 +171,9 @@ double NormiereZahl(std::string &text, int decimals)
     if (text.empty())
         return 0;
     const double value = ParseLeadingDouble(ErsetzeDezimalTrenner(text));
-    text = FormatFixed(value, decimals);
+    // The digits typed decide, as by hand: "6.35" is 6.4, though its binary value lies below.
+    text = std::isfinite(value) ? FormatiereDezimal(LeseDezimal(text), decimals)
+                                : FormatFixed(value, decimals);
     return value;
 }
 
@@ -175,9 +184,15 @@ std::string GetNormierteZahl(const std::string &text, int decimals)
     return copy;
 }
 
-std::string FormatiereZahl(double value, int n) { return FormatFixed(value, n); }
+std::string FormatiereZahl(double value, int n)
+{
+    return FormatFixed(value, n);
+}
 
-void SetZahl(std::string &text, double value, int n) { text = FormatiereZahl(value, n); }
+void SetZahl(std::string &text, double value, int n)
+{
+    text = FormatiereZahl(value, n);
+}
 
 void SetZahlWennNichtNull(std::string &text, double value, int n)
 {

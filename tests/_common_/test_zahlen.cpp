@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -77,6 +78,17 @@ TEST_F(CommaLocale, NormaliseAndRound)
     t = "   ";
     EXPECT_DOUBLE_EQ(NormiereZahl(t, 2), 0);
     EXPECT_EQ(t, "");
+    // A typed half rounds up from its digits, though its binary value lies a hair below.
+    for (const auto &[in, out] : {std::pair{"6,35", "6.4"},
+                                  {"3.05", "3.1"},
+                                  {"-2.675", "-2.7"},
+                                  {"0.45 g", "0.5"},
+                                  {"-0", "0.0"},
+                                  {"x", "0.0"}}) {
+        t = in;
+        NormiereZahl(t, 1);
+        EXPECT_EQ(t, out) << in;
+    }
 
     const struct
     {
