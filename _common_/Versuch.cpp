@@ -536,8 +536,12 @@ void CVersuch::SetPruefartStatus(const std::string &key, const std::string &stat
     if (b == std::string::npos) {
         liste += kopf + status + "]";
     } else {
-        // The old status is one character; its ']' stays in the rest.
-        const std::size_t restAb = b + kopf.size() + 1;
+        // The old status runs to its ']', which stays in the rest. An empty or longer status
+        // (a raw edit, an import) would otherwise lose the ']' or keep a digit.
+        const std::size_t statusAb = b + kopf.size();
+        const std::size_t zu = liste.find(']', statusAb);
+        const bool geschlossen = zu != std::string::npos && liste.find('[', statusAb) > zu;
+        const std::size_t restAb = geschlossen ? zu : statusAb + 1;
         std::string rest = restAb < liste.size() ? liste.substr(restAb) : std::string();
         for (std::size_t d = rest.find(kopf); d != std::string::npos; d = rest.find(kopf, d)) {
             const std::size_t ende = rest.find(']', d + kopf.size());

@@ -251,6 +251,18 @@ TEST(Versuch, SetPruefartStatus)
     v.SetPruefartStatus("VA_SIEBL", "2");
     EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_SIEBL:2]");
 
+    // A status stored empty or longer is replaced whole; its ']' stays.
+    v.SetPruefartenListe("[VA_SIEBL:][VA_WBS:0]");
+    v.SetPruefartStatus("VA_SIEBL", "8");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_SIEBL:8][VA_WBS:0]");
+    v.SetPruefartenListe("[VA_SIEBL:10][VA_WBS:0]");
+    v.SetPruefartStatus("VA_SIEBL", "9");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_SIEBL:9][VA_WBS:0]");
+    v.SetPruefartenListe("[VA_SIEBL:0][VA_SIEBL:1]");
+    v.SetPruefartStatus("VA_SIEBL", "2");
+    EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_SIEBL:2]");
+
+    v.SetPruefartenListe("[VA_SIEBL:2]");
     v.SetFeldTeil(1, 6, "");
     v.SetPruefartErledigt("VA_WBS", "8");
     EXPECT_EQ(v.GetFeldTeil(29, 0), "[VA_SIEBL:2][VA_WBS:8]");
