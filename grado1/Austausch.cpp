@@ -14,6 +14,7 @@ namespace grado1 {
 namespace {
 
 constexpr int kFelderZurueck = 31;
+constexpr int kFelderHin = 33;
 // A record is a few kilobytes; anything far larger is no exchange file.
 constexpr std::size_t kMaxGroesse = 64u * 1024 * 1024;
 
@@ -40,7 +41,12 @@ LeseErgebnis LeseAustauschDaten(std::string_view bytes, CVersuch &versuch, bool 
         const std::string &z = zeilen[static_cast<std::size_t>(i)];
         versuch.SetFeldBeimLaden(i, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
     }
-    // Fields 31 and 32 are passed over; the mode line follows them.
+    // Fields 31 and 32 go no further than the printout; the mode line follows them.
+    for (int i = kFelderZurueck; i < kFelderHin && static_cast<std::size_t>(i) < zeilen.size();
+         ++i) {
+        const std::string &z = zeilen[static_cast<std::size_t>(i)];
+        versuch.SetFeldBeimLaden(i, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
+    }
     nurLesen = zeilen.size() > 33 && zeilen[33] == "35~R";
     return LeseErgebnis::Ok;
 }

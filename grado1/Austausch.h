@@ -13,6 +13,7 @@ namespace grado1 {
 // The exchange file sieb.tmp as this program reads and writes it: code page 1252, CR LF.
 // In: lines 1 to 31 are fields 0 to 30 (the text behind the first three characters), then the
 // lines of fields 31 and 32, then the mode line, of which exactly "35~R" means read only.
+// Fields 31 and 32 are kept for the printout, which shows them as the main program does.
 // Out: fields 0 to 30 and nothing else.
 
 enum class LeseErgebnis { Ok, NichtGeoeffnet, ZuKurz };

@@ -42,8 +42,8 @@ TEST(Austausch, ReadsFields0To30AndTheModeLine)
         EXPECT_EQ(LeseAustauschDaten(f.bytes, v, nurLesen), f.ergebnis);
         EXPECT_EQ(nurLesen, f.nurLesen);
     }
-    // The digits are ignored, a short line gives an empty field, fields 31/32 stay empty,
-    // code page 1252 becomes UTF-8.
+    // The digits are ignored, a short line gives an empty field, fields 31/32 are kept for the
+    // printout, code page 1252 becomes UTF-8.
     std::string bytes = Datei("35~W");
     bytes.replace(bytes.find("04~f4"), 5, "99~f4");
     bytes.replace(bytes.find("05~f5"), 5, "05");
@@ -55,7 +55,17 @@ TEST(Austausch, ReadsFields0To30AndTheModeLine)
     EXPECT_EQ(v.GetFeld(5), "");
     EXPECT_EQ(v.GetFeld(6), "Körnung~a|b");
     EXPECT_EQ(v.GetFeld(30), "f30");
-    EXPECT_EQ(v.GetFeld(31), "");
+    EXPECT_EQ(v.GetFeld(31), "f31");
+    EXPECT_EQ(v.GetFeld(32), "f32");
+    // The answer still carries fields 0 to 30 only.
+    const std::vector<std::string> zurueck = pf::splitLines(AustauschDaten(v));
+    ASSERT_EQ(zurueck.size(), 31u);
+    EXPECT_EQ(zurueck.back(), "30~f30");
+    // A file of fields 0 to 30 alone leaves 31 and 32 as they were.
+    CVersuch kurz;
+    kurz.SetFeld(31, "sandeq");
+    ASSERT_EQ(LeseAustauschDaten(Datei("", 31), kurz, nurLesen), LeseErgebnis::Ok);
+    EXPECT_EQ(kurz.GetFeld(31), "sandeq");
 }
 
 TEST(Austausch, FileErrorsAndTheWrittenFile)
