@@ -39,6 +39,14 @@ std::string SchreibFehlertext(const std::string &pfad, const std::string &grund 
 // The main program did not take the answer "GESPEICHERT": the sieving is only in the file.
 std::string AntwortFehlertext(const std::string &pfad);
 
+// The sieving's results as the record holds them: its passings ((3,1), the report's (3,10),
+// the statistics' (10,0)) and its verdict (the status of "VA_SIEBL", the requirement rows of
+// (4,0), the sieves not met of (10,1), the ballast notes of (18,9) and (18,10), the U value's
+// sentence of (3,33)). Two records give the same text exactly when these say the same: a number
+// counts by its value however it is spelled, a text that is no number holds no value, and a
+// missing status is "0".
+std::string SiebErgebnis(const CVersuch &versuch);
+
 // What the record says about the run.
 struct CLaufFlags
 {
