@@ -1,6 +1,8 @@
 #include "Austausch.h"
 
+#include "Dezimal.h"
 #include "LangFile.h"
+#include "StringTool.h"
 #include "Versuch.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
@@ -14,6 +16,7 @@ namespace grado1 {
 namespace {
 
 constexpr int kFelderZurueck = 31;
+constexpr int kFelderHin = 33;
 // A record is a few kilobytes; anything far larger is no exchange file.
 constexpr std::size_t kMaxGroesse = 64u * 1024 * 1024;
 
@@ -40,7 +43,12 @@ LeseErgebnis LeseAustauschDaten(std::string_view bytes, CVersuch &versuch, bool 
         const std::string &z = zeilen[static_cast<std::size_t>(i)];
         versuch.SetFeldBeimLaden(i, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
     }
-    // Fields 31 and 32 are passed over; the mode line follows them.
+    // Fields 31 and 32 go no further than the printout; the mode line follows them.
+    for (int i = kFelderZurueck; i < kFelderHin && static_cast<std::size_t>(i) < zeilen.size();
+         ++i) {
+        const std::string &z = zeilen[static_cast<std::size_t>(i)];
+        versuch.SetFeldBeimLaden(i, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
+    }
     nurLesen = zeilen.size() > 33 && zeilen[33] == "35~R";
     return LeseErgebnis::Ok;
 }
@@ -101,6 +109,96 @@ std::string AntwortFehlertext(const std::string &pfad)
 {
     return std::string("Die Antwort an das Hauptprogramm konnte nicht gesendet werden.\n") +
            "Die Daten bleiben in [" + pfad + "] gespeichert.";
+}
+
+namespace {
+
+bool IstZahl(std::string_view t)
+{
+    std::size_t i = t.starts_with('-') || t.starts_with('+') ? 1 : 0;
+    bool ziffer = false;
+    bool trenner = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            ziffer = true;
+        else if ((t[i] == '.' || t[i] == ',') && !trenner)
+            trenner = true;
+        else
+            return false;
+    }
+    return ziffer;
+}
+
+// A value as its exact number ("99.90" and "99.9" alike), the report's "-" as itself; any other
+// text holds no value.
+std::string Wert(std::string_view text)
+{
+    const std::string t = Trim(text);
+    if (t == "-")
+        return t;
+    return IstZahl(t) ? LeseDezimal(t).get_str() : std::string();
+}
+
+// Trailing separators add nothing.
+std::string Werte(const std::string &liste, char trenner)
+{
+    std::vector<std::string> werte;
+    for (const std::string &w : CStringTool(liste).GetAllFields(trenner))
+        werte.push_back(Wert(w));
+    while (!werte.empty() && werte.back().empty())
+        werte.pop_back();
+    std::string aus;
+    for (const std::string &w : werte)
+        aus += w + trenner;
+    return aus;
+}
+
+// The groups "{label@sieve(s)@value@requirement@status@category}" of (4,0).
+std::string Anforderungszeilen(const std::string &text)
+{
+    std::string aus;
+    for (std::size_t a = text.find('{'); a != std::string::npos;) {
+        const std::size_t e = text.find('}', a);
+        if (e == std::string::npos)
+            break;
+        const std::vector<std::string> teile =
+            CStringTool(text.substr(a + 1, e - a - 1)).GetAllFields('@');
+        aus += '{';
+        for (std::size_t i = 0; i < teile.size(); ++i)
+            aus += (i == 1 ? Werte(teile[i], '-') : i == 2 ? Wert(teile[i]) : Trim(teile[i])) + '@';
+        aus += '}';
+        a = text.find('{', e);
+    }
+    return aus;
+}
+
+std::string SiebStatus(const CVersuch &versuch)
+{
+    const std::string tokens = versuch.GetFeldTeil(29, 0);
+    const std::string kopf = "[VA_SIEBL:";
+    const std::size_t p = tokens.find(kopf);
+    const std::size_t s = p == std::string::npos ? p : p + kopf.size();
+    if (s < tokens.size() && tokens[s] >= '0' && tokens[s] <= '9')
+        return std::string(1, tokens[s]);
+    return "0";
+}
+
+std::string Merker(const CVersuch &versuch, int feld, int teil)
+{
+    return versuch.GetFeldTeil(feld, teil) == "1" ? "1" : "0";
+}
+
+} // namespace
+
+std::string SiebErgebnis(const CVersuch &versuch)
+{
+    return "Status " + SiebStatus(versuch) + "\nDurchgang " +
+           Werte(versuch.GetFeldTeil(3, 1), ';') + "\nBericht " +
+           Werte(versuch.GetFeldTeil(3, 10), ';') + "\nStatistik " +
+           Werte(versuch.GetFeldTeil(10, 0), ';') + "\nNicht erfuellt " +
+           Werte(versuch.GetFeldTeil(10, 1), ';') + "\nAnforderungen " +
+           Anforderungszeilen(versuch.GetFeldTeil(4, 0)) + "\nSchotter " + Merker(versuch, 18, 9) +
+           Merker(versuch, 18, 10) + "\nU-Wert " + Trim(versuch.GetFeldTeil(3, 33));
 }
 
 CLaufFlags LeiteFlagsAb(const CVersuch &versuch)

@@ -13,6 +13,7 @@ namespace grado1 {
 // The exchange file sieb.tmp as this program reads and writes it: code page 1252, CR LF.
 // In: lines 1 to 31 are fields 0 to 30 (the text behind the first three characters), then the
 // lines of fields 31 and 32, then the mode line, of which exactly "35~R" means read only.
+// Fields 31 and 32 are kept for the printout, which shows them as the main program does.
 // Out: fields 0 to 30 and nothing else.
 
 enum class LeseErgebnis { Ok, NichtGeoeffnet, ZuKurz };
@@ -37,6 +38,14 @@ bool SchreibeAustauschDatei(const std::string &pfad, const CVersuch &versuch,
 std::string SchreibFehlertext(const std::string &pfad, const std::string &grund = {});
 // The main program did not take the answer "GESPEICHERT": the sieving is only in the file.
 std::string AntwortFehlertext(const std::string &pfad);
+
+// The sieving's results as the record holds them: its passings ((3,1), the report's (3,10),
+// the statistics' (10,0)) and its verdict (the status of "VA_SIEBL", the requirement rows of
+// (4,0), the sieves not met of (10,1), the ballast notes of (18,9) and (18,10), the U value's
+// sentence of (3,33)). Two records give the same text exactly when these say the same: a number
+// counts by its value however it is spelled, a text that is no number holds no value, and a
+// missing status is "0".
+std::string SiebErgebnis(const CVersuch &versuch);
 
 // What the record says about the run.
 struct CLaufFlags

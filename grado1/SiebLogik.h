@@ -46,8 +46,9 @@ public:
     std::string BerechneKoernungsziffer(const std::string &rueckstaende);
     void PruefeAlkali(double masse);
 
-    // The snapshot for the close, taken after the opening computation: a record that is only
-    // looked at closes as unchanged, although the computation normalised its entries.
+    // The snapshot of the entries for the close, taken after the opening computation: entries
+    // the computation only normalised are no change. Passings or a verdict other than the
+    // stored ones are, and CSiebSeite compares those with what the record held.
     void MerkeStand();
     // Editing allowed: the page is active and, unless railway ballast, (27,4) reads as 0.
     bool IsBearbeitbar() const;

@@ -18,12 +18,27 @@ void CSiebSeite::MerkeStand(const CVersuch &versuch)
     m_strStand = m_pInhalt ? m_pInhalt->GetStand() : Stand(versuch);
 }
 
-bool CSiebSeite::IsGeaendert(const CVersuch &versuch)
+void CSiebSeite::MerkeErgebnis(const CVersuch &versuch)
+{
+    m_strErgebnis = SiebErgebnis(versuch);
+}
+
+bool CSiebSeite::IsGeaendert(CVersuch &versuch)
 {
     if (!m_pInhalt)
-        return Stand(versuch) != m_strStand;
+        return Stand(versuch) != m_strStand ||
+               (m_strErgebnis && SiebErgebnis(versuch) != *m_strErgebnis);
     m_pInhalt->Berechne();
-    return m_pInhalt->GetStand() != m_strStand;
+    if (m_pInhalt->GetStand() != m_strStand)
+        return true;
+    if (!m_strErgebnis)
+        return false;
+    // Status and statistics values reach the record only when the page enters its values.
+    const CVersuch vorher = versuch;
+    m_pInhalt->UebertrageInVersuch();
+    const bool anders = SiebErgebnis(versuch) != *m_strErgebnis;
+    versuch = vorher;
+    return anders;
 }
 
 bool CSiebSeite::SchreibeAustauschDatei(const std::string &pfad, CVersuch &versuch,
@@ -34,6 +49,7 @@ bool CSiebSeite::SchreibeAustauschDatei(const std::string &pfad, CVersuch &versu
     if (!grado1::SchreibeAustauschDatei(pfad, versuch, grund))
         return false;
     MerkeStand(versuch);
+    MerkeErgebnis(versuch);
     m_bGespeichert = true;
     return true;
 }

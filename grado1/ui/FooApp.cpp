@@ -57,8 +57,10 @@ bool CFooApp::LeseAustauschDatei()
     m_bKumulativ = f.m_bKumulativ;
     m_seiteTrocken.m_bAktiv = m_bTrocken;
     m_seiteNass.m_bAktiv = !m_bTrocken;
-    m_seiteTrocken.MerkeStand(m_versuch);
-    m_seiteNass.MerkeStand(m_versuch);
+    for (CSiebSeite *seite : {&m_seiteTrocken, &m_seiteNass}) {
+        seite->MerkeStand(m_versuch);
+        seite->MerkeErgebnis(m_versuch);
+    }
     return true;
 }
 

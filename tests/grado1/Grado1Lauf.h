@@ -42,6 +42,13 @@ inline std::string Probemasse(const std::string &datei)
     return masse.substr(0, masse.find(';'));
 }
 
+// The file grado1 wrote, handed over again as the main program does after taking it back:
+// fields 31 and 32 (empty here) and the mode line follow.
+inline std::string WiederUebergeben(const std::string &datei, const std::string &modus = "35~W")
+{
+    return pmtest::readBytes(datei) + "31~\r\n32~\r\n" + modus + "\r\n";
+}
+
 class Grado1Lauf : public ::testing::Test
 {
 protected:

@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -42,8 +43,8 @@ TEST(Austausch, ReadsFields0To30AndTheModeLine)
         EXPECT_EQ(LeseAustauschDaten(f.bytes, v, nurLesen), f.ergebnis);
         EXPECT_EQ(nurLesen, f.nurLesen);
     }
-    // The digits are ignored, a short line gives an empty field, fields 31/32 stay empty,
-    // code page 1252 becomes UTF-8.
+    // The digits are ignored, a short line gives an empty field, fields 31/32 are kept for the
+    // printout, code page 1252 becomes UTF-8.
     std::string bytes = Datei("35~W");
     bytes.replace(bytes.find("04~f4"), 5, "99~f4");
     bytes.replace(bytes.find("05~f5"), 5, "05");
@@ -55,7 +56,17 @@ TEST(Austausch, ReadsFields0To30AndTheModeLine)
     EXPECT_EQ(v.GetFeld(5), "");
     EXPECT_EQ(v.GetFeld(6), "Körnung~a|b");
     EXPECT_EQ(v.GetFeld(30), "f30");
-    EXPECT_EQ(v.GetFeld(31), "");
+    EXPECT_EQ(v.GetFeld(31), "f31");
+    EXPECT_EQ(v.GetFeld(32), "f32");
+    // The answer still carries fields 0 to 30 only.
+    const std::vector<std::string> zurueck = pf::splitLines(AustauschDaten(v));
+    ASSERT_EQ(zurueck.size(), 31u);
+    EXPECT_EQ(zurueck.back(), "30~f30");
+    // A file of fields 0 to 30 alone leaves 31 and 32 as they were.
+    CVersuch kurz;
+    kurz.SetFeld(31, "sandeq");
+    ASSERT_EQ(LeseAustauschDaten(Datei("", 31), kurz, nurLesen), LeseErgebnis::Ok);
+    EXPECT_EQ(kurz.GetFeld(31), "sandeq");
 }
 
 TEST(Austausch, FileErrorsAndTheWrittenFile)
@@ -212,4 +223,84 @@ TEST(Austausch, CloseRule)
             EXPECT_EQ(stil & 0xf, f.zustand.m_bNurLesen ? pf::MbOkCancel : pf::MbYesNoCancel);
         }
     }
+}
+
+// The results a record holds compare by what they say: a close asks only when grado1 would hand
+// back other passings or another verdict.
+TEST(Austausch, SievingResultsCompareByValue)
+{
+    CVersuch gespeichert;
+    gespeichert.SetFeldTeil(3, 1, "100.0;98.0;68.0;33.0;9.0;1.7;0.0");
+    gespeichert.SetFeldTeil(3, 10, "100.0;98.0;68.0;33.0;9.0;1.7;-");
+    gespeichert.SetFeldTeil(10, 0, "1.7;9.0;33.0;68.0;98.0;100.0");
+    gespeichert.SetFeldTeil(4, 0, "{3. Zwischensieb (GS): @80@100.0@= 100@2@}{@4-8@35.0@30-40@2@}");
+    gespeichert.SetFeldTeil(18, 9, "0");
+    gespeichert.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:8][VA_SANDEQ:9]");
+    const std::string ergebnis = SiebErgebnis(gespeichert);
+
+    struct Fall
+    {
+        const char *name;
+        std::function<void(CVersuch &)> aendere;
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {"passings spelled otherwise",
+         [](CVersuch &v) {
+             v.SetFeldTeil(3, 1, " 100;98.00;68;33,0;9;1.70;0 ");
+             v.SetFeldTeil(10, 0, "1.7;9;33;68;98;100;");
+         },
+         true},
+        {"requirement rows spelled otherwise",
+         [](CVersuch &v) {
+             v.SetFeldTeil(4, 0, "{3. Zwischensieb (GS): @80.0@100@= 100@2@}{@4.0-8@35@30-40@2@}");
+         },
+         true},
+        {"ballast note empty for 0", [](CVersuch &v) { v.SetFeldTeil(18, 9, ""); }, true},
+        {"other test methods' status",
+         [](CVersuch &v) { v.SetFeldTeil(29, 0, "[VA_SANDEQ:8][VA_SIEBL:8]"); }, true},
+        {"a passing", [](CVersuch &v) { v.SetFeldTeil(3, 1, "99.9;98.0;68.0;33.0;9.0;1.7;0.0"); },
+         false},
+        {"a report passing",
+         [](CVersuch &v) { v.SetFeldTeil(3, 10, "99.9;98.0;68.0;33.0;9.0;1.7;-"); }, false},
+        {"a full passing shown as '-'",
+         [](CVersuch &v) { v.SetFeldTeil(3, 10, "-;98.0;68.0;33.0;9.0;1.7;-"); }, false},
+        {"a statistics passing",
+         [](CVersuch &v) { v.SetFeldTeil(10, 0, "1.7;9.0;33.0;68.0;98.0;99.9"); }, false},
+        {"a sieve not met", [](CVersuch &v) { v.SetFeldTeil(10, 1, "80;"); }, false},
+        {"the status", [](CVersuch &v) { v.SetPruefartStatus("VA_SIEBL", "9"); }, false},
+        {"a requirement row's value",
+         [](CVersuch &v) {
+             v.SetFeldTeil(4, 0, "{3. Zwischensieb (GS): @80@99.9@= 100@2@}{@4-8@35.0@30-40@2@}");
+         },
+         false},
+        {"a requirement row's verdict",
+         [](CVersuch &v) {
+             v.SetFeldTeil(4, 0, "{3. Zwischensieb (GS): @80@100.0@= 100@1@}{@4-8@35.0@30-40@2@}");
+         },
+         false},
+        {"a requirement row less",
+         [](CVersuch &v) { v.SetFeldTeil(4, 0, "{3. Zwischensieb (GS): @80@100.0@= 100@2@}"); },
+         false},
+        {"the ballast tolerance", [](CVersuch &v) { v.SetFeldTeil(18, 9, "1"); }, false},
+        {"the undersize note", [](CVersuch &v) { v.SetFeldTeil(18, 10, "1"); }, false},
+        {"the U value's verdict",
+         [](CVersuch &v) { v.SetFeldTeil(3, 33, "Soll <= 5 nicht erfüllt"); }, false},
+    };
+    for (const Fall &f : faelle) {
+        CVersuch v = gespeichert;
+        f.aendere(v);
+        EXPECT_EQ(SiebErgebnis(v) == ergebnis, f.gleich) << f.name << "\n" << SiebErgebnis(v);
+    }
+
+    // Without a sieving: a missing or empty status is no status.
+    CVersuch leer;
+    leer.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0]");
+    for (const char *tokens : {"[VA_GRUND:1]", "[VA_GRUND:1][VA_SIEBL:]", ""}) {
+        CVersuch v;
+        v.SetFeldTeil(29, 0, tokens);
+        EXPECT_EQ(SiebErgebnis(v), SiebErgebnis(leer)) << tokens;
+    }
+    leer.SetPruefartStatus("VA_SIEBL", "1");
+    EXPECT_NE(SiebErgebnis(leer), SiebErgebnis(CVersuch()));
 }

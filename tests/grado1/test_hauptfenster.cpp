@@ -206,8 +206,14 @@ TEST_F(Grado1Lauf, OpenedAndClosedUntouchedItAsksNothing)
 {
     for (const char *massen : {"", "100;300;600"}) {
         SCOPED_TRACE(massen);
-        m_antworten.clear();
         pmtest::writeBytes(SiebTmp(), Datensatz([&](CVersuch &v) { v.SetFeldTeil(7, 0, massen); }));
+        // Masses stored without the passings they give are a sieving to hand back; as grado1
+        // saved them, they are what it shows.
+        if (*massen) {
+            Starte({SiebTmp()}, "befehl 32773\nschliessen\n");
+            pmtest::writeBytes(SiebTmp(), WiederUebergeben(SiebTmp()));
+        }
+        m_antworten.clear();
         EXPECT_TRUE(Starte({SiebTmp()}, "tab 2\ntab 3\nschliessen\n").empty());
         EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
     }

@@ -74,8 +74,12 @@ TEST_F(Grado1Lauf, ACommandOrClosingTakesTheMassStillBeingTyped)
         EXPECT_EQ(Probemasse(SiebTmp()), f.gespeichert);
     }
 
-    // A field only entered, never typed in: closing asks nothing and keeps the file.
+    // A field only entered, never typed in: closing the sieving as grado1 saved it asks nothing
+    // and keeps the file.
     pmtest::writeBytes(SiebTmp(), Datensatz());
+    Starte({SiebTmp()}, "befehl 32773\nschliessen\n");
+    const std::string gespeichert = WiederUebergeben(SiebTmp());
+    pmtest::writeBytes(SiebTmp(), gespeichert);
     EXPECT_EQ(Starte({SiebTmp()}, "aktiv\nschliessen\n"), std::vector<std::string>{});
-    EXPECT_EQ(pmtest::readBytes(SiebTmp()), Datensatz());
+    EXPECT_EQ(pmtest::readBytes(SiebTmp()), gespeichert);
 }

@@ -3,6 +3,7 @@
 
 #include "ArchivDlg.h"
 #include "DEBUGDlg.h"
+#include "DruckAuftrag.h"
 #include "DublizierenDlg.h"
 #include "MaterialDef.h"
 #include "Mischdatei.h"
@@ -13,6 +14,7 @@
 #include "Siebuebergabe.h"
 #include "Statistikdatei.h"
 #include "StringTool.h"
+#include "VersuchListe.h"
 #include "platform/Channel.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
@@ -1427,6 +1429,100 @@ TEST_F(Grado1Test, AWashedSievingGivesStatisticsAndMixWhatGrado1Saved)
     EXPECT_EQ(v.GetFeldTeil(3, 1), "70.0;40.0;20.0;5.2;0.0");
     EXPECT_EQ(siebwerte(), "5.2;20.0;40.0;70.0");
     EXPECT_EQ(mischwerte(), "70.0;40.0;20.0;5.2;0.0");
+}
+
+// A washed ballast stored with the passings of an older computation (80 mm, on which nothing
+// lies, at 99.9 and so not met): grado1 shows 100.0 and "met", so its close asks to save, and
+// Yes hands that back; the record, the list's status bar, page X, the statistics line and the
+// mix file follow.
+TEST_F(Grado1Test, ASievingStoredWithOlderPassingsComesBackAsGrado1ShowsIt)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    v.SetFeld(5, ";;Gleisschotter;;;;31.5/63;;[SDM-DBDBDB-GS-0001]");
+    v.SetMaterialDatensatz(
+        "{0}{ID|GS}{}{}{0.063|1.0_LE|0.063 (GS)|1||1||@31.5|1-25|Überkorn (GS)|1||1||@"
+        "40|30-65|0. Zwischensieb (GS)|1||1||@50|65-99|1. Zwischensieb (GS)|1||1||@"
+        "63|97-99|2. Zwischensieb (GS)|1||1||@80|100_EQ|3. Zwischensieb (GS)|1||1||}{}{}");
+    v.SetFeldTeil(6, 0, "80;63;50;40;31.5;22.4;0.5;0.063");
+    v.SetFeldTeil(7, 0, "0;600;9000;10500;7200;2200;300;60;10");
+    v.SetFeldTeil(7, 2, "0");
+    v.SetFeldTeil(7, 7, "30000");
+    v.SetFeldTeil(7, 8, "29900");
+    v.SetFeldTeil(7, 13, "0");
+    v.SetFeldTeil(18, 0, "Gleisschotter 31,5/63 neu");
+    v.SetFeldTeil(18, 1, "DIN EN 13450 / DBS 918061");
+    v.SetPruefartStatus("VA_SIEBL", "0");
+    Lauf("befehl 32773\nschliessen\n");
+    const CVersuch berechnet = v;
+    ASSERT_EQ(berechnet.GetFeldTeil(3, 1).substr(0, 6), "100.0;");
+    const std::string turm = "0.063;0.5;22.4;31.5;40;50;63;80";
+    const std::string statistikBerechnet = BaueVersuchZeile(berechnet, turm);
+
+    // The older computation's passing of 80 mm and the verdict it earned.
+    const auto aendere = [&](int feld, int teil, const std::string &alt, const std::string &neu) {
+        CStringTool t(v.GetFeldTeil(feld, teil));
+        ASSERT_EQ(t.FindReplace(alt, neu, false), 1) << feld << "," << teil << ": " << t;
+        v.SetFeldTeil(feld, teil, t);
+    };
+    aendere(3, 1, "100.0;", "99.9;");
+    aendere(3, 10, "100.0;", "99.9;");
+    aendere(10, 0, ";100.0", ";99.9");
+    aendere(4, 0, "@80@100.0@= 100@2@", "@80@99.9@= 100@1@");
+    v.SetFeldTeil(10, 1, "80;");
+    v.SetPruefartStatus("VA_SIEBL", "9");
+
+    const auto statistik = [&] {
+        return CStringTool(BaueVersuchZeile(v, turm)).GetDelimitedField("{", "}", 1);
+    };
+    const auto mischung = [&] {
+        const CVersuch *const versuche[] = {&v};
+        const std::string text = BaueMischdatei(versuche, "1").text;
+        const std::string siebe = "80;63;50;40;31.5;22.4;0.5;0.063|";
+        const std::size_t p = text.find(siebe);
+        return p == std::string::npos ? text : text.substr(p + siebe.size(), 5);
+    };
+    const auto seiteX = [&]() -> std::string {
+        CAppEinstellungen einstellungen;
+        CDruckAuftrag auftrag([&]() -> std::vector<const CVersuch *> { return {&v}; },
+                              einstellungen);
+        const fs::path pdf = m_tmp / "seite_x.pdf";
+        EXPECT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
+        return pmtest::pdfText(pdf, true).value_or("");
+    };
+    const auto status = [&] { return MethodenStatus(v.GetFeldTeil(29, 0), "VA_SIEBL", 0); };
+    EXPECT_EQ(status(), 9);
+    // Passings from 80 mm down, the verdict "not met" marked at the end.
+    EXPECT_EQ(statistik().substr(0, 5), "99.9;");
+    EXPECT_TRUE(statistik().ends_with("_*")) << statistik();
+    EXPECT_EQ(mischung(), "99.9;");
+    // Page X's row of 80 mm and the verdict of the grading.
+    const auto zeile80 = [](const std::string &text) {
+        const std::size_t p = text.find("= 100");
+        if (p == std::string::npos)
+            return std::string();
+        const std::size_t a = text.rfind('\n', p) + 1;
+        return std::regex_replace(text.substr(a, text.find('\n', p) - a), std::regex(" +"), " ");
+    };
+    const std::string vorher = seiteX();
+    if (!vorher.empty()) {
+        EXPECT_NE(zeile80(vorher).find("80 99.9 = 100 nein"), std::string::npos) << vorher;
+        EXPECT_NE(vorher.find("Die Körnung ist nicht bedingungsgemäß."), std::string::npos);
+    }
+
+    Lauf("antwort Ja\nschliessen\n");
+    for (int feld : {3, 4, 10, 18, 29})
+        EXPECT_EQ(v.GetFeld(feld), berechnet.GetFeld(feld)) << feld;
+    EXPECT_EQ(status(), 8);
+    EXPECT_EQ(BaueVersuchZeile(v, turm), statistikBerechnet);
+    EXPECT_EQ(statistik().substr(0, 6), "100.0;");
+    EXPECT_FALSE(statistik().ends_with("_*")) << statistik();
+    EXPECT_EQ(mischung(), "100.0");
+    const std::string nachher = seiteX();
+    if (nachher.empty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_NE(zeile80(nachher).find("80 100.0 = 100 Ja"), std::string::npos) << nachher;
+    EXPECT_NE(nachher.find("Die Körnung ist bedingungsgemäß."), std::string::npos) << nachher;
+    EXPECT_EQ(nachher.find("nicht bedingungsgemäß"), std::string::npos) << nachher;
 }
 
 // Saved in grado1, the sieving is in data.db before anything else happens: pramo killed right

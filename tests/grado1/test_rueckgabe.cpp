@@ -1,0 +1,217 @@
+// What grado1 hands back and prints, run as the main program runs it: the printout shows the
+// whole record as handed over, and a close hands back the passings and the verdict the pages
+// show when they are not those the record holds.
+
+#include "Grado1Lauf.h"
+#include "StringTool.h"
+#include "Versuch.h"
+
+#include <functional>
+#include <sstream>
+
+namespace {
+
+// The record as the main program hands it over.
+std::string Uebergabe(const CVersuch &v, const std::string &modus = "35~W")
+{
+    return grado1::AustauschDaten(v) + "31~" + v.GetFeld(31) + "\r\n32~" + v.GetFeld(32) + "\r\n" +
+           modus + "\r\n";
+}
+
+CVersuch Zurueckgegeben(const std::string &datei)
+{
+    CVersuch v;
+    bool nurLesen = false;
+    EXPECT_EQ(grado1::LeseAustauschDaten(pmtest::readBytes(datei), v, nurLesen),
+              grado1::LeseErgebnis::Ok);
+    return v;
+}
+
+// A dry gravel sieving: nothing on 32 mm, which must pass 100 %.
+CVersuch Trocken()
+{
+    CVersuch v;
+    v.SetFeldTeil(1, 0, "2026-0815");
+    v.SetFeld(5, ";;Kies;;;;0/32;;");
+    v.SetFeld(25, "{0}{ID|Kies}{}{}{32|100_EQ|||0|1|||@16|90-100|||0|1|||}{}{}");
+    v.SetFeldTeil(6, 0, "32;16;8;4;2");
+    v.SetFeldTeil(7, 0, "0;100;300;300;200;100");
+    v.SetFeldTeil(7, 2, "1");
+    v.SetFeldTeil(7, 6, "1");
+    v.SetFeldTeil(18, 0, "Kies 0/32");
+    v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0]");
+    return v;
+}
+
+// A washed railway ballast: nothing on 80 mm, which must pass 100 %.
+CVersuch NassSchotter()
+{
+    CVersuch v;
+    v.SetFeldTeil(1, 0, "2026-0816");
+    v.SetFeld(5, ";;Gleisschotter;;;;31.5/63;;[SDM-DBDBDB-GS-0001]");
+    v.SetFeld(25, "{0}{ID|GS}{}{}{"
+                  "0.063|1.0_LE|0.063 (GS)|1||1||@22.4|0-5|Kornscheide (GS)|1||1||@"
+                  "31.5|1-25|Überkorn (GS)|1||1||@40|30-65|0. Zwischensieb (GS)|1||1||@"
+                  "50|65-99|1. Zwischensieb (GS)|1||1||@63|97-99|2. Zwischensieb (GS)|1||1||@"
+                  "80|100_EQ|3. Zwischensieb (GS)|1||1||}{}{}");
+    v.SetFeldTeil(6, 0, "80;63;50;40;31.5;22.4;0.5;0.063");
+    v.SetFeldTeil(7, 0, "0;600;9000;10500;7200;2200;300;60;10");
+    v.SetFeldTeil(7, 2, "0");
+    v.SetFeldTeil(7, 7, "30000");
+    v.SetFeldTeil(7, 8, "29900");
+    v.SetFeldTeil(7, 13, "0");
+    v.SetFeldTeil(18, 0, "Gleisschotter 31,5/63 neu");
+    v.SetFeldTeil(18, 1, "DIN EN 13450 / DBS 918061");
+    v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0]");
+    return v;
+}
+
+// The passing of the top sieve as an older computation stored it, 99.9, and the verdict it
+// earned: the row of that sieve and the sieving not met.
+void AeltererDurchgang(CVersuch &v, const std::string &sieb)
+{
+    const auto ersetze = [&](int feld, int teil, int stelle) {
+        CStringTool liste(v.GetFeldTeil(feld, teil));
+        const int n = liste.GetFieldCount(';');
+        liste.SetField(';', stelle < 0 ? n + stelle : stelle, "99.9");
+        v.SetFeldTeil(feld, teil, liste);
+    };
+    ersetze(3, 1, 0);
+    ersetze(3, 10, 0);
+    ersetze(10, 0, -1);
+    std::string zeilen = v.GetFeldTeil(4, 0);
+    const std::size_t p = zeilen.find("@" + sieb + "@");
+    ASSERT_NE(p, std::string::npos) << zeilen;
+    const std::size_t a = zeilen.rfind('{', p);
+    const std::size_t e = zeilen.find('}', p);
+    CStringTool gruppe(zeilen.substr(a, e - a));
+    gruppe.SetField('@', 2, "99.9");
+    gruppe.SetField('@', 4, "1");
+    v.SetFeldTeil(4, 0, zeilen.replace(a, e - a, gruppe));
+    v.SetFeldTeil(10, 1, sieb + ";");
+    v.SetPruefartStatus("VA_SIEBL", "9");
+}
+
+// The same results in other spellings: one decimal less where it is a zero, separators at the
+// end, no ballast note for a "0".
+void AndereSchreibweise(CVersuch &v)
+{
+    for (const auto &[feld, teil] : {std::pair{3, 1}, std::pair{3, 10}, std::pair{10, 0}}) {
+        CStringTool liste(v.GetFeldTeil(feld, teil));
+        liste.FindReplace(".0;", ";", true);
+        v.SetFeldTeil(feld, teil, liste + ";");
+    }
+    if (v.GetFeldTeil(18, 9) == "0")
+        v.SetFeldTeil(18, 9, "");
+}
+
+// The text of the layout line that holds the label.
+std::string Zeile(const std::string &text, const std::string &label)
+{
+    std::istringstream in(text);
+    for (std::string z; std::getline(in, z);)
+        if (z.find(label) != std::string::npos)
+            return z;
+    return {};
+}
+
+} // namespace
+
+TEST_F(Grado1Lauf, ThePrintoutShowsTheStoredSandEquivalent)
+{
+    const fs::path pdf = m_tmp / "bericht.pdf";
+    pmtest::ScopedEnv ziel("GRADO1_PDF", pdf.string());
+    CVersuch v = Trocken();
+    v.SetFeld(25, "{0}{ID|Kies}{}{}{32|100_EQ|||0|1|||@16|90-100|||0|1|||}{[VA_SANDEQ|35_GE]}{}");
+    v.SetFeld(31, "10.0|7.5|75||10.0|7.3|73||74|>= 35||Ja");
+    v.SetFeld(32, "f32");
+    v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0][VA_SANDEQ:8]");
+    pmtest::writeBytes(SiebTmp(), Uebergabe(v));
+    EXPECT_EQ(Starte({SiebTmp()}, "befehl 57607\nbefehl 32773\nschliessen\n"),
+              std::vector<std::string>{});
+    // The answer still carries fields 0 to 30 only.
+    EXPECT_EQ(pf::splitLines(pmtest::readBytes(SiebTmp())).size(), 31u);
+    ASSERT_TRUE(fs::exists(pdf));
+    // Kept for a look by eye.
+    fs::copy_file(pdf, fs::temp_directory_path() / "grado1_sandaequivalent.pdf",
+                  fs::copy_options::overwrite_existing);
+    const auto text = pmtest::pdfText(pdf, true);
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::size_t abschnitt = text->find("Sandäquivalent SE");
+    ASSERT_NE(abschnitt, std::string::npos) << *text;
+    const std::pair<const char *, std::vector<const char *>> zeilen[] = {
+        {"Einzelwerte [%]", {"75", "73"}},
+        {"Mittelwert [%]", {"74"}},
+        {"Soll [%]", {">= 35"}},
+        {"Anforderung erfüllt", {"Ja"}},
+    };
+    for (const auto &[label, werte] : zeilen) {
+        const std::string z = Zeile(text->substr(abschnitt), label);
+        for (const char *w : werte)
+            EXPECT_NE(z.find(w, z.find(label) + std::string(label).size()), std::string::npos)
+                << label << ": " << z;
+    }
+}
+
+TEST_F(Grado1Lauf, ASievingStoredWithOlderPassingsIsHandedBackAsComputed)
+{
+    const std::string frage = "Änderungen speichern?";
+    struct Fall
+    {
+        const char *name;
+        CVersuch versuch;
+        std::string oberstesSieb;
+    };
+    const Fall faelle[] = {
+        {"dry gravel", Trocken(), "32"},
+        {"washed ballast", NassSchotter(), "80"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        // What grado1 computes, saved by grado1.
+        pmtest::writeBytes(SiebTmp(), Uebergabe(f.versuch));
+        ASSERT_EQ(Starte({SiebTmp()}, "befehl 32773\nschliessen\n"), std::vector<std::string>{});
+        const std::string berechnet = pmtest::readBytes(SiebTmp());
+        const CVersuch neu = Zurueckgegeben(SiebTmp());
+        ASSERT_EQ(neu.GetFeldTeil(3, 1).substr(0, 6), "100.0;");
+        ASSERT_NE(neu.GetFeldTeil(29, 0).find("[VA_SIEBL:8]"), std::string::npos);
+
+        CVersuch aelter = neu;
+        AeltererDurchgang(aelter, f.oberstesSieb);
+        CVersuch andersGeschrieben = neu;
+        AndereSchreibweise(andersGeschrieben);
+        struct Lauf
+        {
+            const char *name;
+            const CVersuch &versuch;
+            std::string modus;
+            std::string skript;
+            std::vector<std::string> boxen;
+            bool zurueck; // else the file stays as handed over
+        };
+        const Lauf laeufe[] = {
+            {"as saved", neu, "35~W", "tab 2\ntab 3\nschliessen\n", {}, false},
+            {"spelled otherwise", andersGeschrieben, "35~W", "schliessen\n", {}, false},
+            {"older, No", aelter, "35~W", "antwort Nein\nschliessen\n", {frage}, false},
+            {"older, read only",
+             aelter,
+             "35~R",
+             "antwort Ok\nschliessen\n",
+             {"Änderungen werden nicht gespeichert"},
+             false},
+            {"older, Yes", aelter, "35~W", "antwort Ja\nschliessen\n", {frage}, true},
+        };
+        for (const Lauf &l : laeufe) {
+            SCOPED_TRACE(l.name);
+            const std::string uebergeben = Uebergabe(l.versuch, l.modus);
+            pmtest::writeBytes(SiebTmp(), uebergeben);
+            m_antworten.clear();
+            EXPECT_EQ(Starte({SiebTmp()}, l.skript), l.boxen);
+            EXPECT_EQ(m_antworten, std::vector<std::string>{l.zurueck ? "t-42:GESPEICHERT"
+                                                                      : "t-42:NICHT GESPEICHERT"});
+            // Handed back: exactly the record grado1 saved when it computed the sieving.
+            EXPECT_EQ(pmtest::readBytes(SiebTmp()), l.zurueck ? berechnet : uebergeben);
+        }
+    }
+}
