@@ -7,15 +7,19 @@
 #include "Versuch.h"
 #include "test_liste.h"
 
+#include "AlkaliDlg.h"
 #include "KornformDlg.h"
 #include "KornformGleisschotterDlg.h"
 #include "KornformSDMDlg.h"
 #include "KornformSDMEinfachDlg.h"
 #include "KristallisationDlg.h"
 #include "Laenger100Dlg.h"
+#include "PetrographieDlg.h"
 #include "PlattigkeitDlg.h"
 #include "PlattigkeitGleisschotterDlg.h"
 #include "ReinheitGSDlg.h"
+#include "ZusammRecycDBKGDlg.h"
+#include "ZusammRecycDlg.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -392,5 +396,129 @@ TEST_F(AnteileWieGewogen, KornformProFraktion)
                   f.status);
         EXPECT_EQ(v.GetFeldTeil(12, 13), f.si);
         EXPECT_EQ(v.GetFeldTeil(10, 10), f.si);
+    }
+}
+
+TEST_F(AnteileWieGewogen, Alkali)
+{
+    using A = CAlkaliDlg;
+    struct Fall
+    {
+        const char *einwaage, *nachNaOH, *opal, *anteil, *klasse, *status;
+    };
+    // Fraction 1/2 mm, 20.50 g of 1000.0 g = 2.05 %: above 2.0 is class E III-O, below the
+    // required E II-O.
+    const Fall faelle[] = {
+        {"1000", "979.5", "20.50", "2.1", "E III-O", "9"},
+        {"1000", "979.6", "20.40", "2.0", "E II-O", "8"},
+        {"1000", "979.4", "20.60", "2.1", "E III-O", "9"},
+        {"1000.04", "979.54", "20.50", "2.1", "E III-O", "9"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.einwaage) + " " + f.nachNaOH);
+        CVersuch v = Fixture("[VA_ALKALI|2|0]");
+        EXPECT_EQ(Oeffne(v, "VA_ALKALI",
+                         [&](CPruefmethodeDlg &d) {
+                             Tippe(d, {{A::IdM(0, 13), f.einwaage}, {A::IdM(0, 14), f.nachNaOH}});
+                             EXPECT_EQ(d.text(A::IdM(0, 15)), f.opal);
+                             EXPECT_EQ(d.text(A::IdM(0, 16)), f.anteil);
+                             EXPECT_EQ(d.text(A::IDC_EO), f.klasse);
+                             EXPECT_EQ(d.controlShown(A::IDC_ROT), std::string(f.status) == "9");
+                             d.choose(A::IDC_KG1, 1);
+                             d.choose(A::IDC_KG2, 3);
+                             d.press(pf::IdOk);
+                         }),
+                  f.status);
+        EXPECT_NE(v.GetFeld(24).find("M016:" + std::string(f.anteil) + "|"), std::string::npos);
+    }
+}
+
+TEST_F(AnteileWieGewogen, Petrographie)
+{
+    using P = CPetrographieDlg;
+    struct Fall
+    {
+        std::vector<std::pair<int, const char *>> massen;
+        const char *prozent0, *prozent1, *prozent5, *prozent6, *urteile, *status;
+    };
+    // Totals of 2000.0 g. 0.7 g are 0.035 %, 9.2 g 0.46 %: A = 0.04 + 0.46 = 0.50, not below
+    // 0.50. 1990.1 g are 99.505 %, 99.51 taking up the rounding to 100.00 as 99.50.
+    const Fall faelle[] = {
+        {{{0, "1990.1"}, {1, "0.7"}, {2, "0.7"}, {3, "9.2"}},
+         "99.50",
+         "0.04",
+         "0.50",
+         "",
+         "222000000",
+         "9"},
+        {{{0, "1990.3"}, {1, "0.7"}, {2, "0.7"}, {3, "9.0"}},
+         "99.51",
+         "0.04",
+         "0.49",
+         "",
+         "111000000",
+         "8"},
+        // B: 5.1 g are 0.255 %, above 0.25.
+        {{{0, "1994.9"}, {6, "5.1"}}, "99.74", "", "", "0.26", "000122000", "9"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.status + std::string(f.prozent5) + f.prozent6);
+        CVersuch v = Fixture("");
+        EXPECT_EQ(Oeffne(v, "VA_PETRO",
+                         [&](CPruefmethodeDlg &d) {
+                             for (const auto &[zeile, masse] : f.massen)
+                                 EXPECT_TRUE(d.type(P::IdMasse(zeile), masse));
+                             EXPECT_EQ(d.text(P::IDC_SUMME_MASSE), "2000.0");
+                             EXPECT_EQ(d.text(P::IdProzent(0)), f.prozent0);
+                             EXPECT_EQ(d.text(P::IdProzent(1)), f.prozent1);
+                             EXPECT_EQ(d.text(P::IdProzent(5)), f.prozent5);
+                             EXPECT_EQ(d.text(P::IdProzent(6)), f.prozent6);
+                             d.press(pf::IdOk);
+                         }),
+                  f.status);
+        const CStringTool feld(v.GetFeld(21));
+        std::string urteile;
+        for (int teil = 43; teil <= 51; ++teil)
+            urteile += feld.GetField('|', teil);
+        EXPECT_EQ(urteile, f.urteile);
+        EXPECT_EQ(feld.GetField('|', 25), f.prozent0);
+        EXPECT_EQ(feld.GetField('|', 30), f.prozent5);
+    }
+}
+
+TEST_F(AnteileWieGewogen, ZusammensetzungRecycling)
+{
+    using D = CZusammRecycDlg;
+    struct Fall
+    {
+        const char *beton, *ziegel, *volumen, *anteilBeton, *anteilZiegel, *schwimmend, *status;
+    };
+    // 81 g of 2000 g are 4.05 %, shown 4.1 against "<= 4"; 1919 g are 95.95 %, shown 96.0 and
+    // taking up the rounding as 95.9. 3.9 cm³ in 2 kg are 1.95 cm³/kg against "<= 1.9".
+    const Fall faelle[] = {
+        {"1919", "81", "3.7", "95.9", "4.1", "1.9", "9"},
+        {"1920", "80", "3.7", "96.0", "4.0", "1.9", "8"},
+        {"1920", "80", "3.9", "96.0", "4.0", "2.0", "9"},
+        {"1919.04", "80.96", "3.74", "95.9", "4.1", "1.9", "9"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.ziegel) + " " + f.volumen);
+        CVersuch v = Fixture("[VA_RCZUS|Beton@Ziegel@@@@@@@@@@Schwimmend|"
+                             "90_GE@4_LE@@@@@@@@@@1.9_LE]");
+        EXPECT_EQ(Oeffne(v, "VA_RCZUS",
+                         [&](CPruefmethodeDlg &d) {
+                             Tippe(d, {{D::IdMasse(0), f.beton},
+                                       {D::IdMasse(1), f.ziegel},
+                                       {D::IdMasse(11), f.volumen}});
+                             EXPECT_EQ(d.text(D::IDC_SUMME_MASSE), "2000.0");
+                             EXPECT_EQ(d.text(D::IDC_SUMME_ANTEIL), "100.0");
+                             EXPECT_EQ(d.text(D::IdAnteil(0)), f.anteilBeton);
+                             EXPECT_EQ(d.text(D::IdAnteil(1)), f.anteilZiegel);
+                             EXPECT_EQ(d.text(D::IdAnteil(11)), f.schwimmend);
+                             d.press(pf::IdOk);
+                         }),
+                  f.status);
+        EXPECT_EQ(v.GetFeldTeil(15, 5), std::string(f.anteilBeton) + "@" + f.anteilZiegel +
+                                            "@@@@@@@@@@" + f.schwimmend + "@");
     }
 }
