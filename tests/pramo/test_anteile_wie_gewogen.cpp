@@ -522,3 +522,141 @@ TEST_F(AnteileWieGewogen, ZusammensetzungRecycling)
                                             "@@@@@@@@@@" + f.schwimmend + "@");
     }
 }
+
+// Entries typed with one decimal more than the fields show, OK; the test opened again and left
+// with OK stores the very same record. The entry typed last is the one a result would take as
+// typed.
+TEST_F(AnteileWieGewogen, WiederGeoeffnetBleibtDasErgebnis)
+{
+    using A = CAlkaliDlg;
+    using P = CPetrographieDlg;
+    using R = CReinheitGSDlg;
+    using S = CKornformSDMDlg;
+    using T = CPlattigkeitDlg;
+    struct Fall
+    {
+        const char *key, *art, *neben, *kornform;
+        Eingaben eingaben;
+        const char *status;
+    };
+    const Fall faelle[] = {
+        {"VA_GS_KRISTALL",
+         "GS",
+         "",
+         "",
+         {{1037, "2000.04"}, {1009, "1939.04"}, {1007, "1999.96"}, {1010, "1938.96"}},
+         "9"},
+        {"VA_100MM", "GS", "[VA_100MM|4.0_LE]", "", {{1007, "80.96"}}, "9"},
+        {"VA_GS_LAENGER100", "GS", "[VA_GS_LAENGER100|4.1_LT]", "", {{1007, "80.96"}}, "9"},
+        {"VA_GS_REINHEIT",
+         "GS",
+         "[VA_GS_REINHEIT|0.1_LE]",
+         "",
+         {{R::IdName(2), ""},
+          {R::IdName(3), ""},
+          {R::IdName(4), ""},
+          {R::IdName(5), ""},
+          {R::IdName(6), ""},
+          {R::IdMasse(1), "0.04"},
+          {R::IdMasse(0), "14.96"}},
+         "9"},
+        {"VA_PLATT",
+         "GS",
+         "[VA_PLATT|14_LE]",
+         "",
+         {{T::IDC_RUECKSTAND80, "889.54"},
+          {T::IDC_DURCHGANG4, "0.04"},
+          {T::IdRi(3), "100.04"},
+          {T::IdMi(3), "14.46"},
+          {T::IDC_M0, "999.96"}},
+         "9"},
+        {"VA_GS_PLATTIGKEIT",
+         "GS",
+         "[VA_GS_PLATTIGKEIT|3_LE]",
+         "",
+         {{1245, "999.96"}, {1246, "1000.04"}, {1248, "30.46"}, {1018, "30.46"}},
+         "9"},
+        {"VA_GS_KORNFORM",
+         "GS",
+         "[VA_GS_KORNFORM|3_LE]",
+         "",
+         {{1007, "999.96"}, {1008, "1000.04"}, {1010, "30.46"}, {1011, "30.46"}},
+         "9"},
+        {"VA_GS_KORNFORM",
+         "BK",
+         "",
+         "3_LE",
+         {{CKornformDlg::IDC_SCHLECHT, "60.96"}, {CKornformDlg::IDC_GUT, "1939.04"}},
+         "9"},
+        {"VA_KORNF",
+         "GS",
+         "[VA_KORNF|3|0]",
+         "",
+         {{CKornformSDMEinfachDlg::IDC_SCHLECHT, "60.96"},
+          {CKornformSDMEinfachDlg::IDC_GUT, "1939.04"}},
+         "9"},
+        {"VA_KORNF",
+         "GS",
+         "[VA_KORNF|16.9|1|4.0-8.0_8.0-16.0]",
+         "",
+         {{S::kSchlecht[0], "9.96"},
+          {S::kGut[0], "90.04"},
+          {S::kMindestmenge[0], "500"},
+          {S::kSchlecht[1], "19.96"},
+          {S::kGut[1], "80.04"}},
+         "9"},
+        {"VA_ALKALI",
+         "GS",
+         "[VA_ALKALI|2|0]",
+         "",
+         {{A::IdM(0, 13), "1000.04"},
+          {A::IdM(0, 14), "979.54"},
+          {A::IdM(2, 1), "100.04"},
+          {A::IdM(2, 3), "20.043"},
+          {A::IdM(2, 5), "5.041"}},
+         "9"},
+        {"VA_PETRO",
+         "GS",
+         "",
+         "",
+         {{P::IdMasse(0), "1990.14"},
+          {P::IdMasse(1), "0.74"},
+          {P::IdMasse(2), "0.66"},
+          {P::IdMasse(3), "9.24"}},
+         "9"},
+        {"VA_RCZUS",
+         "GS",
+         "[VA_RCZUS|Beton@Ziegel@@@@@@@@@@Schwimmend|90_GE@4_LE@@@@@@@@@@1.9_LE]",
+         "",
+         {{CZusammRecycDlg::IdMasse(0), "1919.04"},
+          {CZusammRecycDlg::IdMasse(1), "80.96"},
+          {CZusammRecycDlg::IdMasse(11), "3.74"}},
+         "9"},
+        {"VA_RCZUS",
+         "BK",
+         "",
+         "",
+         {{CZusammRecycDBKGDlg::IdMasse(0), "1939.04"}, {CZusammRecycDBKGDlg::IdMasse(1), "60.96"}},
+         "1"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.key) + " " + f.art);
+        CVersuch v = Fixture(f.neben, f.art, f.kornform);
+        v.SetFeldTeil(18, 2, "2000.0");
+        v.SetFeldTeil(3, 2, "16;8;4;2");
+        v.SetFeldTeil(3, 8, "0;1390;610;0");
+        EXPECT_EQ(Oeffne(v, f.key,
+                         [&](CPruefmethodeDlg &d) {
+                             Tippe(d, f.eingaben);
+                             if (std::string(f.key) == "VA_ALKALI") {
+                                 d.choose(A::IDC_KG1, 1);
+                                 d.choose(A::IDC_KG2, 3);
+                             }
+                             d.press(pf::IdOk);
+                         }),
+                  f.status);
+        const auto gespeichert = listetest::Felder(v);
+        EXPECT_EQ(Oeffne(v, f.key, [](CPruefmethodeDlg &d) { d.press(pf::IdOk); }), f.status);
+        EXPECT_EQ(listetest::Felder(v), gespeichert);
+    }
+}
