@@ -1,5 +1,6 @@
 #include "AlkaliModell.h"
 
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Zahlen.h"
@@ -18,17 +19,29 @@ double Z(const std::string &s)
     return LeseZahl(s);
 }
 
-// Masses keep two decimals below 100 and one from there on.
-std::string MasseText(double wert)
+// The exact value of a shown text: every computed value comes from the texts as shown, and
+// is rounded once.
+CDezimal D(const std::string &s)
 {
-    return FormatiereZahl(wert, wert < 99.995 ? 2 : 1);
+    return LeseDezimal(s);
+}
+
+// Masses keep two decimals below 100 and one from there on.
+std::string MasseText(const CDezimal &wert)
+{
+    return FormatiereDezimal(wert, wert < LeseDezimal("99.995") ? 2 : 1);
 }
 void NormiereMasse(std::string &text)
 {
     text = Trim(text);
-    if (!text.empty())
-        text = MasseText(LeseZahl(text));
+    if (!text.empty()) {
+        const double wert = LeseZahl(text);
+        text = FormatiereZahl(wert, wert < 99.995 ? 2 : 1);
+    }
 }
+
+// A value this small counts as none.
+const CDezimal kKlein = LeseDezimal("0.00001");
 
 int Klasse(int zaehler)
 {
@@ -103,36 +116,36 @@ void CAlkaliModell::Lade(const std::string &daten, const std::string &massen,
 void CAlkaliModell::Berechne()
 {
     // Shares of the fractions of the grading.
-    double a0 = 0;
+    CDezimal a0;
     bool mitA = false;
     for (int i = 1; i <= 7; ++i) {
         std::string &a = m_A[static_cast<std::size_t>(i)];
         NormiereZahl(a, 1);
         if (Da(a)) {
-            a0 += Z(a);
+            a0 += D(a);
             mitA = true;
         }
     }
     m_AP.fill({});
-    m_A[0] = mitA ? FormatiereZahl(a0, 1) : std::string();
-    if (mitA && Z(m_A[0]) > 0.00001) {
-        const double summe = Z(m_A[0]);
-        double sp = 0;
+    m_A[0] = mitA ? FormatiereDezimal(a0, 1) : std::string();
+    if (mitA && D(m_A[0]) > kKlein) {
+        const CDezimal summe = D(m_A[0]);
+        CDezimal sp;
         int groesster = -1;
         for (int i = 0; i <= 7; ++i)
             if (Da(m_A[static_cast<std::size_t>(i)])) {
                 m_AP[static_cast<std::size_t>(i)] =
-                    FormatiereZahl(Z(m_A[static_cast<std::size_t>(i)]) * 100 / summe, 1);
+                    FormatiereDezimal(D(m_A[static_cast<std::size_t>(i)]) * 100 / summe, 1);
                 if (i > 0) {
-                    sp += Z(m_AP[static_cast<std::size_t>(i)]);
-                    if (groesster < 0 || Z(m_AP[static_cast<std::size_t>(i)]) >
-                                             Z(m_AP[static_cast<std::size_t>(groesster)]))
+                    sp += D(m_AP[static_cast<std::size_t>(i)]);
+                    if (groesster < 0 || D(m_AP[static_cast<std::size_t>(i)]) >
+                                             D(m_AP[static_cast<std::size_t>(groesster)]))
                         groesster = i;
                 }
             }
         if (groesster > 0) {
             std::string &ap = m_AP[static_cast<std::size_t>(groesster)];
-            ap = FormatiereZahl(Z(ap) - (sp - 100), 1);
+            ap = FormatiereDezimal(D(ap) - (sp - 100), 1);
         }
     }
 
@@ -152,34 +165,35 @@ void CAlkaliModell::Berechne()
         for (int ll : {0, 2, 4, 6, 10, 11, 12, 15, 16, 18, 19, 20})
             M(k, ll).clear();
         if (Da(M(k, 1)) && Da(M(k, 3)) && Da(M(k, 5)))
-            M(k, 0) = MasseText(Z(M(k, 1)) + Z(M(k, 3)) + Z(M(k, 5)));
-        const double m00 = Z(M(k, 0));
-        if (m00 > 0.00001) {
+            M(k, 0) = MasseText(D(M(k, 1)) + D(M(k, 3)) + D(M(k, 5)));
+        const CDezimal m00 = D(M(k, 0));
+        if (m00 > kKlein) {
             for (int ll : {1, 3, 5})
                 if (Da(M(k, ll)))
-                    M(k, ll + 1) = FormatiereZahl(Z(M(k, ll)) * 100 / m00, 1);
+                    M(k, ll + 1) = FormatiereDezimal(D(M(k, ll)) * 100 / m00, 1);
         } else {
             b[1] = !Da(M(k, 1));
             b[3] = !Da(M(k, 3));
             b[5] = !Da(M(k, 5));
         }
         if (Da(M(k, 8)) && Da(M(k, 9))) {
-            const bool gross = Z(M(k, 8)) >= 99.995 && Z(M(k, 9)) >= 99.995;
-            M(k, 10) = FormatiereZahl(Z(M(k, 8)) - Z(M(k, 9)), gross ? 1 : 2);
+            const CDezimal gross = LeseDezimal("99.995");
+            const bool einsNachkomma = D(M(k, 8)) >= gross && D(M(k, 9)) >= gross;
+            M(k, 10) = FormatiereDezimal(D(M(k, 8)) - D(M(k, 9)), einsNachkomma ? 1 : 2);
         }
-        if (Z(M(k, 10)) > 0.00001) {
+        if (D(M(k, 10)) > kKlein) {
             if (Da(M(k, 7)))
-                M(k, 11) = FormatiereZahl(Z(M(k, 7)) / Z(M(k, 10)) * 1000, 0);
+                M(k, 11) = FormatiereDezimal(D(M(k, 7)) / D(M(k, 10)) * 1000, 0);
         } else {
             b[8] = !Da(M(k, 8));
             b[9] = !Da(M(k, 9));
         }
-        const double dichte = Z(M(k, 11));
-        if (dichte > 0.00001) {
+        const CDezimal dichte = D(M(k, 11));
+        if (dichte > kKlein) {
             if (Da(M(k, 4))) {
-                const double flint = Z(M(k, 4)) * (8670 / dichte - 3.33);
+                const CDezimal flint = D(M(k, 4)) * (8670 / dichte - LeseDezimal("3.33"));
                 if (flint >= 0)
-                    M(k, 12) = FormatiereZahl(flint, 1);
+                    M(k, 12) = FormatiereDezimal(flint, 1);
                 else
                     b[7] = true;
             }
@@ -189,19 +203,19 @@ void CAlkaliModell::Berechne()
         b[13] = !Da(M(k, 13));
         b[14] = !Da(M(k, 14));
         if (Da(M(k, 13)) && Da(M(k, 14)))
-            M(k, 15) = MasseText(Z(M(k, 13)) - Z(M(k, 14)));
+            M(k, 15) = MasseText(D(M(k, 13)) - D(M(k, 14)));
         if (k < 2) {
-            if (Z(M(k, 13)) > 0.00001 && Da(M(k, 15)))
-                M(k, 16) = FormatiereZahl(Z(M(k, 15)) * 100 / Z(M(k, 13)), 1);
-            b[13] = !Da(M(k, 13)) || Z(M(k, 13)) <= 0.00001;
-        } else if (m00 > 0.00001 && Da(M(k, 15))) {
-            M(k, 16) = FormatiereZahl(Z(M(k, 15)) * 100 / m00, 1);
+            if (D(M(k, 13)) > kKlein && Da(M(k, 15)))
+                M(k, 16) = FormatiereDezimal(D(M(k, 15)) * 100 / D(M(k, 13)), 1);
+            b[13] = !Da(M(k, 13)) || D(M(k, 13)) <= kKlein;
+        } else if (m00 > kKlein && Da(M(k, 15))) {
+            M(k, 16) = FormatiereDezimal(D(M(k, 15)) * 100 / m00, 1);
         }
-        if (m00 > 0.00001 && Da(M(k, 17)))
-            M(k, 18) = FormatiereZahl(Z(M(k, 17)) * 100 / m00, 1);
+        if (m00 > kKlein && Da(M(k, 17)))
+            M(k, 18) = FormatiereDezimal(D(M(k, 17)) * 100 / m00, 1);
         M(k, 19) = M(k, 12);
         if (Da(M(k, 16)) && Da(M(k, 19)))
-            M(k, 20) = FormatiereZahl(5 * Z(M(k, 16)) + Z(M(k, 19)), 1);
+            M(k, 20) = FormatiereDezimal(5 * D(M(k, 16)) + D(M(k, 19)), 1);
     }
 
     // Classification.

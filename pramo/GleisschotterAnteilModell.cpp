@@ -1,6 +1,7 @@
 #include "GleisschotterAnteilModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "Versuch.h"
 #include "Zahlen.h"
@@ -31,7 +32,7 @@ std::string Summe(const std::string &a, const std::string &b)
 {
     if (a.empty() || b.empty())
         return {};
-    return FormatiereZahl(LeseZahl(a) + LeseZahl(b), 1);
+    return FormatiereDezimal(LeseDezimal(a) + LeseDezimal(b), 1);
 }
 } // namespace
 
@@ -44,10 +45,10 @@ void CGleisschotterAnteilModell::Berechne()
     m_strSummeGesamt = Summe(m_strGesamt[0], m_strGesamt[1]);
     m_strSummeTeil = Summe(m_strTeil[0], m_strTeil[1]);
     m_strAnteil.clear();
-    // A total of nothing gives no share.
-    if (!m_strSummeTeil.empty() && LeseZahl(m_strSummeGesamt) > 0.00001)
-        m_strAnteil =
-            FormatiereZahl(LeseZahl(m_strSummeTeil) * 100 / LeseZahl(m_strSummeGesamt), 1);
+    // From the sums as shown, rounded once; a total of nothing gives no share.
+    const CDezimal gesamt = LeseDezimal(m_strSummeGesamt);
+    if (!m_strSummeTeil.empty() && gesamt > LeseDezimal("0.00001"))
+        m_strAnteil = FormatiereDezimal(LeseDezimal(m_strSummeTeil) * 100 / gesamt, 1);
     m_strStatus = "0";
     if (m_strAnteil.empty())
         return;

@@ -1,6 +1,7 @@
 #include "KornformGemischModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "MaterialAnforderungen.h"
 #include "Pruefmethoden.h"
 #include "Zahlen.h"
@@ -29,14 +30,15 @@ void CKornformGemischModell::Berechne()
     m_strStatus = "0";
     if (m_strSchlecht.empty() || m_strGut.empty())
         return;
-    const double summe = LeseZahl(m_strSchlecht) + LeseZahl(m_strGut);
-    m_strSumme = FormatiereZahl(summe, 1);
+    // From the masses as shown, rounded once.
+    const CDezimal schlecht = LeseDezimal(m_strSchlecht);
+    const CDezimal summe = schlecht + LeseDezimal(m_strGut);
+    m_strSumme = FormatiereDezimal(summe, 1);
     // Nothing weighed: no shares.
-    if (summe <= 0.00001)
+    if (summe <= LeseDezimal("0.00001"))
         return;
-    const double anteil = LeseZahl(m_strSchlecht) * 100 / summe;
-    m_strAnteilSchlecht = FormatiereZahl(anteil, 1);
-    m_strAnteilGut = FormatiereZahl(100 - LeseZahl(m_strAnteilSchlecht), 1);
+    m_strAnteilSchlecht = FormatiereDezimal(schlecht * 100 / summe, 1);
+    m_strAnteilGut = FormatiereDezimal(100 - LeseDezimal(m_strAnteilSchlecht), 1);
     if (m_strAnforderung.empty()) {
         m_strStatus = "1";
         return;

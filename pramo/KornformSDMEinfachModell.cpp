@@ -1,6 +1,7 @@
 #include "KornformSDMEinfachModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Zahlen.h"
@@ -25,11 +26,13 @@ void CKornformSDMEinfachModell::Berechne()
     m_strAnteilGut.clear();
     if (m_strSchlecht.empty() || m_strGut.empty())
         return;
-    const double summe = LeseZahl(m_strSchlecht) + LeseZahl(m_strGut);
-    m_strSumme = FormatiereZahl(summe, 1);
-    if (summe > 0.01) {
-        m_strSI = FormatiereZahl(LeseZahl(m_strSchlecht) * 100 / summe, 1);
-        m_strAnteilGut = FormatiereZahl(100 - LeseZahl(m_strSI), 1);
+    // From the masses as shown, rounded once.
+    const CDezimal schlecht = LeseDezimal(m_strSchlecht);
+    const CDezimal summe = schlecht + LeseDezimal(m_strGut);
+    m_strSumme = FormatiereDezimal(summe, 1);
+    if (summe > LeseDezimal("0.01")) {
+        m_strSI = FormatiereDezimal(schlecht * 100 / summe, 1);
+        m_strAnteilGut = FormatiereDezimal(100 - LeseDezimal(m_strSI), 1);
     }
 }
 

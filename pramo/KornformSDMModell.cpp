@@ -1,6 +1,7 @@
 #include "KornformSDMModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Versuch.h"
@@ -22,17 +23,17 @@ std::string Liste(const std::array<CKornformSDMModell::Zeile, CKornformSDMModell
     return out;
 }
 
-std::string Text1(double wert)
+std::string Text1(const CDezimal &wert)
 {
-    return FormatiereZahl(wert, 1);
+    return FormatiereDezimal(wert, 1);
 }
 } // namespace
 
-double CKornformSDMModell::Rueckstand(const std::string &siebe, const std::string &massen,
-                                      double von, double bis)
+CDezimal CKornformSDMModell::Rueckstand(const std::string &siebe, const std::string &massen,
+                                        double von, double bis)
 {
     const CStringTool s(siebe), m(massen);
-    double summe = 0;
+    CDezimal summe;
     const int n = std::min(s.GetFieldCount(';'), 19);
     for (int i = 0; i < n; ++i) {
         const std::string sieb = Trim(s.GetField(';', i));
@@ -40,7 +41,7 @@ double CKornformSDMModell::Rueckstand(const std::string &siebe, const std::strin
             continue;
         const double groesse = LeseZahl(sieb);
         if (groesse >= von - 1e-9 && groesse < bis - 1e-9)
-            summe += LeseZahl(m.GetField(';', i));
+            summe += LeseDezimal(m.GetField(';', i));
     }
     return summe;
 }
@@ -56,15 +57,15 @@ void CKornformSDMModell::Lade(const std::string &daten, const std::string &mater
     const CStringTool schlecht(teile[5]), gut(teile[6]), mindest(teile[9]);
     const std::string siebe = versuch ? versuch->GetFeldTeil(3, 2) : std::string();
     const std::string massen = versuch ? versuch->GetFeldTeil(3, 8) : std::string();
-    double gesamt = 0;
+    CDezimal gesamt;
     for (int r = 0; r < kZeilen; ++r) {
         Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
         z = Zeile{};
         z.fraktion = Trim(fraktionen.GetField('_', r));
         if (!z.fraktion.empty()) {
             const CStringTool f(z.fraktion);
-            const double r0 = Rueckstand(siebe, massen, LeseZahl(f.GetField('-', 0)),
-                                         LeseZahl(f.GetField('-', 1)));
+            const CDezimal r0 = Rueckstand(siebe, massen, LeseZahl(f.GetField('-', 0)),
+                                           LeseZahl(f.GetField('-', 1)));
             if (r0 > 0) {
                 z.rueckstand = Text1(r0);
                 gesamt += r0;
@@ -79,11 +80,12 @@ void CKornformSDMModell::Lade(const std::string &daten, const std::string &mater
 
 void CKornformSDMModell::Berechne()
 {
-    const double gesamt = LeseZahl(m_strRueckstandSumme);
+    // Every value from the texts as shown, each rounded once.
+    const CDezimal gesamt = LeseDezimal(m_strRueckstandSumme);
     // The limit may be written with a decimal comma.
     const bool mitGrenze = !m_strGrenzwert.empty();
     const double grenze = LeseZahl(m_strGrenzwert);
-    double sSchlecht = 0, sGut = 0, sSumme = 0, sVi = 0, sSiVi = 0;
+    CDezimal sSchlecht, sGut, sSumme, sVi, sSiVi;
     bool mitVi = false, mitSiVi = false;
     for (Zeile &z : m_zeilen) {
         NormiereZahl(z.schlecht, 1);
@@ -94,19 +96,20 @@ void CKornformSDMModell::Berechne()
         z.summe.clear();
         z.sivi.clear();
         z.urteil = -1;
-        sSchlecht += LeseZahl(z.schlecht);
-        sGut += LeseZahl(z.gut);
+        const CDezimal schlecht = LeseDezimal(z.schlecht), gut = LeseDezimal(z.gut);
+        sSchlecht += schlecht;
+        sGut += gut;
         if (!z.schlecht.empty() && !z.gut.empty()) {
-            const double summe = LeseZahl(z.schlecht) + LeseZahl(z.gut);
+            const CDezimal summe = schlecht + gut;
             z.summe = Text1(summe);
-            sSumme += LeseZahl(z.summe);
-            if (summe > 0.01) {
-                z.si = Text1(LeseZahl(z.schlecht) * 100 / summe);
+            sSumme += LeseDezimal(z.summe);
+            if (summe > LeseDezimal("0.01")) {
+                z.si = Text1(schlecht * 100 / summe);
                 if (gesamt > 0 && !z.rueckstand.empty()) {
-                    z.vi = Text1(LeseZahl(z.rueckstand) * 100 / gesamt);
-                    z.sivi = Text1(LeseZahl(z.vi) * LeseZahl(z.si) / 100);
-                    sVi += LeseZahl(z.vi);
-                    sSiVi += LeseZahl(z.sivi);
+                    z.vi = Text1(LeseDezimal(z.rueckstand) * 100 / gesamt);
+                    z.sivi = Text1(LeseDezimal(z.vi) * LeseDezimal(z.si) / 100);
+                    sVi += LeseDezimal(z.vi);
+                    sSiVi += LeseDezimal(z.sivi);
                     mitVi = mitSiVi = true;
                 }
             }
@@ -121,8 +124,8 @@ void CKornformSDMModell::Berechne()
     m_strSiViSumme = mitSiVi ? Text1(sSiVi) : std::string();
     m_strSI.clear();
     m_nZustand = -1;
-    if (mitVi && sVi > 0.00001) {
-        m_strSI = Text1(LeseZahl(m_strSiViSumme) / LeseZahl(m_strViSumme) * 100);
+    if (mitVi && sVi > LeseDezimal("0.00001")) {
+        m_strSI = Text1(LeseDezimal(m_strSiViSumme) * 100 / LeseDezimal(m_strViSumme));
         if (mitGrenze)
             m_nZustand = LeseZahl(m_strSI) <= grenze + 1e-9 ? 1 : 0;
     }

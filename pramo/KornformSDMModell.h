@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dezimal.h"
+
 #include <array>
 #include <string>
 
@@ -20,8 +22,8 @@ public:
     std::string GetDaten() const;
     std::string GetStatus() const;
     // Retained mass between the sizes von (included) and bis.
-    static double Rueckstand(const std::string &siebe, const std::string &massen, double von,
-                             double bis);
+    static CDezimal Rueckstand(const std::string &siebe, const std::string &massen, double von,
+                               double bis);
 
     struct Zeile
     {

@@ -1,5 +1,6 @@
 #include "KristallisationModell.h"
 
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "Zahlen.h"
 
@@ -23,23 +24,26 @@ void CKristallisationModell::Berechne()
     }
     m_strEinwaage[2].clear();
     m_strRueckwaage[2].clear();
+    // Every value from the masses as the fields show them: an Einwaage shown as "0.0" is none.
     for (int z = 0; z < 2; ++z) {
-        if (NormiereZahl(m_strEinwaage[z], 1) <= 0.0001)
-            m_strEinwaage[z].clear();
+        NormiereZahl(m_strEinwaage[z], 1);
         NormiereZahl(m_strRueckwaage[z], 1);
+        if (!m_strEinwaage[z].empty() && LeseDezimal(m_strEinwaage[z]) <= LeseDezimal("0.0001"))
+            m_strEinwaage[z].clear();
     }
     if (!m_strEinwaage[0].empty() && !m_strEinwaage[1].empty())
-        m_strEinwaage[2] = FormatFixed(LeseZahl(m_strEinwaage[0]) + LeseZahl(m_strEinwaage[1]), 1);
+        m_strEinwaage[2] =
+            FormatiereDezimal(LeseDezimal(m_strEinwaage[0]) + LeseDezimal(m_strEinwaage[1]), 1);
     if (!m_strRueckwaage[0].empty() && !m_strRueckwaage[1].empty())
         m_strRueckwaage[2] =
-            FormatFixed(LeseZahl(m_strRueckwaage[0]) + LeseZahl(m_strRueckwaage[1]), 1);
+            FormatiereDezimal(LeseDezimal(m_strRueckwaage[0]) + LeseDezimal(m_strRueckwaage[1]), 1);
     for (int z = 0; z < kZeilen; ++z) {
         if (m_strEinwaage[z].empty() || m_strRueckwaage[z].empty())
             continue;
-        const double ein = LeseZahl(m_strEinwaage[z]);
-        const double verlust = ein - LeseZahl(m_strRueckwaage[z]);
-        m_strVerlust[z] = FormatFixed(verlust, 1);
-        m_strAnteil[z] = FormatFixed(verlust * 100.0 / ein, 1);
+        const CDezimal ein = LeseDezimal(m_strEinwaage[z]);
+        const CDezimal verlust = ein - LeseDezimal(m_strRueckwaage[z]);
+        m_strVerlust[z] = FormatiereDezimal(verlust, 1);
+        m_strAnteil[z] = FormatiereDezimal(verlust * 100 / ein, 1);
         // The share as written decides, so "3.0" shown is met.
         m_strUrteil[z] = LeseZahl(m_strAnteil[z]) > kGrenzwert ? "0" : "1";
     }

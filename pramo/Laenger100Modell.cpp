@@ -1,6 +1,7 @@
 #include "Laenger100Modell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "Zahlen.h"
 
@@ -17,9 +18,9 @@ void CLaenger100Modell::Berechne()
     m_strAnteil.clear();
     // A missing, unreadable or zero mass after sieving gives no share rather than a division
     // by zero.
-    const double gesamt = LeseZahl(m_strGesamtmasse);
+    const CDezimal gesamt = LeseDezimal(m_strGesamtmasse);
     if (!m_strMasse.empty() && gesamt > 0)
-        m_strAnteil = FormatFixed(LeseZahl(m_strMasse) * 100.0 / gesamt, 1);
+        m_strAnteil = FormatiereDezimal(LeseDezimal(m_strMasse) * 100 / gesamt, 1);
     m_strStatus = "0";
     if (m_strAnteil.empty())
         return;

@@ -1,6 +1,7 @@
 #include "PetrographieModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Zahlen.h"
@@ -69,30 +70,33 @@ void CPetrographieModell::Berechne()
         NormiereZahl(m, 1);
     m_strProzent.fill({});
     const auto da = [&](int r) { return !m_strMasse[static_cast<std::size_t>(r)].empty(); };
-    const auto masse = [&](int r) { return LeseZahl(m_strMasse[static_cast<std::size_t>(r)]); };
+    const auto masse = [&](int r) { return LeseDezimal(m_strMasse[static_cast<std::size_t>(r)]); };
+    // From the masses as shown: each percentage in hundredths, an exact half up.
     if (da(2) || da(3) || da(4))
-        m_strMasse[5] = FormatiereZahl(masse(2) + masse(3) + masse(4), 1);
+        m_strMasse[5] = FormatiereDezimal(masse(2) + masse(3) + masse(4), 1);
     if (da(0) || da(1) || da(5) || da(6) || da(7))
         m_strSummeMasse =
-            FormatiereZahl(masse(0) + masse(1) + masse(3) + masse(4) + masse(6) + masse(7), 1);
-    std::array<long long, kZeilen> hundertstel{};
+            FormatiereDezimal(masse(0) + masse(1) + masse(3) + masse(4) + masse(6) + masse(7), 1);
+    std::array<mpz_class, kZeilen> hundertstel{};
     std::array<bool, kZeilen> mitProzent{};
-    const double summe = LeseZahl(m_strSummeMasse);
-    if (!m_strSummeMasse.empty() && summe > 0.01)
+    const CDezimal summe = LeseDezimal(m_strSummeMasse);
+    if (!m_strSummeMasse.empty() && summe > LeseDezimal("0.01"))
         for (int r = 0; r < kZeilen; ++r)
             if (da(r)) {
-                hundertstel[static_cast<std::size_t>(r)] =
-                    static_cast<long long>((masse(r) * (100 / summe) + 0.005) * 100);
+                // The integer part of mass x 10000 / total + 0.5.
+                const CDezimal h = masse(r) * 10000 / summe + LeseDezimal("0.5");
+                mpz_tdiv_q(hundertstel[static_cast<std::size_t>(r)].get_mpz_t(), h.get_num_mpz_t(),
+                           h.get_den_mpz_t());
                 mitProzent[static_cast<std::size_t>(r)] = true;
             }
-    const long long a = hundertstel[2] + hundertstel[3] + hundertstel[4];
+    const mpz_class a = hundertstel[2] + hundertstel[3] + hundertstel[4];
     if (a > 0) {
         hundertstel[5] = a;
         mitProzent[5] = true;
     }
     m_strSummeProzent.clear();
     if (mitProzent[0] || mitProzent[1] || mitProzent[5] || mitProzent[6] || mitProzent[7]) {
-        const long long s = hundertstel[0] + hundertstel[1] + hundertstel[3] + hundertstel[4] +
+        const mpz_class s = hundertstel[0] + hundertstel[1] + hundertstel[3] + hundertstel[4] +
                             hundertstel[6] + hundertstel[7];
         if (s != 10000 && mitProzent[0])
             hundertstel[0] += 10000 - s;
@@ -100,8 +104,8 @@ void CPetrographieModell::Berechne()
     }
     for (int r = 0; r < kZeilen; ++r)
         if (mitProzent[static_cast<std::size_t>(r)])
-            m_strProzent[static_cast<std::size_t>(r)] = FormatiereZahl(
-                static_cast<double>(hundertstel[static_cast<std::size_t>(r)]) / 100 + 0.00001, 2);
+            m_strProzent[static_cast<std::size_t>(r)] =
+                FormatiereDezimal(CDezimal(hundertstel[static_cast<std::size_t>(r)]) / 100, 2);
     for (int z = 0; z < 3; ++z) {
         const std::string &prozent = m_strProzent[static_cast<std::size_t>(5 + z)];
         if (prozent.empty())

@@ -1,6 +1,7 @@
 #include "PlattigkeitModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Zahlen.h"
@@ -24,13 +25,17 @@ void CPlattigkeitModell::Lade(const std::string &daten)
 
 void CPlattigkeitModell::Berechne()
 {
+    // Every value from the masses as the fields show and store them, each rounded once.
     NormiereZahl(m_strRueckstand80, 1);
     NormiereZahl(m_strDurchgang4, 1);
     m_strVerworfen.clear();
     if (!m_strRueckstand80.empty() || !m_strDurchgang4.empty())
-        m_strVerworfen = FormatiereZahl(LeseZahl(m_strRueckstand80) + LeseZahl(m_strDurchgang4), 1);
-    const double m0 = NormiereZahl(m_strM0, 1);
-    double m1 = 0, m2 = 0;
+        m_strVerworfen =
+            FormatiereDezimal(LeseDezimal(m_strRueckstand80) + LeseDezimal(m_strDurchgang4), 1);
+    NormiereZahl(m_strM0, 1);
+    const CDezimal m0 = LeseDezimal(m_strM0);
+    const CDezimal klein = LeseDezimal("0.0001");
+    CDezimal m1, m2;
     for (int i = 0; i < kZeilen; ++i) {
         std::string &ri = m_strRi[static_cast<std::size_t>(i)];
         std::string &mi = m_strMi[static_cast<std::size_t>(i)];
@@ -38,17 +43,18 @@ void CPlattigkeitModell::Berechne()
         NormiereZahl(mi, 1);
         std::string &fli = m_strFLi[static_cast<std::size_t>(i)];
         fli.clear();
-        if (!ri.empty() && !mi.empty() && LeseZahl(ri) > 0.0001)
-            fli = FormatiereZahl(LeseZahl(mi) / LeseZahl(ri) * 100, 1);
-        m1 += LeseZahl(ri);
-        m2 += LeseZahl(mi);
+        const CDezimal r = LeseDezimal(ri), m = LeseDezimal(mi);
+        if (!ri.empty() && !mi.empty() && r > klein)
+            fli = FormatiereDezimal(m * 100 / r, 1);
+        m1 += r;
+        m2 += m;
     }
-    m_strM1 = m1 > 0.0001 ? FormatiereZahl(m1, 1) : std::string();
-    m_strM2 = m2 > 0.0001 ? FormatiereZahl(m2, 1) : std::string();
-    m_strIndex = m1 > 0.0001 && m2 > 0.0001 ? FormatiereZahl(m2 / m1 * 100, 0) : std::string();
+    m_strM1 = m1 > klein ? FormatiereDezimal(m1, 1) : std::string();
+    m_strM2 = m2 > klein ? FormatiereDezimal(m2, 1) : std::string();
+    m_strIndex = m1 > klein && m2 > klein ? FormatiereDezimal(m2 * 100 / m1, 0) : std::string();
     m_strVerlust.clear();
-    if (m1 > 0.0001 && m0 > 0.0001)
-        m_strVerlust = FormatiereZahl(100 * (m0 - (LeseZahl(m_strVerworfen) + m1)) / m0, 1);
+    if (m1 > klein && m0 > klein)
+        m_strVerlust = FormatiereDezimal(100 * (m0 - (LeseDezimal(m_strVerworfen) + m1)) / m0, 1);
     m_nUrteil = 0;
     // Nothing to judge while there is no index.
     if (!m_strAnforderung.empty() && !m_strIndex.empty())

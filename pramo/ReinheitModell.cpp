@@ -1,6 +1,7 @@
 #include "ReinheitModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Zahlen.h"
@@ -40,19 +41,22 @@ void CReinheitModell::Berechne()
 {
     m_bVollstaendig = true;
     m_bBerechnet = false;
-    double summeMasse = 0;
-    double summeAnteil = 0;
+    // The masses as the fields show and store them; the sum of the shares is that of the
+    // unrounded ones, rounded once.
+    CDezimal summeMasse, summeAnteil;
     // A zero or unreadable reference mass computes nothing rather than divide by it.
-    const double bezug = LeseZahl(m_strGesamtmasse);
+    const CDezimal bezug = LeseDezimal(m_strGesamtmasse);
     for (int k = 0; k < kZeilen; ++k) {
         m_strName[k] = Trim(m_strName[k]);
-        const double masse = NormiereZahl(m_strMasse[k], 1);
+        NormiereZahl(m_strMasse[k], 1);
+        const CDezimal masse = LeseDezimal(m_strMasse[k]);
         if (!m_strName[k].empty() && m_strMasse[k].empty())
             m_bVollstaendig = false;
         if (!m_strMasse[k].empty() && bezug > 0) {
             summeMasse += masse;
-            const double anteil = masse > 0.00001 ? 100.0 / bezug * masse : 0.0;
-            m_strAnteil[k] = FormatFixed(anteil, 1);
+            const CDezimal anteil =
+                masse > LeseDezimal("0.00001") ? masse * 100 / bezug : CDezimal();
+            m_strAnteil[k] = FormatiereDezimal(anteil, 1);
             summeAnteil += anteil;
             m_bBerechnet = true;
         } else {
@@ -64,8 +68,8 @@ void CReinheitModell::Berechne()
     m_nZustand = 0;
     if (!m_bBerechnet)
         return;
-    m_strSummeMasse = FormatFixed(summeMasse, 1);
-    m_strSummeAnteil = FormatFixed(summeAnteil, 1);
+    m_strSummeMasse = FormatiereDezimal(summeMasse, 1);
+    m_strSummeAnteil = FormatiereDezimal(summeAnteil, 1);
     // The written sum is judged as the token says; reading the display would take "<" limits
     // and ranges as 0.
     const int pruefung = PruefeAnforderung(m_strAnforderung, m_strSummeAnteil);

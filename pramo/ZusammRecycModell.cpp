@@ -1,6 +1,7 @@
 #include "ZusammRecycModell.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Zahlen.h"
@@ -44,46 +45,47 @@ void CZusammRecycModell::Berechne()
 {
     for (std::string &m : m_strMasse)
         NormiereZahl(m, 1);
+    // From the masses as shown, each share rounded once.
     const int n = AnteilZeilen();
-    double s = 0;
+    CDezimal s;
     for (int r = 0; r < n; ++r)
-        s += LeseZahl(m_strMasse[static_cast<std::size_t>(r)]);
-    m_strSummeMasse = s > 0.001 ? FormatiereZahl(s, 1) : std::string();
+        s += LeseDezimal(m_strMasse[static_cast<std::size_t>(r)]);
+    m_strSummeMasse = s > LeseDezimal("0.001") ? FormatiereDezimal(s, 1) : std::string();
     // Masses that add up to nothing give no shares.
-    const bool mitSumme = s > 0.0001;
-    double summe = 0;
+    const bool mitSumme = s > LeseDezimal("0.0001");
+    CDezimal summe;
     for (int r = 0; r < n; ++r) {
         std::string &anteil = m_strAnteil[static_cast<std::size_t>(r)];
         anteil.clear();
         if (mitSumme && !m_strMasse[static_cast<std::size_t>(r)].empty()) {
-            const double a = LeseZahl(m_strMasse[static_cast<std::size_t>(r)]) * (100 / s);
-            anteil = FormatiereZahl(a, 1);
+            const CDezimal a = LeseDezimal(m_strMasse[static_cast<std::size_t>(r)]) * 100 / s;
+            anteil = FormatiereDezimal(a, 1);
             summe += a;
         }
     }
-    m_strSummeAnteil = mitSumme ? FormatiereZahl(summe, 1) : std::string();
+    m_strSummeAnteil = mitSumme ? FormatiereDezimal(summe, 1) : std::string();
     if (!m_bKorngemisch) {
         std::string &kg = m_strAnteil[kZeilenAllgemein - 1];
         kg.clear();
         if (mitSumme && !m_strMasse[kZeilenAllgemein - 1].empty())
-            kg = FormatiereZahl(LeseZahl(m_strMasse[kZeilenAllgemein - 1]) * (1000 / s), 1);
+            kg = FormatiereDezimal(LeseDezimal(m_strMasse[kZeilenAllgemein - 1]) * 1000 / s, 1);
     }
     // The largest share takes up the rounding, so that the written shares add up to 100.0.
     int groesster = -1;
-    double geschrieben = 0;
+    CDezimal geschrieben;
     for (int r = 0; r < n; ++r) {
         const std::string &anteil = m_strAnteil[static_cast<std::size_t>(r)];
         if (m_strMasse[static_cast<std::size_t>(r)].empty() || anteil.empty())
             continue;
-        const double a = LeseZahl(anteil);
+        const CDezimal a = LeseDezimal(anteil);
         geschrieben += a;
-        if (a > 0.0001 &&
-            (groesster < 0 || a > LeseZahl(m_strAnteil[static_cast<std::size_t>(groesster)])))
+        if (a > LeseDezimal("0.0001") &&
+            (groesster < 0 || a > LeseDezimal(m_strAnteil[static_cast<std::size_t>(groesster)])))
             groesster = r;
     }
     if (groesster >= 0) {
         std::string &a = m_strAnteil[static_cast<std::size_t>(groesster)];
-        a = FormatiereZahl(LeseZahl(a) + 100 - geschrieben, 1);
+        a = FormatiereDezimal(LeseDezimal(a) + 100 - geschrieben, 1);
     }
     if (m_bKorngemisch)
         return;
