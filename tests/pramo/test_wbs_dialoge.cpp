@@ -187,15 +187,16 @@ TEST_F(WBSDialoge, SizeDistribution)
     EXPECT_EQ(v.GetFeldTeil(26, 18), "ja ja ja nein nein ");
     EXPECT_TRUE(v.GetFeld(29).find("[VA_WBS:9]") != std::string::npos) << v.GetFeld(29);
 
-    // A mass on 360 under "CP 45/125" is disabled and not stored.
+    // A mass on 360 under "CP 45/125" is greyed, but kept and counted.
     CVersuch w = WbsVersuch("1|5@@@10@@@@@@@@|CP 45/125|");
     Oeffne(w, {{}, [](CWBSDlg01 &s) {
                    EXPECT_FALSE(s.m_page1.controlEnabled(CWBS1PropPage1::kIdMasse[0]));
+                   EXPECT_EQ(s.m_page1.text(CWBS1PropPage1::kIdMasse[0]), "5.0");
                    EXPECT_EQ(s.m_page1.text(CWBS1PropPage1::IDC_GESAMT), "15.0");
                    s.press(pf::IdOk);
                }});
-    EXPECT_EQ(Eintrag(w, 1, '@', 0), "");
-    EXPECT_EQ(w.GetFeldTeil(26, 14), "10.0");
+    EXPECT_EQ(Eintrag(w, 1, '@', 0), "5.0");
+    EXPECT_EQ(w.GetFeldTeil(26, 14), "15.0");
 }
 
 TEST_F(WBSDialoge, StoneShape)
