@@ -126,12 +126,11 @@ void CWBSMassenverteilung::Berechne()
 
     const auto zeile = [this](const std::string &z) { m_strErgebnis += z + kZeilenende; };
     const double *g = m_kategorie.m_dGrenze;
-    zeile("    " + Links(FormatFixed(0, 2), 9) + '|' + Links(FormatFixed(g[0], 2), 9) + '|' +
-          Links(FormatFixed(g[1], 2), 9) + '|' + Links(FormatFixed(g[2], 2), 9) +
-          "|       >=| Schlecht|");
-    zeile("    " + Rechts(FormatFixed(g[0], 2), 9) + '|' + Rechts(FormatFixed(g[1], 2), 9) + '|' +
-          Rechts(FormatFixed(g[2], 2), 9) + '|' + Rechts(FormatFixed(g[3], 2), 9) + '|' +
-          Rechts(FormatFixed(g[3], 2), 9) + "|  geformt|");
+    const auto grenze = [g](int i) { return FormatFixed(g[i], 2); };
+    zeile("    " + Links(FormatFixed(0, 2), 9) + '|' + Links(grenze(0), 9) + '|' +
+          Links(grenze(1), 9) + '|' + Links(grenze(2), 9) + "|       >=| Schlecht|");
+    zeile("    " + Rechts(grenze(0), 9) + '|' + Rechts(grenze(1), 9) + '|' + Rechts(grenze(2), 9) +
+          '|' + Rechts(grenze(3), 9) + '|' + Rechts(grenze(3), 9) + "|  geformt|");
     zeile("         [kg]|     [kg]|     [kg]|     [kg]|     [kg]|     [kg]|");
     const std::string trenner = "    ---------+---------+---------+---------+---------+---------+";
     zeile(trenner);
