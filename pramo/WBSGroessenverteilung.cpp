@@ -1,10 +1,10 @@
 #include "WBSGroessenverteilung.h"
 
+#include "Dezimal.h"
 #include "LangFile.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
-#include <cmath>
 #include <map>
 
 const double CWBSGroessenverteilung::kSieb[9] = {360, 250, 180, 125, 90, 63, 45, 31.5, 22.4};
@@ -48,28 +48,32 @@ void CWBSGroessenverteilung::Berechne()
 {
     m_kategorie.SetKategorie(m_strKategorie);
     m_strGesamt.clear();
-    double gesamt = 0;
+    // Every share from the masses as normalised and shown, exactly; each text rounds once.
+    CDezimal gesamt = 0;
     for (int r = 0; r < kZeilen; ++r) {
         m_strRi[r].clear();
         m_strSummeRi[r].clear();
         m_strPi[r].clear();
-        gesamt += NormiereZahl(m_strMasse[r], 1);
+        NormiereZahl(m_strMasse[r], 1);
+        gesamt += LeseDezimal(m_strMasse[r]);
         m_strBereich[r] = m_kategorie.GetBereichZuGroesse(r < 9 ? kSieb[r] : 0);
     }
 
     std::map<std::string, std::string> piZuSieb;
     if (gesamt > 1) {
-        m_strGesamt = FormatFixed(gesamt, 1);
-        double summe = 0, groesster = 0;
+        m_strGesamt = FormatiereDezimal(gesamt, 1);
+        CDezimal summe = 0, groesster = 0;
         int groessteZeile = -1;
+        // A stone above the category's largest sieve lies above each of its sieves too: its
+        // row comes first in this walk and takes from every passing below it.
         for (int r : kAnzeige) {
             if (m_strMasse[r].empty())
                 continue;
-            const double anteil = LeseZahl(m_strMasse[r]) * 100 / gesamt;
-            m_strRi[r] = FormatFixed(anteil, 1);
+            const CDezimal anteil = LeseDezimal(m_strMasse[r]) * 100 / gesamt;
+            m_strRi[r] = FormatiereDezimal(anteil, 1);
             summe += anteil;
-            m_strSummeRi[r] = FormatFixed(summe, 1);
-            m_strPi[r] = FormatFixed(std::fabs(100 - summe), 0);
+            m_strSummeRi[r] = FormatiereDezimal(summe, 1);
+            m_strPi[r] = FormatiereDezimal(abs(100 - summe), 0);
             if (groessteZeile < 0 || anteil > groesster) {
                 groesster = anteil;
                 groessteZeile = r;
@@ -79,11 +83,11 @@ void CWBSGroessenverteilung::Berechne()
         }
         // The written ri must add up to 100.0: the largest share takes the rounding rest.
         if (groessteZeile >= 0) {
-            int zehntel = 0;
+            CDezimal rest = 100;
             for (int r = 0; r < kZeilen; ++r)
                 if (r != groessteZeile)
-                    zehntel += static_cast<int>((LeseZahl(m_strRi[r]) + 0.00001) * 10);
-            m_strRi[groessteZeile] = FormatFixed((1000 - zehntel) / 10.0, 1);
+                    rest -= LeseDezimal(m_strRi[r]);
+            m_strRi[groessteZeile] = FormatiereDezimal(rest, 1);
         }
     }
 
@@ -97,36 +101,28 @@ void CWBSGroessenverteilung::Berechne()
             z[1] = it->second;
         z[2] = m_kategorie.GetBereich(i);
         if (!z[1].empty())
-            z[3] = WBSImBereich(LeseZahl(z[1]), z[2], false) ? Uebersetzt(6000, "ja")
-                                                             : Uebersetzt(6001, "nein");
+            z[3] = WBSImBereich(LeseDezimal(z[1]), z[2], false) ? Uebersetzt(6000, "ja")
+                                                                : Uebersetzt(6001, "nein");
     }
 
     m_strUnten.clear();
     for (int r = 1; r <= 8; ++r)
         if (!m_strMasse[r].empty())
             m_strUnten = std::string("< ") + kSiebText[r];
+    // A row above the category is greyed, but the mass it holds still counts, so the oversize
+    // row above it is larger than that row's sieve.
     m_strOben.clear();
     for (int r = 0; r <= 8; ++r) {
         m_bAktiv[r] = m_kategorie.m_dGroessteGroesse >= kSieb[r];
-        if (m_bAktiv[r] && !m_strMasse[r].empty()) {
+        if (m_strOben.empty() && !m_strMasse[r].empty())
             m_strOben = std::string("> ") + kSiebText[r];
-            break;
-        }
     }
 }
 
 void CWBSGroessenverteilung::Speichere(std::string &daten)
 {
+    // What the sheet shows is stored: a mass on a greyed row is kept and counted.
     Berechne();
-    bool geleert = false;
-    for (int r = 0; r <= 8; ++r)
-        if (kSieb[r] > m_kategorie.m_dGroessteGroesse && !m_strMasse[r].empty()) {
-            m_strMasse[r].clear();
-            geleert = true;
-        }
-    // A mass the category cannot hold is not stored, so it must not count in the shares either.
-    if (geleert)
-        Berechne();
 
     CStringTool d(daten);
     const auto liste = [](const std::string *werte, bool letztesTrenner) {
@@ -203,11 +199,13 @@ void CWBSSteinform::Berechne()
     for (int k = 0; k < kSteine; ++k) {
         m_strLD[k].clear();
         m_strSchlecht[k].clear();
-        const double l = LeseZahl(m_strLaenge[k]), dicke = LeseZahl(m_strDicke[k]);
+        // Exactly as typed: 6.3 / 2.1 is 3, not a hair above it.
+        const CDezimal l = LeseDezimal(m_strLaenge[k]), dicke = LeseDezimal(m_strDicke[k]);
         if (l > 0 && dicke > 0) {
             ++m_nGueltig;
-            m_strLD[k] = FormatFixed(l / dicke, 1);
-            if (l / dicke > 3) {
+            const CDezimal verhaeltnis = l / dicke;
+            m_strLD[k] = FormatiereDezimal(verhaeltnis, 1);
+            if (verhaeltnis > 3) {
                 ++m_nSchlecht;
                 m_strSchlecht[k] = Uebersetzt(6000, "ja");
             } else {
@@ -220,10 +218,9 @@ void CWBSSteinform::Berechne()
     m_strErfuellt.clear();
     if (m_nGueltig == 0)
         return;
-    const double prozent = m_nSchlecht * 100.0 / m_nGueltig;
-    m_strProzent = FormatFixed(prozent, 1);
+    m_strProzent = FormatiereDezimal(CDezimal(m_nSchlecht) * 100 / m_nGueltig, 1);
     if (!m_strAnforderung.empty())
-        m_strErfuellt = LeseZahl(m_strAnforderung) >= LeseZahl(m_strProzent)
+        m_strErfuellt = LeseDezimal(m_strAnforderung) >= LeseDezimal(m_strProzent)
                             ? Uebersetzt(6000, "ja")
                             : Uebersetzt(6001, "nein");
 }

@@ -110,10 +110,11 @@ void WBSLeseListe(const std::string &liste, std::string *ziel, int n)
         ziel[k] = l.GetField('@', k);
 }
 
-bool WBSImBereich(double wert, const std::string &bereich, bool offen)
+bool WBSImBereich(const CDezimal &wert, const std::string &bereich, bool offen)
 {
     const CStringTool b(bereich);
-    const double unten = LeseZahl(b.GetField('-', 0)) - 0.0001;
-    const double oben = LeseZahl(b.GetField('-', 1)) + 0.0001;
+    const CDezimal toleranz(1, 10000);
+    const CDezimal unten = LeseDezimal(b.GetField('-', 0)) - toleranz;
+    const CDezimal oben = LeseDezimal(b.GetField('-', 1)) + toleranz;
     return offen ? unten < wert && wert < oben : unten <= wert && wert <= oben;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dezimal.h"
+
 #include <string>
 
 // One coarse grading category of armourstone: five sieve sizes with their passing ranges.
@@ -38,4 +40,4 @@ public:
 void WBSLeseListe(const std::string &liste, std::string *ziel, int n);
 // Whether a value lies in a range "low-high", allowing 0.0001 at either end; `offen` excludes
 // the ends themselves.
-bool WBSImBereich(double wert, const std::string &bereich, bool offen);
+bool WBSImBereich(const CDezimal &wert, const std::string &bereich, bool offen);

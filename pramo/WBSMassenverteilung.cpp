@@ -27,9 +27,9 @@ std::string Links(const std::string &s, std::size_t breite)
     return s.size() >= breite ? s : s + std::string(breite - s.size(), ' ');
 }
 
-std::string F2(double wert)
+std::string F2(const CDezimal &wert)
 {
-    return FormatFixed(wert, 2);
+    return FormatiereDezimal(wert, 2);
 }
 
 std::string JaNein(bool ja)
@@ -90,10 +90,10 @@ void CWBSMassenverteilung::Berechne()
 {
     m_kategorie.SetKategorie(m_strKategorie);
     for (int i = 0; i < 5; ++i)
-        m_dB[i] = m_dA[i] = m_dC[i] = m_dD[i] = 0;
-    m_dGesamt = m_dSchlechtMasse = m_dGueltigMasse = 0;
+        m_B[i] = m_A[i] = m_C[i] = m_D[i] = 0;
+    m_gesamt = m_schlechtMasse = m_gueltigMasse = 0;
     m_nSchlecht = m_nGueltig = 0;
-    m_dAnteilMasse = m_dAnteilAnzahl = 0;
+    m_anteilMasse = m_anteilAnzahl = 0;
     for (bool &b : m_bBereich)
         b = false;
     m_bFormMasse = m_bFormAnzahl = false;
@@ -102,50 +102,53 @@ void CWBSMassenverteilung::Berechne()
         for (auto &spalte : zeile)
             spalte.clear();
 
+    const CDezimal kLeer(1, 1000);
     for (int k = 0; k < kSteine; ++k) {
-        const double m = LeseZahl(m_strMasse[k]) + 0.0000001;
-        m_dGesamt += m;
-        m_dMasse[k] = m;
-        m_nKlasse[k] = m_kategorie.GetKlasse(m);
-        m_dB[m_nKlasse[k]] += m;
+        const CDezimal m = LeseDezimal(m_strMasse[k]);
+        m_gesamt += m;
+        m_masse[k] = m;
+        m_nKlasse[k] = m_kategorie.GetKlasse(DezimalAlsZahl(m));
+        m_B[m_nKlasse[k]] += m;
     }
-    const double staub = LeseZahl(m_strStaub);
+    const CDezimal staub = LeseDezimal(m_strStaub);
     for (int i = 0; i < 5; ++i)
-        m_dA[i] = m_dB[i];
-    m_dA[0] += staub;
-    m_dGesamt += staub;
+        m_A[i] = m_B[i];
+    m_A[0] += staub;
+    m_gesamt += staub;
     for (int i = 0; i < 5; ++i)
-        m_dC[i] = (i > 0 ? m_dC[i - 1] : 0) + m_dA[i];
-    if (m_dGesamt > 0.001) {
+        m_C[i] = (i > 0 ? m_C[i - 1] : 0) + m_A[i];
+    if (m_gesamt > kLeer) {
         for (int i = 0; i < 5; ++i)
-            m_dD[i] = m_dC[i] * 100 / m_dGesamt;
+            m_D[i] = m_C[i] * 100 / m_gesamt;
         for (int i = 0; i < 4; ++i)
-            m_bBereich[i] = WBSImBereich(m_dD[i], m_kategorie.GetBereich(i), true);
+            m_bBereich[i] = WBSImBereich(m_D[i], m_kategorie.GetBereich(i), true);
     }
 
     const auto zeile = [this](const std::string &z) { m_strErgebnis += z + kZeilenende; };
     const double *g = m_kategorie.m_dGrenze;
-    zeile("    " + Links(F2(0), 9) + '|' + Links(F2(g[0]), 9) + '|' + Links(F2(g[1]), 9) + '|' +
-          Links(F2(g[2]), 9) + "|       >=| Schlecht|");
-    zeile("    " + Rechts(F2(g[0]), 9) + '|' + Rechts(F2(g[1]), 9) + '|' + Rechts(F2(g[2]), 9) +
-          '|' + Rechts(F2(g[3]), 9) + '|' + Rechts(F2(g[3]), 9) + "|  geformt|");
+    const auto grenze = [g](int i) { return FormatFixed(g[i], 2); };
+    zeile("    " + Links(FormatFixed(0, 2), 9) + '|' + Links(grenze(0), 9) + '|' +
+          Links(grenze(1), 9) + '|' + Links(grenze(2), 9) + "|       >=| Schlecht|");
+    zeile("    " + Rechts(grenze(0), 9) + '|' + Rechts(grenze(1), 9) + '|' + Rechts(grenze(2), 9) +
+          '|' + Rechts(grenze(3), 9) + '|' + Rechts(grenze(3), 9) + "|  geformt|");
     zeile("         [kg]|     [kg]|     [kg]|     [kg]|     [kg]|     [kg]|");
     const std::string trenner = "    ---------+---------+---------+---------+---------+---------+";
     zeile(trenner);
 
     for (int k = 0; k < kSteine; ++k) {
         std::string zellen[6];
-        if (m_dMasse[k] > 0.001)
-            zellen[m_nKlasse[k]] = F2(m_dMasse[k]);
+        if (m_masse[k] > kLeer)
+            zellen[m_nKlasse[k]] = F2(m_masse[k]);
         m_strSchlecht[k].clear();
+        const CDezimal laenge = LeseDezimal(m_strLaenge[k]), dicke = LeseDezimal(m_strDicke[k]);
         if (!m_strMasse[k].empty() && !m_strLaenge[k].empty() && !m_strDicke[k].empty() &&
-            LeseZahl(m_strDicke[k]) > 0) {
+            dicke > 0) {
             ++m_nGueltig;
-            m_dGueltigMasse += m_dMasse[k];
-            if (LeseZahl(m_strLaenge[k]) / LeseZahl(m_strDicke[k]) > 3) {
+            m_gueltigMasse += m_masse[k];
+            if (laenge / dicke > 3) {
                 ++m_nSchlecht;
-                m_dSchlechtMasse += m_dMasse[k];
-                zellen[5] = m_strSchlecht[k] = F2(m_dMasse[k]);
+                m_schlechtMasse += m_masse[k];
+                zellen[5] = m_strSchlecht[k] = F2(m_masse[k]);
             }
         }
         std::string z = Rechts(std::to_string(k + 1), 3) + ':';
@@ -154,24 +157,25 @@ void CWBSMassenverteilung::Berechne()
         zeile(z);
     }
     if (m_nSchlecht != 0)
-        m_dAnteilAnzahl = m_nSchlecht * 100.0 / m_nGueltig;
-    if (m_dSchlechtMasse != 0)
-        m_dAnteilMasse = m_dSchlechtMasse * 100 / m_dGueltigMasse;
+        m_anteilAnzahl = CDezimal(m_nSchlecht) * 100 / m_nGueltig;
+    // Masses typed below zero can leave the checked mass at nothing.
+    if (m_schlechtMasse != 0 && m_gueltigMasse != 0)
+        m_anteilMasse = m_schlechtMasse * 100 / m_gueltigMasse;
 
     m_strListe[4][0] = "Schlecht geformt in kg";
-    m_strListe[4][1] = F2(m_dSchlechtMasse) + " kg";
-    m_strListe[4][2] = F2(m_dAnteilMasse);
+    m_strListe[4][1] = F2(m_schlechtMasse) + " kg";
+    m_strListe[4][2] = F2(m_anteilMasse);
     m_strListe[5][0] = "Schlecht geformt Anzahl";
     m_strListe[5][1] = std::to_string(m_nSchlecht);
-    m_strListe[5][2] = F2(m_dAnteilAnzahl);
+    m_strListe[5][2] = F2(m_anteilAnzahl);
     if (m_nGewichtsklasse == kKeine) {
         m_bFormMasse = m_bFormAnzahl = true;
     } else if (m_nGewichtsklasse == kLeicht) {
-        m_bFormMasse = m_dAnteilMasse <= 20;
+        m_bFormMasse = m_anteilMasse <= 20;
         m_strListe[4][3] = "<= 20";
         m_strListe[4][4] = JaNein(m_bFormMasse);
     } else if (m_nGewichtsklasse == kSchwer) {
-        m_bFormAnzahl = m_dAnteilAnzahl <= 5;
+        m_bFormAnzahl = m_anteilAnzahl <= 5;
         m_strListe[5][3] = "<= 5";
         m_strListe[5][4] = JaNein(m_bFormAnzahl);
     }
@@ -179,24 +183,24 @@ void CWBSMassenverteilung::Berechne()
     zeile(trenner);
     std::string z = "    ";
     for (int i = 0; i < 5; ++i)
-        z += Rechts(F2(m_dB[i]), 9) + '|';
-    zeile(z + Rechts(F2(m_dSchlechtMasse), 9) + '|');
+        z += Rechts(F2(m_B[i]), 9) + '|';
+    zeile(z + Rechts(F2(m_schlechtMasse), 9) + '|');
     zeile("Staub:" + Rechts(F2(staub), 7));
     z = "    ";
     for (int i = 0; i < 5; ++i)
-        z += Rechts(F2(m_dA[i]), 9) + '|';
+        z += Rechts(F2(m_A[i]), 9) + '|';
     zeile(z + "         |");
     zeile("");
-    zeile("    Masse Gesamtprobe      [kg]: " + Rechts(F2(m_dGesamt), 9));
-    zeile("    Schlecht geformt in kg  [%]: " + Rechts(F2(m_dAnteilMasse), 9) + " (" +
-          F2(m_dSchlechtMasse) + " / " + F2(m_dGueltigMasse) + " kg)");
-    zeile("    Schlecht geformt Anzahl [%]: " + Rechts(F2(m_dAnteilAnzahl), 9) + " (" +
+    zeile("    Masse Gesamtprobe      [kg]: " + Rechts(F2(m_gesamt), 9));
+    zeile("    Schlecht geformt in kg  [%]: " + Rechts(F2(m_anteilMasse), 9) + " (" +
+          F2(m_schlechtMasse) + " / " + F2(m_gueltigMasse) + " kg)");
+    zeile("    Schlecht geformt Anzahl [%]: " + Rechts(F2(m_anteilAnzahl), 9) + " (" +
           std::to_string(m_nSchlecht) + " / " + std::to_string(m_nGueltig) + ")");
 
     for (int i = 0; i < 4; ++i) {
         m_strListe[i][0] = "0 - " + FormatG(g[i]);
-        m_strListe[i][1] = FormatG(m_dC[i]) + " kg";
-        m_strListe[i][2] = FormatFixed(m_dD[i], 1);
+        m_strListe[i][1] = FormatG(DezimalAlsZahl(m_C[i])) + " kg";
+        m_strListe[i][2] = FormatiereDezimal(m_D[i], 1);
         m_strListe[i][3] = m_kategorie.GetBereich(i);
         m_strListe[i][4] = JaNein(m_bBereich[i]);
     }
@@ -207,33 +211,33 @@ void CWBSMassenverteilung::Speichere(std::string &daten)
     Berechne();
     std::string teile[19];
     teile[0] = "2";
+    const CDezimal kLeer(1, 1000);
     for (int k = 0; k < kSteine; ++k) {
         teile[1] += m_strMasse[k] + '@';
         teile[5] += m_strLaenge[k] + '@';
         teile[6] += m_strDicke[k] + '@';
         teile[7] += m_strSchlecht[k] + '@';
-        teile[10] += m_dMasse[k] > 0.001
-                         ? F2(m_dMasse[k]) + '_' + std::to_string(m_nKlasse[k]) + ' '
-                         : std::string("_ ");
+        teile[10] += m_masse[k] > kLeer ? F2(m_masse[k]) + '_' + std::to_string(m_nKlasse[k]) + ' '
+                                        : std::string("_ ");
     }
     teile[2] = m_strKategorie;
     teile[3] = std::to_string(m_nGewichtsklasse);
     teile[4] = m_strStaub;
     for (int i = 0; i < 5; ++i) {
-        teile[11] += (i ? " " : "") + F2(m_dB[i]);
-        teile[12] += (i ? " " : "") + F2(m_dA[i]);
+        teile[11] += (i ? " " : "") + F2(m_B[i]);
+        teile[12] += (i ? " " : "") + F2(m_A[i]);
     }
-    teile[13] = F2(m_dGesamt);
+    teile[13] = F2(m_gesamt);
     for (int i = 0; i < 4; ++i) {
-        teile[14] += F2(m_kategorie.GetGrenze(i)) + ' ';
-        teile[15] += F2(m_dC[i]) + ' ';
-        teile[16] += FormatFixed(m_dD[i], 1) + ' ';
+        teile[14] += FormatFixed(m_kategorie.GetGrenze(i), 2) + ' ';
+        teile[15] += F2(m_C[i]) + ' ';
+        teile[16] += FormatiereDezimal(m_D[i], 1) + ' ';
         teile[17] += m_kategorie.GetBereich(i) + ' ';
         teile[18] += std::string(m_bBereich[i] ? "ja " : "nein ");
     }
     teile[14] += "Schlecht_geformt_in_kg Schlecht_geformt_Anzahl ";
-    teile[15] += F2(m_dSchlechtMasse) + "_kg " + std::to_string(m_nSchlecht) + ' ';
-    teile[16] += F2(m_dAnteilMasse) + ' ' + F2(m_dAnteilAnzahl) + ' ';
+    teile[15] += F2(m_schlechtMasse) + "_kg " + std::to_string(m_nSchlecht) + ' ';
+    teile[16] += F2(m_anteilMasse) + ' ' + F2(m_anteilAnzahl) + ' ';
     if (m_nGewichtsklasse == kKeine) {
         teile[17] += ". . ";
         teile[18] += ". . ";
@@ -259,7 +263,7 @@ void CWBSMassenverteilung::Speichere(std::string &daten)
     }
     daten = neu;
 
-    if (m_dGesamt < 0.001)
+    if (m_gesamt < CDezimal(1, 1000))
         m_strStatus = "0";
     else if (m_bBereich[0] && m_bBereich[1] && m_bBereich[2] && m_bBereich[3])
         m_strStatus = "8";

@@ -30,16 +30,17 @@ public:
     std::string m_strMasse[kSteine], m_strLaenge[kSteine], m_strDicke[kSteine];
     int m_nOffset = 0;
 
-    // Results of Berechne.
+    // Results of Berechne, exactly as the typed masses make them.
     CWBSMassenKategorie m_kategorie;
     std::string m_strSchlecht[kSteine];
-    double m_dMasse[kSteine] = {};
+    CDezimal m_masse[kSteine];
     int m_nKlasse[kSteine] = {};
-    double m_dB[5] = {}, m_dA[5] = {}, m_dC[5] = {}, m_dD[5] = {};
-    double m_dGesamt = 0;
-    double m_dSchlechtMasse = 0, m_dGueltigMasse = 0;
+    // Class masses without (B) and with the dust (A), cumulative masses (C) and shares (D).
+    CDezimal m_B[5], m_A[5], m_C[5], m_D[5];
+    CDezimal m_gesamt;
+    CDezimal m_schlechtMasse, m_gueltigMasse;
     int m_nSchlecht = 0, m_nGueltig = 0;
-    double m_dAnteilMasse = 0, m_dAnteilAnzahl = 0;
+    CDezimal m_anteilMasse, m_anteilAnzahl;
     bool m_bBereich[4] = {};
     bool m_bFormMasse = false, m_bFormAnzahl = false;
     std::string m_strErgebnis;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Stores the text as field 26 and reads part n back as the report pages do.
@@ -162,19 +165,126 @@ TEST(WBSGroessenverteilung, EdgeCases)
     EXPECT_EQ(Teil(daten, 15), "45 90 180 250 ");
     EXPECT_EQ(CStringTool(Teil(daten, 18)).GetFieldCount(' '), 5);
 
-    // 360 mm under a category whose largest size is 180 mm.
+    // 360 mm under a category whose largest size is 180 mm: greyed, but kept and counted.
     g.Lade("1|5@@@10@@@@@@@@|CP 45/125|");
     EXPECT_FALSE(g.m_bAktiv[0]);
     EXPECT_EQ(g.m_strGesamt, "15.0");
     daten.clear();
     g.Speichere(daten);
-    EXPECT_EQ(Eintrag(daten, 1, '@', 0), "");
-    EXPECT_EQ(Teil(daten, 14), "10.0");
-    EXPECT_EQ(Eintrag(daten, 10, '@', 0), "> 125");
+    EXPECT_EQ(Eintrag(daten, 1, '@', 0), "5.0");
+    EXPECT_EQ(Teil(daten, 14), "15.0");
+    EXPECT_EQ(Teil(daten, 13), "@67@@@0@@@@@@");
+    EXPECT_EQ(Eintrag(daten, 10, '@', 0), "> 360");
 
     // An unknown category in the record falls back to the first one.
     g.Lade("1||XY|");
     EXPECT_EQ(g.m_strKategorie, "CP 45/125");
+}
+
+// 3 kg on 360 mm and 0, 5, 30, 40, 15, 5, 2 kg from 180 mm down: the stones on 360 lie above
+// every sieve of every category, so each passing is the same whichever category judges it
+// (worked by hand: 97 at 360 and 180, 92, 62, 22, 7, 2, 0).
+TEST(WBSGroessenverteilung, OversizeStonesCountUnderEveryCategory)
+{
+    const std::string masse = "1|3@@0@5@30@40@15@5@2@@@|CP 90/250|";
+    const struct
+    {
+        const char *kategorie;
+        bool aktiv360, aktiv250;
+        const char *siebe, *ist, *soll, *urteile, *status;
+    } faelle[] = {
+        {"CP 45/125", false, false, "22.4 45 63 125 180 ", "0 7 22 92 97 ",
+         "0-5 0-15 0-50 90-100 98-100 ", "ja ja ja ja nein ", "9"},
+        {"CP 90/250", true, true, "45 90 125 250 360 ", "7 62 92  97 ",
+         "0-5 0-15 0-50 90-100 98-100 ", "nein nein nein  nein ", "0"},
+        {"CP 63/180", false, true, "31.5 63 90 180 250 ", "2 22 62 97  ",
+         "0-5 0-15 0-50 90-100 98-100 ", "ja nein nein ja  ", "0"},
+        {"CP 45/125", false, false, "22.4 45 63 125 180 ", "0 7 22 92 97 ",
+         "0-5 0-15 0-50 90-100 98-100 ", "ja ja ja ja nein ", "9"},
+        {"CP 45/180", false, true, "22.4 45 63 180 250 ", "0 7 22 97  ",
+         "0-5 0-15 0-50 90-100 98-100 ", "ja ja ja ja  ", "0"},
+        {"CP 90/180", false, true, "45 90 180 250 ", "7 62 97  ", "0-5 0-20 80-100 98-100 ",
+         "nein nein ja  ", "0"},
+    };
+    // One sheet switched from category to category, as the user does.
+    CWBSGroessenverteilung g;
+    g.Lade(MitDichte(masse));
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.kategorie);
+        g.m_strKategorie = f.kategorie;
+        g.Berechne();
+        EXPECT_EQ(g.m_bAktiv[0], f.aktiv360);
+        EXPECT_EQ(g.m_bAktiv[1], f.aktiv250);
+        EXPECT_TRUE(g.m_bAktiv[2]);
+        EXPECT_EQ(g.m_strGesamt, "100.0");
+        EXPECT_EQ(g.m_strMasse[0], "3.0");
+        EXPECT_EQ(g.m_strPi[0], "97");
+        EXPECT_EQ(g.m_strPi[2], "97");
+        EXPECT_EQ(g.m_strOben, "> 360");
+
+        std::string daten = MitDichte(masse);
+        g.Speichere(daten);
+        EXPECT_EQ(g.m_strStatus, f.status);
+        EXPECT_EQ(Teil(daten, 1), "3.0@@0.0@5.0@30.0@40.0@15.0@5.0@2.0@@@");
+        EXPECT_EQ(Teil(daten, 2), f.kategorie);
+        EXPECT_EQ(Teil(daten, 10), "> 360@360@250@180@125@90@63@45@31.5@22.4@< 22.4");
+        EXPECT_EQ(Teil(daten, 11), "@3.0@@0.0@5.0@30.0@40.0@15.0@5.0@2.0@");
+        EXPECT_EQ(Teil(daten, 12), "@3.0@@0.0@5.0@30.0@40.0@15.0@5.0@2.0@");
+        EXPECT_EQ(Teil(daten, 13), "@97@@97@92@62@22@7@2@0@");
+        EXPECT_EQ(Teil(daten, 14), "100.0");
+        EXPECT_EQ(Teil(daten, 15), f.siebe);
+        EXPECT_EQ(Teil(daten, 16), f.ist);
+        EXPECT_EQ(Teil(daten, 17), f.soll);
+        EXPECT_EQ(Teil(daten, 18), f.urteile);
+        ErwarteDichte(daten);
+
+        // Read back, the sheet shows and stores the same again.
+        CWBSGroessenverteilung wieder;
+        wieder.Lade(daten);
+        EXPECT_EQ(wieder.m_strKategorie, f.kategorie);
+        EXPECT_EQ(wieder.m_strGesamt, "100.0");
+        std::string nochmal = daten;
+        wieder.Speichere(nochmal);
+        EXPECT_EQ(nochmal, daten);
+        EXPECT_EQ(wieder.m_strStatus, f.status);
+    }
+}
+
+// Shares and passings from the masses as shown, exactly, each rounded once half up; the
+// verdict follows the passing shown. Worked by hand.
+TEST(WBSGroessenverteilung, SharesOnAHalfRoundUp)
+{
+    const struct
+    {
+        const char *daten;
+        int zeile; // row of the value looked at
+        const char *ri, *summeRi, *pi, *urteile, *status;
+    } faelle[] = {
+        // 9.9 of 20.0 kg retained on 125: 49.5 %, passing 50.5 -> 51 against 0-50.
+        {"1|0@0@@9.9@8.0@@1.9@@0.2@@@|CP 90/250|", 3, "49.5", "49.5", "51", "ja ja nein ja ja ",
+         "9"},
+        // 10.0 of 20.0 kg: passing 50, met.
+        {"1|0@0@@10.0@8.0@@1.8@@0.2@@@|CP 90/250|", 3, "50.0", "50.0", "50", "ja ja ja ja ja ",
+         "8"},
+        // 0.3 of 24.0 kg on 31.5: 1.25 % -> 1.3; Ri 98.75 -> 98.8; 360 takes the rest, 67.9.
+        {"1|16.3@@@@@@7.4@0.3@@@@|CP 90/250|", 7, "1.3", "100.0", "0", "", ""},
+        {"1|16.3@@@@@@7.4@0.3@@@@|CP 90/250|", 6, "30.8", "98.8", "1", "", ""},
+        {"1|16.3@@@@@@7.4@0.3@@@@|CP 90/250|", 0, "67.9", "67.9", "32", "", ""},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::string(f.daten) + " row " + std::to_string(f.zeile));
+        CWBSGroessenverteilung g;
+        g.Lade(f.daten);
+        std::string daten;
+        g.Speichere(daten);
+        EXPECT_EQ(g.m_strRi[f.zeile], f.ri);
+        EXPECT_EQ(g.m_strSummeRi[f.zeile], f.summeRi);
+        EXPECT_EQ(g.m_strPi[f.zeile], f.pi);
+        if (*f.status) {
+            EXPECT_EQ(Teil(daten, 18), f.urteile);
+            EXPECT_EQ(g.m_strStatus, f.status);
+        }
+    }
 }
 
 TEST(WBSSteinform, RatiosAndSummary)
@@ -227,6 +337,28 @@ TEST(WBSSteinform, RatiosAndSummary)
     leer.Speichere(daten);
     EXPECT_EQ(leer.m_strProzent, "");
     EXPECT_EQ(Teil(daten, 7), "LT A@0@0@@20@@");
+}
+
+// The ratio from the lengths as typed: 6.3 / 2.1 is 3 exactly, not above it; 3.05 shows 3.1.
+TEST(WBSSteinform, RatioFromTheTypedLengths)
+{
+    const struct
+    {
+        const char *l, *d, *ld, *schlecht;
+    } steine[] = {{"6.3", "2.1", "3.0", "nein"}, {"30.5", "10", "3.1", "ja"}};
+    CWBSSteinform s;
+    s.Lade("");
+    for (int k = 0; k < 2; ++k) {
+        s.m_strLaenge[k] = steine[k].l;
+        s.m_strDicke[k] = steine[k].d;
+    }
+    s.Berechne();
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(s.m_strLD[k], steine[k].ld) << k;
+        EXPECT_EQ(s.m_strSchlecht[k], steine[k].schlecht) << k;
+    }
+    EXPECT_EQ(s.m_nSchlecht, 1);
+    EXPECT_EQ(s.m_strProzent, "50.0");
 }
 
 TEST(WBSMassenverteilung, WorkedExample)
@@ -321,4 +453,75 @@ TEST(WBSMassenverteilung, EdgeCases)
     leer.Speichere(daten);
     EXPECT_EQ(leer.m_strStatus, "0");
     EXPECT_EQ(Teil(daten, 3), "0");
+}
+
+// Cumulative shares and shape shares from the masses as typed, exactly, rounded once half up.
+// Category "LMA 15/300" (limits 3, 15, 300, 450 kg); worked by hand.
+TEST(WBSMassenverteilung, SharesOnAHalfRoundUp)
+{
+    struct Stein
+    {
+        const char *masse, *laenge = "", *dicke = "";
+    };
+    const std::vector<Stein> leicht = {
+        {"40.01", "40", "10"}, {"20.00", "20", "10"}, {"20.00", "20", "10"},
+        {"20.00", "20", "10"}, {"20.00", "20", "10"}, {"20.00", "20", "10"},
+        {"20.00", "20", "10"}, {"20.00", "20", "10"}, {"19.99", "20", "10"}};
+    std::vector<Stein> leichtGenau = leicht;
+    leichtGenau[0].masse = "40.00";
+    leichtGenau[8].masse = "20.00";
+    const struct
+    {
+        const char *name;
+        std::vector<Stein> steine;
+        int klasse;
+        const char *anteile, *urteile, *status;
+    } faelle[] = {
+        // 40.01 of 200.00 kg badly shaped: 20.005 % shows 20.01 and exceeds 20.
+        {"Masse 20.005", leicht, CWBSMassenverteilung::kLeicht, "0.0 0.0 100.0 100.0 20.01 11.11 ",
+         "ja ja ja ja nein . ", "8"},
+        {"Masse 20.000", leichtGenau, CWBSMassenverteilung::kLeicht,
+         "0.0 0.0 100.0 100.0 20.00 11.11 ", "ja ja ja ja ja . ", "8"},
+        // 2.05 of 100.00 kg below 3 kg: 2.05 % shows 2.1 and exceeds 0-2.
+        {"D0 2.05",
+         {{"2.05"}, {"97.95"}},
+         CWBSMassenverteilung::kKeine,
+         "2.1 2.1 100.0 100.0 0.00 0.00 ",
+         "nein ja ja ja . . ",
+         "9"},
+        // 699.50 of 1000.00 kg up to 300 kg: 69.95 % shows 70.0; the range is judged from the
+        // share itself, which lies below 70 by more than the range's 0.0001.
+        {"D2 69.95",
+         {{"200.00"}, {"200.00"}, {"299.50"}, {"300.50"}},
+         CWBSMassenverteilung::kKeine,
+         "0.0 0.0 70.0 100.0 0.00 0.00 ",
+         "ja ja nein ja . . ",
+         "9"},
+        // 6.3 / 2.1 is 3, not badly shaped; 30.5 / 10 is.
+        {"L/D",
+         {{"10.00", "6.3", "2.1"}, {"10.00", "30.5", "10"}},
+         CWBSMassenverteilung::kSchwer,
+         "0.0 100.0 100.0 100.0 50.00 50.00 ",
+         "ja nein ja ja . nein ",
+         "9"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        CWBSMassenverteilung m;
+        m.Lade("2||LMA 15/300|" + std::to_string(f.klasse) + "|");
+        for (std::size_t k = 0; k < f.steine.size(); ++k) {
+            m.m_strMasse[k] = f.steine[k].masse;
+            m.m_strLaenge[k] = f.steine[k].laenge;
+            m.m_strDicke[k] = f.steine[k].dicke;
+        }
+        std::string daten;
+        m.Speichere(daten);
+        EXPECT_EQ(Teil(daten, 16), f.anteile);
+        EXPECT_EQ(Teil(daten, 18), f.urteile);
+        EXPECT_EQ(m.m_strStatus, f.status);
+        EXPECT_EQ(m.m_strListe[0][2] + ' ' + m.m_strListe[1][2] + ' ' + m.m_strListe[2][2] + ' ' +
+                      m.m_strListe[3][2] + ' ' + m.m_strListe[4][2] + ' ' + m.m_strListe[5][2] +
+                      ' ',
+                  f.anteile);
+    }
 }

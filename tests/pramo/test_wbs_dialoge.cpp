@@ -1,4 +1,5 @@
 #include "Aussehen.h"
+#include "DruckSeite.h"
 #include "PmGridCtrl.h"
 #include "StringTool.h"
 #include "Versuch.h"
@@ -6,6 +7,7 @@
 #include "WBSDlg02.h"
 #include "WBSKatListCtrl.h"
 #include "WBSVerzweigungDlg.h"
+#include "platform/RecorderDc.h"
 #include "pmDialog.h"
 #include "test_liste.h"
 #include "wbs_versuch.h"
@@ -16,6 +18,8 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
 
 using namespace listetest;
 
@@ -58,6 +62,89 @@ std::string Zelle(CWBS1PropPageSt &seite, int stein, int spalte)
 {
     return seite.controlAs<CPmGridCtrl>(CWBS1PropPageSt::IDC_GITTER)
         ->GetZellText(stein + 2, spalte);
+}
+
+// Page "Daten" as the user reads it: the total, each row that has a share ("label / M / ri / Ri /
+// Pi / range"; the undersize row shows no passing) and each line of the check list ("sieve /
+// passing / range / verdict"). The same is read from a printed page E.
+struct Groessen
+{
+    std::string gesamt;
+    std::vector<std::string> zeilen, pruefung;
+    bool operator==(const Groessen &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const Groessen &g)
+{
+    os << "total " << g.gesamt;
+    for (const auto &z : g.zeilen)
+        os << "\n  " << z;
+    for (const auto &z : g.pruefung)
+        os << "\n  check " << z;
+    return os;
+}
+
+std::string Verbunden(std::initializer_list<std::string> teile)
+{
+    std::string s;
+    for (const auto &t : teile)
+        s += (s.empty() ? "" : " / ") + t;
+    return s;
+}
+
+Groessen Gezeigt(CWBS1PropPage1 &p)
+{
+    using S = CWBS1PropPage1;
+    Groessen g{p.text(S::IDC_GESAMT), {}, {}};
+    for (int r : {10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
+        if (!p.text(S::kIdRi[r]).empty())
+            g.zeilen.push_back(
+                Verbunden({p.text(S::kIdLabel[r]), p.text(S::kIdMasse[r]), p.text(S::kIdRi[r]),
+                           p.text(S::kIdSummeRi[r]), r == 9 ? "" : p.text(S::kIdPi[r]),
+                           S::kIdBereich[r] ? p.text(S::kIdBereich[r]) : ""}));
+    auto *liste = p.controlAs<CWBSKatListCtrl>(S::IDC_LISTE);
+    for (int i = 0; i < 5; ++i)
+        if (!liste->GetItemText(i, 0).empty())
+            g.pruefung.push_back(Verbunden({liste->GetItemText(i, 0), liste->GetItemText(i, 2),
+                                            liste->GetItemText(i, 3), liste->GetItemText(i, 4)}));
+    return g;
+}
+
+// Page E of the record printed into the recorder, read back as the sheet is read.
+Groessen GedrucktE(const CVersuch &v)
+{
+    const pf::Rect druck{1700, -800, 20900, -29200};
+    CDruckSeite seite;
+    const std::size_t e = GetSeitenFolge(v).find('E');
+    EXPECT_NE(e, std::string::npos);
+    seite.Init(std::make_shared<CVersuch>(v), static_cast<int>(e) + 1);
+    seite.m_rcDruck = druck;
+    seite.BerechneLayout();
+    pf::RecorderDc dc(pf::DeviceCaps::a4(600));
+    dc.setMapping(pf::Mapping::Metric);
+    seite.Zeichnen(dc, druck);
+    const auto bei = [&dc](int x, int y) {
+        for (const pf::DcRecord *r : dc.texts())
+            if (r->points[0] == pf::Point{x, y})
+                return r->text;
+        return std::string();
+    };
+    const int x = seite.m_ptWbsTabelle.x, y = seite.m_ptWbsTabelle.y;
+    Groessen g;
+    // Size table from y - 1000: rows 320 apart below an 800 high header, the total 100 below.
+    int yz = y - 1800;
+    for (; !bei(x + 3116, yz).empty() && !bei(x + 4816, yz).empty(); yz -= 320)
+        g.zeilen.push_back(
+            Verbunden({bei(x + 1050, yz) + bei(x + 1290, yz), bei(x + 3116, yz), bei(x + 4816, yz),
+                       bei(x + 6516, yz), bei(x + 8216, yz), bei(x + 9916, yz)}));
+    g.gesamt = bei(x + 3116, yz - 100);
+    // Requirement table from y - 7000: a header line, then lines 390 apart.
+    for (int k = 1; !bei(x + 1740, y - 7000 - 390 * k).empty(); ++k) {
+        const int yk = y - 7000 - 390 * k;
+        g.pruefung.push_back(Verbunden({bei(x + 1740, yk) + bei(x + 1980, yk), bei(x + 3450, yk),
+                                        bei(x + 4950, yk), bei(x + 6450, yk)}));
+    }
+    return g;
 }
 
 // The sheets opened as the user opens them: the record in the test list, selected, and the
@@ -187,15 +274,175 @@ TEST_F(WBSDialoge, SizeDistribution)
     EXPECT_EQ(v.GetFeldTeil(26, 18), "ja ja ja nein nein ");
     EXPECT_TRUE(v.GetFeld(29).find("[VA_WBS:9]") != std::string::npos) << v.GetFeld(29);
 
-    // A mass on 360 under "CP 45/125" is disabled and not stored.
+    // A mass on 360 under "CP 45/125" is greyed, but kept and counted.
     CVersuch w = WbsVersuch("1|5@@@10@@@@@@@@|CP 45/125|");
     Oeffne(w, {{}, [](CWBSDlg01 &s) {
                    EXPECT_FALSE(s.m_page1.controlEnabled(CWBS1PropPage1::kIdMasse[0]));
+                   EXPECT_EQ(s.m_page1.text(CWBS1PropPage1::kIdMasse[0]), "5.0");
                    EXPECT_EQ(s.m_page1.text(CWBS1PropPage1::IDC_GESAMT), "15.0");
                    s.press(pf::IdOk);
                }});
-    EXPECT_EQ(Eintrag(w, 1, '@', 0), "");
-    EXPECT_EQ(w.GetFeldTeil(26, 14), "10.0");
+    EXPECT_EQ(Eintrag(w, 1, '@', 0), "5.0");
+    EXPECT_EQ(w.GetFeldTeil(26, 14), "15.0");
+}
+
+// 3 kg on 360 mm and 0, 5, 30, 40, 15, 5, 2 kg from 180 mm down typed under "CP 90/250", then
+// another category chosen, with every way out of the sheet: what the sheet shows when it is
+// left is stored, shown again and printed. The stones on 360 stay in the total and take from
+// every passing (worked by hand: 97 at 360 and 180).
+TEST_F(WBSDialoge, OversizeStonesStayAsShownThroughEveryWayOut)
+{
+    using S = CWBS1PropPage1;
+    const struct
+    {
+        int kategorie; // index in the combo box
+        const char *name, *status;
+    } kategorien[] = {{0, "CP 45/125", "9"},
+                      {1, "CP 63/180", "0"},
+                      {2, "CP 90/250", "0"},
+                      {3, "CP 45/180", "0"},
+                      {4, "CP 90/180", "0"}};
+    enum Weg { Ok, UebernehmenAbbrechen, SteinformOk };
+    const char *const wege[] = {"OK", "Apply, Cancel", "Steinform, OK"};
+    for (const auto &k : kategorien)
+        for (Weg weg : {Ok, UebernehmenAbbrechen, SteinformOk}) {
+            SCOPED_TRACE(std::string(k.name) + ", " + wege[weg]);
+            CVersuch v = WbsVersuch(MitDichte("1||CP 90/250|"));
+            Groessen gezeigt;
+            Oeffne(v, {{}, [&](CWBSDlg01 &s) {
+                           auto &p = s.m_page1;
+                           const std::pair<int, const char *> massen[] = {
+                               {0, "3"},  {2, "0"},  {3, "5"}, {4, "30"},
+                               {5, "40"}, {6, "15"}, {7, "5"}, {8, "2"}};
+                           for (const auto &[r, m] : massen)
+                               EXPECT_TRUE(p.type(S::kIdMasse[r], m));
+                           p.choose(S::IDC_KATEGORIE, k.kategorie);
+                           EXPECT_EQ(p.text(S::IDC_KATEGORIE), k.name);
+                           gezeigt = Gezeigt(p);
+                           EXPECT_EQ(gezeigt.gesamt, "100.0");
+                           EXPECT_EQ(p.text(S::kIdMasse[0]), "3.0");
+                           EXPECT_EQ(p.text(S::kIdPi[0]), "97");
+                           EXPECT_EQ(p.text(S::kIdPi[2]), "97");
+                           EXPECT_EQ(p.text(S::kIdLabel[10]), "> 360");
+                           EXPECT_EQ(p.controlEnabled(S::kIdMasse[0]), k.kategorie == 2);
+                           if (weg == SteinformOk) {
+                               EXPECT_TRUE(s.setActivePage(1));
+                               EXPECT_TRUE(s.setActivePage(0));
+                               EXPECT_EQ(Gezeigt(p), gezeigt) << "leaving the page keeps it";
+                           }
+                           if (weg == UebernehmenAbbrechen) {
+                               EXPECT_TRUE(s.press(pf::IdApply));
+                               EXPECT_EQ(Gezeigt(p), gezeigt);
+                               s.press(pf::IdCancel);
+                           } else {
+                               EXPECT_TRUE(s.press(pf::IdOk));
+                           }
+                       }});
+            EXPECT_EQ(Eintrag(v, 1, '@', 0), "3.0");
+            EXPECT_EQ(v.GetFeldTeil(26, 2), k.name);
+            EXPECT_EQ(v.GetFeldTeil(26, 14), "100.0");
+            EXPECT_NE(v.GetFeld(29).find(std::string("[VA_WBS:") + k.status + "]"),
+                      std::string::npos)
+                << v.GetFeld(29);
+            EXPECT_EQ(v.GetFeldTeil(26, 21), "2.470");
+            EXPECT_EQ(GedrucktE(v), gezeigt);
+
+            // Opened again: the same, and OK changes nothing. A larger category takes the
+            // greyed rows in again.
+            const auto gespeichert = Felder(v);
+            Oeffne(v, {{}, [&](CWBSDlg01 &s) {
+                           EXPECT_EQ(Gezeigt(s.m_page1), gezeigt);
+                           s.press(pf::IdOk);
+                       }});
+            EXPECT_EQ(Felder(v), gespeichert);
+            Oeffne(v, {{}, [&](CWBSDlg01 &s) {
+                           auto &p = s.m_page1;
+                           p.choose(S::IDC_KATEGORIE, 0);
+                           p.choose(S::IDC_KATEGORIE, 2);
+                           for (int r = 0; r < 9; ++r)
+                               EXPECT_TRUE(p.controlEnabled(S::kIdMasse[r])) << r;
+                           s.press(pf::IdCancel);
+                       }});
+        }
+    // Page E, as printed for "CP 45/125", in words.
+    CVersuch v = WbsVersuch("1|3@@0@5@30@40@15@5@2@@@|CP 45/125|");
+    Oeffne(v, {{}, [](CWBSDlg01 &s) { s.press(pf::IdOk); }});
+    const Groessen e = GedrucktE(v);
+    EXPECT_EQ(e.gesamt, "100.0");
+    ASSERT_EQ(e.pruefung.size(), 5u);
+    EXPECT_EQ(e.pruefung[4], "180 / 97 / 98-100 / nein");
+    ASSERT_FALSE(e.zeilen.empty());
+    EXPECT_EQ(e.zeilen[0], "360 / 3.0 / 3.0 / 3.0 / 97 / ");
+    EXPECT_NE(v.GetFeld(29).find("[VA_WBS:9]"), std::string::npos) << v.GetFeld(29);
+}
+
+// Masses typed with a decimal more than the field shows count as shown; a passing on a half
+// rounds up, and the verdict follows it. 9.9 of 20.0 kg on 125 mm: 50.5 passes, shown 51,
+// above 0-50 (worked by hand).
+TEST_F(WBSDialoge, SizeSharesFromTheMassesAsShown)
+{
+    using S = CWBS1PropPage1;
+    CVersuch v = WbsVersuch("1||CP 90/250|");
+    Oeffne(v, {{}, [](CWBSDlg01 &s) {
+                   auto &p = s.m_page1;
+                   const std::pair<int, const char *> massen[] = {
+                       {0, "0"}, {1, "0"}, {3, "9,94"}, {4, "8,04"}, {6, "1,9"}, {8, "0,2"}};
+                   for (const auto &[r, m] : massen)
+                       EXPECT_TRUE(p.type(S::kIdMasse[r], m));
+                   EXPECT_EQ(p.text(S::kIdMasse[3]), "9.9");
+                   EXPECT_EQ(p.text(S::IDC_GESAMT), "20.0");
+                   EXPECT_EQ(p.text(S::kIdRi[3]), "49.5");
+                   EXPECT_EQ(p.text(S::kIdPi[3]), "51");
+                   EXPECT_EQ(p.text(S::kIdPi[4]), "11");
+                   auto *liste = p.controlAs<CWBSKatListCtrl>(S::IDC_LISTE);
+                   EXPECT_EQ(liste->GetItemText(2, 2), "51");
+                   EXPECT_EQ(liste->GetItemText(2, 4), "nein");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(v.GetFeldTeil(26, 1), "0.0@0.0@@9.9@8.0@@1.9@@0.2@@@");
+    EXPECT_EQ(v.GetFeldTeil(26, 14), "20.0");
+    EXPECT_EQ(v.GetFeldTeil(26, 16), "1 11 51 100 100 ");
+    EXPECT_EQ(v.GetFeldTeil(26, 18), "ja ja nein ja ja ");
+    EXPECT_NE(v.GetFeld(29).find("[VA_WBS:9]"), std::string::npos) << v.GetFeld(29);
+    const auto gespeichert = Felder(v);
+    Oeffne(v, {{}, [](CWBSDlg01 &s) { s.press(pf::IdOk); }});
+    EXPECT_EQ(Felder(v), gespeichert);
+}
+
+// 40.01 of 200.00 kg shape-checked stones badly shaped: 20.005 %, shown 20.01 and above the
+// light class's 20 (worked by hand). The badly shaped stone is typed with a decimal more than
+// the field shows and counts as shown.
+TEST_F(WBSDialoge, MassSharesFromTheMassesAsShown)
+{
+    using S = CWBS2PropPage1;
+    CVersuch v = WbsVersuch("2|");
+    Oeffne(v, {{}, {}, [](CWBSDlg02 &s) {
+                   auto &p = s.m_page1;
+                   p.choose(S::IDC_KATEGORIE, 4);
+                   p.choose(S::IDC_GEWICHTSKLASSE, 1);
+                   for (int i = 0; i < 9; ++i) {
+                       EXPECT_TRUE(
+                           p.type(S::IdMasse(i), i == 0 ? "40,014" : (i == 8 ? "19,99" : "20")));
+                       EXPECT_TRUE(p.type(S::IdLaenge(i), i == 0 ? "40" : "20"));
+                       EXPECT_TRUE(p.type(S::IdDicke(i), "10"));
+                   }
+                   EXPECT_EQ(p.text(S::IdMasse(0)), "40.01");
+                   auto *liste = p.controlAs<CWBSKatListCtrl>(S::IDC_LISTE);
+                   EXPECT_EQ(liste->GetItemText(4, 2), "20.01");
+                   EXPECT_EQ(liste->GetItemText(4, 4), "nein");
+                   EXPECT_NE(p.text(S::IDC_ERGEBNIS).find("[%]:     20.01 (40.01 / 200.00 kg)"),
+                             std::string::npos);
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(v.GetFeldTeil(26, 16), "0.0 0.0 100.0 100.0 20.01 11.11 ");
+    EXPECT_EQ(v.GetFeldTeil(26, 18), "ja ja ja ja nein . ");
+    const auto gespeichert = Felder(v);
+    Oeffne(v, {{}, {}, [](CWBSDlg02 &s) {
+                   auto *liste = s.m_page1.controlAs<CWBSKatListCtrl>(S::IDC_LISTE);
+                   EXPECT_EQ(liste->GetItemText(4, 2), "20.01");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(Felder(v), gespeichert);
 }
 
 TEST_F(WBSDialoge, StoneShape)
