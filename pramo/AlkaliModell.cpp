@@ -35,8 +35,10 @@ void NormiereMasse(std::string &text)
 {
     text = Trim(text);
     if (!text.empty()) {
+        // The digits typed decide, as in every other entry: "2000.05" is 2000.1.
         const double wert = LeseZahl(text);
-        text = FormatiereZahl(wert, wert < 99.995 ? 2 : 1);
+        text = std::isfinite(wert) ? MasseText(LeseDezimal(text))
+                                   : FormatiereZahl(wert, wert < 99.995 ? 2 : 1);
     }
 }
 

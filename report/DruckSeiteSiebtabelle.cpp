@@ -1,6 +1,7 @@
 #include "DruckHilfen.h"
 #include "DruckSeite.h"
 
+#include "Dezimal.h"
 #include "DruckText.h"
 #include "StringTool.h"
 #include "Versuch.h"
@@ -418,6 +419,10 @@ void CDruckSeite::ZeichneWasserbausteinSiebtabelle(
 
     int gezeichnet = 0;
     double summe = 0;
+    // Ri from the masses, rounded once, as the sheet shows it; summing the balanced ri would
+    // round twice and print 33.4 where the sheet showed 33.3.
+    const CDezimal gesamt = LeseDezimal(gesamtmasse);
+    CDezimal anteile = 0;
     for (int m = 0; m < n; ++m) {
         const std::string ri = rueck.GetField('@', m);
         if (ri.empty())
@@ -433,7 +438,9 @@ void CDruckSeite::ZeichneWasserbausteinSiebtabelle(
         text(dc, pf::HAlign::Right, x + 3116, yz, masse.GetField('@', m));
         text(dc, pf::HAlign::Right, x + 4816, yz, ri);
         summe += ParseLeadingDouble(ri);
-        text(dc, pf::HAlign::Right, x + 6516, yz, FormatFixed(summe, 1));
+        anteile += gesamt > 0 ? LeseDezimal(masse.GetField('@', m)) * 100 / gesamt : CDezimal(0);
+        text(dc, pf::HAlign::Right, x + 6516, yz,
+             gesamt > 0 ? FormatiereDezimal(anteile, 1) : FormatFixed(summe, 1));
         if (groesse.find('<') == std::string::npos)
             text(dc, pf::HAlign::Right, x + 8216, yz, durch.GetField('@', m));
         text(dc, pf::HAlign::Right, x + 9916, yz, anf.GetField('@', m));

@@ -413,6 +413,8 @@ TEST_F(AnteileWieGewogen, Alkali)
         {"1000", "979.6", "20.40", "2.0", "E II-O", "8"},
         {"1000", "979.4", "20.60", "2.1", "E III-O", "9"},
         {"1000.04", "979.54", "20.50", "2.1", "E III-O", "9"},
+        // A typed half rounds up from its digits: 1000.05 g is 1000.1 g.
+        {"1000.05", "979.5", "20.60", "2.1", "E III-O", "9"},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.einwaage) + " " + f.nachNaOH);

@@ -489,12 +489,18 @@ TEST(WBSMassenverteilung, SharesOnAHalfRoundUp)
          "2.1 2.1 100.0 100.0 0.00 0.00 ",
          "nein ja ja ja . . ",
          "9"},
-        // 699.50 of 1000.00 kg up to 300 kg: 69.95 % shows 70.0; the range is judged from the
-        // share itself, which lies below 70 by more than the range's 0.0001.
+        // 699.50 of 1000.00 kg up to 300 kg: 69.95 % shows 70.0 and is judged as shown, within
+        // 70-100; 699.40 kg are 69.94 %, shown 69.9, below it.
         {"D2 69.95",
          {{"200.00"}, {"200.00"}, {"299.50"}, {"300.50"}},
          CWBSMassenverteilung::kKeine,
          "0.0 0.0 70.0 100.0 0.00 0.00 ",
+         "ja ja ja ja . . ",
+         "8"},
+        {"D2 69.94",
+         {{"200.00"}, {"200.00"}, {"299.40"}, {"300.60"}},
+         CWBSMassenverteilung::kKeine,
+         "0.0 0.0 69.9 100.0 0.00 0.00 ",
          "ja ja nein ja . . ",
          "9"},
         // 6.3 / 2.1 is 3, not badly shaped; 30.5 / 10 is.

@@ -231,8 +231,8 @@ public:
         seite->ZeichneSiebtabellen(dc);
         seite->ZeichneAuswaschen(dc, 0);
         seite->ZeichneWasserbausteinSiebtabelle(dc, 2200, -21000, "360@250.5@90.5@45@<22.4",
-                                                "10.0@220.5@310.0@5.0@12.5", "1.8@39.6@@0.9@2.3",
-                                                "98.2@58.6@3.2@2.3@0.0", "553.0", "0-5@@@@");
+                                                "10.0@220.5@@5.0@12.5", "4.0@89.0@@2.0@5.0",
+                                                "96@7@@5@0", "248.0", "0-5@@@@");
     }
 };
 
@@ -250,7 +250,7 @@ TEST(DruckAuftrag, RailwayBallastAndArmourstoneTablesInPdf)
         GTEST_SKIP() << "pdftotext is not installed";
     for (const char *t : {"Siebfraktion", "Sieböffnung", "erfüllt?", "> 80", "63 -", "31.5-",
                           "≤ 1.0", "≥ 50", "97 − 99", "Ja", "**", "24956", "Probe vor Siebung [g]:",
-                          "Die Körnung ist bedingungsgemäß.", "Anforderung", "Ri [M.-%]", "44.6"})
+                          "Die Körnung ist bedingungsgemäß.", "Anforderung", "Ri [M.-%]", "92.9"})
         EXPECT_NE(text->find(t), std::string::npos) << t;
 }
 

@@ -321,28 +321,30 @@ TEST(Siebtabelle, ArmourstoneTable)
     auto dc = Recorder();
     const int x = 2000, y = -10000;
     s->ZeichneWasserbausteinSiebtabelle(*dc, x, y, "360@250.5@90.5@45@<22.4",
-                                        "10.0@220.5@310.0@5.0@12.5", "1.8@39.6@@0.9@2.3",
-                                        "98.2@58.6@3.2@2.3@0.0", "553.0", "0-5@@@@");
+                                        "10.0@220.5@@5.0@12.5", "4.0@89.0@@2.0@5.0", "96@7@@5@0",
+                                        "248.0", "0-5@@@@");
     const auto zeile = [&](int i) { return y - 800 - 320 * i; };
     EXPECT_TRUE(textBei(*dc, "360", {x + 1050, zeile(0)}));
     EXPECT_TRUE(textBei(*dc, "250", {x + 1050, zeile(1)}));
     EXPECT_TRUE(textBei(*dc, ".5", {x + 1290, zeile(1)}));
     EXPECT_TRUE(textBei(*dc, "10.0", {x + 3116, zeile(0)}));
-    EXPECT_TRUE(textBei(*dc, "1.8", {x + 4816, zeile(0)}));
+    EXPECT_TRUE(textBei(*dc, "4.0", {x + 4816, zeile(0)}));
     EXPECT_TRUE(textBei(*dc, "0-5", {x + 9916, zeile(0)}));
     // The row without a retained share takes no line and adds nothing to the sum.
     EXPECT_FALSE(dc->findText("90"));
     EXPECT_TRUE(textBei(*dc, "45", {x + 1050, zeile(2)}));
-    const char *summen[] = {"1.8", "41.4", "42.3", "44.6"};
+    // Ri from the masses of 248.0 kg, rounded once (worked by hand): 10.0 is 4.03, 230.5 is
+    // 92.94, 235.5 is 94.96; the balanced ri (89.0 taking the rest) would sum to 93.0.
+    const char *summen[] = {"4.0", "92.9", "95.0", "100.0"};
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(textBei(*dc, summen[i], {x + 6516, zeile(i)})) << summen[i];
     EXPECT_TRUE(textBei(*dc, "<22", {x + 1050, zeile(3)}));
     EXPECT_TRUE(textBei(*dc, ".4", {x + 1290, zeile(3)}));
-    EXPECT_FALSE(dc->findText("0.0")) << "no passing for a size with '<'";
-    EXPECT_TRUE(textBei(*dc, "2.3", {x + 8216, zeile(2)}));
+    EXPECT_FALSE(textBei(*dc, "0", {x + 8216, zeile(3)})) << "no passing for a size with '<'";
+    EXPECT_TRUE(textBei(*dc, "5", {x + 8216, zeile(2)}));
 
     const int ySumme = zeile(4) - 100;
-    EXPECT_TRUE(textBei(*dc, "553.0", {x + 3116, ySumme}));
+    EXPECT_TRUE(textBei(*dc, "248.0", {x + 3116, ySumme}));
     EXPECT_TRUE(textBei(*dc, "100.0", {x + 4816, ySumme}));
     EXPECT_TRUE(textBei(*dc, "Summe:", {x + 1700, ySumme}));
 
