@@ -23,6 +23,11 @@ bool typingGoesOn(const QWidget *field)
     return field->isVisible() && (focus == field || qobject_cast<const QMenuBar *>(focus));
 }
 
+bool keysComeBack(const QWidget *field, Qt::FocusReason reason)
+{
+    return keysTakenForAWhile(reason) && typingGoesOn(field);
+}
+
 namespace {
 
 // What the user sees of a field he types in: its text, where the cursor stands and what is

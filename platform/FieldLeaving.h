@@ -18,5 +18,7 @@ bool keysTakenForAWhile(Qt::FocusReason reason);
 // The keys of the window go on into the field: it shows and has the window's focus (also while
 // another window is active), or the menu bar has taken it for a moment and gives it back.
 bool typingGoesOn(const QWidget *field);
+// The field lost the focus only for a while, and the keys come back to it.
+bool keysComeBack(const QWidget *field, Qt::FocusReason reason);
 
 } // namespace pf

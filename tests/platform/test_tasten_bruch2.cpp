@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -243,6 +244,71 @@ TEST(TastenBruch2, ADayOrTimeTypedWhileAnotherWindowTookTheKeysGoesOnWhereItWas)
             EXPECT_EQ(dlg.m_tag, QDate(2026, 1, 1));
         } else {
             EXPECT_EQ(dlg.m_zeit, QTime(8, 30, 15));
+        }
+    }
+}
+
+// The same fields in a main window: the menu bar takes the keys for a while, as Alt does.
+class TagAnsicht : public pf::FormView
+{
+public:
+    TagAnsicht() : pf::FormView(722)
+    {
+        auto *tag = addCustom(TagDlg::IdTag, new pf::DateField);
+        QObject::connect(tag, &pf::DateField::dateChanged, this,
+                         [this](QDate d) { m_tage.push_back(d); });
+        auto *zeit = addCustom(TagDlg::IdZeit, new pf::TimeField);
+        QObject::connect(zeit, &pf::TimeField::timeChanged, this,
+                         [this](QTime t) { m_zeiten.push_back(t); });
+        setLayout(pf::vbox(
+            {pf::form({{addStatic(1000, "Datum:"), tag}, {addStatic(1002, "Uhrzeit:"), zeit}}),
+             addEdit(1005)}));
+        initialUpdate();
+    }
+    std::vector<QDate> m_tage;
+    std::vector<QTime> m_zeiten;
+};
+
+TEST(TastenBruch2, ADayOrTimeTypedWhileTheMenuBarTookTheKeysGoesOnWhereItWas)
+{
+    struct Fall
+    {
+        const char *name;
+        int id;
+        const char *erst, *dann;
+        const char *gezeigt, *verlassen;
+    } const faelle[] = {
+        {"Tag", TagDlg::IdTag, "1.1.20", "26", "1.1.2026", "01.01.2026"},
+        {"Uhrzeit", TagDlg::IdZeit, "8:30", ":15", "8:30:15", "08:30:15"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QMainWindow fenster;
+        fenster.menuBar()->addMenu(QStringLiteral("&Datei"));
+        auto *ansicht = new TagAnsicht;
+        fenster.setCentralWidget(ansicht);
+        pmtest::ZeigeAktiv(fenster);
+        auto *feld = ansicht->controlAs<QLineEdit>(f.id);
+        feld->setFocus(Qt::MouseFocusReason);
+        pmtest::Tippe(QString::fromUtf8(f.erst));
+        fenster.menuBar()->setFocus(Qt::MenuBarFocusReason);
+        feld->setFocus(Qt::MenuBarFocusReason);
+        // Taken as it stood, and shown as typed, the cursor behind it.
+        EXPECT_EQ(feld->text().toStdString(), f.erst);
+        EXPECT_EQ(feld->cursorPosition(), int(std::string(f.erst).size()));
+        if (f.id == TagDlg::IdTag) {
+            EXPECT_EQ(ansicht->m_tage, std::vector<QDate>{QDate(2020, 1, 1)});
+        } else {
+            EXPECT_EQ(ansicht->m_zeiten, std::vector<QTime>{QTime(8, 30)});
+        }
+        pmtest::Tippe(QString::fromUtf8(f.dann));
+        EXPECT_EQ(feld->text().toStdString(), f.gezeigt);
+        pmtest::Taste(feld, Qt::Key_Tab);
+        EXPECT_EQ(feld->text().toStdString(), f.verlassen);
+        if (f.id == TagDlg::IdTag) {
+            EXPECT_EQ(ansicht->m_tage, (std::vector<QDate>{QDate(2020, 1, 1), QDate(2026, 1, 1)}));
+        } else {
+            EXPECT_EQ(ansicht->m_zeiten, (std::vector<QTime>{QTime(8, 30), QTime(8, 30, 15)}));
         }
     }
 }
