@@ -1070,13 +1070,14 @@ bool ControlHost::type(int id, std::string_view text)
         for (const QChar ch : typed) {
             QString next = (selected ? QString() : entered) + ch;
             int position = int(next.size());
-            EntryValidator::setBefore(line->validator(), entered);
+            EntryValidator::setBefore(line->validator(), entered,
+                                      selected ? int(entered.size()) : 0);
             if (line->validator()->validate(next, position) == QValidator::Invalid)
                 continue;
             entered = next;
             selected = false;
         }
-        EntryValidator::setBefore(line->validator(), line->text());
+        EntryValidator::setBefore(line->validator(), line->text(), line->selectionLength());
         typed = entered;
     } else if (c->limit > 0 && typed.size() > c->limit) {
         typed.truncate(c->limit);

@@ -12,17 +12,6 @@
 
 namespace pf {
 
-namespace {
-
-// A character a number field takes: a digit, a decimal separator, with a sign the minus.
-bool isNumberCharacter(QChar c, bool sign)
-{
-    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u':' || c == u';' ||
-           (sign && c == u'-');
-}
-
-} // namespace
-
 EntryValidator::EntryValidator(int limit, unsigned style, QLineEdit *edit)
     : QValidator(edit), m_limit(limit), m_style(style), m_before(edit->text()), m_held{edit->text()}
 {
@@ -33,6 +22,9 @@ EntryValidator::EntryValidator(int limit, unsigned style, QLineEdit *edit)
         m_held.insert(text);
         m_before = text;
     });
+    // Reported after each change, so that the next one sees the selection it replaces.
+    connect(edit, &QLineEdit::selectionChanged, this,
+            [this, edit] { m_selected = edit->selectionLength(); });
 }
 
 QValidator::State EntryValidator::validate(QString &input, int &position) const
@@ -58,18 +50,18 @@ QValidator::State EntryValidator::validate(QString &input, int &position) const
             input = trimmed;
         }
     }
+    // Only removed from what the field held: nothing typed or pasted, also none of its own
+    // characters typed again over a selection.
+    const bool onlyRemoved = changeBetween(m_before, input).inserted == 0 &&
+                             input.size() <= m_before.size() - m_selected;
     State state = Acceptable;
     if (number && !isNumberEntry(input, sign)) {
-        if (isNumberEntry(m_before, sign))
+        // No number is the program's text, on its way to a number or to nothing.
+        if (!onlyRemoved)
             return Invalid;
-        const TextChange change = changeBetween(m_before, input);
-        for (const QChar c : QStringView(input).mid(change.start, change.inserted))
-            if (!isNumberCharacter(c, sign))
-                return Invalid;
         state = Intermediate;
     }
-    // A longer text the program put there can still be shortened.
-    if (m_limit > 0 && input.size() > m_limit && input.size() > m_before.size()) {
+    if (m_limit > 0 && input.size() > m_limit && !onlyRemoved) {
         m_tooLong = true;
         return Invalid;
     }
@@ -88,18 +80,22 @@ void EntryValidator::setByProgram(const QValidator *validator, bool on)
         own->m_program = on;
 }
 
-void EntryValidator::setBefore(const QValidator *validator, const QString &text)
+void EntryValidator::setBefore(const QValidator *validator, const QString &text, int selected)
 {
-    if (auto *own = dynamic_cast<const EntryValidator *>(validator))
+    if (auto *own = dynamic_cast<const EntryValidator *>(validator)) {
         own->m_before = text;
+        own->m_selected = selected;
+    }
 }
 
 bool cutToLimit(QPlainTextEdit *edit, const QString &before, int limit)
 {
     const QString now = edit->toPlainText();
-    if (limit <= 0 || now.size() <= limit || now.size() <= before.size())
+    if (limit <= 0 || now.size() <= limit)
         return false;
     const TextChange change = changeBetween(before, now);
+    if (change.inserted == 0)
+        return false;
     const qsizetype room =
         std::clamp<qsizetype>(limit - (now.size() - change.inserted), 0, change.inserted);
     QApplication::beep();

@@ -72,7 +72,7 @@ TEST(TastenBruch2, UndoBackToAStoredTextLeavesTheFieldRefusingWhatItRefusedBefor
         {"n.b. korrigiert, zurück, Ziffer", ZahlDlg::IdMasse, "n.b.",
          "7^Z\x1b"
          "5",
-         "n.b.5", 0},
+         "n.b.", 1},
         {"Minus korrigiert, zurück, x", ZahlDlg::IdDifferenz, "-", "3^Zx", "-", 1},
         {"12,5 g korrigiert, zurück, g", ZahlDlg::IdMasse, "12,5 g", "7^Z\x1bg", "12,5 g", 1},
         {"zurück und wieder vor, x", ZahlDlg::IdMasse, "n.b.", "7^Z^Yx", "7", 1},
