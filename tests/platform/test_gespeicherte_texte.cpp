@@ -55,18 +55,6 @@ protected:
     }
 };
 
-void VersteckeHinweis()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel"))
-            w->hide();
-}
-
-std::string Hinweis()
-{
-    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
-}
-
 enum class Cursor { Anfang, Mitte, Ende, Alles, Teil };
 const Cursor kCursor[] = {Cursor::Anfang, Cursor::Mitte, Cursor::Ende, Cursor::Alles, Cursor::Teil};
 
@@ -182,13 +170,13 @@ Ergebnis Tippe(pf::ModalDialog &fenster, int id, const char *gespeichert, Cursor
     Ergebnis e;
     QMetaObject::Connection zaehler =
         QObject::connect(feld, &QLineEdit::inputRejected, [&] { ++e.abgewiesen; });
-    VersteckeHinweis();
+    pmtest::VersteckeHinweis();
     fenster.setText(id, gespeichert);
     Setze(feld, c);
     Druecke(feld, t);
     QObject::disconnect(zaehler);
     e.nachher = feld->text();
-    e.hinweis = Hinweis();
+    e.hinweis = pmtest::Hinweis();
     return e;
 }
 
@@ -288,7 +276,7 @@ TEST(GespeicherteTexte, DigitsTypedBehindAStoredTextAreRefusedAndOkKeepsItAsStor
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        VersteckeHinweis();
+        pmtest::VersteckeHinweis();
         FelderDlg dlg;
         (f.id == FelderDlg::IdMasse ? dlg.m_masse : dlg.m_differenz) = f.gespeichert;
         int abgewiesen = 0;
@@ -306,7 +294,7 @@ TEST(GespeicherteTexte, DigitsTypedBehindAStoredTextAreRefusedAndOkKeepsItAsStor
                 else
                     pmtest::Tippe(QString(QChar(*c)));
             gezeigt = feld->text().toStdString();
-            hinweis = Hinweis();
+            hinweis = pmtest::Hinweis();
             pmtest::Taste(feld, Qt::Key_Return);
         });
         EXPECT_EQ(dlg.doModal(), pf::IdOk);

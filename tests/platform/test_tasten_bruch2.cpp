@@ -24,13 +24,6 @@ namespace {
 using dialogtest::GespeichertDlg;
 using dialogtest::ZahlDlg;
 
-void VersteckeHinweis()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel"))
-            w->hide();
-}
-
 // Keys into the field that has the focus: "\b" Backspace, "^A" select all, "^Z" undo,
 // "^Y" redo, "^V" paste, "\x1b" End; any other character is typed.
 void Tasten(QWidget *feld, const std::string &tasten)
@@ -81,7 +74,7 @@ TEST(TastenBruch2, UndoBackToAStoredTextLeavesTheFieldRefusingWhatItRefusedBefor
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        VersteckeHinweis();
+        pmtest::VersteckeHinweis();
         GespeichertDlg dlg;
         (f.id == ZahlDlg::IdMasse ? dlg.m_masse : dlg.m_differenz) = f.gespeichert;
         int abgewiesen = 0;
