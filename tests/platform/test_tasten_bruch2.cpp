@@ -191,20 +191,23 @@ protected:
     }
 };
 
+// A day and a time typed, interrupted, typed on and left with Tab.
+struct TagFall
+{
+    const char *name;
+    int id;
+    const char *erst, *dann;
+    const char *gezeigt;   // after the keys that followed
+    const char *verlassen; // once left with Tab
+};
+const TagFall kTagFaelle[] = {
+    {"Tag", TagDlg::IdTag, "1.1.20", "26", "1.1.2026", "01.01.2026"},
+    {"Uhrzeit", TagDlg::IdZeit, "8:30", ":15", "8:30:15", "08:30:15"},
+};
+
 TEST(TastenBruch2, ADayOrTimeTypedWhileAnotherWindowTookTheKeysGoesOnWhereItWas)
 {
-    struct Fall
-    {
-        const char *name;
-        int id;
-        const char *erst, *dann;
-        const char *gezeigt;   // after the keys that followed
-        const char *verlassen; // once left with Tab
-    } const faelle[] = {
-        {"Tag", TagDlg::IdTag, "1.1.20", "26", "1.1.2026", "01.01.2026"},
-        {"Uhrzeit", TagDlg::IdZeit, "8:30", ":15", "8:30:15", "08:30:15"},
-    };
-    for (const Fall &f : faelle) {
+    for (const TagFall &f : kTagFaelle) {
         SCOPED_TRACE(f.name);
         TagDlg dlg;
         std::string erst, gezeigt, verlassen;
@@ -264,17 +267,7 @@ public:
 
 TEST(TastenBruch2, ADayOrTimeTypedWhileTheMenuBarTookTheKeysGoesOnWhereItWas)
 {
-    struct Fall
-    {
-        const char *name;
-        int id;
-        const char *erst, *dann;
-        const char *gezeigt, *verlassen;
-    } const faelle[] = {
-        {"Tag", TagDlg::IdTag, "1.1.20", "26", "1.1.2026", "01.01.2026"},
-        {"Uhrzeit", TagDlg::IdZeit, "8:30", ":15", "8:30:15", "08:30:15"},
-    };
-    for (const Fall &f : faelle) {
+    for (const TagFall &f : kTagFaelle) {
         SCOPED_TRACE(f.name);
         QMainWindow fenster;
         fenster.menuBar()->addMenu(QStringLiteral("&Datei"));
