@@ -1,8 +1,12 @@
 #include "platform/Controls.h"
 
 #include "platform/Codec.h"
+#include "platform/EntryValidator.h"
+#include "platform/FieldLeaving.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/NumberEntry.h"
+#include "platform/OpeningField.h"
 #include "platform/Timer.h"
 
 #include <QAbstractItemView>
@@ -20,13 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QSet>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -35,7 +36,6 @@
 #include <QValidator>
 #include <QVariant>
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace pf {
@@ -76,36 +76,6 @@ std::string fromEditLines(QString text)
     return fromQ(text);
 }
 
-// Digits with at most one decimal separator; ',', ':' and ';' are read as the point.
-bool isNumberEntry(const QString &text, bool sign)
-{
-    qsizetype i = sign && text.startsWith(u'-') ? 1 : 0;
-    bool separator = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c >= u'0' && c <= u'9')
-            continue;
-        if (separator || !(c == u'.' || c == u',' || c == u':' || c == u';'))
-            return false;
-        separator = true;
-    }
-    return true;
-}
-
-// A number field gives a typed number with the point, whichever separator was typed, so that no
-// reader loses what follows a ':' or ';' and no list it is stored into gets a separator more.
-// What the program put there (a stored text) is given as it stands, to be read as before.
-QString withPoint(QString text)
-{
-    QString trimmed = text.trimmed();
-    if (!isNumberEntry(trimmed, true))
-        return text;
-    for (QChar &c : trimmed)
-        if (c == u',' || c == u':' || c == u';')
-            c = u'.';
-    return trimmed;
-}
-
 QString withoutTrailingSpace(QString text)
 {
     while (!text.isEmpty() && text.back().isSpace())
@@ -135,121 +105,6 @@ QString composed(const QString &text)
     return text;
 }
 
-// A character a number field takes: a digit, a decimal separator, with a sign the minus.
-bool isNumberCharacter(QChar c, bool sign)
-{
-    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u':' || c == u';' ||
-           (sign && c == u'-');
-}
-
-// What a change put into a text: the part of the new text between what it shares with the old
-// one at its start and at its end.
-QStringView insertedBy(const QString &before, const QString &after)
-{
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype head = 0;
-    while (head < shorter && before[head] == after[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-    return QStringView(after).mid(head, after.size() - head - tail);
-}
-
-// What the user may type into a single-line edit: at most the limit of characters and, in a
-// number field, only a number as users write it. A text the program sets stands as it is given
-// (a stored "-", "n.b." or "12,5 g" is no number, yet no key of the user was refused), and such a
-// text can still be corrected: removing from it, or typing digits into it, is taken; a character
-// no number holds is refused there as anywhere.
-class EntryValidator : public QValidator
-{
-public:
-    EntryValidator(int limit, unsigned style, QLineEdit *parent)
-        : QValidator(parent), m_limit(limit), m_style(style),
-          m_before(parent->text()), m_held{parent->text()}
-    {
-        // The next change is measured against what the edit holds; a refused one leaves it.
-        connect(parent, &QLineEdit::textChanged, this, [this](const QString &text) {
-            if (m_program)
-                m_held.clear();
-            m_held.insert(text);
-            m_before = text;
-        });
-    }
-    State validate(QString &input, int &position) const override;
-
-    // The last refusal was for the length alone, not for what was typed.
-    static bool refusedForLength(const QValidator *validator)
-    {
-        auto *own = dynamic_cast<const EntryValidator *>(validator);
-        return own && own->m_tooLong;
-    }
-
-    // While the program sets a text, the text stays as it is given (a stored text).
-    static void setByProgram(const QValidator *validator, bool on)
-    {
-        if (auto *own = dynamic_cast<const EntryValidator *>(validator))
-            own->m_program = on;
-    }
-
-    // For keys typed one by one without the edit: what the field holds before the next one.
-    static void setBefore(const QValidator *validator, const QString &text)
-    {
-        if (auto *own = dynamic_cast<const EntryValidator *>(validator))
-            own->m_before = text;
-    }
-
-private:
-    int m_limit;
-    unsigned m_style;
-    mutable bool m_program = false;
-    mutable bool m_tooLong = false;
-    mutable QString m_before; // the text the field holds before the change
-    // What the field held since the program last set its text: undo and redo bring it back.
-    QSet<QString> m_held;
-};
-
-QValidator::State EntryValidator::validate(QString &input, int &position) const
-{
-    m_tooLong = false;
-    if (m_program)
-        return Acceptable;
-    const bool number = m_style & EditNumber;
-    const bool sign = m_style & EditSigned;
-    // Ctrl+Z back to the stored "n.b." refuses nothing; called Invalid, it would leave the edit
-    // taking the next refused key.
-    if (m_held.contains(input))
-        return number && !isNumberEntry(input, sign) ? Intermediate : Acceptable;
-    if (number) {
-        // A number copied from a table or a text often brings a blank or a line end with
-        // it: the number is taken without them. A blank typed alone changes nothing.
-        const QString trimmed = input.trimmed();
-        if (trimmed.size() != input.size()) {
-            qsizetype lead = 0;
-            while (lead < input.size() && input[lead].isSpace())
-                ++lead;
-            position = int(std::clamp<qsizetype>(position - lead, 0, trimmed.size()));
-            input = trimmed;
-        }
-    }
-    State state = Acceptable;
-    if (number && !isNumberEntry(input, sign)) {
-        if (isNumberEntry(m_before, sign))
-            return Invalid;
-        for (const QChar c : insertedBy(m_before, input))
-            if (!isNumberCharacter(c, sign))
-                return Invalid;
-        state = Intermediate;
-    }
-    // A longer text the program put there can still be shortened.
-    if (m_limit > 0 && input.size() > m_limit && input.size() > m_before.size()) {
-        m_tooLong = true;
-        return Invalid;
-    }
-    return state;
-}
-
 // A field that cannot be typed into shows the window's colour, not the paper white of entries.
 void showReadOnly(QWidget *edit, bool on)
 {
@@ -266,14 +121,6 @@ void showReadOnly(QWidget *edit, bool on)
 bool reachable(const QWidget *w, const QWidget *window)
 {
     return w && w->isEnabled() && w->isVisibleTo(window);
-}
-
-// The keys of the window go on into the field: it shows and has the window's focus (also while
-// another window is active), or the menu bar has taken it for a moment and gives it back.
-bool typingGoesOn(const QWidget *field)
-{
-    const QWidget *focus = field->window()->focusWidget();
-    return field->isVisible() && (focus == field || qobject_cast<const QMenuBar *>(focus));
 }
 
 } // namespace
@@ -316,27 +163,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::FocusOut)
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::PopupFocusReason)
-            return false;
-        // An editable combo box gets its focus through its line edit.
-        auto *w = qobject_cast<QWidget *>(watched);
-        const Control *c = m_host.findWidget(w);
-        if (!c && w)
-            c = m_host.findWidget(w->parentWidget());
-        if (!c || c->id == m_host.m_handing)
-            return false;
-        if (c->kind == ControlKind::Edit &&
-            (reason == Qt::ActiveWindowFocusReason || reason == Qt::MenuBarFocusReason)) {
-            // Another window or the menu bar takes the keys for a while: the field stays the
-            // one the window gives them back to, so it only hands over what was typed.
-            m_host.handOver(c->id);
-            return false;
-        }
-        m_host.showHandedOver(c->id);
-        m_host.notify(c->id, Notify::KillFocus);
+        if (event->type() == QEvent::FocusOut)
+            m_host.focusLeaves(qobject_cast<QWidget *>(watched),
+                               static_cast<QFocusEvent *>(event)->reason());
         return false;
     }
 
@@ -407,33 +236,9 @@ void ControlHost::wire(Control &control)
                 Control *c = find(id);
                 if (c) {
                     const QString now = multi->toPlainText();
-                    if (m_programmatic == 0 && c->limit > 0 && now.size() > c->limit &&
-                        now.size() > c->shown.size()) {
-                        // Typing past the limit: of what was put in, only what fits stays, at
-                        // the cursor, and the keys go on there; the rest of the text is kept
-                        // (a key typed into a full remark does not push its last letter out).
-                        // A longer text the program put there can still be shortened.
-                        const QString before = c->shown;
-                        const qsizetype shorter = std::min(before.size(), now.size());
-                        qsizetype head = 0;
-                        while (head < shorter && before[head] == now[head])
-                            ++head;
-                        qsizetype tail = 0;
-                        while (tail < shorter - head &&
-                               before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
-                            ++tail;
-                        const qsizetype inserted = now.size() - head - tail;
-                        const qsizetype room =
-                            std::clamp<qsizetype>(c->limit - (now.size() - inserted), 0, inserted);
-                        QApplication::beep();
-                        // The cut text notifies again.
-                        QTextCursor cut(multi->document());
-                        cut.setPosition(int(head + room));
-                        cut.setPosition(int(head + inserted), QTextCursor::KeepAnchor);
-                        cut.removeSelectedText();
-                        multi->setTextCursor(cut);
+                    // The cut text notifies again.
+                    if (m_programmatic == 0 && cutToLimit(multi, c->shown, c->limit))
                         return;
-                    }
                     c->shown = now;
                 }
                 if (c && m_programmatic == 0) {
@@ -685,7 +490,7 @@ std::string ControlHost::text(int id) const
         // A field that handed its text over and still shows it as typed gives what it handed.
         if (auto *line = qobject_cast<QLineEdit *>(w))
             return fromQ(c->kept                 ? composed(c->handed)
-                         : c->number && c->typed ? withPoint(line->text())
+                         : c->number && c->typed ? numberWithPoint(line->text())
                                                  : composed(line->text()));
         return fromEditLines(
             composed(c->kept ? c->handed : static_cast<QPlainTextEdit *>(w)->toPlainText()));
@@ -1265,13 +1070,14 @@ bool ControlHost::type(int id, std::string_view text)
         for (const QChar ch : typed) {
             QString next = (selected ? QString() : entered) + ch;
             int position = int(next.size());
-            EntryValidator::setBefore(line->validator(), entered);
+            EntryValidator::setBefore(line->validator(), entered,
+                                      selected ? int(entered.size()) : 0);
             if (line->validator()->validate(next, position) == QValidator::Invalid)
                 continue;
             entered = next;
             selected = false;
         }
-        EntryValidator::setBefore(line->validator(), line->text());
+        EntryValidator::setBefore(line->validator(), line->text(), line->selectionLength());
         typed = entered;
     } else if (c->limit > 0 && typed.size() > c->limit) {
         typed.truncate(c->limit);
@@ -1340,7 +1146,7 @@ void ControlHost::settleNumber(int id)
     auto *line = c && c->number && c->typed ? qobject_cast<QLineEdit *>(c->widget.data()) : nullptr;
     if (!line)
         return;
-    const QString read = withPoint(line->text());
+    const QString read = numberWithPoint(line->text());
     if (read != line->text()) {
         EntryValidator::setByProgram(line->validator(), true);
         line->setText(read);
@@ -1359,107 +1165,6 @@ void ControlHost::putText(Control &c, const QString &text)
         multi->setPlainText(text);
         --m_programmatic;
     }
-}
-
-namespace {
-
-// What the user sees of a field he types in: its text, where the cursor stands and what is
-// selected, and how far it is scrolled.
-struct TypingView
-{
-    QString text;
-    int cursor = 0;
-    int anchor = 0;
-    int horizontal = 0;
-    int vertical = 0;
-};
-
-std::optional<TypingView> typingView(const QWidget *field)
-{
-    if (auto *line = qobject_cast<const QLineEdit *>(field)) {
-        TypingView v;
-        v.text = line->text();
-        v.cursor = line->cursorPosition();
-        v.anchor = v.cursor;
-        if (line->hasSelectedText())
-            v.anchor = line->selectionStart() == v.cursor
-                           ? line->selectionStart() + line->selectionLength()
-                           : line->selectionStart();
-        return v;
-    }
-    if (auto *multi = qobject_cast<const QPlainTextEdit *>(field)) {
-        TypingView v;
-        v.text = multi->toPlainText();
-        v.cursor = multi->textCursor().position();
-        v.anchor = multi->textCursor().anchor();
-        v.horizontal = multi->horizontalScrollBar()->value();
-        v.vertical = multi->verticalScrollBar()->value();
-        return v;
-    }
-    return std::nullopt;
-}
-
-// Puts the cursor, the selection and the scrolling back; the text is already there.
-void placeCursor(QWidget *field, const TypingView &v)
-{
-    if (auto *line = qobject_cast<QLineEdit *>(field)) {
-        if (v.anchor == v.cursor)
-            line->setCursorPosition(v.cursor);
-        else
-            line->setSelection(v.anchor, v.cursor - v.anchor);
-    } else if (auto *multi = qobject_cast<QPlainTextEdit *>(field)) {
-        QTextCursor cursor(multi->document());
-        cursor.setPosition(v.anchor);
-        cursor.setPosition(v.cursor, QTextCursor::KeepAnchor);
-        multi->setTextCursor(cursor);
-        multi->horizontalScrollBar()->setValue(v.horizontal);
-        multi->verticalScrollBar()->setValue(v.vertical);
-    }
-}
-
-} // namespace
-
-void ControlHost::handOver(int id)
-{
-    Control *c = find(id);
-    // A field the user did not change since the window filled it has nothing to hand over: a
-    // stored text stays as it was, byte for byte.
-    if (!c || c->kind != ControlKind::Edit || !c->typed)
-        return;
-    const std::optional<TypingView> typing = typingView(c->widget);
-    const int before = m_handing;
-    m_handing = id;
-    notify(id, Notify::KillFocus);
-    m_handing = before;
-    c = find(id);
-    if (!c)
-        return;
-    // Handed over: a later command has nothing new to take from it.
-    c->typed = false;
-    QWidget *w = c->widget;
-    // Where the user goes on typing, his text stays as he left it, cursor and all: the window
-    // holds the form it rewrote the text to, and the field shows that form once it is left.
-    if (!typing || !reachable(w, m_self) || readOnly(id) || !typingGoesOn(w))
-        return;
-    const std::optional<TypingView> rewritten = typingView(w);
-    Quiet quiet(*this);
-    if (rewritten->text != typing->text) {
-        putText(*c, typing->text);
-        c->handed = rewritten->text;
-        c->kept = true;
-    }
-    placeCursor(w, *typing);
-}
-
-void ControlHost::showHandedOver(int id)
-{
-    Control *c = find(id);
-    if (!c || !c->kept)
-        return;
-    c->kept = false;
-    c->typed = false;
-    Quiet quiet(*this);
-    putText(*c, c->handed);
 }
 
 void ControlHost::exchangeText(bool save, int id, std::string &value)
@@ -1765,120 +1470,12 @@ void ControlHost::reportEntryFault(const EntryFault &fault)
     focusControl(fault.id);
 }
 
-namespace {
-
-// The line a user types into in a field: a line edit, or an editable combo box's.
-QLineEdit *typingLine(QWidget *field)
-{
-    if (auto *combo = qobject_cast<QComboBox *>(field))
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit *>(field);
-}
-
-} // namespace
-
-void selectForTyping(QWidget *field)
-{
-    if (QLineEdit *line = typingLine(field); line && !line->isReadOnly())
-        line->selectAll();
-}
-
-namespace {
-
-bool isTabStop(const QWidget *w, const QWidget *container, const QWidget *window)
-{
-    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
-           w->window() == window && container->isAncestorOf(w);
-}
-
-// A stop of Tab whose keys enter no value: a button, a box to choose from, a field only shown.
-bool takesNoTyping(const QWidget *w)
-{
-    if (qobject_cast<const QAbstractButton *>(w))
-        return true;
-    // An editable box whose line is only shown takes no typing either.
-    if (const auto *combo = qobject_cast<const QComboBox *>(w))
-        return !combo->lineEdit() || combo->lineEdit()->isReadOnly();
-    return w->property("readOnly").toBool();
-}
-
-} // namespace
-
-QWidget *firstTabStop(QWidget *container)
-{
-    if (!container)
-        return nullptr;
-    const QWidget *window = container->window();
-    for (QWidget *w = container->nextInFocusChain(); w && w != container; w = w->nextInFocusChain())
-        if (isTabStop(w, container, window))
-            return w;
-    return nullptr;
-}
-
-QWidget *openingField(QWidget *container)
-{
-    if (!container)
-        return nullptr;
-    const QWidget *window = container->window();
-    QWidget *first = nullptr;
-    for (QWidget *w = container->nextInFocusChain(); w && w != container;
-         w = w->nextInFocusChain()) {
-        if (!isTabStop(w, container, window))
-            continue;
-        if (!takesNoTyping(w))
-            return w;
-        if (!first)
-            first = w;
-    }
-    return first;
-}
-
-void selectOpeningField(QWidget *window)
-{
-    if (!window || window->isActiveWindow())
-        return;
-    QWidget *first = window->focusWidget();
-    if (!first) {
-        // Where a user would start typing, not the first stop of Tab where the activation
-        // would put the focus, a button or a read-only field as it may be. The first stop
-        // itself is given the focus here only when it is a field; the activation does the rest.
-        first = openingField(window);
-        if (!first || (first == firstTabStop(window) && !typingLine(first)))
-            return;
-        first->setFocus(Qt::TabFocusReason);
-    }
-    selectForTyping(first);
-}
-
 TextLookup setTextLookup(TextLookup lookup)
 {
     TextLookup previous = std::move(g_textLookup);
     g_textLookup = std::move(lookup);
     return previous;
 }
-
-namespace {
-
-// A cell of a grid or list being typed in: its text goes into the cell and the edit ends, as a
-// click elsewhere would end it, so that the window reads the cell with what was typed.
-void endCellEdit(QAbstractItemView *view, QWidget *focus)
-{
-    QWidget *editor = focus;
-    while (editor && editor->parentWidget() != view->viewport())
-        editor = editor->parentWidget();
-    // The view itself keeps a widget it holds in a cell for good (it takes the data, but the
-    // widget stays).
-    const QModelIndex cell = view->currentIndex();
-    if (!editor || !cell.isValid())
-        return;
-    QAbstractItemDelegate *delegate = view->itemDelegateForIndex(cell);
-    if (!delegate)
-        delegate = view->itemDelegate();
-    emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-} // namespace
 
 ControlHost *ControlHost::ownerOf(const QWidget *widget, int *id)
 {
@@ -1896,27 +1493,6 @@ ControlHost *ControlHost::ownerOf(const QWidget *widget, int *id)
         return nullptr;
     }
     return nullptr;
-}
-
-void ControlHost::leaveFocusedField(QWidget *window)
-{
-    QWidget *focus = window ? window->focusWidget() : nullptr;
-    for (QWidget *w = focus; w && w != window; w = w->parentWidget())
-        if (auto *entry = dynamic_cast<CheckedEntry *>(w)) {
-            entry->leave();
-            return;
-        }
-    int id = 0;
-    ControlHost *host = ownerOf(focus, &id);
-    const Control *c = host ? host->find(id) : nullptr;
-    if (!c)
-        return;
-    if (c->kind == ControlKind::Edit)
-        host->handOver(id);
-    else if (c->kind == ControlKind::Combo)
-        host->notify(c->id, Notify::KillFocus);
-    else if (auto *view = qobject_cast<QAbstractItemView *>(c->widget.data()))
-        endCellEdit(view, focus);
 }
 
 void noteRefusedEntry(QWidget *field, std::string_view note)

@@ -324,6 +324,8 @@ private:
     void registerControl(int id, ControlKind kind, QWidget *widget);
     EntryFault entryFault(const Control &control) const;
     void notify(int id, Notify code);
+    // The field (or the line edit of a combo box) lost the focus for the reason.
+    void focusLeaves(QWidget *widget, Qt::FocusReason reason);
     void settleNumber(int id);
     // Puts a text into the edit as the program's own (no key of the user).
     void putText(Control &control, const QString &text);
@@ -355,19 +357,6 @@ private:
 // may set the caption and texts by control id. Returns the previous hook.
 using TranslateHook = std::function<void(ControlHost &window)>;
 TranslateHook setTranslateHook(TranslateHook hook);
-
-// Selects the whole text of a field typed into (a line edit, an editable combo box), so that
-// what is typed next replaces it, as after Tab. Other widgets and read-only fields stay as they
-// are.
-void selectForTyping(QWidget *field);
-// The first stop of Tab inside a window or a page; null when it has none.
-QWidget *firstTabStop(QWidget *container);
-// Where a window or a page opens: its first stop of Tab that takes typing, past the buttons,
-// boxes to choose from and read-only fields before it; without one, the first stop of Tab.
-QWidget *openingField(QWidget *container);
-// For a window that opens: the field that gets the focus first (the one given it, or else its
-// opening field) gets it with its text selected. Nothing once the window is active.
-void selectOpeningField(QWidget *window);
 
 // A text by its id in the program's language; the application layer plugs its language file
 // in here. Without it the German text stands. Returns the previous lookup.

@@ -1,5 +1,7 @@
 #include "DateField.h"
 
+#include "platform/FieldLeaving.h"
+
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCalendarWidget>
@@ -341,10 +343,9 @@ void TypedField::focusOutEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::PopupFocusReason)
         return;
-    // So do another window and the menu bar: the window gives the keys back to this field, and
-    // they go on with the text as typed. Its value is taken; it shows its form once left.
-    if ((reason == Qt::ActiveWindowFocusReason || reason == Qt::MenuBarFocusReason) &&
-        isVisible() && window()->focusWidget() == this) {
+    // The keys come back here and go on with the text as typed: its value is taken, and it
+    // shows its form once left.
+    if (keysComeBack(this, reason)) {
         if (!isReadOnly())
             taken();
         return;

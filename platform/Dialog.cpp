@@ -1,5 +1,7 @@
 #include "platform/Dialog.h"
 
+#include "platform/OpeningField.h"
+
 #include <QGuiApplication>
 #include <QShowEvent>
 #include <cstdio>

@@ -1,5 +1,7 @@
 #include "platform/DialogFormView.h"
 
+#include "platform/OpeningField.h"
+
 #include <QShowEvent>
 
 namespace pf {

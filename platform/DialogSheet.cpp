@@ -1,6 +1,7 @@
 #include "platform/DialogSheet.h"
 
 #include "platform/ControlsLayout.h"
+#include "platform/OpeningField.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

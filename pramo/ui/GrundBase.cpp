@@ -11,6 +11,7 @@
 #include "platform/ControlsLayout.h"
 #include "platform/DateField.h"
 #include "platform/MessageBox.h"
+#include "platform/TextChange.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -183,15 +184,10 @@ void CGrundBase::BegrenzeDruckBemerkung()
 
     // The change: what was typed or pasted at a, in place of weg characters.
     const QString &alt = m_strLetzteBemerkung;
-    qsizetype a = 0;
-    while (a < alt.size() && a < text.size() && alt[a] == text[a])
-        ++a;
-    qsizetype ende = 0;
-    while (ende < alt.size() - a && ende < text.size() - a &&
-           alt[alt.size() - 1 - ende] == text[text.size() - 1 - ende])
-        ++ende;
-    const qsizetype neu = text.size() - a - ende;
-    const qsizetype weg = alt.size() - a - ende;
+    const pf::TextChange aenderung = pf::changeBetween(alt, text);
+    qsizetype a = aenderung.start;
+    const qsizetype neu = aenderung.inserted;
+    const qsizetype weg = aenderung.removed;
     // Among equal characters the cursor tells where the key went.
     const qsizetype cursor = m_editBemerkungDruck->textCursor().position();
     if (const qsizetype b = cursor - neu; b >= 0 && b != a && b + weg <= alt.size() &&

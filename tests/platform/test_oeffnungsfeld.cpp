@@ -1,6 +1,7 @@
 #include "platform/ControlsLayout.h"
 #include "platform/Dialog.h"
 #include "platform/DialogSheet.h"
+#include "platform/OpeningField.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

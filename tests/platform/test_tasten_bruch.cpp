@@ -71,14 +71,6 @@ public:
     }
 };
 
-// A note shown stays a while; the next case starts without it.
-void VersteckeHinweis()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel"))
-            w->hide();
-}
-
 const char *const kUnsigned = "Hier nur eine Zahl: Ziffern und ein Komma.";
 const char *const kSigned = "Hier nur eine Zahl: Ziffern, ein Komma und ein Minus davor.";
 
@@ -110,7 +102,7 @@ TEST(TastenBruch, WhatANumberFieldRefusesIsNotedAtTheFieldAndTheFieldKeepsItsTex
         pmtest::ZeigeAktiv(fenster);
         for (const Fall &f : faelle) {
             SCOPED_TRACE(f.name);
-            VersteckeHinweis();
+            pmtest::VersteckeHinweis();
             auto *feld = fenster.controlAs<QLineEdit>(f.id);
             feld->setFocus(Qt::TabFocusReason);
             feld->selectAll();

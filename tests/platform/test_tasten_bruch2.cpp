@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -22,13 +23,6 @@ namespace {
 
 using dialogtest::GespeichertDlg;
 using dialogtest::ZahlDlg;
-
-void VersteckeHinweis()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel"))
-            w->hide();
-}
 
 // Keys into the field that has the focus: "\b" Backspace, "^A" select all, "^Z" undo,
 // "^Y" redo, "^V" paste, "\x1b" End; any other character is typed.
@@ -71,7 +65,7 @@ TEST(TastenBruch2, UndoBackToAStoredTextLeavesTheFieldRefusingWhatItRefusedBefor
         {"n.b. korrigiert, zurück, Ziffer", ZahlDlg::IdMasse, "n.b.",
          "7^Z\x1b"
          "5",
-         "n.b.5", 0},
+         "n.b.", 1},
         {"Minus korrigiert, zurück, x", ZahlDlg::IdDifferenz, "-", "3^Zx", "-", 1},
         {"12,5 g korrigiert, zurück, g", ZahlDlg::IdMasse, "12,5 g", "7^Z\x1bg", "12,5 g", 1},
         {"zurück und wieder vor, x", ZahlDlg::IdMasse, "n.b.", "7^Z^Yx", "7", 1},
@@ -80,7 +74,7 @@ TEST(TastenBruch2, UndoBackToAStoredTextLeavesTheFieldRefusingWhatItRefusedBefor
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        VersteckeHinweis();
+        pmtest::VersteckeHinweis();
         GespeichertDlg dlg;
         (f.id == ZahlDlg::IdMasse ? dlg.m_masse : dlg.m_differenz) = f.gespeichert;
         int abgewiesen = 0;
@@ -197,20 +191,23 @@ protected:
     }
 };
 
+// A day and a time typed, interrupted, typed on and left with Tab.
+struct TagFall
+{
+    const char *name;
+    int id;
+    const char *erst, *dann;
+    const char *gezeigt;   // after the keys that followed
+    const char *verlassen; // once left with Tab
+};
+const TagFall kTagFaelle[] = {
+    {"Tag", TagDlg::IdTag, "1.1.20", "26", "1.1.2026", "01.01.2026"},
+    {"Uhrzeit", TagDlg::IdZeit, "8:30", ":15", "8:30:15", "08:30:15"},
+};
+
 TEST(TastenBruch2, ADayOrTimeTypedWhileAnotherWindowTookTheKeysGoesOnWhereItWas)
 {
-    struct Fall
-    {
-        const char *name;
-        int id;
-        const char *erst, *dann;
-        const char *gezeigt;   // after the keys that followed
-        const char *verlassen; // once left with Tab
-    } const faelle[] = {
-        {"Tag", TagDlg::IdTag, "1.1.20", "26", "1.1.2026", "01.01.2026"},
-        {"Uhrzeit", TagDlg::IdZeit, "8:30", ":15", "8:30:15", "08:30:15"},
-    };
-    for (const Fall &f : faelle) {
+    for (const TagFall &f : kTagFaelle) {
         SCOPED_TRACE(f.name);
         TagDlg dlg;
         std::string erst, gezeigt, verlassen;
@@ -243,6 +240,61 @@ TEST(TastenBruch2, ADayOrTimeTypedWhileAnotherWindowTookTheKeysGoesOnWhereItWas)
             EXPECT_EQ(dlg.m_tag, QDate(2026, 1, 1));
         } else {
             EXPECT_EQ(dlg.m_zeit, QTime(8, 30, 15));
+        }
+    }
+}
+
+// The same fields in a main window: the menu bar takes the keys for a while, as Alt does.
+class TagAnsicht : public pf::FormView
+{
+public:
+    TagAnsicht() : pf::FormView(722)
+    {
+        auto *tag = addCustom(TagDlg::IdTag, new pf::DateField);
+        QObject::connect(tag, &pf::DateField::dateChanged, this,
+                         [this](QDate d) { m_tage.push_back(d); });
+        auto *zeit = addCustom(TagDlg::IdZeit, new pf::TimeField);
+        QObject::connect(zeit, &pf::TimeField::timeChanged, this,
+                         [this](QTime t) { m_zeiten.push_back(t); });
+        setLayout(pf::vbox(
+            {pf::form({{addStatic(1000, "Datum:"), tag}, {addStatic(1002, "Uhrzeit:"), zeit}}),
+             addEdit(1005)}));
+        initialUpdate();
+    }
+    std::vector<QDate> m_tage;
+    std::vector<QTime> m_zeiten;
+};
+
+TEST(TastenBruch2, ADayOrTimeTypedWhileTheMenuBarTookTheKeysGoesOnWhereItWas)
+{
+    for (const TagFall &f : kTagFaelle) {
+        SCOPED_TRACE(f.name);
+        QMainWindow fenster;
+        fenster.menuBar()->addMenu(QStringLiteral("&Datei"));
+        auto *ansicht = new TagAnsicht;
+        fenster.setCentralWidget(ansicht);
+        pmtest::ZeigeAktiv(fenster);
+        auto *feld = ansicht->controlAs<QLineEdit>(f.id);
+        feld->setFocus(Qt::MouseFocusReason);
+        pmtest::Tippe(QString::fromUtf8(f.erst));
+        fenster.menuBar()->setFocus(Qt::MenuBarFocusReason);
+        feld->setFocus(Qt::MenuBarFocusReason);
+        // Taken as it stood, and shown as typed, the cursor behind it.
+        EXPECT_EQ(feld->text().toStdString(), f.erst);
+        EXPECT_EQ(feld->cursorPosition(), int(std::string(f.erst).size()));
+        if (f.id == TagDlg::IdTag) {
+            EXPECT_EQ(ansicht->m_tage, std::vector<QDate>{QDate(2020, 1, 1)});
+        } else {
+            EXPECT_EQ(ansicht->m_zeiten, std::vector<QTime>{QTime(8, 30)});
+        }
+        pmtest::Tippe(QString::fromUtf8(f.dann));
+        EXPECT_EQ(feld->text().toStdString(), f.gezeigt);
+        pmtest::Taste(feld, Qt::Key_Tab);
+        EXPECT_EQ(feld->text().toStdString(), f.verlassen);
+        if (f.id == TagDlg::IdTag) {
+            EXPECT_EQ(ansicht->m_tage, (std::vector<QDate>{QDate(2020, 1, 1), QDate(2026, 1, 1)}));
+        } else {
+            EXPECT_EQ(ansicht->m_zeiten, (std::vector<QTime>{QTime(8, 30), QTime(8, 30, 15)}));
         }
     }
 }

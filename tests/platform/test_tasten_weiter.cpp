@@ -29,19 +29,6 @@ using dialogtest::ZahlDlg;
 const char *const kUnsigned = "Hier nur eine Zahl: Ziffern und ein Komma.";
 const char *const kSigned = "Hier nur eine Zahl: Ziffern, ein Komma und ein Minus davor.";
 
-// A note shown stays a while; the next case starts without it.
-void VersteckeHinweis()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel"))
-            w->hide();
-}
-
-std::string Hinweis()
-{
-    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
-}
-
 // Counts the refusals of the number fields of a window: each one rings and notes.
 struct Abweisungen
 {
@@ -62,7 +49,7 @@ TEST(TastenWeiter, AStoredTextThatIsNoNumberOpensWithoutBellOrNote)
     const char *const texte[] = {"-", "--", "n.b.", "12,5 g", " 7 ", "-3,0"};
     for (const char *text : texte) {
         SCOPED_TRACE(text);
-        VersteckeHinweis();
+        pmtest::VersteckeHinweis();
         GespeichertDlg dlg(kNamenLaenge);
         dlg.m_masse = text;
         dlg.m_differenz = text;
@@ -76,7 +63,7 @@ TEST(TastenWeiter, AStoredTextThatIsNoNumberOpensWithoutBellOrNote)
             fenster.setText(ZahlDlg::IdMasse, "--");
             fenster.setText(ZahlDlg::IdDifferenz, text);
             EXPECT_EQ(abgewiesen.anzahl, 0);
-            EXPECT_EQ(Hinweis(), "");
+            EXPECT_EQ(pmtest::Hinweis(), "");
             // Untouched, OK gives the stored texts back as they were.
             pmtest::Klicke(fenster.control(pf::IdOk));
         });
@@ -120,7 +107,7 @@ TEST(TastenWeiter, ARefusedKeyNeverEntersAFieldThatHoldsAStoredTextAndOnlyItIsNo
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        VersteckeHinweis();
+        pmtest::VersteckeHinweis();
         GespeichertDlg dlg(kNamenLaenge);
         (f.id == ZahlDlg::IdMasse ? dlg.m_masse : dlg.m_differenz) = f.gespeichert;
         Abweisungen abgewiesen(dlg);
@@ -143,7 +130,7 @@ TEST(TastenWeiter, ARefusedKeyNeverEntersAFieldThatHoldsAStoredTextAndOnlyItIsNo
                         pmtest::Tippe(QString(QChar(*c)));
             }
             gezeigt = feld->text().toStdString();
-            hinweis = Hinweis();
+            hinweis = pmtest::Hinweis();
             fenster.endDialog(pf::IdCancel);
         });
         dlg.doModal();

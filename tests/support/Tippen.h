@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace pmtest {
 
@@ -75,6 +77,20 @@ inline void ZeigeAktiv(QWidget &fenster)
     fenster.show();
     QApplication::setActiveWindow(&fenster);
     QApplication::processEvents();
+}
+
+// The note a field shows at a refused key; empty when none shows.
+inline std::string Hinweis()
+{
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+}
+
+// A note shown stays a while; the next case starts without it.
+inline void VersteckeHinweis()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel"))
+            w->hide();
 }
 
 // How the user comes into a field, and how he leaves it.

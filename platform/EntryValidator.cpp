@@ -1,0 +1,110 @@
+#include "platform/EntryValidator.h"
+
+#include "platform/Controls.h"
+#include "platform/NumberEntry.h"
+#include "platform/TextChange.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <algorithm>
+
+namespace pf {
+
+EntryValidator::EntryValidator(int limit, unsigned style, QLineEdit *edit)
+    : QValidator(edit), m_limit(limit), m_style(style), m_before(edit->text()), m_held{edit->text()}
+{
+    // The next change is measured against what the edit holds; a refused one leaves it.
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_program)
+            m_held.clear();
+        m_held.insert(text);
+        m_before = text;
+    });
+    // Reported after each change, so that the next one sees the selection it replaces.
+    connect(edit, &QLineEdit::selectionChanged, this,
+            [this, edit] { m_selected = edit->selectionLength(); });
+}
+
+QValidator::State EntryValidator::validate(QString &input, int &position) const
+{
+    m_tooLong = false;
+    if (m_program)
+        return Acceptable;
+    const bool number = m_style & EditNumber;
+    const bool sign = m_style & EditSigned;
+    // Ctrl+Z back to the stored "n.b." refuses nothing; called Invalid, it would leave the edit
+    // taking the next refused key.
+    if (m_held.contains(input))
+        return number && !isNumberEntry(input, sign) ? Intermediate : Acceptable;
+    if (number) {
+        // A number copied from a table or a text often brings a blank or a line end with
+        // it: the number is taken without them. A blank typed alone changes nothing.
+        const QString trimmed = input.trimmed();
+        if (trimmed.size() != input.size()) {
+            qsizetype lead = 0;
+            while (lead < input.size() && input[lead].isSpace())
+                ++lead;
+            position = int(std::clamp<qsizetype>(position - lead, 0, trimmed.size()));
+            input = trimmed;
+        }
+    }
+    // Only removed from what the field held: nothing typed or pasted, also none of its own
+    // characters typed again over a selection.
+    const bool onlyRemoved = changeBetween(m_before, input).inserted == 0 &&
+                             input.size() <= m_before.size() - m_selected;
+    State state = Acceptable;
+    if (number && !isNumberEntry(input, sign)) {
+        // No number is the program's text, on its way to a number or to nothing.
+        if (!onlyRemoved)
+            return Invalid;
+        state = Intermediate;
+    }
+    if (m_limit > 0 && input.size() > m_limit && !onlyRemoved) {
+        m_tooLong = true;
+        return Invalid;
+    }
+    return state;
+}
+
+bool EntryValidator::refusedForLength(const QValidator *validator)
+{
+    auto *own = dynamic_cast<const EntryValidator *>(validator);
+    return own && own->m_tooLong;
+}
+
+void EntryValidator::setByProgram(const QValidator *validator, bool on)
+{
+    if (auto *own = dynamic_cast<const EntryValidator *>(validator))
+        own->m_program = on;
+}
+
+void EntryValidator::setBefore(const QValidator *validator, const QString &text, int selected)
+{
+    if (auto *own = dynamic_cast<const EntryValidator *>(validator)) {
+        own->m_before = text;
+        own->m_selected = selected;
+    }
+}
+
+bool cutToLimit(QPlainTextEdit *edit, const QString &before, int limit)
+{
+    const QString now = edit->toPlainText();
+    if (limit <= 0 || now.size() <= limit)
+        return false;
+    const TextChange change = changeBetween(before, now);
+    if (change.inserted == 0)
+        return false;
+    const qsizetype room =
+        std::clamp<qsizetype>(limit - (now.size() - change.inserted), 0, change.inserted);
+    QApplication::beep();
+    QTextCursor cut(edit->document());
+    cut.setPosition(int(change.start + room));
+    cut.setPosition(int(change.start + change.inserted), QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    edit->setTextCursor(cut);
+    return true;
+}
+
+} // namespace pf
