@@ -7,6 +7,7 @@
 #include "Versuch.h"
 #include "Zahlen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -307,6 +308,7 @@ void CKurvenDiagramm::ZeichneWasserbausteinSieblinie(pf::Dc &dc, int left, int t
     const int n = CStringTool(teile.GetField('|', 10)).GetFieldCount('@');
     std::array<double, 11> siebe = {0, 22.4, 31.5, 45, 63, 90, 125, 180, 250, 360, 0};
     double ersteFehlende = 0;
+    std::vector<double> fehlende;
     for (int i = 0; i <= 10; ++i) {
         if (siebe[std::size_t(i)] == 0)
             continue;
@@ -320,11 +322,19 @@ void CKurvenDiagramm::ZeichneWasserbausteinSieblinie(pf::Dc &dc, int left, int t
             m_logDia.SetDreieck(siebe[std::size_t(i)], oben, 0, 150, 255);
         }
         if (anteile.GetField('@', h).empty()) {
-            if (ersteFehlende == 0)
-                ersteFehlende = siebe[std::size_t(i)];
+            fehlende.push_back(siebe[std::size_t(i)]);
             siebe[std::size_t(i)] = 0;
         }
     }
+    // The curve goes on to 100 at the first sieve without residue above its coarsest point. A
+    // stone above the category leaves empty sieves below a coarser point: the curve does not go
+    // back down to them.
+    const double groessterPunkt = *std::max_element(siebe.begin(), siebe.end());
+    for (const double sieb : fehlende)
+        if (sieb > groessterPunkt) {
+            ersteFehlende = sieb;
+            break;
+        }
 
     m_logDia.zeichnen(dc);
     dc.setPen(DiaStift(4, 20));

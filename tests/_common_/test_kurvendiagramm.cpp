@@ -402,6 +402,31 @@ TEST(KurvenDiagramm, ArmourstoneGradingEndsAtTheFirstSieveWithoutResidue)
         EXPECT_NE(dc.findText(t), nullptr) << t;
 }
 
+// 3 kg on 360 under "CP 45/125": 250 and 180 hold nothing, but the stone lies above them. The
+// curve ends at its coarsest point and does not go back down to 100 at 180.
+TEST(KurvenDiagramm, ArmourstoneGradingWithAStoneAboveEmptySievesEndsAtTheStone)
+{
+    Layout layout;
+    MetrischerDc dc;
+    CKurvenDiagramm k;
+    k.ZeichneWasserbausteinSieblinie(
+        dc, 1000, -1000, 18000, -11000,
+        felder({{0, "1"},
+                {9, "@@@98-100@90-100@@0-50@0-15@0-5@@"},
+                {10, "> 360@360@250@180@125@90@63@45@31.5@22.4@< 31.5"},
+                {12, "@3.0@@@5.0@30.0@40.0@15.0@5.0@2.0@"},
+                {13, "@97@@@92@62@22@7@2@0@"}},
+               18, '|'));
+    const CLogDia &d = k.m_logDia;
+    const auto linie = mitStift(dc, Kind::Polyline, 4);
+    ASSERT_EQ(linie.size(), 1u);
+    ASSERT_EQ(linie[0]->points.size(), 7u);
+    EXPECT_EQ(linie[0]->at(0), d.OrtRelativ(22.4, 0));
+    EXPECT_EQ(linie[0]->at(5), d.OrtRelativ(125, 92));
+    EXPECT_EQ(linie[0]->at(6), d.OrtRelativ(360, 97));
+    EXPECT_EQ(mitStift(dc, Kind::Ellipse, 4).size(), 7u);
+}
+
 TEST(KurvenDiagramm, MassDistributionStaircasesAndRunningSum)
 {
     Layout layout;
