@@ -1,6 +1,7 @@
 #include "Grunddaten.h"
 
 #include "StringTool.h"
+#include "Versuch.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 
@@ -133,6 +134,22 @@ std::string DruckBemerkungSpeichern(const std::string &text)
     return ersetzeAlle(std::move(gespeichert), "|", "");
 }
 
+std::vector<std::string> DruckBemerkungGedruckteZeilen(const std::string &text)
+{
+    const std::vector<std::string> getippt = zeilen(text);
+    std::string gespeichert;
+    for (std::size_t i = 0; i < getippt.size(); ++i)
+        gespeichert += (i ? std::string(kCRLF) : std::string()) + getippt[i];
+    // The record's own rule for what a stored part cannot hold.
+    CVersuch v;
+    v.SetFeldTeil(1, 14, ersetzeAlle(std::move(gespeichert), "|", ""));
+    const CStringTool stuecke(v.GetFeldTeil(1, 14));
+    std::vector<std::string> z;
+    for (int i = 0; i < stuecke.GetFieldCount(kCRLF); ++i)
+        z.push_back(stuecke.GetField(kCRLF, i));
+    return z;
+}
+
 std::string InternBemerkungAnzeigen(const std::string &gespeichert)
 {
     return ersetzeAlle(gespeichert, kCRLF, "\r\n");
@@ -147,8 +164,9 @@ std::string InternBemerkungSpeichern(const std::string &text)
 std::string UebernahmeBemerkung(const std::string &gespeichert)
 {
     std::string text = ersetzeAlle(gespeichert, kCRLF, "\r\n");
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
+    // The empty lines at the end too: the stored form always has six, and a box that takes
+    // fewer would hold them as lines of its own.
+    text.erase(text.find_last_not_of(" \t\r\n") + 1);
     return text;
 }
 

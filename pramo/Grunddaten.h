@@ -33,10 +33,14 @@ inline constexpr int kDruckBemerkungZeichen = 250;
 std::string DruckBemerkungAnzeigen(const std::string &gespeichert);
 // Edit text (CR LF lines) -> stored form: six lines joined by "#CRLF#", every '|' removed.
 std::string DruckBemerkungSpeichern(const std::string &text);
+// The lines an edit text comes to in the record and on the page, however many: its lines as
+// stored, taken apart again at every "#CRLF#". A "#CRLF#" typed into a line (or made of typed
+// '~', '$' and '|', which the record stores as '#' or leaves out) breaks the line there.
+std::vector<std::string> DruckBemerkungGedruckteZeilen(const std::string &text);
 // The internal remark: trimmed, line breaks as "#CRLF#".
 std::string InternBemerkungAnzeigen(const std::string &gespeichert);
 std::string InternBemerkungSpeichern(const std::string &text);
-// A remark of a take-over file: line breaks back, trailing blanks removed.
+// A remark of a take-over file: line breaks back, trailing blanks and empty lines removed.
 std::string UebernahmeBemerkung(const std::string &gespeichert);
 
 // The first n characters (not bytes) of a UTF-8 text.

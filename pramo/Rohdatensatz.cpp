@@ -2,8 +2,6 @@
 
 #include "Versuch.h"
 
-#include <algorithm>
-
 std::string GetRohtext(const CVersuch &versuch)
 {
     std::string text;
@@ -39,22 +37,49 @@ CRohSchluessel GetRohSchluessel(const CVersuch &versuch)
     return {versuch.GetFeldTeil(1, 0), versuch.GetFeldTeil(0, 0)};
 }
 
+CRohSchluesselFehler PruefeRohSchluessel(const std::string &text, const CRohSchluessel &alt,
+                                         const CSchluesselMenge &pruefnummern,
+                                         const CSchluesselMenge &versuchIds)
+{
+    CVersuch v;
+    SetzeRohtext(v, text);
+    const CRohSchluessel neu = GetRohSchluessel(v);
+    if (neu.strPruefnummer != alt.strPruefnummer && pruefnummern.contains(neu.strPruefnummer))
+        return CRohSchluesselFehler::PruefnummerVergeben;
+    if (neu.strVersuchId != alt.strVersuchId &&
+        (neu.strVersuchId.empty() || versuchIds.contains(neu.strVersuchId)))
+        return CRohSchluesselFehler::VersuchIdUngueltig;
+    return CRohSchluesselFehler::Keiner;
+}
+
 void FolgeRohSchluesseln(CSchluesselMenge &pruefnummern, CSchluesselMenge &versuchIds,
                          const CRohSchluessel &alt, const CVersuch &versuch,
                          const std::vector<const CVersuch *> &liste)
 {
-    const auto folge = [&](CSchluesselMenge &menge, const std::string &vorher, int feld) {
-        const std::string_view jetzt = versuch.FeldTeilText(feld, 0);
-        if (jetzt == vorher)
-            return;
-        TrageSchluesselEin(menge, jetzt);
-        // Another record may hold the same key (an import under the same number).
-        const bool belegt = std::any_of(liste.begin(), liste.end(), [&](const CVersuch *v) {
-            return v->FeldTeilText(feld, 0) == vorher;
-        });
-        if (!belegt)
-            menge.erase(vorher);
-    };
-    folge(pruefnummern, alt.strPruefnummer, 1);
-    folge(versuchIds, alt.strVersuchId, 0);
+    TrageSchluesselEin(pruefnummern, versuch.FeldTeilText(1, 0));
+    TrageSchluesselEin(versuchIds, versuch.FeldTeilText(0, 0));
+    GibSchluesselFrei(pruefnummern, versuchIds, {alt}, liste);
+}
+
+void GibSchluesselFrei(CSchluesselMenge &pruefnummern, CSchluesselMenge &versuchIds,
+                       const std::vector<CRohSchluessel> &weg,
+                       const std::vector<const CVersuch *> &liste)
+{
+    CSchluesselMenge nummern;
+    CSchluesselMenge ids;
+    for (const CRohSchluessel &s : weg) {
+        nummern.insert(s.strPruefnummer);
+        ids.insert(s.strVersuchId);
+    }
+    // One pass over the list, however many rows went.
+    for (const CVersuch *v : liste) {
+        if (const auto it = nummern.find(v->FeldTeilText(1, 0)); it != nummern.end())
+            nummern.erase(it);
+        if (const auto it = ids.find(v->FeldTeilText(0, 0)); it != ids.end())
+            ids.erase(it);
+    }
+    for (const std::string &n : nummern)
+        pruefnummern.erase(n);
+    for (const std::string &id : ids)
+        versuchIds.erase(id);
 }

@@ -21,9 +21,23 @@ struct CRohSchluessel
     std::string strVersuchId;
 };
 CRohSchluessel GetRohSchluessel(const CVersuch &versuch);
+
+// Why an edited text cannot be taken by the record whose keys were alt: a test number changed
+// to one the set holds, or an identifier changed to an empty one or to one the set holds. The
+// identifier names the record when it is archived and brought back, so no two may share one.
+enum class CRohSchluesselFehler { Keiner, PruefnummerVergeben, VersuchIdUngueltig };
+CRohSchluesselFehler PruefeRohSchluessel(const std::string &text, const CRohSchluessel &alt,
+                                         const CSchluesselMenge &pruefnummern,
+                                         const CSchluesselMenge &versuchIds);
+
 // The look-up sets follow a raw edit that changed the record's keys from alt: the record's keys
 // are taken now, and an old key is set free unless a listed record (liste, the edited one
 // among them) still holds it.
 void FolgeRohSchluesseln(CSchluesselMenge &pruefnummern, CSchluesselMenge &versuchIds,
                          const CRohSchluessel &alt, const CVersuch &versuch,
                          const std::vector<const CVersuch *> &liste);
+// The keys of records taken out of the list are set free, each unless a record still listed
+// (liste) holds it: two tests may share a number, one of them imported.
+void GibSchluesselFrei(CSchluesselMenge &pruefnummern, CSchluesselMenge &versuchIds,
+                       const std::vector<CRohSchluessel> &weg,
+                       const std::vector<const CVersuch *> &liste);

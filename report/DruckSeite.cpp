@@ -532,8 +532,12 @@ void CDruckSeite::ZeichneBemerkung(pf::Dc &dc)
 
     const CStringTool bemerkung(Teil(1, 14));
     std::vector<std::string> stuecke;
-    for (int i = 0; i < bemerkung.GetFieldCount(std::string_view("#CRLF#")); ++i)
-        stuecke.push_back(bemerkung.GetField(std::string_view("#CRLF#"), i));
+    for (int i = 0; i < bemerkung.GetFieldCount(std::string_view("#CRLF#")); ++i) {
+        // A tab, pasted from another program, counts as one character where it was typed.
+        std::string stueck = bemerkung.GetField(std::string_view("#CRLF#"), i);
+        std::replace(stueck.begin(), stueck.end(), '\t', ' ');
+        stuecke.push_back(std::move(stueck));
+    }
     std::size_t belegt = stuecke.size();
     while (belegt > 0 && stuecke[belegt - 1].empty())
         --belegt;

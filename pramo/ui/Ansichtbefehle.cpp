@@ -10,6 +10,7 @@
 #include "Materialuebernahme.h"
 #include "PramoDienste.h"
 #include "PramoLauf.h"
+#include "Rohdatensatz.h"
 #include "StringTool.h"
 #include "Testmethoden.h"
 #include "Versuch.h"
@@ -188,14 +189,12 @@ void CForm1View::OnLoeschen()
     if (pf::MessageBox(text, {}, pf::MbYesNoCancel | pf::MbDefault3, this) != pf::Answer::Yes)
         return;
     m_liste->setUpdatesEnabled(false);
+    std::vector<CRohSchluessel> weg;
     // From the bottom, so that the rows still to come keep their numbers.
-    for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z) {
-        std::unique_ptr<CVersuch> v = m_pModell->EntferneZeile(*z);
-        if (!v)
-            continue;
-        m_lauf.m_mapPruefnummern.erase(v->GetFeldTeil(1, 0));
-        m_lauf.m_mapVersuchIds.erase(v->GetFeldTeil(0, 0));
-    }
+    for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z)
+        if (const std::unique_ptr<CVersuch> v = m_pModell->EntferneZeile(*z))
+            weg.push_back(GetRohSchluessel(*v));
+    GibSchluesselFrei(m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds, weg, m_pModell->Zeiger());
     m_liste->setUpdatesEnabled(true);
     SpeichereDaten();
 }

@@ -1,11 +1,15 @@
 #include "DEBUGDlg.h"
 
+#include "LangFile.h"
 #include "platform/ControlsLayout.h"
+#include "platform/MessageBox.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-CDEBUGDlg::CDEBUGDlg(QWidget *pParent) : CpmDialog(IDD, "Datensatz", pParent)
+CDEBUGDlg::CDEBUGDlg(const CSchluesselMenge &pruefnummern, const CSchluesselMenge &versuchIds,
+                     QWidget *pParent)
+    : CpmDialog(IDD, "Datensatz", pParent), m_pruefnummern(pruefnummern), m_versuchIds(versuchIds)
 {
     QWidget *nummern1 = addEdit(IDC_NUMMERN1, pf::EditMultiLine | pf::EditReadOnly);
     auto *text = static_cast<QPlainTextEdit *>(addEdit(IDC_TEXT, pf::EditMultiLine));
@@ -45,4 +49,24 @@ bool CDEBUGDlg::exchange(bool save)
 {
     exchangeText(save, IDC_TEXT, m_strText);
     return true;
+}
+
+void CDEBUGDlg::onOk()
+{
+    exchange(true);
+    switch (PruefeRohSchluessel(m_strText, m_alt, m_pruefnummern, m_versuchIds)) {
+    case CRohSchluesselFehler::PruefnummerVergeben:
+        pf::MessageBox(Uebersetzt(5282, "Die Prüfnummer ist bereits vergeben!"),
+                       Uebersetzt(5283, "Prüfnummer"), pf::MbOk | pf::MbIconError, this);
+        break;
+    case CRohSchluesselFehler::VersuchIdUngueltig:
+        pf::MessageBox(Uebersetzt(7467, "Die Kennung des Datensatzes in Zeile 0 fehlt oder ist "
+                                        "bereits vergeben!"),
+                       caption(), pf::MbOk | pf::MbIconError, this);
+        break;
+    case CRohSchluesselFehler::Keiner:
+        endDialog(pf::IdOk);
+        return;
+    }
+    focusControl(IDC_TEXT);
 }

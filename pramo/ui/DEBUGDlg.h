@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Rohdatensatz.h"
 #include "pmDialog.h"
 
 #include <string>
@@ -13,11 +14,20 @@ public:
     static constexpr int IDC_NUMMERN1 = 1008;
     static constexpr int IDC_NUMMERN2 = 1009;
 
-    explicit CDEBUGDlg(QWidget *pParent = nullptr);
+    // "Speichern" refuses a test number or identifier that another test holds (the keys of all
+    // tests are in the two sets) or an empty identifier, and the edit stays open.
+    CDEBUGDlg(const CSchluesselMenge &pruefnummern, const CSchluesselMenge &versuchIds,
+              QWidget *pParent = nullptr);
 
     std::string m_strText;
+    CRohSchluessel m_alt; // the record's keys before the edit
 
 protected:
     bool OnInitDialog() override;
     bool exchange(bool save) override;
+    void onOk() override;
+
+private:
+    const CSchluesselMenge &m_pruefnummern;
+    const CSchluesselMenge &m_versuchIds;
 };

@@ -116,10 +116,12 @@ void OnTippsUndTricks(std::unique_ptr<CHilfeDlg> &tippsDlg)
     tippsDlg->ZeigeOhneAktivieren();
 }
 
-bool OnRohdatensatz(CVersuch &versuch, QWidget *view)
+bool OnRohdatensatz(CVersuch &versuch, QWidget *view, const CSchluesselMenge &pruefnummern,
+                    const CSchluesselMenge &versuchIds)
 {
-    CDEBUGDlg dlg(view);
+    CDEBUGDlg dlg(pruefnummern, versuchIds, view);
     dlg.m_strText = GetRohtext(versuch);
+    dlg.m_alt = GetRohSchluessel(versuch);
     if (dlg.DoModal() != pf::IdOk)
         return false;
     SetzeRohtext(versuch, dlg.m_strText);

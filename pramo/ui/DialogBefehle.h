@@ -37,5 +37,7 @@ void OnEinstellungenStatistiken(QWidget *view);
 void OnTippsUndTricks(std::unique_ptr<CHilfeDlg> &tippsDlg);
 // 32818 of the main frame: program and data folder, program versions.
 void OnVersionsUndSystemdaten(const CAppEinstellungen &einst, QWidget *frame);
-// Scroll Lock in the list: the raw record; true when it was changed.
-bool OnRohdatensatz(CVersuch &versuch, QWidget *view);
+// Scroll Lock in the list: the raw record; true when it was changed. A changed test number or
+// identifier is checked against the keys of all tests.
+bool OnRohdatensatz(CVersuch &versuch, QWidget *view, const CSchluesselMenge &pruefnummern = {},
+                    const CSchluesselMenge &versuchIds = {});

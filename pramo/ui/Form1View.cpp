@@ -801,7 +801,7 @@ void CForm1View::OnRohdatensatz()
     if (!v)
         return;
     const CRohSchluessel alt = GetRohSchluessel(*v);
-    if (!::OnRohdatensatz(*v, this))
+    if (!::OnRohdatensatz(*v, this, m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds))
         return;
     FolgeRohSchluesseln(m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds, alt, *v,
                         m_pModell->Zeiger());

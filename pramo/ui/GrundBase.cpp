@@ -145,8 +145,9 @@ CGrundBase::CBemerkungsTeil CGrundBase::ErzeugeBemerkungen(int druckTextId, int 
 
 namespace {
 
-// How far a remark goes past what the block prints: lines beyond the count, characters beyond
-// the line length.
+// How far a remark goes past what the block prints, in its lines as the record keeps them:
+// lines beyond the count, and the characters that are not printed, beyond the line length and
+// in those lines.
 struct Ueberhang
 {
     qsizetype zeilen = 0;
@@ -156,10 +157,12 @@ struct Ueberhang
 Ueberhang UeberhangVon(const QString &text, int zeilen, int zeichen)
 {
     Ueberhang u;
-    const QStringList z = text.split(u'\n');
-    u.zeilen = std::max<qsizetype>(0, z.size() - zeilen);
-    for (const QString &zeile : z)
-        u.zeichen += std::max<qsizetype>(0, zeile.toUcs4().size() - zeichen);
+    const std::vector<std::string> z = DruckBemerkungGedruckteZeilen(text.toStdString());
+    u.zeilen = std::max<qsizetype>(0, std::ssize(z) - zeilen);
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const qsizetype n = QString::fromStdString(z[i]).toUcs4().size();
+        u.zeichen += std::cmp_less(i, zeilen) ? std::max<qsizetype>(0, n - zeichen) : n;
+    }
     return u;
 }
 
@@ -332,6 +335,8 @@ bool CGrundBase::OnInitDialog()
         box->setMinimumWidth(fm.horizontalAdvance(QString(m_nBemerkungZeichen, u'W')) + rand +
                              box->cursorWidth() + 1);
         box->setMinimumHeight(fm.lineSpacing() * m_nBemerkungZeilen + rand);
+        // A pasted tab counts as one character and is printed as a blank: so it shows.
+        box->setTabStopDistance(fm.horizontalAdvance(u' '));
     }
 
     // A time follows its date in the Tab order: its check box first, then the time itself.

@@ -1016,6 +1016,193 @@ TEST_F(Hauptansicht, RawRecordKeysFollowIntoTheNewTestNumber)
     }
 }
 
+namespace {
+
+// The main view with the commands that give, change and take test numbers, driven as the user
+// drives them.
+class Schluessel : public Hauptansicht
+{
+protected:
+    CVersuchListModel &Modell() { return m_view->GetModell(); }
+
+    int Zeile(const std::string &nummer)
+    {
+        for (int i = 0; i < Modell().GetAnz(); ++i)
+            if (Modell().GetVersuch(i)->GetFeldTeil(1, 0) == nummer)
+                return i;
+        ADD_FAILURE() << nummer << " is not listed";
+        return 0;
+    }
+
+    void Fokus(int zeile)
+    {
+        m_view->GetListe().selectionModel()->setCurrentIndex(Modell().index(zeile, 0),
+                                                             QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+        m_view->fireTimer(CForm1View::kAuswahlTimer);
+    }
+
+    // The raw record of the test: part 0 of the field set to neu, then "Speichern"; when that is
+    // refused, "Ok". The messages shown.
+    std::vector<std::string> Roh(const std::string &nummer, int feld, const std::string &neu)
+    {
+        Fokus(Zeile(nummer));
+        pf::MessageScript boxen;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CDEBUGDlg>();
+            std::string text = d.text(CDEBUGDlg::IDC_TEXT);
+            std::size_t anfang = 0;
+            for (int i = 0; i < feld; ++i)
+                anfang = text.find("\r\n", anfang) + 2;
+            text.replace(anfang, text.find_first_of("|\r", anfang) - anfang, neu);
+            d.setText(CDEBUGDlg::IDC_TEXT, text);
+            d.press(pf::IdOk);
+            if (!d.hasEnded()) {
+                // What was typed is still there to be mended.
+                EXPECT_EQ(d.text(CDEBUGDlg::IDC_TEXT), text);
+                d.press(pf::IdCancel);
+            }
+        });
+        EXPECT_TRUE(m_view->OnListeTaste(Qt::Key_ScrollLock, Qt::NoModifier));
+        return Texte(boxen);
+    }
+
+    // "Neue Prüfnummer" or "Duplizieren" of the test quelle, the number typed with the keys.
+    std::vector<std::string> Neu(const char *getippt, const std::string &quelle = {})
+    {
+        pf::MessageScript boxen;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            const int id =
+                quelle.empty() ? CNeuDlg::IDC_PRUEFNUMMER : CDublizierenDlg::IDC_PRUEFNUMMER;
+            pmtest::TippeIn(w.control(id), getippt);
+            if (quelle.empty())
+                w.setCurrentIndex(CNeuDlg::IDC_LISTE_DEF, 1);
+            w.press(pf::IdOk);
+            if (!w.hasEnded())
+                w.press(pf::IdCancel);
+        });
+        if (quelle.empty()) {
+            m_view->press(1003);
+        } else {
+            Fokus(Zeile(quelle));
+            m_view->OnBefehl(9213);
+        }
+        return Texte(boxen);
+    }
+
+    void Loesche(const std::string &nummer)
+    {
+        Fokus(Zeile(nummer));
+        pf::MessageScript boxen({pf::Answer::Yes});
+        ASSERT_TRUE(m_view->press(1004));
+    }
+
+    // The test numbers of data.db after a save, each as often as it stands there.
+    std::multiset<std::string> Gespeichert(int feld = 1)
+    {
+        m_view->OnBefehl(32783);
+        std::multiset<std::string> n;
+        for (const auto &r : gespeichert())
+            n.insert(r->GetFeldTeil(feld, 0));
+        return n;
+    }
+
+    static std::vector<std::string> Texte(const pf::MessageScript &boxen)
+    {
+        std::vector<std::string> t;
+        for (const pf::MessageRecord &b : boxen.boxes())
+            t.push_back(b.text);
+        return t;
+    }
+
+    const std::vector<std::string> kVergeben{"Die Prüfnummer ist bereits vergeben!"};
+    const std::vector<std::string> kKeine{};
+};
+
+} // namespace
+
+// The raw record renames a test to the number or identifier another test holds, or empties its
+// identifier: "Speichern" says so and keeps the edit open, so that no two tests share a number
+// or an identifier in data.db (an archived test is brought back by its identifier).
+TEST_F(Schluessel, TheRawRecordRefusesAKeyAnotherTestHolds)
+{
+    ASSERT_EQ(Neu("2"), kKeine);
+    const std::string andereId = Modell().GetVersuch(Zeile("7-12-2"))->GetFeldTeil(0, 0);
+    const std::vector<std::string> kennung{
+        "Die Kennung des Datensatzes in Zeile 0 fehlt oder ist bereits vergeben!"};
+    struct Fall
+    {
+        const char *name;
+        int feld;
+        std::string neu;
+        std::vector<std::string> meldung;
+    };
+    const Fall faelle[] = {
+        {"number of the other test", 1, "7-12-2", kVergeben},
+        {"identifier of the other test", 0, andereId, kennung},
+        {"identifier emptied", 0, "", kennung},
+        // Its own number as it was, and last a number that is free, are taken.
+        {"its own number", 1, "7-12-1", kKeine},
+        {"a free number", 1, "7-12-1B", kKeine},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const CVersuch vorher = *Modell().GetVersuch(Zeile("7-12-1"));
+        EXPECT_EQ(Roh("7-12-1", f.feld, f.neu), f.meldung);
+        const CVersuch &nachher = *Modell().GetVersuch(Zeile(f.meldung.empty() ? f.neu : "7-12-1"));
+        if (!f.meldung.empty())
+            EXPECT_EQ(GetRohtext(nachher), GetRohtext(vorher));
+        for (const int feld : {0, 1}) {
+            const std::multiset<std::string> db = Gespeichert(feld);
+            EXPECT_EQ(std::set<std::string>(db.begin(), db.end()).size(), db.size())
+                << "a key twice in data.db";
+        }
+    }
+}
+
+// Renamed twice in a row, renamed back, renamed and then deleted: the number given up is free
+// for "Neue Prüfnummer" and "Duplizieren", the number taken is refused by both, and data.db
+// holds every number once.
+TEST_F(Schluessel, RenamesInARowUndoAndDeleteSetTheNumbersFree)
+{
+    EXPECT_EQ(Roh("7-12-1", 1, "7-12-1B"), kKeine);
+    EXPECT_EQ(Roh("7-12-1B", 1, "7-12-1C"), kKeine);
+    for (const char *nummer : {"1c", "1C"})
+        EXPECT_EQ(Neu(nummer), kVergeben) << nummer;
+    EXPECT_EQ(Neu("1c", "7-12-1C"), kVergeben);
+    // Back to its first number: the two it had on the way are free again.
+    EXPECT_EQ(Roh("7-12-1C", 1, "7-12-1"), kKeine);
+    EXPECT_EQ(Neu("1", "7-12-1"), kVergeben);
+    EXPECT_EQ(Neu("1b", "7-12-1"), kKeine);
+    EXPECT_EQ(Neu("1c"), kKeine);
+    EXPECT_EQ(Gespeichert(), (std::multiset<std::string>{"7-12-1", "7-12-1B", "7-12-1C"}));
+
+    // Renamed, then deleted: its new number is free, and its old one stays given to the copy.
+    EXPECT_EQ(Roh("7-12-1B", 1, "7-12-1D"), kKeine);
+    Loesche("7-12-1D");
+    EXPECT_EQ(Neu("1b", "7-12-1"), kKeine);
+    EXPECT_EQ(Neu("1d"), kKeine);
+    EXPECT_EQ(Neu("1b"), kVergeben);
+    EXPECT_EQ(Gespeichert(),
+              (std::multiset<std::string>{"7-12-1", "7-12-1B", "7-12-1C", "7-12-1D"}));
+}
+
+// Two tests may share a number, one of them imported from another installation with the same
+// operator and plant numbers: deleting one leaves the number taken while the other holds it.
+TEST_F(Schluessel, DeletingOneOfTwoTestsOfANumberLeavesItTaken)
+{
+    auto import = std::make_unique<CVersuch>(*Modell().GetVersuch(0));
+    import->SetFeldTeil(0, 0, "7-12-240101080000");
+    m_view->InsertVersuch(1, std::move(import));
+    Loesche("7-12-1");
+    EXPECT_EQ(Modell().GetAnz(), 1);
+    EXPECT_EQ(Neu("1"), kVergeben);
+    EXPECT_EQ(Neu("1", "7-12-1"), kVergeben);
+    Loesche("7-12-1");
+    EXPECT_EQ(Neu("1"), kKeine);
+    EXPECT_EQ(Gespeichert(), (std::multiset<std::string>{"7-12-1"}));
+}
+
 // Three rows selected, the focus on the middle one: the new row takes its place and its
 // selection, the two others stay selected.
 TEST_F(Hauptansicht, NewAndDuplicateKeepTheOtherSelectedRows)
