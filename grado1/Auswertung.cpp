@@ -157,6 +157,11 @@ bool CAuswertung::SetKurveEinheiten(const CPunktArray &einheiten, bool stetig)
 
 bool CAuswertung::Durchgang(double mm, double oben, double &p) const
 {
+    for (const CPunkt &sieb : m_aSiebpunkte)
+        if (sieb.x == mm) {
+            p = sieb.y;
+            return true;
+        }
     double y = 0;
     if (m_pKurve && m_pKurve->GetY(m_xAchse.Skaliere(mm), y)) {
         p = m_yAchse.Rueckskaliere(TruncToInt(y));
@@ -206,8 +211,9 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
             if (Durchgang(x, oben, p)) {
                 gefunden = true;
                 v = rest ? 100 - p : p;
+                // Fines sieves with one decimal, as the sieving shows their passing.
                 z.m_strWert =
-                    FormatiereZahl(v, ParseLeadingDouble(z.m_strSieb) <= 0.063001 ? 1 : nachkomma);
+                    FormatiereZahl(v, ParseLeadingDouble(z.m_strSieb) < 0.09 ? 1 : nachkomma);
             }
         } else {
             double p1 = 0, p2 = 0;

@@ -86,6 +86,10 @@ public:
     // The finest sieve of the sieving has no passing: a size below the curve has no value in a
     // two-sieve requirement either.
     bool m_bUntenUnbekannt = false;
+    // The sieves of the sieving with their passings (mm, %), as the page shows them. A
+    // requirement at one of them is judged on that passing: masses heavier than M2 let the
+    // fines pass more than a coarser sieve, which no curve follows.
+    CPunktArray m_aSiebpunkte;
     bool m_bNachEN13450 = false;
     bool m_bGleisschotter = false;
     bool m_bDBSToleranz = false;
@@ -105,7 +109,8 @@ protected:
     CMaterialAnforderungen &m_anforderungen;
 
 private:
-    // Passing at the size: inside the curve its value; at or above the top 100; else none.
+    // Passing at the size: at a sieve of the sieving its passing, inside the curve its value; at
+    // or above the top 100; else none.
     bool Durchgang(double mm, double oben, double &p) const;
 };
 

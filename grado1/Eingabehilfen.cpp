@@ -1,5 +1,6 @@
 #include "Eingabehilfen.h"
 
+#include "Dezimal.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
@@ -156,35 +157,37 @@ void CZweiStufen::WaehleZeile(int zeile)
 
 void CZweiStufen::BerechneStufen()
 {
-    const double g = LeseZahlLokal(m_strG);
-    const double g2 = LeseZahlLokal(m_strG2);
-    double faktor = 0;
-    const double gEff = g > 0 ? g : 0.0001;
-    double oben = 0, unten = 0, turm = 0;
+    // A scaled residue is a mass computed from typed masses: rounded once, half up, from its
+    // exact value, as by hand.
+    const CDezimal g = LeseDezimal(m_strG);
+    const CDezimal g2 = LeseDezimal(m_strG2);
+    CDezimal faktor = 0;
+    const CDezimal gEff = g > 0 ? g : CDezimal(1, 10000);
+    CDezimal oben = 0, unten = 0, turm = 0;
     for (int r = 0; r < m_nZeilen; ++r) {
         const auto z = U(r);
         if (IsOben(r)) {
             m_astrUnten[z].clear();
             m_astrTurm[z] = m_astrOben[z];
-            oben += Wert(m_astrOben[z]);
+            oben += LeseDezimal(m_astrOben[z]);
         } else {
             m_astrOben[z].clear();
-            unten += Wert(m_astrUnten[z]);
+            unten += LeseDezimal(m_astrUnten[z]);
             if (!m_strG.empty() && !m_strG2.empty() && g2 > 0) {
                 faktor = (gEff - oben) / g2;
-                m_astrTurm[z] = FormatFixed(Wert(m_astrUnten[z]) * faktor, 1);
+                m_astrTurm[z] = FormatiereDezimal(LeseDezimal(m_astrUnten[z]) * faktor, 1);
             } else {
                 m_astrTurm[z].clear();
             }
         }
-        turm += Wert(m_astrTurm[z]);
+        turm += LeseDezimal(m_astrTurm[z]);
     }
-    m_strFaktor = faktor > 0 ? FormatFixed(faktor, 4) : "";
-    m_strG1 = FormatiereZahl(oben, 1);
-    m_astrSumme[0] = FormatiereZahl(oben, 1);
-    m_astrSumme[1] = FormatiereZahl(unten, 1);
-    m_astrSumme[2] = FormatiereZahl(turm, 1);
-    m_strRest = FormatiereZahl(gEff - oben, 1);
+    m_strFaktor = faktor > 0 ? FormatiereDezimal(faktor, 4) : "";
+    m_strG1 = FormatiereDezimal(oben, 1);
+    m_astrSumme[0] = FormatiereDezimal(oben, 1);
+    m_astrSumme[1] = FormatiereDezimal(unten, 1);
+    m_astrSumme[2] = FormatiereDezimal(turm, 1);
+    m_strRest = FormatiereDezimal(gEff - oben, 1);
 }
 
 std::string CZweiStufen::GetWerte() const

@@ -268,6 +268,7 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
     CPunktArray punkte;
     std::vector<double> groessen;
     m_pAuswertung->m_bUntenUnbekannt = false;
+    m_pAuswertung->m_aSiebpunkte.clear();
     for (std::size_t i = 0; i < m_aSiebe.size(); ++i) {
         const std::string &text = m_aSiebe[i];
         const std::string durchgang = Feld(durchgaenge, static_cast<int>(i));
@@ -284,6 +285,7 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
         if (std::find(groessen.begin(), groessen.end(), mm) != groessen.end())
             return false;
         groessen.push_back(mm);
+        m_pAuswertung->m_aSiebpunkte.emplace_back(mm, LeseZahl(durchgang));
         punkte.emplace_back(m_pAuswertung->m_xAchse.Skaliere(mm),
                             m_pAuswertung->m_yAchse.Skaliere(LeseZahl(durchgang)));
     }

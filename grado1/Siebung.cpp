@@ -145,14 +145,18 @@ void CSiebung::BerechneTrocken()
     if (letzte < 0 || m_strSchale.find('-') != std::string::npos || summe < 1)
         return;
 
+    // Shares of the total as the tenths of a gram make them, so that a share on a half is
+    // rounded up, as by hand.
+    const CDezimal verlustGenau = LeseDezimal(m_strVerlust);
+    const CDezimal gesamtGenau = LeseDezimal(m_strSumme) + verlustGenau;
     for (int i = 0; i < m_nAnzahl; ++i) {
         const auto n = static_cast<std::size_t>(i);
         if (m_astrMasse[n].empty())
             continue;
-        const double masse = Zahl(m_astrMasse[n]) + (i == letzte ? verlust : 0);
-        const double anteil = 100 / gesamt * masse;
-        m_astrRueckstand[n] = Rueckstand(anteil);
-        m_astrRueckstand2[n] = FormatFixed(anteil, 2);
+        const CDezimal masse = LeseDezimal(m_astrMasse[n]) + (i == letzte ? verlustGenau : 0);
+        const CDezimal anteil = masse * 100 / gesamtGenau;
+        m_astrRueckstand[n] = FormatiereDezimal(anteil, m_nNachkommaRueckstand);
+        m_astrRueckstand2[n] = FormatiereDezimal(anteil, 2);
     }
 
     // The rounding remainder goes to the largest retained value, the upper row on ties.

@@ -102,6 +102,28 @@ TEST(Eingabehilfen, TwoStagesScaleTheLowerTower)
     EXPECT_EQ(wieder.m_astrTurm[2], "170.0");
 }
 
+// The scaled residue is rounded once, half up, from its exact value: 2.3 g x 250 / 20 is 28.75 g
+// by hand, though the binary product lies a hair below.
+TEST(Eingabehilfen, TwoStagesRoundTheScaledResidueAsByHand)
+{
+    struct Fall
+    {
+        const char *oben, *g, *g2, *unten, *faktor, *turm;
+    };
+    for (const Fall &f : {Fall{"750", "1000", "20", "2.3", "12.5000", "28.8"},
+                          Fall{"750", "1000", "20", "2.1", "12.5000", "26.3"},
+                          Fall{"875.4", "1000", "80", "0.5", "1.5575", "0.8"},
+                          Fall{"997", "1000", "10", "1.5", "0.3000", "0.5"},
+                          Fall{"700", "1000", "30", "0.1", "10.0000", "1.0"}}) {
+        SCOPED_TRACE(std::string(f.unten) + " x " + f.faktor);
+        CZweiStufen z;
+        z.Lade(Werte(70, {{0, f.oben}, {21, f.unten}, {61, f.g}, {63, f.g2}, {60, "8"}}), "8;4;2;1",
+               true);
+        EXPECT_EQ(z.m_strFaktor, f.faktor);
+        EXPECT_EQ(z.m_astrTurm[1], f.turm);
+    }
+}
+
 TEST(Eingabehilfen, TwoStagesWithoutG2AreOneSieving)
 {
     CZweiStufen z;

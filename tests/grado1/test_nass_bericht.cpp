@@ -141,6 +141,52 @@ TEST_F(Grado1Lauf, WashedSievingsOfTheEntryAidsPassWhatNoCoarserSieveRetained)
     }
 }
 
+// Typed in other spellings and with more decimals than shown, saved with Ctrl+S or at the close
+// with "Ja": the record holds what the page showed, and opened again it closes without a
+// question and without a write.
+TEST_F(Grado1Lauf, AWashedSievingSavedOpensAgainUnchanged)
+{
+    struct Fall
+    {
+        const char *name, *skript;
+        std::vector<std::string> boxen;
+    };
+    const Fall faelle[] = {
+        {"Ctrl+S", "befehl 32773\nschliessen\n", {}},
+        {"Ja", "antwort Ja\nschliessen\n", {"Änderungen speichern?"}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        pmtest::writeBytes(SiebTmp(), Uebergabe([](CVersuch &v) {
+                               v.SetFeld(5, ";;Kies;;;;0/8;;");
+                               v.SetFeld(25, "{0}{ID|Kies}{}{}{8|90-100|||0|1|||}{}{}");
+                               v.SetFeldTeil(6, 0, "8;4;2;1");
+                               v.SetFeldTeil(7, 6, "1");
+                           }));
+        m_antworten.clear();
+        EXPECT_EQ(Starte({SiebTmp()}, Eingaben("1000,0", "950:04",
+                                               {"300,04", "299.96", "200;0", "140.05", "1.95"}) +
+                                          f.skript),
+                  f.boxen);
+        EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:GESPEICHERT"}));
+        const CVersuch v = Gespeichert(SiebTmp());
+        EXPECT_EQ(v.GetFeldTeil(7, 0), "300.0;300.0;200.0;140.1;2.0");
+        EXPECT_EQ(v.GetFeldTeil(7, 7), "1000.0");
+        EXPECT_EQ(v.GetFeldTeil(7, 8), "950.0");
+        // 950.0 - 942.1 = 7.9 g lost, 0.83 %; fines (1000 - 950 + 2) / 1000.
+        EXPECT_EQ(v.GetFeldTeil(7, 9), "0.8");
+        EXPECT_EQ(v.GetFeldTeil(7, 10), "5.2");
+        EXPECT_EQ(v.GetFeldTeil(3, 10), "70.0;40.0;20.0;5.2;-");
+
+        const std::string gespeichert = pmtest::readBytes(SiebTmp());
+        pmtest::writeBytes(SiebTmp(), gespeichert + "31~\r\n32~\r\n35~W\r\n");
+        m_antworten.clear();
+        EXPECT_TRUE(Starte({SiebTmp()}, "schliessen\n").empty());
+        EXPECT_EQ(m_antworten, (std::vector<std::string>{"t-42:NICHT GESPEICHERT"}));
+        EXPECT_EQ(pmtest::readBytes(SiebTmp()), gespeichert + "31~\r\n32~\r\n35~W\r\n");
+    }
+}
+
 // M2 deleted before saving: no fines, so nobody knows what passed the smallest sieve. The record
 // stores no passing for it, and the report judges its requirement as not met.
 TEST_F(Grado1Lauf, WithoutM2TheSmallestSieveIsReportedWithoutPassing)

@@ -5,6 +5,7 @@
 #include "Eing3SiebDlg.h"
 #include "PropPageNass.h"
 #include "SiebFenster.h"
+#include "StringTool.h"
 #include "platform/Dialog.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,101 @@ TEST(NassUrteil, AFractionDownToTheSmallestSieveWithoutPassingIsNotMet)
         EXPECT_EQ(n.seite4.m_strStatus, f.status);
         n.seite->UebertrageInVersuch();
         EXPECT_EQ(Gruppe(n.versuch, "0.063-2"), f.gruppe);
+    }
+}
+
+// A requirement at a sieve of the sieving is judged on that sieve's passing as the page shows
+// it. Masses a little heavier than M2 let the fines pass more than a coarser sieve; no curve
+// can follow that, and the curve's value there is not what was weighed.
+TEST(NassUrteil, ARequirementIsJudgedOnThePassingShown)
+{
+    struct Fall
+    {
+        const char *name;
+        bool gleisschotter;
+        const char *siebe, *nachkomma, *sieb, *anforderung, *m1, *m2;
+        std::vector<std::string> massen;
+        const char *durchgang; // the passing shown at the sieve
+        const char *gruppe;    // value@status of its requirement
+    };
+    const Fall faelle[] = {
+        // 5 g (0.5 %) heavier than M2: 1 mm passes 6.0, the fines 6.5.
+        {"gain, gravel",
+         false,
+         "16;8;4;2;1;0.063",
+         "1",
+         "1",
+         "6_LE",
+         "1000",
+         "950",
+         {"0", "300", "300", "200", "140", "0", "15"},
+         "6.0",
+         "6.0@2"},
+        // 225 g (0.95 %) heavier than M2: 4 mm passes 20.0, the fines 20.6.
+        {"gain, ballast",
+         true,
+         "40;31.5;22.4;8;4;0.063",
+         "1",
+         "4",
+         "20.1_LE",
+         "29469.2",
+         "23671.5",
+         {"4806.2", "0", "5527", "8105.8", "5123", "51.5", "282.8"},
+         "20.0",
+         "20.0@2"},
+        // A sieve below 0.09 mm shows one decimal, and is judged so: 2.46 % is not 3.
+        {"0.08 mm, fines 2.46 %",
+         false,
+         "4;2;1;0.08",
+         "0",
+         "0.08",
+         "0-2",
+         "1000",
+         "975.4",
+         {"0", "500", "300", "175.4", "0"},
+         "2.5",
+         "2.5@1"},
+        {"0.08 mm, fines 2.4 %",
+         false,
+         "4;2;1;0.08",
+         "0",
+         "0.08",
+         "0-2",
+         "1000",
+         "976",
+         {"0", "500", "300", "176", "0"},
+         "2.4",
+         "2.4@1"},
+        {"0.08 mm, fines 1.96 %",
+         false,
+         "4;2;1;0.08",
+         "0",
+         "0.08",
+         "0-2",
+         "1000",
+         "980.4",
+         {"0", "500", "300", "180.4", "0"},
+         "2.0",
+         "2.0@2"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        CVersuch v = f.gleisschotter
+                         ? Gleisschotter()
+                         : Kies(f.siebe, {Anforderung(f.sieb, f.anforderung)}, f.nachkomma);
+        if (f.gleisschotter) {
+            v.SetFeld(25, "{0}{ID|GS}{}{}{" + Anforderung(f.sieb, f.anforderung) + "}{}{}");
+            v.SetFeldTeil(6, 0, f.siebe);
+        }
+        Nass n(v);
+        Tippe(n, f.m1, f.massen, f.m2);
+        const CStringTool siebe(f.siebe);
+        int zeile = 0;
+        while (siebe.GetField(';', zeile) != f.sieb)
+            ++zeile;
+        EXPECT_EQ(n.Text(CPropPageNass::kDurchgang[std::size_t(zeile)]), f.durchgang);
+        n.seite->UebertrageInVersuch();
+        EXPECT_EQ(Gruppe(n.versuch, f.sieb), f.gruppe);
     }
 }
 

@@ -63,6 +63,12 @@ TEST(Siebung, DryEdgeCases)
         {"2;1", "10;10;-", "30", 3, 0, ";;", ";;"},
         // A sum above the initial mass leaves no loss.
         {"2;1", "10;10;10", "20", 3, 1, "33.4;33.3;33.3", "66.6;33.3;0.0"},
+        // Shares on a half round up, as by hand (0.6 g of 400 g is 0.15 %), though the binary
+        // quotient lies a hair below; the remainder then goes to the largest row.
+        {"8;4;2;1", "0;200;150;0.6;49.4", "400", 5, 1, "0.0;49.9;37.5;0.2;12.4",
+         "100.0;50.1;12.6;12.4;0.0"},
+        // The pan with the loss: (0.2 g + 1 g) of 800 g.
+        {"4;2;1", "0;400;398.8;0.2", "800", 4, 0, "0.0;49.9;49.9;0.2", "100;50;0;0.0"},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.massen);

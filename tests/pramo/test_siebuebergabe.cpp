@@ -1,5 +1,5 @@
-#include "test_liste.h"
 #include "neutest_support.h"
+#include "test_liste.h"
 
 #include "ArchivDlg.h"
 #include "DEBUGDlg.h"
@@ -224,22 +224,30 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
     {
         const char *name;
         std::string daten;
-        const CVersuch *test; // null: no offer
+        const CVersuch *test;           // null: no offer
         std::map<int, std::string> neu; // the fields the offer changes, the change date aside
     } faelle[] = {
-        {"saved in grado1 for the first test", Grado1Datei(a, {{3, "gesiebt"}}), &a,
+        {"saved in grado1 for the first test",
+         Grado1Datei(a, {{3, "gesiebt"}}),
+         &a,
          {{3, "gesiebt"}}},
-        {"saved for the second test", Grado1Datei(*store[1], {{7, "100;200"}}), store[1].get(),
+        {"saved for the second test",
+         Grado1Datei(*store[1], {{7, "100;200"}}),
+         store[1].get(),
          {{7, "100;200"}}},
         {"a sieving, and another method's field as it was at the hand-over",
-         Grado1Datei(a, {{27, "1|2"}, {20, "alt"}, {30, "anzeige"}}), &a, {{27, "1|2"}}},
+         Grado1Datei(a, {{27, "1|2"}, {20, "alt"}, {30, "anzeige"}}),
+         &a,
+         {{27, "1|2"}}},
         {"another method's field alone", Grado1Datei(a, {{20, "alt"}, {12, "x"}}), nullptr, {}},
         {"the test's sieving judged again",
          Grado1Datei(a, {{29, "[VA_GRUND:8][VA_SIEBL:8]"}}),
          &a,
          {{29, "[VA_GRUND:8][VA_SIEBL:8]"}}},
         {"a sieving of a test holding characters the file cannot",
-         Grado1Datei(*store[2], {{3, "gesiebt"}}), store[2].get(), {{3, "gesiebt"}}},
+         Grado1Datei(*store[2], {{3, "gesiebt"}}),
+         store[2].get(),
+         {{3, "gesiebt"}}},
         {"that test as it was handed over", Grado1Datei(*store[2]), nullptr, {}},
         {"a sieving judged against another material",
          Grado1Datei(a, {{3, "gesiebt"}, {25, "{0}{SDM-2|Kies 0/32|0.063 2 8 16 32}{}{}"}}),
@@ -254,14 +262,20 @@ TEST(SiebTmp, AnOfferIsASievingGrado1SavedThatItsTestDoesNotHold)
          nullptr,
          {}},
         {"written by pramo", pramos, nullptr, {}},
-        {"written by pramo, the mode line lost", pramos.substr(0, pramos.rfind("35~")), nullptr,
+        {"written by pramo, the mode line lost",
+         pramos.substr(0, pramos.rfind("35~")),
+         nullptr,
          {}},
-        {"the test as it is, its change date aside", Grado1Datei(a, {{1, anderesDatum}}), nullptr,
+        {"the test as it is, its change date aside",
+         Grado1Datei(a, {{1, anderesDatum}}),
+         nullptr,
          {}},
         {"a test not in this store", Grado1Datei(a, {{0, "7-12-999"}, {3, "x"}}), nullptr, {}},
         {"no record id", Grado1Datei(a, {{0, ""}, {3, "x"}}), nullptr, {}},
         {"the id of one test, the number of the other",
-         Grado1Datei(a, {{1, store[1]->GetFeld(1)}, {3, "x"}}), nullptr, {}},
+         Grado1Datei(a, {{1, store[1]->GetFeld(1)}, {3, "x"}}),
+         nullptr,
+         {}},
         {"too short", Grado1Datei(a, {{3, "x"}}).substr(0, 200), nullptr, {}},
     };
     for (const auto &f : faelle) {
@@ -1523,6 +1537,33 @@ TEST_F(Grado1Test, ASievingStoredWithOlderPassingsComesBackAsGrado1ShowsIt)
     EXPECT_NE(zeile80(nachher).find("80 100.0 = 100 Ja"), std::string::npos) << nachher;
     EXPECT_NE(nachher.find("Die Körnung ist bedingungsgemäß."), std::string::npos) << nachher;
     EXPECT_EQ(nachher.find("nicht bedingungsgemäß"), std::string::npos) << nachher;
+}
+
+// M2 deleted in grado1: without fines nobody knows what passed the smallest sieve, and neither
+// the statistics line nor the mix file gets a 0 for it; the coarser sieves keep their passings.
+TEST_F(Grado1Test, AWashedSievingWithoutFinesGivesNoZeroForItsSmallestSieve)
+{
+    CVersuch &v = Zeile(Ansicht(), 1);
+    v.SetFeldTeil(6, 0, "1;2;4;8");
+    v.SetFeldTeil(7, 0, "300;300;200;140;2");
+    v.SetFeldTeil(7, 2, "0");
+    v.SetFeldTeil(7, 6, "1");
+    v.SetFeldTeil(7, 7, "1000.0");
+    v.SetFeldTeil(7, 8, "950.0");
+    v.SetFeldTeil(7, 13, "0");
+    Lauf("eingabe 1099 \nbefehl 32773\nschliessen\n");
+    ASSERT_EQ(v.GetFeldTeil(7, 8), "");
+    EXPECT_EQ(v.GetFeldTeil(7, 10), "--");
+    EXPECT_EQ(v.GetFeldTeil(3, 1), "70.0;40.0;20.0;;0.0");
+    const std::string zeile = BaueVersuchZeile(v, "1;2;4;8");
+    const std::string siebwerte = CStringTool(zeile).GetDelimitedField("{", "}", 1);
+    EXPECT_EQ(CStringTool(siebwerte).GetField(';', 0).find_first_of("0123456789"),
+              std::string::npos)
+        << siebwerte;
+    EXPECT_EQ(siebwerte.substr(siebwerte.find(';')), ";20.0;40.0;70.0");
+    const CVersuch *const versuche[] = {&v};
+    const std::string mischung = BaueMischdatei(versuche, "1").text;
+    EXPECT_NE(mischung.find("|8;4;2;1|70.0;40.0;20.0;;0.0]"), std::string::npos) << mischung;
 }
 
 // Saved in grado1, the sieving is in data.db before anything else happens: pramo killed right
