@@ -305,8 +305,10 @@ void CKurvenDiagramm::ZeichneWasserbausteinSieblinie(pf::Dc &dc, int left, int t
     const CStringTool anteile(teile.GetField('|', 12));
     const CStringTool durchgaenge(teile.GetField('|', 13));
     const int n = CStringTool(teile.GetField('|', 10)).GetFieldCount('@');
-    std::array<double, 11> siebe = {0, 22.4, 31.5, 45, 63, 90, 125, 180, 250, 360, 0};
-    double ersteFehlende = 0;
+    static constexpr std::array<double, 11> kSiebe = {0,   22.4, 31.5, 45,  63, 90,
+                                                      125, 180,  250,  360, 0};
+    std::array<double, 11> siebe = kSiebe;
+    int groesstes = -1;
     for (int i = 0; i <= 10; ++i) {
         if (siebe[std::size_t(i)] == 0)
             continue;
@@ -319,11 +321,21 @@ void CKurvenDiagramm::ZeichneWasserbausteinSieblinie(pf::Dc &dc, int left, int t
             m_logDia.SetDreieck(siebe[std::size_t(i)], unten, 1, 150, 255);
             m_logDia.SetDreieck(siebe[std::size_t(i)], oben, 0, 150, 255);
         }
-        if (anteile.GetField('@', h).empty()) {
-            if (ersteFehlende == 0)
-                ersteFehlende = siebe[std::size_t(i)];
+        if (anteile.GetField('@', h).empty())
             siebe[std::size_t(i)] = 0;
-        }
+        else
+            groesstes = i;
+    }
+    // The curve runs on to 100 % at the next sieve above the coarsest one with a residue, and
+    // only where nothing lies above that sieve: a sieve left empty between others, or stones
+    // retained above the category's sieves, leave its passing below 100.
+    double ersteFehlende = 0;
+    if (groesstes >= 0 && groesstes < 9) {
+        bool darueberLeer = true;
+        for (int h = 0; h < n - 1 - (groesstes + 1); ++h)
+            darueberLeer = darueberLeer && anteile.GetField('@', h).empty();
+        if (darueberLeer)
+            ersteFehlende = kSiebe[std::size_t(groesstes + 1)];
     }
 
     m_logDia.zeichnen(dc);
