@@ -7,6 +7,7 @@
 #include "Versuch.h"
 #include "Zahlen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -429,17 +430,20 @@ void CKurvenDiagramm::ZeichneMassenverteilung(pf::Dc &dc, int left, int top, int
     CArrayDouble massen;
     massen.LeseListe(teile.GetField('|', 1), '@');
     massen.Sortiere();
-    double summe = 0;
+    // The running sum is the one the sheet shows at its class limits: the dust and the stones
+    // lighter than the axis's 1 kg lie below the first point, and the total holds them.
+    const double staub = std::max(ParseLeadingDouble(teile.GetField('|', 4)), 0.0);
+    double summe = staub;
     for (double masse : massen)
         summe += masse;
     if (std::isfinite(summe) && summe > 0) {
         dc.setPen(DiaStift(4, 20));
         std::vector<pf::Point> linie;
-        double laufend = 0;
+        double laufend = staub * 100 / summe;
         for (double masse : massen) {
+            laufend += masse * 100 / summe;
             if (!(masse >= 1.0 && masse <= 1.4 * m[3]))
                 continue;
-            laufend += masse * 100 / summe;
             if (const std::optional<pf::Point> ort = m_logDia.OrtRelativ(masse, laufend))
                 linie.push_back(*ort);
         }

@@ -424,10 +424,7 @@ TEST(KurvenDiagramm, ArmourstoneGradingShowsThePassingsOfTheSheet)
          "@@@@95@63@21@5@0@@",
          {{31.5, 0}, {45, 5}, {63, 21}, {90, 63}, {125, 95}, {180, 100}}},
         // Oversize stones, nothing on 360: its passing is not 100.
-        {"oversize, 360 empty",
-         "10.0@@90.0@@@@@@@@",
-         "90@@0@@@@@@@@",
-         {{250, 0}}},
+        {"oversize, 360 empty", "10.0@@90.0@@@@@@@@", "90@@0@@@@@@@@", {{250, 0}}},
         {"nothing weighed", "@@@@@@@@@@", "@@@@@@@@@@", {}},
     };
     for (const auto &f : faelle) {
@@ -508,6 +505,32 @@ TEST(KurvenDiagramm, MassDistributionStaircasesAndRunningSum)
     for (const char *t : {"1", "10", "100", "Masse [kg]", "Summe [Masse-%]"})
         EXPECT_NE(dc.findText(t), nullptr) << t;
     EXPECT_EQ(dc.findText("200"), nullptr);
+}
+
+// The running sum passes through the cumulative shares the mass sheet shows at its class
+// limits: the dust and the stones lighter than 1 kg count below the first point. "LMA 5/40",
+// stones of 0.5, 0.8, 3, 10, 30 and 60 kg and 20 kg of dust, 124.3 kg in all: the sheet shows
+// 19.5 % at 5 kg and 51.7 % at 40 kg (worked by hand).
+TEST(KurvenDiagramm, MassDistributionRunsThroughTheSharesOfTheSheet)
+{
+    Layout layout;
+    MetrischerDc dc;
+    CKurvenDiagramm k;
+    k.ZeichneMassenverteilung(dc, 1000, -1000, 18000, -11000,
+                              felder({{0, "2"},
+                                      {1, "0.50@0.80@3.00@10.00@30.00@60.00@"},
+                                      {2, "LMA 5/40"},
+                                      {4, "20.00"},
+                                      {14, "1.50 5.00 40.00 80.00 "},
+                                      {17, "0-2 0-10 70-100 97-100 "}},
+                                     19, '|'));
+    const CLogDia &d = k.m_logDia;
+    const auto linie = mitStift(dc, Kind::Polyline, 4);
+    ASSERT_EQ(linie.size(), 1u);
+    const std::vector<pf::Point> erwartet = {
+        *d.OrtRelativ(3, 24.3 * 100 / 124.3), *d.OrtRelativ(10, 34.3 * 100 / 124.3),
+        *d.OrtRelativ(30, 64.3 * 100 / 124.3), *d.OrtRelativ(60, 100)};
+    EXPECT_EQ(linie[0]->points, erwartet);
 }
 
 TEST(KurvenDiagramm, MassDistributionWithoutBoundariesDrawsNoCurves)
