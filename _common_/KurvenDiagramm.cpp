@@ -306,9 +306,10 @@ void CKurvenDiagramm::ZeichneWasserbausteinSieblinie(pf::Dc &dc, int left, int t
     const CStringTool anteile(teile.GetField('|', 12));
     const CStringTool durchgaenge(teile.GetField('|', 13));
     const int n = CStringTool(teile.GetField('|', 10)).GetFieldCount('@');
-    std::array<double, 11> siebe = {0, 22.4, 31.5, 45, 63, 90, 125, 180, 250, 360, 0};
-    double ersteFehlende = 0;
-    std::vector<double> fehlende;
+    static constexpr std::array<double, 11> kSiebe = {0,   22.4, 31.5, 45,  63, 90,
+                                                      125, 180,  250,  360, 0};
+    std::array<double, 11> siebe = kSiebe;
+    int groesstes = -1;
     for (int i = 0; i <= 10; ++i) {
         if (siebe[std::size_t(i)] == 0)
             continue;
@@ -321,20 +322,22 @@ void CKurvenDiagramm::ZeichneWasserbausteinSieblinie(pf::Dc &dc, int left, int t
             m_logDia.SetDreieck(siebe[std::size_t(i)], unten, 1, 150, 255);
             m_logDia.SetDreieck(siebe[std::size_t(i)], oben, 0, 150, 255);
         }
-        if (anteile.GetField('@', h).empty()) {
-            fehlende.push_back(siebe[std::size_t(i)]);
+        if (anteile.GetField('@', h).empty())
             siebe[std::size_t(i)] = 0;
-        }
+        else
+            groesstes = i;
     }
-    // The curve goes on to 100 at the first sieve without residue above its coarsest point. A
-    // stone above the category leaves empty sieves below a coarser point: the curve does not go
-    // back down to them.
-    const double groessterPunkt = *std::max_element(siebe.begin(), siebe.end());
-    for (const double sieb : fehlende)
-        if (sieb > groessterPunkt) {
-            ersteFehlende = sieb;
-            break;
-        }
+    // The curve runs on to 100 % at the next sieve above the coarsest one with a residue, and
+    // only where nothing lies above that sieve: a sieve left empty between others, or stones
+    // retained above the category's sieves, leave its passing below 100.
+    double ersteFehlende = 0;
+    if (groesstes >= 0 && groesstes < 9) {
+        bool darueberLeer = true;
+        for (int h = 0; h < n - 1 - (groesstes + 1); ++h)
+            darueberLeer = darueberLeer && anteile.GetField('@', h).empty();
+        if (darueberLeer)
+            ersteFehlende = kSiebe[std::size_t(groesstes + 1)];
+    }
 
     m_logDia.zeichnen(dc);
     dc.setPen(DiaStift(4, 20));
@@ -427,17 +430,20 @@ void CKurvenDiagramm::ZeichneMassenverteilung(pf::Dc &dc, int left, int top, int
     CArrayDouble massen;
     massen.LeseListe(teile.GetField('|', 1), '@');
     massen.Sortiere();
-    double summe = 0;
+    // The running sum is the one the sheet shows at its class limits: the dust and the stones
+    // lighter than the axis's 1 kg lie below the first point, and the total holds them.
+    const double staub = std::max(ParseLeadingDouble(teile.GetField('|', 4)), 0.0);
+    double summe = staub;
     for (double masse : massen)
         summe += masse;
     if (std::isfinite(summe) && summe > 0) {
         dc.setPen(DiaStift(4, 20));
         std::vector<pf::Point> linie;
-        double laufend = 0;
+        double laufend = staub * 100 / summe;
         for (double masse : massen) {
+            laufend += masse * 100 / summe;
             if (!(masse >= 1.0 && masse <= 1.4 * m[3]))
                 continue;
-            laufend += masse * 100 / summe;
             if (const std::optional<pf::Point> ort = m_logDia.OrtRelativ(masse, laufend))
                 linie.push_back(*ort);
         }

@@ -262,8 +262,9 @@ void CBruchflaechigkeitModell::Berechne()
         const Wert basis = Dezimal(basisText);
         const bool lesbar = !unlesbar && !Unlesbar(basisText);
         if (lesbar && !z.mxx.empty() && sgn(basis) > 0) {
-            const Wert abw = (basis - mx) * 100 / basis;
-            z.abweichung = Text(abw, m_nModus == 1 ? 1 : 2);
+            z.abweichung = Text((basis - mx) * 100 / basis, m_nModus == 1 ? 1 : 2);
+            // Judged as shown: "1.0" is no deviation above 1 %, nor "-0.0" a gain.
+            const Wert abw = Dezimal(z.abweichung);
             z.abweichungRot = abw < Wert(-1, 1000) || abw > 1;
         } else if (lesbar && z.mxx.empty() && Da(basisText) && !Da(z.tc) && !Da(z.pc) &&
                    !Da(z.op) && !Da(z.tr)) {

@@ -186,7 +186,8 @@ void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view to
         std::string &wert = a.wert;
         wert.clear();
         const std::size_t pos = FindeCode(tokens, a.va, p.code);
-        if (pos != std::string_view::npos && pos >= 1) {
+        const bool gelistet = pos != std::string_view::npos && pos >= 1;
+        if (gelistet) {
             HaengeErsetztAn(wert, v.FeldTeilText(p.feld, p.teil), "_*", "");
             const std::size_t status = pos + p.code.size() + 1;
             if (status < tokens.size() && tokens[status] == '9')
@@ -194,6 +195,14 @@ void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view to
         }
         std::string_view text = wert;
         bool markiert = false;
+        const std::string_view gespeichert = v.FeldTeilText(p.feld, p.teil);
+        if (p.at >= 0 && gelistet && gespeichert.find('@') != std::string_view::npos) {
+            // Each crushed-particle share carries its own mark, as the dialog judged it: a
+            // share that met its requirement is not failed because another one was.
+            aus.append(FeldAnsicht(gespeichert, '@', p.at));
+            aus += ';';
+            continue;
+        }
         if (p.at >= 0) {
             markiert = text.ends_with("_*");
             if (markiert)

@@ -427,6 +427,53 @@ TEST(KurvenDiagramm, ArmourstoneGradingWithAStoneAboveEmptySievesEndsAtTheStone)
     EXPECT_EQ(mitStift(dc, Kind::Ellipse, 4).size(), 7u);
 }
 
+// The curve draws the passings the size sheet shows, as it stores them (labels, ri and Pi in
+// the order oversize, 360 ... 22.4, undersize), and reaches 100 % only where nothing is
+// retained above a sieve.
+TEST(KurvenDiagramm, ArmourstoneGradingShowsThePassingsOfTheSheet)
+{
+    const std::string siebe = "> 360@360@250@180@125@90@63@45@31.5@22.4@< 22.4";
+    const struct
+    {
+        const char *name, *ri, *pi;
+        std::vector<std::pair<double, double>> punkte;
+    } faelle[] = {
+        // 3 kg above 180 mm under "CP 45/125", nothing on 250: 97 passes 360 and 180.
+        {"stones on 360, 250 empty",
+         "@3.0@@0.0@5.0@30.0@40.0@15.0@5.0@2.0@",
+         "@97@@97@92@62@22@7@2@0@",
+         {{22.4, 0}, {31.5, 2}, {45, 7}, {63, 22}, {90, 62}, {125, 92}, {180, 97}, {360, 97}}},
+        // Nothing weighed on 22.4 nor above 125: all passes 180.
+        {"no residue on 22.4",
+         "@@@@5.3@31.6@42.0@15.8@5.3@@",
+         "@@@@95@63@21@5@0@@",
+         {{31.5, 0}, {45, 5}, {63, 21}, {90, 63}, {125, 95}, {180, 100}}},
+        // Oversize stones, nothing on 360: its passing is not 100.
+        {"oversize, 360 empty", "10.0@@90.0@@@@@@@@", "90@@0@@@@@@@@", {{250, 0}}},
+        {"nothing weighed", "@@@@@@@@@@", "@@@@@@@@@@", {}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Layout layout;
+        MetrischerDc dc;
+        CKurvenDiagramm k;
+        k.ZeichneWasserbausteinSieblinie(
+            dc, 1000, -1000, 18000, -11000,
+            felder({{0, "1"}, {10, siebe.c_str()}, {12, f.ri}, {13, f.pi}}, 19, '|'));
+        std::vector<pf::Point> erwartet;
+        for (const auto &[x, y] : f.punkte)
+            erwartet.push_back(*k.m_logDia.OrtRelativ(x, y));
+        const auto linie = mitStift(dc, Kind::Polyline, 4);
+        if (erwartet.size() < 2) {
+            EXPECT_TRUE(linie.empty());
+        } else {
+            ASSERT_EQ(linie.size(), 1u);
+            EXPECT_EQ(linie[0]->points, erwartet);
+        }
+        EXPECT_EQ(mitStift(dc, Kind::Ellipse, 4).size(), erwartet.size());
+    }
+}
+
 TEST(KurvenDiagramm, MassDistributionStaircasesAndRunningSum)
 {
     Layout layout;
@@ -483,6 +530,32 @@ TEST(KurvenDiagramm, MassDistributionStaircasesAndRunningSum)
     for (const char *t : {"1", "10", "100", "Masse [kg]", "Summe [Masse-%]"})
         EXPECT_NE(dc.findText(t), nullptr) << t;
     EXPECT_EQ(dc.findText("200"), nullptr);
+}
+
+// The running sum passes through the cumulative shares the mass sheet shows at its class
+// limits: the dust and the stones lighter than 1 kg count below the first point. "LMA 5/40",
+// stones of 0.5, 0.8, 3, 10, 30 and 60 kg and 20 kg of dust, 124.3 kg in all: the sheet shows
+// 19.5 % at 5 kg and 51.7 % at 40 kg (worked by hand).
+TEST(KurvenDiagramm, MassDistributionRunsThroughTheSharesOfTheSheet)
+{
+    Layout layout;
+    MetrischerDc dc;
+    CKurvenDiagramm k;
+    k.ZeichneMassenverteilung(dc, 1000, -1000, 18000, -11000,
+                              felder({{0, "2"},
+                                      {1, "0.50@0.80@3.00@10.00@30.00@60.00@"},
+                                      {2, "LMA 5/40"},
+                                      {4, "20.00"},
+                                      {14, "1.50 5.00 40.00 80.00 "},
+                                      {17, "0-2 0-10 70-100 97-100 "}},
+                                     19, '|'));
+    const CLogDia &d = k.m_logDia;
+    const auto linie = mitStift(dc, Kind::Polyline, 4);
+    ASSERT_EQ(linie.size(), 1u);
+    const std::vector<pf::Point> erwartet = {
+        *d.OrtRelativ(3, 24.3 * 100 / 124.3), *d.OrtRelativ(10, 34.3 * 100 / 124.3),
+        *d.OrtRelativ(30, 64.3 * 100 / 124.3), *d.OrtRelativ(60, 100)};
+    EXPECT_EQ(linie[0]->points, erwartet);
 }
 
 TEST(KurvenDiagramm, MassDistributionWithoutBoundariesDrawsNoCurves)

@@ -1763,8 +1763,9 @@ TEST(Tabellendialoge, BruchZehnFraktionenWieVonHandGerechnet)
     }
 }
 
-// The deviation at its limits, exactly (-0.001 and 1 are in range) and at a negative half;
-// a record stored so opens again with the same values, colours and verdicts.
+// The deviation at its limits, exactly (-0.001 and 1 are in range), as shown (a deviation shown
+// "1.0" or "-0.0" is in range) and at a negative half; a record stored so opens again with the
+// same values, colours and verdicts.
 TEST(Tabellendialoge, BruchAbweichungAnDenGrenzenUndWiedergeoeffnet)
 {
     const struct
@@ -1775,12 +1776,15 @@ TEST(Tabellendialoge, BruchAbweichungAnDenGrenzenUndWiedergeoeffnet)
         bool rot;
     } faelle[] = {
         {"1", {"50000", "30000", "15000", "5001", "100000", ""}, "-0.0", false},
-        {"1", {"500", "300", "150", "50.1", "1000", ""}, "-0.0", true},
+        {"1", {"500", "300", "150", "50.1", "1000", ""}, "-0.0", false},
+        {"1", {"500", "300", "150", "50.5", "1000", ""}, "-0.1", true},
         {"1", {"500", "300", "150", "40", "1000", ""}, "1.0", false},
-        {"1", {"500", "300", "150", "39.9", "1000", ""}, "1.0", true},
+        {"1", {"500", "300", "150", "39.9", "1000", ""}, "1.0", false},
+        {"1", {"500", "300", "150", "39.5", "1000", ""}, "1.1", true},
         {"1", {"200", "100", "50", "50.5", "400", ""}, "-0.1", true},
         {"2", {"50000", "30000", "15000", "5001", "100000", "100000"}, "-0.00", false},
-        {"2", {"50000", "30000", "15000", "5001.1", "100000", "100000"}, "-0.00", true},
+        {"2", {"50000", "30000", "15000", "5001.1", "100000", "100000"}, "-0.00", false},
+        {"2", {"50000", "30000", "15000", "5010", "100000", "100000"}, "-0.01", true},
         {"2", {"200", "100", "50", "50.5", "400", "400"}, "-0.13", true},
         {"2", {"500", "300", "150", "40", "1000", "1000"}, "1.00", false},
         {"2", {"500", "300", "150", "39.9", "1000", "1000"}, "1.01", true},
@@ -2298,7 +2302,9 @@ BruchSoll RechneSoll(int modus, int zeilen, const std::array<BruchTexte, 10> &ro
         if (!s.mxx[r].empty() && basis.w > 0) {
             const Bruch a = (basis.w - mx) * 100 / basis.w;
             s.abweichung[r] = Gerundet(a, modus == 1 ? 1 : 2);
-            s.rot[r] = a < Bruch(-1, 1000) || a > 1;
+            // Red as shown: "1.0" is not above 1 %.
+            const Bruch gezeigt = Lies(s.abweichung[r]).w;
+            s.rot[r] = gezeigt < Bruch(-1, 1000) || gezeigt > 1;
         } else {
             // weighed and nothing sorted
             s.rot[r] = s.mxx[r].empty() && basis.da && !z[0].da && !z[1].da && !z[2].da && !z[3].da;
