@@ -17,8 +17,6 @@ EntryValidator::EntryValidator(int limit, unsigned style, QLineEdit *edit)
 {
     // The next change is measured against what the edit holds; a refused one leaves it.
     connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_program)
-            m_held.clear();
         m_held.insert(text);
         m_before = text;
     });
@@ -76,8 +74,16 @@ bool EntryValidator::refusedForLength(const QValidator *validator)
 
 void EntryValidator::setByProgram(const QValidator *validator, bool on)
 {
-    if (auto *own = dynamic_cast<const EntryValidator *>(validator))
-        own->m_program = on;
+    auto *own = dynamic_cast<const EntryValidator *>(validator);
+    if (!own)
+        return;
+    own->m_program = on;
+    // The texts held start anew from the program's, also where it set the text the field held
+    // already: what the field held before is no stored text any more.
+    if (auto *edit = qobject_cast<const QLineEdit *>(own->parent()); edit && !on) {
+        own->m_held = {edit->text()};
+        own->m_before = edit->text();
+    }
 }
 
 void EntryValidator::setBefore(const QValidator *validator, const QString &text, int selected)

@@ -38,7 +38,7 @@ private:
     mutable QString m_before;   // the text the field holds before the change
     mutable int m_selected = 0; // how much of it is selected, what a key or a paste replaces
     // What the field held since the program last set its text: undo and redo bring it back.
-    QSet<QString> m_held;
+    mutable QSet<QString> m_held;
 };
 
 // A multi-line edit with a limit, changed by the user from the text before: of what was put in,

@@ -357,6 +357,34 @@ TEST(GespeicherteTexte, AStoredTextLongerThanTheLimitIsNotReplacedByAPasteStillT
     }
 }
 
+// The program putting back the text the field holds makes it the only stored one: an older
+// stored text pasted again is no number and is refused.
+TEST(GespeicherteTexte, TheProgramSettingTheTextTheFieldHoldsForgetsTheTextsBefore)
+{
+    FelderDlg dlg;
+    QString gezeigt;
+    int abgewiesen = 0;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &fenster) {
+        pmtest::ZeigeAktiv(fenster);
+        auto *feld = fenster.controlAs<QLineEdit>(FelderDlg::IdMasse);
+        feld->setFocus(Qt::MouseFocusReason);
+        fenster.setText(FelderDlg::IdMasse, "n.b.");
+        pmtest::Taste(feld, Qt::Key_End);
+        pmtest::Taste(feld, Qt::Key_Backspace);
+        ASSERT_EQ(feld->text(), QStringLiteral("n.b"));
+        fenster.setText(FelderDlg::IdMasse, "n.b");
+        QObject::connect(feld, &QLineEdit::inputRejected, [&] { ++abgewiesen; });
+        QApplication::clipboard()->setText(QStringLiteral("n.b."));
+        pmtest::Taste(feld, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+        pmtest::Taste(feld, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+        gezeigt = feld->text();
+        fenster.endDialog(pf::IdCancel);
+    });
+    dlg.doModal();
+    EXPECT_EQ(gezeigt, QStringLiteral("n.b"));
+    EXPECT_GT(abgewiesen, 0);
+}
+
 TEST(GespeicherteTexte, AnEditIsTheSpanBetweenWhatTheTextsShareAtTheirStartAndEnd)
 {
     struct Fall
