@@ -2,6 +2,7 @@
 // judge, and opening the program judges nothing that the sieving page did not.
 
 #include "DruckSeite.h"
+#include "Gleisschotter.h"
 #include "Grado1Lauf.h"
 #include "SiebFenster.h"
 #include "SiebVersuch.h"
@@ -115,20 +116,13 @@ TEST(Urteil, AWashedBallastWithASmallLossMeetsTheTopSieve)
     // The catalogue's new 31,5/63 ballast, washed: 30 g sieve loss of 30000 g. Nothing lies on
     // 80 mm, so all of it passes there, loss included.
     CVersuch v;
-    v.SetFeld(5, ";;Gleisschotter;;;;31.5/63;;[SDM-DBDBDB-GS-0001]");
+    pmtest::SetzeGewaschenenGleisschotter(v);
     v.SetFeld(25, "{0}{ID|GS}{}{}{"
                   "0.063|1.0_LE|0.063 (GS)|1||1||@22.4|0-5|Kornscheide (GS)|1||1||@"
                   "31.5|1-25|Überkorn (GS)|1||1||@40|30-65|0. Zwischensieb (GS)|1||1||@"
                   "50|65-99|1. Zwischensieb (GS)|1||1||@63|97-99|2. Zwischensieb (GS)|1||1||@"
                   "80|100_EQ|3. Zwischensieb (GS)|1||1||@31.5|50_GE|4. Zwischensieb (GS)|1|1|1||63"
                   "}{}{}");
-    v.SetFeldTeil(6, 0, "80;63;50;40;31.5;22.4;0.5;0.063");
-    v.SetFeldTeil(7, 0, "0;600;9000;10500;7200;2200;300;60;10");
-    v.SetFeldTeil(7, 2, "0");
-    v.SetFeldTeil(7, 7, "30000");
-    v.SetFeldTeil(7, 8, "29900");
-    v.SetFeldTeil(7, 13, "0");
-    v.SetFeldTeil(18, 1, "DIN EN 13450 / DBS 918061");
     v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0]");
 
     Fenster<CPropPageNass> f(v);

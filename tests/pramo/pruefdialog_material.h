@@ -10,13 +10,15 @@
 
 namespace pruefdialogtest {
 
-// Field 5 with the catalogue reference of the material kind (token 8).
-inline std::string Materialtext(const std::string &art)
+// Field 5 with the catalogue reference of the material kind (token 8) and the kind-20
+// requirement (token 52).
+inline std::string Materialtext(const std::string &art, const std::string &kornform = {})
 {
     std::vector<std::string> t(53);
     t[0] = "SDM";
     t[2] = "Material";
     t[8] = "[SDM-DBDBDB-" + art + "-0101]";
+    t[52] = kornform;
     std::string out;
     for (std::size_t i = 0; i < t.size(); ++i)
         out += (i ? ";" : "") + t[i];

@@ -5,6 +5,8 @@
 
 #include "StringTool.h"
 #include "Versuch.h"
+#include "pruefdialog_material.h"
+#include "pruefdialog_oeffnen.h"
 #include "test_liste.h"
 
 #include "AlkaliDlg.h"
@@ -29,22 +31,9 @@
 
 namespace {
 
-using Benutzer = std::function<void(CPruefmethodeDlg &)>;
+using pruefdialogtest::Benutzer;
+using pruefdialogtest::Materialtext;
 using Eingaben = std::vector<std::pair<int, std::string>>;
-
-// Field 5 with the catalogue kind (token 8) and the kind-20 requirement (token 52).
-std::string Materialtext(const std::string &art, const std::string &kornform = {})
-{
-    std::vector<std::string> t(53);
-    t[0] = "SDM";
-    t[2] = "Material";
-    t[8] = "[SDM-DBDBDB-" + art + "-0101]";
-    t[52] = kornform;
-    std::string out;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        out += (i ? ";" : "") + t[i];
-    return out;
-}
 
 CVersuch Fixture(const std::string &nebenpruefungen, const std::string &art = "GS",
                  const std::string &kornform = {})
@@ -64,28 +53,7 @@ void Tippe(CPruefmethodeDlg &d, const Eingaben &eingaben)
         EXPECT_TRUE(d.type(id, text)) << id << " " << text;
 }
 
-class AnteileWieGewogen : public listetest::ListeTest
-{
-protected:
-    // Runs the main view's handler of the key for a copy of v and copies the stored record
-    // back; the status handed back, empty when the dialog did not end with OK.
-    std::string Oeffne(CVersuch &v, const std::string &key, const Benutzer &benutzer)
-    {
-        auto ansicht = AnsichtMitGewaehltem(v);
-        std::string status;
-        {
-            pf::ModalDriverScope scope([&](pf::ModalDialog &w) {
-                auto &d = w.as<CPruefmethodeDlg>();
-                benutzer(d);
-                if (d.hasEnded() && d.result() == pf::IdOk)
-                    status = d.m_strStatus;
-            });
-            ansicht->FuehreTestmethodeAus(key);
-        }
-        v = Zeile(*ansicht, 0);
-        return status;
-    }
-};
+using AnteileWieGewogen = pruefdialogtest::OeffnenTest;
 
 } // namespace
 

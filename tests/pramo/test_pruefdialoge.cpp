@@ -3,6 +3,7 @@
 #include "StringTool.h"
 #include "Versuch.h"
 #include "platform/MessageBox.h"
+#include "pruefdialog_oeffnen.h"
 #include "test_liste.h"
 
 #include "DlgSandEq.h"
@@ -30,7 +31,7 @@ using namespace listetest;
 
 namespace {
 
-using Benutzer = std::function<void(CPruefmethodeDlg &)>;
+using pruefdialogtest::Benutzer;
 
 // A ballast test whose material sets a requirement for each method.
 CVersuch Fixture(const std::string &nebenpruefungen =
@@ -71,28 +72,9 @@ const Oeffner kAlle[] = {
 
 // The dialogs opened as the user opens them: the record in the test list, selected, and the
 // method's handler of the main view run.
-class Pruefdialoge : public listetest::ListeTest
+class Pruefdialoge : public pruefdialogtest::OeffnenTest
 {
 protected:
-    // Runs the handler of the key for a copy of v and copies the record back afterwards; the
-    // status the dialog handed back, empty when it did not end with OK.
-    std::string Oeffne(CVersuch &v, const std::string &key, const Benutzer &benutzer)
-    {
-        auto ansicht = AnsichtMitGewaehltem(v);
-        std::string status;
-        {
-            pf::ModalDriverScope scope([&](pf::ModalDialog &w) {
-                auto &d = w.as<CPruefmethodeDlg>();
-                benutzer(d);
-                if (d.hasEnded() && d.result() == pf::IdOk)
-                    status = d.m_strStatus;
-            });
-            ansicht->FuehreTestmethodeAus(key);
-        }
-        v = Zeile(*ansicht, 0);
-        return status;
-    }
-
     bool DataDbGeschrieben() const { return std::filesystem::exists(daten() / "data.db"); }
 };
 

@@ -1,5 +1,6 @@
 #include "Aussehen.h"
 #include "GelieferteDaten.h"
+#include "pruefdialog_material.h"
 #include "test_liste.h"
 
 #include "AppEinstellungen.h"
@@ -40,19 +41,7 @@ namespace {
 
 using Benutzer = std::function<void(CPruefmethodeDlg &)>;
 
-// Field 5 with the catalogue reference (token 8) and the kind-20 requirement (token 52).
-std::string Materialtext(const std::string &art, const std::string &kornform = {})
-{
-    std::vector<std::string> t(53);
-    t[0] = "SDM";
-    t[2] = "Material";
-    t[8] = "[SDM-DBDBDB-" + art + "-0101]";
-    t[52] = kornform;
-    std::string out;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        out += (i ? ";" : "") + t[i];
-    return out;
-}
+using pruefdialogtest::Materialtext;
 
 CVersuch Fixture(const std::string &nebenpruefungen, const std::string &art = "GS")
 {
