@@ -319,8 +319,9 @@ TEST(SiebFenster, MarksOnlyAfterAnEvaluationAndTheSumFollowsClearedMasses)
         EXPECT_EQ(s.controlShown(CPropPageTrNa::kMarkeErfuellt), bewertet);
         EXPECT_EQ(s.controlShown(CPropPageTrNa::kMarkeNichtErfuellt), *f.nichtErfuellt != 0);
         EXPECT_EQ(s.controlShown(CPropPageTrNa::kNichtErfuellt), *f.nichtErfuellt != 0);
-        if (*f.nichtErfuellt)
+        if (*f.nichtErfuellt) {
             EXPECT_EQ(t.Text(CPropPageTrNa::kNichtErfuellt), f.nichtErfuellt);
+        }
         if (!bewertet)
             continue;
         EXPECT_EQ(t.Text(CPropPage1::kNachSiebung), "1000.0");

@@ -194,8 +194,9 @@ TEST(KalenderRaender, TheTwentyNinthOfFebruaryIsADayOnlyInALeapYear)
         const int ende = dlg.doModal();
         EXPECT_EQ(ende, f.tag.isValid() ? pf::IdOk : pf::IdCancel);
         EXPECT_EQ(boxen.boxes().size(), f.tag.isValid() ? 0u : 1u);
-        if (f.tag.isValid())
+        if (f.tag.isValid()) {
             EXPECT_EQ(dlg.m_datum, f.tag);
+        }
     }
 }
 

@@ -251,10 +251,11 @@ TEST(SaveFile, FollowsOnlyLinksOfTheUserOrOfTheFolderOwner)
         EXPECT_EQ(pf::SaveFile(link, "neu", &reason), f.folgt) << reason;
         EXPECT_EQ(pmtest::readBytes(ziel), f.folgt ? "neu" : "alt");
         EXPECT_TRUE(fs::is_symlink(link));
-        if (!f.folgt)
+        if (!f.folgt) {
             EXPECT_EQ(reason, link.string() + ": Die Verknüpfung stammt von einem anderen Benutzer "
                                               "und wird nicht verfolgt; die Datei bleibt "
                                               "unverändert.");
+        }
         EXPECT_EQ(folderNames(ordner), (Lines{"pramo.ini"}));
         EXPECT_EQ(folderNames(dir.path()), (Lines{"daten", "ziel.txt"}));
 

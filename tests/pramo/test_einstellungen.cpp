@@ -382,7 +382,8 @@ TEST_F(Einstellungen, SettingsThatCannotBeStoredAreToldOnceOnEveryOk)
         ASSERT_EQ(boxen.boxes().size(), 1u);
         EXPECT_EQ(boxen.boxes()[0].text, pmtest::settingsReadOnlyText(ini, f.bleiben));
         EXPECT_EQ(boxen.boxes()[0].style, pf::MbOk | pf::MbIconError);
-        if (f.inKraft)
+        if (f.inKraft) {
             EXPECT_TRUE(f.inKraft());
+        }
     }
 }

@@ -1150,8 +1150,9 @@ TEST_F(Schluessel, TheRawRecordRefusesAKeyAnotherTestHolds)
         const CVersuch vorher = *Modell().GetVersuch(Zeile("7-12-1"));
         EXPECT_EQ(Roh("7-12-1", f.feld, f.neu), f.meldung);
         const CVersuch &nachher = *Modell().GetVersuch(Zeile(f.meldung.empty() ? f.neu : "7-12-1"));
-        if (!f.meldung.empty())
+        if (!f.meldung.empty()) {
             EXPECT_EQ(GetRohtext(nachher), GetRohtext(vorher));
+        }
         for (const int feld : {0, 1}) {
             const std::multiset<std::string> db = Gespeichert(feld);
             EXPECT_EQ(std::set<std::string>(db.begin(), db.end()).size(), db.size())

@@ -524,8 +524,9 @@ TEST_F(SiebTest, ARecordThatCannotBeReadBackIsRefusedBeforeItsMessage)
         ASSERT_EQ(boxen.size(), 1u);
         EXPECT_EQ(boxen[0].text, f.text);
         EXPECT_EQ(boxen[0].style, pf::MbOk | pf::MbIconError);
-        if (f.antwortNachMs > 0)
+        if (f.antwortNachMs > 0) {
             EXPECT_TRUE(fertigVorDerAntwort);
+        }
         EXPECT_TRUE(m_lauf->m_bKornsummenlinieAktiv);
         Beende();
         EXPECT_FALSE(m_lauf->m_bKornsummenlinieAktiv);
@@ -704,8 +705,9 @@ TEST_F(SiebTest, ASievingNoRunTookIsOfferedAtTheStartAndBeforeTheNextHandOver)
             StartLauf lauf(m_einst);
             ASSERT_TRUE(lauf.StarteHauptprogramm({}));
             ASSERT_EQ(boxen.boxes().size(), f.beimStart ? 1u : 0u);
-            if (f.antwort == pf::Answer::Yes && f.beimStart)
+            if (f.antwort == pf::Answer::Yes && f.beimStart) {
                 EXPECT_FALSE(fs::exists(SiebTmp()));
+            }
             if (!f.beimStart)
                 pmtest::writeBytes(SiebTmp(), gesichert);
 

@@ -374,8 +374,9 @@ TEST_F(Fenster, ExportedLineBreaksNeverStartACellOrRow)
         for (const std::string &zelle : z) {
             gefunden |= zelle == "x =cmd|' /C calc'!A0";
             // A cell that begins like a formula must be a plain number.
-            if (!zelle.empty() && std::string_view("=+-@").find(zelle[0]) != std::string::npos)
+            if (!zelle.empty() && std::string_view("=+-@").find(zelle[0]) != std::string::npos) {
                 EXPECT_EQ(zelle.find_first_not_of("+-0123456789,"), std::string::npos) << zelle;
+            }
         }
     }
     EXPECT_TRUE(gefunden);

@@ -133,8 +133,9 @@ TEST_F(Druck, AMixNamedLikeAGradingPrintsIntoTheOfferedFile)
             pmtest::expectValidFileIn(ordner, angeboten);
             const auto text = pmtest::pdfText(angeboten);
             ASSERT_TRUE(std::filesystem::exists(angeboten));
-            if (text)
+            if (text) {
                 EXPECT_NE(text->find(f.name), std::string::npos) << *text;
+            }
             std::filesystem::remove(angeboten);
         }
     }

@@ -228,8 +228,9 @@ TEST(OhneFaeden, LoadSaveAndStatisticsFileGiveTheSameBytes)
             // a refused background sync included. The save writes data_tmp.db, which data.db
             // then becomes a second name of.
             SCOPED_TRACE(f.was);
-            if (std::string_view(f.was) == "save")
+            if (std::string_view(f.was) == "save") {
                 EXPECT_EQ(syncs.back(), 1);
+            }
             EXPECT_EQ(syncs, std::vector<int>(syncs.size(), syncs.back()));
             // The seam met the starts: the store's work always starts threads, a statistics
             // file where there is more than one processor.
