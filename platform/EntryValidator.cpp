@@ -5,6 +5,7 @@
 #include "platform/TextChange.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -23,6 +24,41 @@ EntryValidator::EntryValidator(int limit, unsigned style, QLineEdit *edit)
     // Reported after each change, so that the next one sees the selection it replaces.
     connect(edit, &QLineEdit::selectionChanged, this,
             [this, edit] { m_selected = edit->selectionLength(); });
+    edit->installEventFilter(this);
+}
+
+bool EntryValidator::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit || event->type() != QEvent::InputMethod || m_committing)
+        return false;
+    const auto *composed = static_cast<const QInputMethodEvent *>(event);
+    if (composed->commitString().isEmpty()) {
+        if (composed->preeditString().isEmpty())
+            m_composedOverSelection = false;
+        else if (edit->hasSelectedText()) {
+            m_composedOverSelection = true;
+            m_beforeComposing = edit->text();
+            m_composedStart = edit->selectionStart();
+            m_composedLength = edit->selectionLength();
+        }
+        return false;
+    }
+    if (!m_composedOverSelection)
+        return false;
+    m_composedOverSelection = false;
+    // The commit is taken here, so that a refused one can be seen and undone with the selection
+    // it was to replace: a refused key leaves the text as it was, composed or not.
+    const QString before = edit->text();
+    m_committing = true;
+    static_cast<QObject *>(edit)->event(event);
+    m_committing = false;
+    if (edit->text() == before && before != m_beforeComposing) {
+        edit->undo();
+        if (edit->text() == m_beforeComposing)
+            edit->setSelection(m_composedStart, m_composedLength);
+    }
+    return true;
 }
 
 QValidator::State EntryValidator::validate(QString &input, int &position) const

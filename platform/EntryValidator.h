@@ -30,6 +30,9 @@ public:
     // how much of it is selected.
     static void setBefore(const QValidator *validator, const QString &text, int selected);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     int m_limit;
     unsigned m_style;
@@ -39,6 +42,13 @@ private:
     mutable int m_selected = 0; // how much of it is selected, what a key or a paste replaces
     // What the field held since the program last set its text: undo and redo bring it back.
     mutable QSet<QString> m_held;
+    // A composition begun over a selection takes the selection out at once: the text and the
+    // selection before it, given back when what is composed is refused.
+    bool m_composedOverSelection = false;
+    bool m_committing = false;
+    QString m_beforeComposing;
+    int m_composedStart = 0;
+    int m_composedLength = 0;
 };
 
 // A multi-line edit with a limit, changed by the user from the text before: of what was put in,

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -302,6 +303,58 @@ TEST(GespeicherteTexte, DigitsTypedBehindAStoredTextAreRefusedAndOkKeepsItAsStor
         EXPECT_EQ(abgewiesen, f.abgewiesen);
         EXPECT_EQ(hinweis, f.hinweis);
         EXPECT_EQ(f.id == FelderDlg::IdMasse ? dlg.m_masse : dlg.m_differenz, f.gespeichertDanach);
+    }
+}
+
+TEST(GespeicherteTexte, WhatIsComposedOverASelectionAndRefusedLeavesTheTextAsItWas)
+{
+    // An input method shows the word being composed in place of the selection, then commits it.
+    struct Fall
+    {
+        const char *name;
+        const char *gespeichert;
+        Cursor cursor;
+        const char *zusammengesetzt;
+        const char *gezeigt;
+        int abgewiesen;
+        const char *gespeichertDanach; // what OK stores
+    } const faelle[] = {
+        {"Buchstabe über alles", "12", Cursor::Alles, "a", "12", 1, "12"},
+        {"Minus über alles", "n.b.", Cursor::Alles, "-", "n.b.", 1, "n.b."},
+        {"Ziffer in n.b.", "n.b.", Cursor::Teil, "7", "n.b.", 1, "n.b."},
+        {"Buchstabe in eine Zahl", "125", Cursor::Teil, "x", "125", 1, "125"},
+        {"zu lang", "123", Cursor::Teil, "123456", "123", 1, "123"},
+        {"Zahl über alles", "n.b.", Cursor::Alles, "7", "7", 0, "7"},
+        {"Ziffer in eine Zahl", "125", Cursor::Teil, "7", "175", 0, "175"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        pmtest::VersteckeHinweis();
+        FelderDlg dlg;
+        dlg.m_masse = f.gespeichert;
+        int abgewiesen = 0;
+        std::string gezeigt, hinweis;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &fenster) {
+            pmtest::ZeigeAktiv(fenster);
+            auto *feld = fenster.controlAs<QLineEdit>(FelderDlg::IdMasse);
+            QObject::connect(feld, &QLineEdit::inputRejected, [&] { ++abgewiesen; });
+            feld->setFocus(Qt::MouseFocusReason);
+            Setze(feld, f.cursor);
+            const QString wort = QString::fromUtf8(f.zusammengesetzt);
+            QInputMethodEvent zeigt(wort, {});
+            QApplication::sendEvent(feld, &zeigt);
+            QInputMethodEvent fertig;
+            fertig.setCommitString(wort);
+            QApplication::sendEvent(feld, &fertig);
+            gezeigt = feld->text().toStdString();
+            hinweis = pmtest::Hinweis();
+            pmtest::Taste(feld, Qt::Key_Return);
+        });
+        EXPECT_EQ(dlg.doModal(), pf::IdOk);
+        EXPECT_EQ(gezeigt, f.gezeigt);
+        EXPECT_EQ(abgewiesen, f.abgewiesen);
+        EXPECT_EQ(hinweis, f.abgewiesen > 0 && std::string(f.name) != "zu lang" ? kUnsigned : "");
+        EXPECT_EQ(dlg.m_masse, f.gespeichertDanach);
     }
 }
 
