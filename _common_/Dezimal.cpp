@@ -96,6 +96,12 @@ std::string FormatiereDezimal(const CDezimal &x, int n)
     return (sgn(x) < 0 ? "-" : "") + ziffern;
 }
 
+CDezimal NormiereDezimal(std::string &text, int n)
+{
+    NormiereZahl(text, n);
+    return LeseDezimal(text);
+}
+
 double DezimalAlsZahl(const CDezimal &x)
 {
     return x.get_d();

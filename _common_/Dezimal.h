@@ -19,5 +19,10 @@ CDezimal LeseDezimal(std::string_view text);
 // as FormatFixed writes it ("-0.0").
 std::string FormatiereDezimal(const CDezimal &x, int n);
 
+// The text normalised to n decimals, as a field shows and stores it (NormiereZahl), and the
+// exact value of what it then holds: a result computed from it is the one the stored record
+// gives again.
+CDezimal NormiereDezimal(std::string &text, int n);
+
 // The same value read as a double, for a comparison or a chart.
 double DezimalAlsZahl(const CDezimal &x);

@@ -33,19 +33,16 @@ LeseErgebnis LeseAustauschDaten(std::string_view bytes, CVersuch &versuch, bool 
                                 std::string *grund)
 {
     const std::vector<std::string> zeilen = pf::splitLines(bytes);
-    for (int i = 0; i < kFelderZurueck; ++i) {
+    // Fields 31 and 32 go no further than the printout; the mode line follows them.
+    for (int i = 0; i < kFelderHin; ++i) {
         if (static_cast<std::size_t>(i) >= zeilen.size()) {
+            if (i >= kFelderZurueck)
+                break;
             if (grund)
                 *grund = "nur " + std::to_string(zeilen.size()) + " Zeilen, gebraucht werden " +
                          std::to_string(kFelderZurueck);
             return LeseErgebnis::ZuKurz;
         }
-        const std::string &z = zeilen[static_cast<std::size_t>(i)];
-        versuch.SetFeldBeimLaden(i, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
-    }
-    // Fields 31 and 32 go no further than the printout; the mode line follows them.
-    for (int i = kFelderZurueck; i < kFelderHin && static_cast<std::size_t>(i) < zeilen.size();
-         ++i) {
         const std::string &z = zeilen[static_cast<std::size_t>(i)];
         versuch.SetFeldBeimLaden(i, z.size() > 3 ? pf::cp1252ToUtf8(z.substr(3)) : std::string());
     }

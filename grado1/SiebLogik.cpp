@@ -540,8 +540,7 @@ void CNassLogik::Berechne()
     m_bSchwererAlsM2 = false;
     // Every value is computed from the entries as they are shown and stored (one decimal), so
     // that the record gives the same results when it is opened again.
-    NormiereZahl(m_strM1, 1);
-    const CDezimal m1 = LeseDezimal(m_strM1);
+    const CDezimal m1 = NormiereDezimal(m_strM1, 1);
     std::string massen;
     CDezimal sigma = 0;
     CDezimal p = 0;
@@ -550,8 +549,7 @@ void CNassLogik::Berechne()
         std::string &e = m_astrEingabe[U(i)];
         if (e.empty())
             e = "0.0";
-        NormiereZahl(e, 1);
-        const CDezimal gelesen = LeseDezimal(e);
+        const CDezimal gelesen = NormiereDezimal(e, 1);
         massen += e + ";";
         const CDezimal v = m_bKumulativ ? CDezimal(gelesen - vorher) : gelesen;
         vorher = gelesen;
@@ -560,8 +558,7 @@ void CNassLogik::Berechne()
         else
             p = v;
     }
-    NormiereZahl(m_strM2, 1);
-    const CDezimal m2 = LeseDezimal(m_strM2);
+    const CDezimal m2 = NormiereDezimal(m_strM2, 1);
     const int letzte = m_nZeilen - 1;
 
     if (m_bAlteMethode) {

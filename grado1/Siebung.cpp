@@ -105,17 +105,21 @@ void CSiebung::LeereErgebnisse()
     }
 }
 
-std::string CSiebung::Durchgangstext(int zeile, double wert) const
+int CSiebung::DurchgangNachkomma(int zeile) const
 {
     // Fines sieves always show one decimal.
     const bool fein = Zahl(m_astrSieb[static_cast<std::size_t>(zeile)]) < 0.09;
-    return FormatFixed(wert, fein ? 1 : m_nNachkommaDurchgang);
+    return fein ? 1 : m_nNachkommaDurchgang;
+}
+
+std::string CSiebung::Durchgangstext(int zeile, double wert) const
+{
+    return FormatFixed(wert, DurchgangNachkomma(zeile));
 }
 
 std::string CSiebung::Durchgangstext(int zeile, const CDezimal &wert) const
 {
-    const bool fein = Zahl(m_astrSieb[static_cast<std::size_t>(zeile)]) < 0.09;
-    return FormatiereDezimal(wert, fein ? 1 : m_nNachkommaDurchgang);
+    return FormatiereDezimal(wert, DurchgangNachkomma(zeile));
 }
 
 void CSiebung::RechneTrocken(const std::string &siebe, const std::string &massen,

@@ -71,6 +71,7 @@ private:
     // Splits m_strMassen into the rows and rewrites each non-empty mass; the sum of all rows.
     double TeileMassen();
     void LeereErgebnisse();
+    int DurchgangNachkomma(int zeile) const;
     std::string Durchgangstext(int zeile, double wert) const;
     std::string Durchgangstext(int zeile, const CDezimal &wert) const;
     std::string Masse(double v) const;

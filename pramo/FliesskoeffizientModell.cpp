@@ -12,15 +12,13 @@ void CFliesskoeffizientModell::Berechne()
     CDezimal summe = 0;
     int anzahl = 0;
     for (std::string &wert : m_strEinzelwert) {
-        NormiereZahl(wert, 1);
-        const CDezimal w = LeseDezimal(wert);
+        const CDezimal w = NormiereDezimal(wert, 1);
         if (w > 0) {
             summe += w;
             ++anzahl;
         }
     }
-    NormiereZahl(m_strReferenzFliesszeit, 0);
-    const CDezimal ecse = LeseDezimal(m_strReferenzFliesszeit);
+    const CDezimal ecse = NormiereDezimal(m_strReferenzFliesszeit, 0);
     m_strMittelwert.clear();
     m_strFliesskoeffizient.clear();
     if (summe > 0) {

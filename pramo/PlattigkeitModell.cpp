@@ -32,8 +32,7 @@ void CPlattigkeitModell::Berechne()
     if (!m_strRueckstand80.empty() || !m_strDurchgang4.empty())
         m_strVerworfen =
             FormatiereDezimal(LeseDezimal(m_strRueckstand80) + LeseDezimal(m_strDurchgang4), 1);
-    NormiereZahl(m_strM0, 1);
-    const CDezimal m0 = LeseDezimal(m_strM0);
+    const CDezimal m0 = NormiereDezimal(m_strM0, 1);
     const CDezimal klein = LeseDezimal("0.0001");
     CDezimal m1, m2;
     for (int i = 0; i < kZeilen; ++i) {

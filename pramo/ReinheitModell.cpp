@@ -48,8 +48,7 @@ void CReinheitModell::Berechne()
     const CDezimal bezug = LeseDezimal(m_strGesamtmasse);
     for (int k = 0; k < kZeilen; ++k) {
         m_strName[k] = Trim(m_strName[k]);
-        NormiereZahl(m_strMasse[k], 1);
-        const CDezimal masse = LeseDezimal(m_strMasse[k]);
+        const CDezimal masse = NormiereDezimal(m_strMasse[k], 1);
         if (!m_strName[k].empty() && m_strMasse[k].empty())
             m_bVollstaendig = false;
         if (!m_strMasse[k].empty() && bezug > 0) {

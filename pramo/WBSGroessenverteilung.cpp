@@ -54,8 +54,7 @@ void CWBSGroessenverteilung::Berechne()
         m_strRi[r].clear();
         m_strSummeRi[r].clear();
         m_strPi[r].clear();
-        NormiereZahl(m_strMasse[r], 1);
-        gesamt += LeseDezimal(m_strMasse[r]);
+        gesamt += NormiereDezimal(m_strMasse[r], 1);
         m_strBereich[r] = m_kategorie.GetBereichZuGroesse(r < 9 ? kSieb[r] : 0);
     }
 
