@@ -96,6 +96,11 @@ std::string FormatiereDezimal(const CDezimal &x, int n)
     return (sgn(x) < 0 ? "-" : "") + ziffern;
 }
 
+CDezimal RundeDezimal(const CDezimal &x, int n)
+{
+    return LeseDezimal(FormatiereDezimal(x, n));
+}
+
 CDezimal NormiereDezimal(std::string &text, int n)
 {
     NormiereZahl(text, n);

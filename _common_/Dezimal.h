@@ -19,6 +19,9 @@ CDezimal LeseDezimal(std::string_view text);
 // as FormatFixed writes it ("-0.0").
 std::string FormatiereDezimal(const CDezimal &x, int n);
 
+// x as FormatiereDezimal shows it with n decimals: the value a shown result is judged by.
+CDezimal RundeDezimal(const CDezimal &x, int n);
+
 // The text normalised to n decimals, as a field shows and stores it (NormiereZahl), and the
 // exact value of what it then holds: a result computed from it is the one the stored record
 // gives again.

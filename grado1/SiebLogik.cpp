@@ -578,7 +578,7 @@ void CNassLogik::Berechne()
         const CDezimal verlust = m2 - (p + sigma);
         // Loss and gain in % of M2 as the loss is shown: one decimal, 0.0001 % added.
         const auto prozent = [&](const CDezimal &masse) {
-            return LeseDezimal(FormatiereDezimal(masse * 100 / m2 + schwelle, 1));
+            return RundeDezimal(masse * 100 / m2 + schwelle, 1);
         };
         if (verlust < 0) {
             // Sieves and fines heavier than M2 are no loss; weighed 1 % too heavy, they ask

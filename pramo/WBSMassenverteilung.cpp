@@ -122,8 +122,7 @@ void CWBSMassenverteilung::Berechne()
             m_D[i] = m_C[i] * 100 / m_gesamt;
         // Judged as shown, one decimal: a share on a half is rounded once, up, as by hand.
         for (int i = 0; i < 4; ++i)
-            m_bBereich[i] = WBSImBereich(LeseDezimal(FormatiereDezimal(m_D[i], 1)),
-                                         m_kategorie.GetBereich(i), true);
+            m_bBereich[i] = WBSImBereich(RundeDezimal(m_D[i], 1), m_kategorie.GetBereich(i), true);
     }
 
     const auto zeile = [this](const std::string &z) { m_strErgebnis += z + kZeilenende; };
@@ -173,11 +172,11 @@ void CWBSMassenverteilung::Berechne()
     if (m_nGewichtsklasse == kKeine) {
         m_bFormMasse = m_bFormAnzahl = true;
     } else if (m_nGewichtsklasse == kLeicht) {
-        m_bFormMasse = LeseDezimal(F2(m_anteilMasse)) <= 20;
+        m_bFormMasse = RundeDezimal(m_anteilMasse, 2) <= 20;
         m_strListe[4][3] = "<= 20";
         m_strListe[4][4] = JaNein(m_bFormMasse);
     } else if (m_nGewichtsklasse == kSchwer) {
-        m_bFormAnzahl = LeseDezimal(F2(m_anteilAnzahl)) <= 5;
+        m_bFormAnzahl = RundeDezimal(m_anteilAnzahl, 2) <= 5;
         m_strListe[5][3] = "<= 5";
         m_strListe[5][4] = JaNein(m_bFormAnzahl);
     }
