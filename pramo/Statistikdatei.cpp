@@ -181,28 +181,29 @@ void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view to
         a.va.push_back(p);
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const CPosition &p = liste[i];
-        // The value counts only where the test lists its method; the status digit behind the
-        // code and its ':' marks a failed requirement.
-        std::string &wert = a.wert;
-        wert.clear();
+        // The value counts only where the test lists its method.
         const std::size_t pos = FindeCode(tokens, a.va, p.code);
-        const bool gelistet = pos != std::string_view::npos && pos >= 1;
-        if (gelistet) {
-            HaengeErsetztAn(wert, v.FeldTeilText(p.feld, p.teil), "_*", "");
-            const std::size_t status = pos + p.code.size() + 1;
-            if (status < tokens.size() && tokens[status] == '9')
-                wert += "_*";
+        if (pos == std::string_view::npos || pos < 1) {
+            aus += ';';
+            continue;
         }
-        std::string_view text = wert;
-        bool markiert = false;
         const std::string_view gespeichert = v.FeldTeilText(p.feld, p.teil);
-        if (p.at >= 0 && gelistet && gespeichert.find('@') != std::string_view::npos) {
+        if (p.at >= 0 && gespeichert.find('@') != std::string_view::npos) {
             // Each crushed-particle share carries its own mark, as the dialog judged it: a
             // share that met its requirement is not failed because another one was.
             aus.append(FeldAnsicht(gespeichert, '@', p.at));
             aus += ';';
             continue;
         }
+        // The status digit behind the code and its ':' marks a failed requirement.
+        std::string &wert = a.wert;
+        wert.clear();
+        HaengeErsetztAn(wert, gespeichert, "_*", "");
+        const std::size_t status = pos + p.code.size() + 1;
+        if (status < tokens.size() && tokens[status] == '9')
+            wert += "_*";
+        std::string_view text = wert;
+        bool markiert = false;
         if (p.at >= 0) {
             markiert = text.ends_with("_*");
             if (markiert)
