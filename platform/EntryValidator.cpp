@@ -72,28 +72,7 @@ QValidator::State EntryValidator::validate(QString &input, int &position) const
     // taking the next refused key.
     if (m_held.contains(input))
         return number && !isNumberEntry(input, sign) ? Intermediate : Acceptable;
-    // Only removed from what the field held: nothing typed or pasted, also none of its own
-    // characters typed again over a selection.
-    const auto removedOnly = [this](const QString &text) {
-        return changeBetween(m_before, text).inserted == 0 &&
-               text.size() <= m_before.size() - m_selected;
-    };
-    // A deletion keeps the blanks it leaves at the ends ("12,5 g" less its unit), so that undo
-    // still has the text it deleted from; the number is read without them.
-    if (number && !removedOnly(input)) {
-        // What a key puts next to such blanks joins the number without them.
-        const QString before = m_before.trimmed();
-        if (before.size() != m_before.size()) {
-            qsizetype lead = 0;
-            while (lead < m_before.size() && m_before[lead].isSpace())
-                ++lead;
-            const TextChange change = changeBetween(m_before, input);
-            const qsizetype from = std::clamp<qsizetype>(change.start - lead, 0, before.size());
-            const qsizetype to =
-                std::clamp<qsizetype>(change.start + change.removed - lead, from, before.size());
-            input = before.left(from) + input.mid(change.start, change.inserted) + before.mid(to);
-            position = int(from + change.inserted);
-        }
+    if (number) {
         // A number copied from a table or a text often brings a blank or a line end with
         // it: the number is taken without them. A blank typed alone changes nothing.
         const QString trimmed = input.trimmed();
@@ -105,7 +84,10 @@ QValidator::State EntryValidator::validate(QString &input, int &position) const
             input = trimmed;
         }
     }
-    const bool onlyRemoved = removedOnly(input);
+    // Only removed from what the field held: nothing typed or pasted, also none of its own
+    // characters typed again over a selection.
+    const bool onlyRemoved = changeBetween(m_before, input).inserted == 0 &&
+                             input.size() <= m_before.size() - m_selected;
     State state = Acceptable;
     if (number && !isNumberEntry(input, sign)) {
         // No number is the program's text, on its way to a number or to nothing.

@@ -269,7 +269,6 @@ TEST(GespeicherteTexte, DigitsTypedBehindAStoredTextAreRefusedAndOkKeepsItAsStor
         {"leer", FelderDlg::IdMasse, "", "12,5", "12,5", 0, "", "12.5"},
         // Corrected: the unit deleted, "n.b." deleted down to nothing, then the number.
         {"Einheit gelöscht", FelderDlg::IdMasse, "12,5 g", "\b3", "12,53", 0, "", "12.53"},
-        {"nur Einheit gelöscht", FelderDlg::IdMasse, "12,5 g", "\b", "12,5 ", 0, "", "12.5"},
         {"n.b. gelöscht", FelderDlg::IdMasse, "n.b.", "\b\b\b\b12,5", "12,5", 0, "", "12.5"},
         {"Strich gelöscht", FelderDlg::IdMasse, "-", "\b12,5", "12,5", 0, "", "12.5"},
         {"zu lang gekürzt", FelderDlg::IdMasse, "1234567890", "\b\b\b\b", "123456", 0, "",

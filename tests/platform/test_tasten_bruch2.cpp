@@ -71,11 +71,6 @@ TEST(TastenBruch2, UndoBackToAStoredTextLeavesTheFieldRefusingWhatItRefusedBefor
         {"zurück und wieder vor, x", ZahlDlg::IdMasse, "n.b.", "7^Z^Yx", "7", 1},
         {"zurück, alles markiert, Zahl", ZahlDlg::IdMasse, "n.b.", "7^Z^A8x", "8", 1},
         {"Zahl, zweites Komma, zurück", ZahlDlg::IdMasse, "", "12,5,^Z7", "7", 1},
-        // The unit deleted leaves a blank at the end: undo still brings the unit back, and a
-        // digit joins the number without the blank.
-        {"Einheit gelöscht, zurück", ZahlDlg::IdMasse, "12,5 g", "\x1b\b^Z", "12,5 g", 0},
-        {"Einheit gelöscht, zurück, vor, Ziffer", ZahlDlg::IdMasse, "12,5 g", "\x1b\b^Z^Y3",
-         "12,53", 0},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);

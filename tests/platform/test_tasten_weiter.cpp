@@ -101,8 +101,7 @@ TEST(TastenWeiter, ARefusedKeyNeverEntersAFieldThatHoldsAStoredTextAndOnlyItIsNo
          ""},
         {"Zahl eingefügt über n.b.", ZahlDlg::IdMasse, "n.b.", false, Einfuegen, "12,5", "12,5",
          ""},
-        // The blank before the unit goes once the field is left: undo still has the unit.
-        {"Einheit gelöscht", ZahlDlg::IdMasse, "12,5 g", true, Tasten, "\b", "12,5 ", ""},
+        {"Einheit gelöscht", ZahlDlg::IdMasse, "12,5 g", true, Tasten, "\b", "12,5", ""},
         {"n.b. gelöscht und Ziffern", ZahlDlg::IdMasse, "n.b.", true, Tasten, "\b\b\b\b7", "7", ""},
         {"Minus vor der Zahl", ZahlDlg::IdDifferenz, "-", true, Tasten, "3,5", "-3,5", ""},
     };
