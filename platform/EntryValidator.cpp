@@ -34,6 +34,19 @@ bool EntryValidator::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *composed = static_cast<const QInputMethodEvent *>(event);
     if (composed->commitString().isEmpty()) {
+        if (composed->preeditString().isEmpty() && m_composedOverSelection) {
+            // Cancelled: nothing was put in place of the selection, so it comes back.
+            m_composedOverSelection = false;
+            m_committing = true;
+            static_cast<QObject *>(edit)->event(event);
+            m_committing = false;
+            if (edit->text() != m_beforeComposing) {
+                edit->undo();
+                if (edit->text() == m_beforeComposing)
+                    edit->setSelection(m_composedStart, m_composedLength);
+            }
+            return true;
+        }
         if (composed->preeditString().isEmpty())
             m_composedOverSelection = false;
         else if (edit->hasSelectedText()) {

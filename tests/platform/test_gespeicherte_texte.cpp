@@ -358,6 +358,59 @@ TEST(GespeicherteTexte, WhatIsComposedOverASelectionAndRefusedLeavesTheTextAsItW
     }
 }
 
+TEST(GespeicherteTexte, ACompositionCancelledOverASelectionGivesTheSelectionBack)
+{
+    // The input method takes the selection out as it starts; cancelled, it put nothing there.
+    struct Fall
+    {
+        const char *name;
+        const char *gespeichert;
+        Cursor cursor;
+        const char *danach; // composed and committed after the cancel, over what is selected
+        const char *gezeigt;
+        int markiert; // characters selected after the cancel
+        const char *gespeichertDanach;
+    } const faelle[] = {
+        {"alles", "12", Cursor::Alles, "", "12", 2, "12"},
+        {"Teil von n.b.", "n.b.", Cursor::Teil, "", "n.b.", 2, "n.b."},
+        {"Teil, dann Ziffer", "125", Cursor::Teil, "7", "175", 1, "175"},
+        {"alles, dann Buchstabe", "12", Cursor::Alles, "a", "12", 2, "12"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        pmtest::VersteckeHinweis();
+        FelderDlg dlg;
+        dlg.m_masse = f.gespeichert;
+        std::string gezeigt;
+        int markiert = -1;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &fenster) {
+            pmtest::ZeigeAktiv(fenster);
+            auto *feld = fenster.controlAs<QLineEdit>(FelderDlg::IdMasse);
+            feld->setFocus(Qt::MouseFocusReason);
+            Setze(feld, f.cursor);
+            QInputMethodEvent zeigt(QStringLiteral("x"), {});
+            QApplication::sendEvent(feld, &zeigt);
+            QInputMethodEvent abgebrochen;
+            QApplication::sendEvent(feld, &abgebrochen);
+            markiert = feld->selectionLength();
+            if (*f.danach) {
+                const QString wort = QString::fromUtf8(f.danach);
+                QInputMethodEvent nochmals(wort, {});
+                QApplication::sendEvent(feld, &nochmals);
+                QInputMethodEvent fertig;
+                fertig.setCommitString(wort);
+                QApplication::sendEvent(feld, &fertig);
+            }
+            gezeigt = feld->text().toStdString();
+            pmtest::Taste(feld, Qt::Key_Return);
+        });
+        EXPECT_EQ(dlg.doModal(), pf::IdOk);
+        EXPECT_EQ(markiert, f.markiert);
+        EXPECT_EQ(gezeigt, f.gezeigt);
+        EXPECT_EQ(dlg.m_masse, f.gespeichertDanach);
+    }
+}
+
 TEST(GespeicherteTexte, AStoredTextLongerThanTheLimitIsNotReplacedByAPasteStillTooLong)
 {
     struct Fall
