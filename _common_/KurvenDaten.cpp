@@ -5,15 +5,24 @@
 #include "Zahlen.h"
 #include "kurve/Kurve.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
 // Assigned as std::string rather than literals: GCC 12 warns falsely (-Wrestrict) on short
 // literal assignments once they are inlined.
 const std::string kFehlt = "-";
+const std::string kUnbekanntText = "--";
 const std::string kHazenUngueltig = "- (U >= 5)";
+
+bool Unbekannt(double wert)
+{
+    return wert == KurvenDaten::kUnbekannt;
+}
 
 // The value as its text with that many decimals reads back.
 double UeberText(double wert, int nachkomma)
@@ -74,25 +83,31 @@ void KurvenDaten::Ruecksetzen()
 void KurvenDaten::ErzeugeKennwertTabelle(std::vector<std::string> &zeilen, int nachkomma)
 {
     Ruecksetzen();
-    if (m_pKurve) {
-        const struct
-        {
-            double prozent;
-            double *d;
-        } korngroessen[] = {{10, &m_dD10}, {15, &m_dD15}, {30, &m_dD30},
-                            {50, &m_dD50}, {60, &m_dD60}, {85, &m_dD85}};
-        for (const auto &k : korngroessen) {
-            double x = 0;
-            if (m_pKurve->GetX(m_yAchse.Skaliere(k.prozent), x))
-                *k.d = m_xAchse.Rueckskaliere(TruncToInt(x));
-        }
+    // The curve's smallest size with its passing; below it nobody may know the curve.
+    const CPunktArray *const punkte = m_pKurve ? &m_pKurve->GetAnzeigepunkte() : nullptr;
+    const bool alleUnbekannt = m_bUntenUnbekannt && (!punkte || punkte->empty());
+    const CPunkt *const unten = m_bUntenUnbekannt && !alleUnbekannt ? &punkte->front() : nullptr;
+    const struct
+    {
+        double prozent;
+        double *d;
+    } korngroessen[] = {{10, &m_dD10}, {15, &m_dD15}, {30, &m_dD30},
+                        {50, &m_dD50}, {60, &m_dD60}, {85, &m_dD85}};
+    for (const auto &k : korngroessen) {
+        const int y = m_yAchse.Skaliere(k.prozent);
+        double x = 0;
+        // Down to the smallest known passing the grain size could lie anywhere below the curve.
+        if (alleUnbekannt || (unten && y <= unten->y))
+            *k.d = kUnbekannt;
+        else if (m_pKurve && m_pKurve->GetX(y, x))
+            *k.d = m_xAchse.Rueckskaliere(TruncToInt(x));
     }
 
     m_dP0002 = 0;
     m_dP0063 = 0;
     m_dP2 = 0;
     m_dP63 = 0;
-    if (m_pKurve) {
+    if (m_pKurve || alleUnbekannt) {
         const struct
         {
             double mm;
@@ -100,9 +115,15 @@ void KurvenDaten::ErzeugeKennwertTabelle(std::vector<std::string> &zeilen, int n
         } siebe[] = {{0.002, &m_dP0002}, {0.063, &m_dP0063}, {2, &m_dP2}, {63, &m_dP63}};
         bool gefunden = false;
         for (std::size_t i = 0; i < std::size(siebe); ++i) {
+            const double x = m_xAchse.Skaliere(siebe[i].mm);
             double y = 0;
-            if (WertAnStelle(*m_pKurve, m_xAchse.Skaliere(siebe[i].mm), y)) {
+            if (!alleUnbekannt && WertAnStelle(*m_pKurve, x, y)) {
                 *siebe[i].p = m_yAchse.Rueckskaliere(TruncToInt(y));
+                if (i < 3)
+                    gefunden = true;
+            } else if (alleUnbekannt || (unten && x < unten->x)) {
+                *siebe[i].p = kUnbekannt;
+                // The curve lies above this size, so a larger one it misses lies above it.
                 if (i < 3)
                     gefunden = true;
             } else if (gefunden) {
@@ -114,19 +135,16 @@ void KurvenDaten::ErzeugeKennwertTabelle(std::vector<std::string> &zeilen, int n
 
     BerechneKennwerte(nachkomma);
 
-    const auto ganz = [](double v) { return FormatFixed(v, 0); };
-    const auto eins = [](double v) { return FormatFixed(v, 1); };
+    const auto anteil = [](double v, int nachkomma) {
+        return Unbekannt(v) ? kUnbekanntText : v < 0 ? kFehlt : FormatFixed(v, nachkomma);
+    };
     AddZeile(zeilen, "U [-]:|" + m_strU, "@U");
     AddZeile(zeilen, "Cc [-]:|" + m_strCc, "@C");
     AddZeile(zeilen,
-             "T/U/S [M.-%]:|" + (m_dAnteilT < 0 ? "-" : ganz(m_dAnteilT)) +
-                 (m_dAnteilU < 0 ? "/-" : "/" + eins(m_dAnteilU)) +
-                 (m_dAnteilS < 0 ? "/-" : "/" + eins(m_dAnteilS)),
+             "T/U/S [M.-%]:|" + anteil(m_dAnteilT, 0) + "/" + anteil(m_dAnteilU, 1) + "/" +
+                 anteil(m_dAnteilS, 1),
              "@T/U/S");
-    AddZeile(zeilen,
-             "G/X [M.-%]:|" + (m_dAnteilG < 0 ? "-" : ganz(m_dAnteilG)) +
-                 (m_dAnteilX < 0 ? "/-" : "/" + ganz(m_dAnteilX)),
-             "@G/X");
+    AddZeile(zeilen, "G/X [M.-%]:|" + anteil(m_dAnteilG, 0) + "/" + anteil(m_dAnteilX, 0), "@G/X");
     AddZeile(zeilen, "K (Korvald) [m/s]:|" + m_strK, "@K (Korvald)");
     AddZeile(zeilen, "K (Hazen) [m/s]:|" + m_strKHazen, "@K (Hazen)");
     AddZeile(zeilen, "d10 [mm]:|" + m_strD10, "@d10");
@@ -149,16 +167,30 @@ void KurvenDaten::BerechneKennwerte(int nachkomma)
     } korngroessen[] = {{&m_dD10, &m_strD10}, {&m_dD15, &m_strD15}, {&m_dD30, &m_strD30},
                         {&m_dD50, &m_strD50}, {&m_dD60, &m_strD60}, {&m_dD85, &m_strD85}};
     for (const auto &k : korngroessen) {
+        if (Unbekannt(*k.d)) {
+            *k.text = kUnbekanntText;
+            continue;
+        }
         const std::string text = FormatFixed(*k.d, 3);
         *k.d = ParseLeadingDouble(text);
         *k.text = *k.d <= 0.001 ? kFehlt : text;
     }
-    m_dP0002 = UeberText(m_dP0002, 1);
-    m_dP0063 = UeberText(m_dP0063, 1);
-    m_dP2 = UeberText(m_dP2, nachkomma);
-    m_dP63 = UeberText(m_dP63, nachkomma);
+    for (const auto &[p, n] : {std::pair{&m_dP0002, 1}, std::pair{&m_dP0063, 1},
+                               std::pair{&m_dP2, nachkomma}, std::pair{&m_dP63, nachkomma}})
+        if (!Unbekannt(*p))
+            *p = UeberText(*p, n);
 
-    if (m_dD10 > 0 && m_dD60 > 0) {
+    // A value that needs an unknown one is unknown itself.
+    const auto einer = [](std::initializer_list<double> werte) {
+        return std::any_of(werte.begin(), werte.end(), Unbekannt);
+    };
+    if (einer({m_dD10, m_dD60})) {
+        m_dU = kUnbekannt;
+        m_dCc = kUnbekannt;
+        m_strU = kUnbekanntText;
+        m_strCc = kUnbekanntText;
+        m_strK = kUnbekanntText;
+    } else if (m_dD10 > 0 && m_dD60 > 0) {
         m_dU = RundeWert(m_dD60 / m_dD10, 1);
         m_dCc = RundeWert(m_dD30 * m_dD30 / (m_dD60 * m_dD10), 1);
         m_strU = FormatFixed(m_dU, 1);
@@ -188,9 +220,15 @@ void KurvenDaten::BerechneKennwerte(int nachkomma)
     // Hazen's rule holds only for uniform soils.
     if (m_dU >= 5)
         m_strKHazen = kHazenUngueltig;
+    if (einer({m_dD10, m_dU})) {
+        m_dKHazen = kUnbekannt;
+        m_strKHazen = kUnbekanntText;
+    }
 
     m_strBodengruppe = kFehlt;
-    if (m_dU > 0 && m_dCc > 0 && m_dP0063 > -0.0001 && m_dP2 > -0.0001) {
+    if (einer({m_dU, m_dCc, m_dP0063, m_dP2})) {
+        m_strBodengruppe = kUnbekanntText;
+    } else if (m_dU > 0 && m_dCc > 0 && m_dP0063 > -0.0001 && m_dP2 > -0.0001) {
         if (m_dP0063 < 5) {
             const char art = m_dP2 > 60 ? 'S' : 'G';
             char abstufung = 'I';
@@ -211,13 +249,21 @@ void KurvenDaten::BerechneKennwerte(int nachkomma)
     m_dAnteilS = -1;
     m_dAnteilG = -1;
     m_dAnteilX = -1;
-    if (m_dP0063 > 0.0001)
+    if (einer({m_dP0002, m_dP0063}))
+        m_dAnteilU = kUnbekannt;
+    else if (m_dP0063 > 0.0001)
         m_dAnteilU = m_dP0002 > 0.0001 ? m_dP0063 - m_dP0002 : m_dP0063;
-    if (m_dP2 > 0.0001) {
+    if (einer({m_dP0063, m_dP2}))
+        m_dAnteilS = kUnbekannt;
+    else if (m_dP2 > 0.0001)
         m_dAnteilS = m_dP0063 > 0.0001 ? m_dP2 - m_dP0063 : m_dP2;
+    if (einer({m_dP2, m_dP63}))
+        m_dAnteilG = kUnbekannt;
+    else if (m_dP2 > 0.0001)
         m_dAnteilG = (m_dP63 > 0.0001 ? m_dP63 : 100) - m_dP2;
-    }
-    if (m_dP63 > 0.0001)
+    if (Unbekannt(m_dP63))
+        m_dAnteilX = kUnbekannt;
+    else if (m_dP63 > 0.0001)
         m_dAnteilX = 100 - m_dP63;
 }
 

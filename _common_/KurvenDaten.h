@@ -12,10 +12,13 @@ class CKurve;
 // a table of "label|value" rows. Views that show them derive from it.
 //
 // The curve lives in axis units (x: the x axis's scaled sieve size, y: the y axis's scaled
-// passing), so every result has the resolution of one axis unit. -1 marks a missing value.
+// passing), so every result has the resolution of one axis unit. -1 marks a missing value,
+// kUnbekannt one that needs a passing nobody knows; its text is "--".
 class KurvenDaten
 {
 public:
+    static constexpr double kUnbekannt = -2;
+
     KurvenDaten();
 
     void Ruecksetzen();
@@ -30,6 +33,9 @@ public:
     CDiaAchse m_xAchse;
     CDiaAchse m_yAchse;
     CKurve *m_pKurve = nullptr; // not owned
+    // Below the curve's smallest size nobody knows the passing (a sieve without one): what lies
+    // there is unknown, not 0. Without a curve then nothing is known.
+    bool m_bUntenUnbekannt = false;
     std::string m_strKennwertAuswahl;
 
     double m_dD10 = -1;

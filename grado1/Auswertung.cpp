@@ -287,13 +287,9 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
         const std::string anforderung = CStringTool(uwert).GetField('|', 1);
         z.m_strBezeichnung = Uebersetzt(7245, "U-Wert");
         z.m_strAnforderung = AnforderungAlsText(anforderung);
-        if (m_dU >= 0) {
-            z.m_strWert = m_strU;
-            z.m_nStatus = PruefeAnforderung(anforderung, z.m_strWert) == 1 ? 2 : 1;
-        } else {
-            z.m_strWert = "-";
-            z.m_nStatus = 1;
-        }
+        // A U nobody could compute shows as the values list shows it and is not met.
+        z.m_strWert = m_strU;
+        z.m_nStatus = m_dU >= 0 && PruefeAnforderung(anforderung, z.m_strWert) == 1 ? 2 : 1;
         (z.m_nStatus == 2 ? e.m_nErfuellt : e.m_nNichtErfuellt)++;
         m_versuch.SetFeldTeil(3, 33,
                               Uebersetzt(7246, "Soll ") + z.m_strAnforderung + " " +

@@ -83,9 +83,6 @@ public:
     void Zuruecksetzen();
     bool SchneidetGrenzsieblinien(const std::string &grenzkurven, const CKurve *kurve);
 
-    // The finest sieve of the sieving has no passing: a size below the curve has no value in a
-    // two-sieve requirement either.
-    bool m_bUntenUnbekannt = false;
     // The sieves of the sieving with their passings (mm, %), as the page shows them. A
     // requirement at one of them is judged on that passing: masses heavier than M2 let the
     // fines pass more than a coarser sieve, which no curve follows.

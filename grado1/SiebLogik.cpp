@@ -285,6 +285,8 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
         if (std::find(groessen.begin(), groessen.end(), mm) != groessen.end())
             return false;
         groessen.push_back(mm);
+        // Only a sieve without passing below the curve leaves the curve's lower end unknown.
+        m_pAuswertung->m_bUntenUnbekannt = false;
         m_pAuswertung->m_aSiebpunkte.emplace_back(mm, LeseZahl(durchgang));
         punkte.emplace_back(m_pAuswertung->m_xAchse.Skaliere(mm),
                             m_pAuswertung->m_yAchse.Skaliere(LeseZahl(durchgang)));

@@ -294,6 +294,10 @@ CAnforderungsAuswertung PruefeAnforderungen(CMaterialAnforderungen &anforderung,
         const std::optional<double> d = kurve ? kurve(sieb) : std::nullopt;
         return d ? *d : (sieb >= 2 ? 100.0 : 0.0);
     };
+    // Below the mix's last sieve with a passing, when a sieve there has none, nobody knows it.
+    const auto unbekannt = [&mischung](double sieb) {
+        return mischung.m_bUntenUnbekannt && (mischung.empty() || sieb < mischung.back().dSieb);
+    };
     std::string bezeichnungSpalte;
     const int anzahl = anforderung.GetAnzSiebAnforderungen();
     for (int n = 0; n < anzahl; ++n) {
@@ -307,7 +311,10 @@ CAnforderungsAuswertung PruefeAnforderungen(CMaterialAnforderungen &anforderung,
         std::string ist;
         int status = 1;
         std::optional<double> d;
-        if (sieb2.empty()) {
+        // A passing nobody knows gives no value, and the requirement is not met.
+        const bool bekannt =
+            !unbekannt(LeseZahl(sieb)) && (sieb2.empty() || !unbekannt(LeseZahl(sieb2)));
+        if (bekannt && sieb2.empty()) {
             const double x = LeseZahl(sieb);
             double durchgang = 0;
             if (mischung.GetDurchgang(x, durchgang))
@@ -315,7 +322,7 @@ CAnforderungsAuswertung PruefeAnforderungen(CMaterialAnforderungen &anforderung,
             else if (x > 2)
                 // All passes above the mix's sieves: nothing is retained.
                 d = rest ? 0.0 : 100.0;
-        } else {
+        } else if (bekannt) {
             d = kurvenWert(LeseZahl(sieb2)) - kurvenWert(LeseZahl(sieb));
         }
         if (d) {

@@ -118,7 +118,8 @@ struct CAnforderungsAuswertung
 
 // Checks the mix against every evaluated sieve requirement: single sieves through
 // mischung.GetDurchgang (interpolated points are remembered in the list), two sieves through
-// kurve. Nothing without a chosen requirement.
+// kurve; a sieve below the mix's last passing, when the mix has none below it, is not met.
+// Nothing without a chosen requirement.
 CAnforderungsAuswertung PruefeAnforderungen(CMaterialAnforderungen &anforderung, bool gewaehlt,
                                             CSiebPktListe &mischung, const KurvenDurchgang &kurve);
 

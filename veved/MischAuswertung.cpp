@@ -39,6 +39,7 @@ void CMischAuswertung::Berechne(CMischung &mischung, const CSliderVerwaltung &an
     if (punkte.size() >= 2)
         m_kurveMischung.Erzeugen(20, punkte);
     m_pKurve = punkte.size() >= 2 ? &m_kurveMischung : nullptr;
+    m_bUntenUnbekannt = m_ergebnis.liste.m_bUntenUnbekannt;
     m_aKennwerte.clear();
     ErzeugeKennwertTabelle(m_aKennwerte, std::clamp(mischung.m_nNkDurchgang, 0, 1));
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::vector<double> GetZielturmSiebe(const std::string &zielturm)
 {
@@ -26,19 +27,35 @@ std::vector<double> GetZielturmSiebe(const std::string &zielturm)
     return siebe;
 }
 
-double GetKomponentenDurchgang(const CMaterial &material, double sieb)
+std::optional<double> GetKomponentenDurchgang(const CMaterial &material, double sieb)
 {
-    // Only pairs of which both halves exist; a size that has no place on a log axis is left out.
+    // A size that has no place on a log axis is left out; a size whose passing is missing or no
+    // number is one nobody knows.
     CPunktArray punkte;
-    const std::size_t n = std::min(material.m_aSiebe.size(), material.m_aDurchgaenge.size());
-    for (std::size_t i = 0; i < n; ++i) {
+    std::optional<double> unbekannt; // log10 of the largest such size
+    for (std::size_t i = 0; i < material.m_aSiebe.size(); ++i) {
         const double s = LeseZahl(material.m_aSiebe[i]);
-        const double d = LeseZahl(material.m_aDurchgaenge[i]);
-        if (std::isfinite(s) && s > 0 && std::isfinite(d))
+        if (!std::isfinite(s) || !(s > 0))
+            continue;
+        const double d = i < material.m_aDurchgaenge.size()
+                             ? LeseZahl(material.m_aDurchgaenge[i])
+                             : std::numeric_limits<double>::quiet_NaN();
+        if (std::isfinite(d))
             punkte.emplace_back(std::log10(s), d);
+        else
+            unbekannt = std::max(unbekannt.value_or(std::log10(s)), std::log10(s));
     }
-    if (punkte.empty() || !(sieb > 0))
+    // What passed a finer sieve than an unknown one is unknown too.
+    if (unbekannt)
+        std::erase_if(punkte, [&](const CPunkt &p) { return p.x <= *unbekannt; });
+    if (!(sieb > 0))
         return 0;
+    const double x = std::log10(sieb);
+    if (punkte.empty()) {
+        if (unbekannt)
+            return x > *unbekannt ? std::optional<double>(100) : std::nullopt;
+        return 0;
+    }
     // Sizes listed twice become one point, as the curve needs distinct sizes.
     std::stable_sort(punkte.begin(), punkte.end(),
                      [](const CPunkt &a, const CPunkt &b) { return a.x < b.x; });
@@ -49,11 +66,10 @@ double GetKomponentenDurchgang(const CMaterial &material, double sieb)
         else
             einzeln.push_back(p);
     }
-    const double x = std::log10(sieb);
     if (x > einzeln.back().x)
         return 100;
     if (x < einzeln.front().x)
-        return 0;
+        return unbekannt ? std::nullopt : std::optional<double>(0);
     CPolygonMonoton kurve;
     if (einzeln.size() >= 2 && kurve.Erzeugen(0, einzeln))
         return kurve.GetWert(x);
@@ -74,19 +90,33 @@ CMischErgebnis BerechneMischung(const std::vector<CMaterial> &material,
 {
     CMischErgebnis e;
     const std::size_t anz = material.empty() ? 0 : material.front().m_aDurchgangZiel.size();
+    const std::size_t siebe = std::min(anz, turm.size());
     const int komponenten = std::min<int>(static_cast<int>(material.size()), anteile.GetAnz());
-    for (std::size_t t = 0; t < anz && t < turm.size(); ++t) {
+    for (std::size_t t = 0; t < siebe && !e.liste.m_bUntenUnbekannt; ++t) {
         double summe = 0;
-        for (int i = 0; i < komponenten; ++i)
-            if (t < material[i].m_aDurchgangZiel.size())
-                summe += anteile.GetAnteil(i) * material[i].m_aDurchgangZiel[t];
-        e.liste.push_back({turm[t], summe / 1000.0, 0});
+        for (int i = 0; i < komponenten; ++i) {
+            const int anteil = anteile.GetAnteil(i);
+            if (anteil == 0 || t >= material[i].m_aDurchgangZiel.size())
+                continue;
+            if (const std::optional<double> &d = material[i].m_aDurchgangZiel[t])
+                summe += anteil * *d;
+            else
+                e.liste.m_bUntenUnbekannt = true;
+        }
+        if (!e.liste.m_bUntenUnbekannt)
+            e.liste.push_back({turm[t], summe / 1000.0, 0});
     }
-    for (const CSiebPunkt &p : e.liste)
-        e.aDurchgangText.push_back(FormatFixed(p.dDurchgang, 1));
+    const std::size_t bekannt = e.liste.size();
+    for (std::size_t t = 0; t < siebe; ++t)
+        e.aDurchgangText.push_back(t < bekannt ? FormatFixed(e.liste[t].dDurchgang, 1) : "--");
     e.aDurchgangText.push_back("-");
 
-    for (std::size_t i = 0; i < e.aDurchgangText.size(); ++i) {
+    for (std::size_t i = 0; i <= siebe; ++i) {
+        // The pan's share is the smallest sieve's passing.
+        if (siebe > 0 && std::min(i, siebe - 1) >= bekannt) {
+            e.aRueckstandText.emplace_back("--");
+            continue;
+        }
         double r = 0;
         if (i == 0)
             r = 100.0 - (e.liste.empty() ? 0.0 : e.liste.front().dDurchgang);

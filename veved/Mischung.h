@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ class CMaterial
 public:
     std::vector<std::string> m_aSiebe;
     std::vector<std::string> m_aDurchgaenge;
-    std::vector<double> m_aDurchgangZiel;
+    std::vector<std::optional<double>> m_aDurchgangZiel; // none where nobody knows it
     std::string m_strGrundpreis;
     std::string m_strGrundpreisDatum; // DD.MM.YYYY
     std::string m_strBezeichnung;

@@ -257,3 +257,75 @@ TEST(KurvenDaten, SoilGroupLabelGoesThroughTheLanguageLookup)
     ASSERT_EQ(zeilen.size(), 13u);
     EXPECT_EQ(zeilen[12], "Soil group:|-|0");
 }
+
+// A washed sieving without M2: nobody knows what passed below its last sieve with a passing.
+// Worked by hand: with the fines of 5.2 % at 0.063 mm T/U/S is 0/5.2/(20 - 5.2) and the soil
+// group "GU, GT"; without them everything that needs a passing below 1 mm is unknown, the rest
+// (d10 lies between 1 and 2 mm) stays as it was.
+TEST_F(Kennwerte, WhatNeedsAPassingBelowAnUnknownLowerEndIsUnknown)
+{
+    m_daten.m_strKennwertAuswahl = kAlleSchluessel;
+    CPolygonMonoton mitM2, ohneM2;
+    Baue(mitM2, {{0.063, 5.2}, {1, 6}, {2, 20}, {4, 40}, {8, 70}});
+    std::vector<std::string> erwartet = Tabelle();
+    ASSERT_EQ(erwartet[2], "T/U/S [M.-%]:|0/5.2/14.8");
+    ASSERT_EQ(erwartet[3], "G/X [M.-%]:|80/0");
+    ASSERT_EQ(erwartet[12], "Bodengruppe:|GU, GT");
+    Baue(ohneM2, {{1, 6}, {2, 20}, {4, 40}, {8, 70}});
+    m_daten.m_bUntenUnbekannt = true;
+    erwartet[2] = "T/U/S [M.-%]:|--/--/--";
+    erwartet[12] = "Bodengruppe:|--";
+    EXPECT_EQ(Tabelle(), erwartet);
+    EXPECT_EQ(m_daten.m_dP0063, KurvenDaten::kUnbekannt);
+    EXPECT_EQ(m_daten.m_dP2, 20);
+    EXPECT_EQ(m_daten.m_dP63, 100); // the curve lies above the unknown sizes and ends below
+
+    // The same curve known to its end keeps the rule: below it nothing passes.
+    m_daten.m_bUntenUnbekannt = false;
+    EXPECT_EQ(Tabelle()[2], "T/U/S [M.-%]:|0/-/20.0");
+
+    const struct
+    {
+        const char *name;
+        CPunktArray punkte; // none: no curve
+        std::vector<std::pair<std::size_t, std::string>> zeilen;
+    } faelle[] = {
+        {"known down to 20 %: d10 and d15 and what needs them unknown",
+         {{2, 20}, {4, 40}, {8, 70}, {16, 100}},
+         {{0, "U [-]:|--"},
+          {1, "Cc [-]:|--"},
+          {2, "T/U/S [M.-%]:|--/--/--"},
+          {3, "G/X [M.-%]:|80/0"},
+          {4, "K (Korvald) [m/s]:|--"},
+          {5, "K (Hazen) [m/s]:|--"},
+          {6, "d10 [mm]:|--"},
+          {7, "d15 [mm]:|--"},
+          {8, "d30 [mm]:|2.828"},
+          {12, "Bodengruppe:|--"}}},
+        {"known down to exactly 10 %: d10 could lie anywhere below",
+         {{1, 10}, {2, 20}, {4, 40}, {8, 70}},
+         {{6, "d10 [mm]:|--"}, {7, "d15 [mm]:|1.414"}}},
+        {"known down to 4 mm: the gravel share needs the passing at 2 mm",
+         {{4, 40}, {8, 70}, {16, 100}},
+         {{2, "T/U/S [M.-%]:|--/--/--"}, {3, "G/X [M.-%]:|--/0"}}},
+        {"no curve: nothing known",
+         {},
+         {{0, "U [-]:|--"},
+          {2, "T/U/S [M.-%]:|--/--/--"},
+          {3, "G/X [M.-%]:|--/--"},
+          {6, "d10 [mm]:|--"},
+          {11, "d85 [mm]:|--"},
+          {12, "Bodengruppe:|--"}}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        CPolygonMonoton kurve;
+        m_daten.m_pKurve = nullptr;
+        if (!f.punkte.empty())
+            Baue(kurve, f.punkte);
+        m_daten.m_bUntenUnbekannt = true;
+        const std::vector<std::string> zeilen = Tabelle();
+        for (const auto &[i, zeile] : f.zeilen)
+            EXPECT_EQ(zeilen.at(i), zeile);
+    }
+}

@@ -263,3 +263,48 @@ TEST_F(Grado1Lauf, WithoutM2TheSmallestSieveIsReportedWithoutPassing)
         EXPECT_EQ(gefunden.find(" ja"), std::string::npos) << gefunden;
     }
 }
+
+// Typed with and without M2, saved and printed: page A's characteristic values are what the
+// page computed, and without M2 nothing that needs the fines is printed as a number.
+TEST_F(Grado1Lauf, PageAPrintsNoValueThatNeedsFinesNobodyKnows)
+{
+    struct Fall
+    {
+        const char *m2, *tus, *gruppe;
+    };
+    for (const Fall &f : {Fall{"950", "0/5.2/14.8", "GU, GT"}, Fall{"", "--/--/--", "--"}}) {
+        SCOPED_TRACE(f.m2);
+        const fs::path pdf = m_tmp / "bericht.pdf";
+        fs::remove(pdf);
+        pmtest::ScopedEnv ziel("GRADO1_PDF", pdf.string());
+        pmtest::writeBytes(SiebTmp(), Uebergabe([](CVersuch &v) {
+                               v.SetFeld(5, ";;Kies;;;;0/8;;");
+                               v.SetFeld(25, "{0}{ID|Kies}{}{}{8|90-100|||0|1|||}{}{}");
+                               v.SetFeldTeil(6, 0, "8;4;2;1;0.063");
+                               v.SetFeldTeil(18, 0, "Kies 0/8");
+                           }));
+        Starte({SiebTmp()}, Eingaben("1000", f.m2, {"300", "300", "200", "140", "0", "2"}) +
+                                "befehl 32773\nbefehl 57607\nschliessen\n");
+        const CVersuch v = Gespeichert(SiebTmp());
+        const std::string werte = v.GetFeldTeil(3, 32);
+        EXPECT_NE(werte.find("T/U/S [M.-%]:@" + std::string(f.tus) + "@"), std::string::npos)
+            << werte;
+        EXPECT_NE(werte.find("Bodengruppe:@" + std::string(f.gruppe) + "@"), std::string::npos)
+            << werte;
+        ASSERT_TRUE(fs::exists(pdf));
+        const auto text = pmtest::pdfText(pdf, true);
+        if (!text)
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        std::istringstream zeilen(*text);
+        std::string zeile, tus, gruppe;
+        while (std::getline(zeilen, zeile)) {
+            if (zeile.find("T/U/S") != std::string::npos)
+                tus = zeile;
+            if (zeile.find("Bodengruppe") != std::string::npos)
+                gruppe = zeile;
+        }
+        EXPECT_NE(tus.find(f.tus), std::string::npos) << *text;
+        EXPECT_NE(gruppe.find(f.gruppe), std::string::npos) << *text;
+        EXPECT_EQ(tus.find(" 0/-"), std::string::npos) << tus;
+    }
+}

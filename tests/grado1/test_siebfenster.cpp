@@ -136,6 +136,40 @@ TEST(SiebFenster, WetPageLossAndFines)
     }
 }
 
+// Without M2 nobody knows the fines: the values list shows "--" for what needs the passing
+// below 1 mm. Worked by hand with M2 950: fines (1000 - 950 + 2) / 1000 = 5.2 % at 0.063 mm,
+// 20 % at 2 mm, so T/U/S 0/5.2/14.8 and, with 5.2 % of fines below 60 % of sand, "GU, GT".
+TEST(SiebFenster, WetPageValuesWithoutM2NeedNoFines)
+{
+    struct Fall
+    {
+        const char *m2, *tus, *gruppe;
+    };
+    for (const Fall &f : {Fall{"950", "0/5.2/14.8", "GU, GT"}, Fall{"", "--/--/--", "--"}}) {
+        SCOPED_TRACE(f.m2);
+        CVersuch v = Versuch("8;4;2;1;0.063", "", false);
+        v.SetFeldTeil(7, 13, "0");
+        Nass n(v);
+        auto &s = *n.seite;
+        for (auto [r, t] :
+             {std::pair{0, "300"}, {1, "300"}, {2, "200"}, {3, "140"}, {4, "0"}, {5, "2"}})
+            ASSERT_TRUE(s.type(1000 + r, t));
+        ASSERT_TRUE(s.type(CPropPageNass::kM1, "1000"));
+        ASSERT_TRUE(s.type(CPropPageNass::kM2, f.m2));
+        ASSERT_EQ(n.seite4.rowCount(1587), 14);
+        const auto wert = [&](int zeile) { return n.seite4.cell(1587, zeile, 1); };
+        EXPECT_EQ(wert(2), f.tus);
+        EXPECT_EQ(wert(3), "80/0");
+        EXPECT_EQ(wert(12), f.gruppe);
+        // Above 1 mm the curve is known either way: d10 lies between 1 and 2 mm.
+        EXPECT_NE(wert(0).find_first_of("123456789"), std::string::npos) << wert(0);
+        EXPECT_NE(wert(6).find_first_of("123456789"), std::string::npos) << wert(6);
+        EXPECT_NE(n.versuch.GetFeldTeil(3, 32).find("T/U/S [M.-%]:@" + std::string(f.tus)),
+                  std::string::npos)
+            << n.versuch.GetFeldTeil(3, 32);
+    }
+}
+
 TEST(SiebFenster, WetPageOldMethodLocksFinesAndM2)
 {
     CVersuch v = Versuch("8;4;2;1", "300;300;200;150;0", false);

@@ -429,6 +429,43 @@ TEST(Anforderungsauswahl, PruefungEinzelnerUndZweierSiebe)
     EXPECT_TRUE(mix.m_listeAnforderungsPunkte.empty());
 }
 
+// A component without a passing below 2 mm: the mix has none there. Requirements on sieves
+// below its last passing have no value and are not met, whatever the curve or the size says.
+TEST(Anforderungsauswahl, UnterDemLetztenBekanntenDurchgangKeinWert)
+{
+    const std::string anf = "0.063|5_LE|Feinanteil|1|0|1||@" // below: not met
+                            "1|20_LE||1|0|1||@"              // below, above it the rule said 0
+                            "4|60_LE||1|0|1||@"              // above 2 mm, below 8: read
+                            "2|80_LE||1|1|1||@"              // the last sieve: 100 - 25
+                            "0.063|0-30|Bereich|1|1|1||2@"   // two sieves, one unknown
+                            "2|0-30|Bereich|1|1|1||8";       // two sieves, both known
+    CMaterialAnforderungen a;
+    a.SetDaten("", Datensatz("SDM-1", "M", anf));
+    CSiebPktListe mix = Mischung({{16, 100}, {8, 80}, {2, 25}});
+    mix.m_bUntenUnbekannt = true;
+    const KurvenDurchgang kurve = [&mix](double sieb) -> std::optional<double> {
+        for (const CSiebPunkt &p : mix)
+            if (p.dSieb == sieb)
+                return p.dDurchgang;
+        return std::nullopt;
+    };
+    const CAnforderungsAuswertung e = PruefeAnforderungen(a, true, mix, kurve);
+    // 4 mm lies halfway between 2 and 8 on the log axis.
+    const std::vector<std::string> erwartet = {
+        "{Bereich: @2-8@55.0@0-30@1}",   "{Bereich: @0.063-2@@0-30@1}",
+        "{Feinanteil: @2@75.0@<= 80@2}", "{Feinanteil: @4@52.5@<= 60@2}",
+        "{Feinanteil: @1@@<= 20@1}",     "{Feinanteil: @0.063@@<= 5@1}",
+    };
+    EXPECT_EQ(e.aZeilen, erwartet);
+    EXPECT_EQ(e.nErfuellt, 2);
+    EXPECT_EQ(e.nNichtErfuellt, 4);
+
+    // Known below its last point the mix keeps the rules: the curve passes 0 below 2 mm.
+    mix.m_bUntenUnbekannt = false;
+    const CAnforderungsAuswertung bekannt = PruefeAnforderungen(a, true, mix, kurve);
+    EXPECT_EQ(bekannt.aZeilen[1], "{Bereich: @0.063-2@25.0@0-30@2}");
+}
+
 TEST(Anforderungsauswahl, OhneMischpunkteUndOhneKurve)
 {
     CMaterialAnforderungen a;

@@ -149,3 +149,64 @@ TEST_F(Wahl, NewTargetTowerChangesTheMixSieves)
     EXPECT_TRUE(view->m_bGeaendert);
     EXPECT_TRUE(std::filesystem::exists(daten() / "mischtuerme.dat"));
 }
+
+// A washed sieving handed over without M2 (its 0.063 mm sieve has no passing) beside a gravel
+// without a 0.063 mm sieve, half and half. Worked by hand: 96.5 / 70 / 38 / 10 % at 31.5 / 16 /
+// 8 / 2 mm; below 2 mm nobody knows the mix. With M2 the first passes 5.2 % at 0.063 mm, the
+// second 0 below its 4 mm sieve, so the mix 2.6 %.
+TEST_F(Wahl, AComponentWithoutFinesLeavesTheMixWithoutThem)
+{
+    const auto mischung = [](const std::string &fein) {
+        return MischDatei(
+            "Fein", {{"5001 Kies 0/16", "16;8;4;2;1;0.063",
+                      "100.0;70.0;40.0;20.0;6.0;" + fein + ";0.0", 500, true, false, ""},
+                     {"5002 Kies 8/32", "45;31.5;16;8;4", "100;93;40;6;1", 500, true, false, ""}});
+    };
+    auto view = Oeffne(Schreibe("ohne.pmm", mischung("")));
+    ASSERT_TRUE(view->GetSollSeite().choose(
+        CSollPPage::IDC_LISTE, Eintrag(*view, "Selbstdef. Material:      Frostschutz 0/32")));
+    EXPECT_EQ(
+        view->m_aAnforderungsZeilen,
+        (std::vector<std::string>{"{Überkorn: @31.5@96.5@>= 90@2}", "{Kies: @16@70.0@<= 70@2}",
+                                  "{Kies: @8@38.0@>= 60@1}", "{Sand: @2@10.0@30-50@1}",
+                                  "{Feinanteil: @0.063@@<= 5@1}"}));
+    EXPECT_EQ(view->m_nNichtErfuellt, 3);
+
+    // The characteristic values on the page (none chosen for a print of their own), in the
+    // chart's box and in print: d10 lies at or below the 10 % passed at 2 mm, where nobody
+    // knows the curve.
+    view->ZeigeSeite(4);
+    CKennwertePPage &seite = view->GetKennwerteSeite();
+    std::vector<std::string> werte;
+    for (int i = 0; i < seite.itemCount(CKennwertePPage::IDC_KENNWERTE); ++i)
+        werte.push_back(seite.itemText(CKennwertePPage::IDC_KENNWERTE, i));
+    for (const char *z : {"U [-]:|--", "Cc [-]:|--", "T/U/S [M.-%]:|--/--/--", "G/X [M.-%]:|90/0",
+                          "d10 [mm]:|--", "Bodengruppe:|--"})
+        EXPECT_NE(std::find(werte.begin(), werte.end(), std::string(z) + "|0"), werte.end()) << z;
+    pf::RecorderDc dc;
+    dc.setMapping(pf::Mapping::Metric);
+    view->ZeichneDiagramm(dc, {0, 0, 30000, -15000});
+    EXPECT_NE(dc.findText("--/--/--"), nullptr);
+    const std::vector<std::string> durchgang = view->m_auswertung.m_ergebnis.aDurchgangText;
+    EXPECT_EQ(std::vector<std::string>(durchgang.end() - 4, durchgang.end()),
+              (std::vector<std::string>{"--", "--", "--", "-"}))
+        << "0.25, 0.063 and 0.02 mm have no passing";
+    EXPECT_EQ(view->m_auswertung.m_ergebnis.liste.size(), 11u) << "no curve point below 2 mm";
+    const std::filesystem::path pdf = m_tmp / "fein.pdf";
+    ASSERT_TRUE(view->DruckeNachPdf(pdf));
+    std::error_code ec; // kept under the temporary folder for a look by eye
+    std::filesystem::copy_file(pdf, std::filesystem::temp_directory_path() / "veved_fein.pdf",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (const auto text = pmtest::pdfText(pdf, true)) {
+        EXPECT_NE(text->find("--/--/--"), std::string::npos) << *text;
+        EXPECT_EQ(text->find("0/-/"), std::string::npos) << *text;
+    }
+
+    auto mitM2 = Oeffne(Schreibe("mit.pmm", mischung("5.2")));
+    ASSERT_TRUE(mitM2->GetSollSeite().choose(
+        CSollPPage::IDC_LISTE, Eintrag(*mitM2, "Selbstdef. Material:      Frostschutz 0/32")));
+    EXPECT_EQ(mitM2->m_aAnforderungsZeilen.back(), "{Feinanteil: @0.063@2.6@<= 5@2}");
+    const std::vector<std::string> &kennwerte = mitM2->m_auswertung.m_aKennwerte;
+    EXPECT_NE(std::find(kennwerte.begin(), kennwerte.end(), "T/U/S [M.-%]:|0/2.6/7.4|0"),
+              kennwerte.end());
+}
