@@ -292,6 +292,9 @@ TEST_F(Grado1Lauf, PageAPrintsNoValueThatNeedsFinesNobodyKnows)
         EXPECT_NE(werte.find("Bodengruppe:@" + std::string(f.gruppe) + "@"), std::string::npos)
             << werte;
         ASSERT_TRUE(fs::exists(pdf));
+        if (*f.m2 == '\0') // kept under the temporary folder for a look by eye
+            fs::copy_file(pdf, fs::temp_directory_path() / "grado1_ohne_m2.pdf",
+                          fs::copy_options::overwrite_existing);
         const auto text = pmtest::pdfText(pdf, true);
         if (!text)
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
