@@ -156,6 +156,15 @@ TEST(Auswertung, UValueRequirementValuesToPrintAndCrossing)
     EXPECT_TRUE(l.ergebnis.m_bSchneidet); // the upper limit lies below the curve at 2 mm
     EXPECT_FALSE(l.auswertung.m_aSchnittpunkte.empty());
 
+    // Known down to 20 % only, where nobody knows what passed below: no U, not met.
+    l.auswertung.m_bUntenUnbekannt = true;
+    ASSERT_TRUE(l.auswertung.SetKurve({{2, 20}, {4, 60}, {8, 80}, {16, 95.04}, {31.5, 100}}, true));
+    l.auswertung.Auswerten();
+    EXPECT_EQ(l.auswertung.m_aZeilen.back().m_strWert, "--");
+    EXPECT_EQ(l.auswertung.m_aZeilen.back().m_nStatus, 1);
+    EXPECT_EQ(v.GetFeldTeil(3, 33), "Soll >= 3 nicht erfüllt");
+    EXPECT_EQ(v.GetFeldTeil(3, 32).substr(0, 9), "U [-]:@--");
+
     // The stored choice, and the table rows that (3,32) takes.
     const std::vector<std::string> zeilen{"U [-]:|4.0", "Cc [-]:|1.2", "d60 [mm]:|2.000",
                                           "Körnungsziffer [M.-%]:|5.1", "d10 [mm]:|0.1|0"};
