@@ -49,6 +49,17 @@ CSiebPktListe Mischung(std::initializer_list<std::pair<double, double>> punkte)
     return l;
 }
 
+// The drawn curve as a straight reading of the mix's points (exact at the sieves).
+KurvenDurchgang AnDenSieben(const CSiebPktListe &mix)
+{
+    return [&mix](double sieb) -> std::optional<double> {
+        for (const CSiebPunkt &p : mix)
+            if (p.dSieb == sieb)
+                return p.dDurchgang;
+        return std::nullopt;
+    };
+}
+
 } // namespace
 
 TEST(AnforderungsDaten, BeideDateienInOrdnungUndKommentareAlsPaare)
@@ -400,13 +411,7 @@ TEST(Anforderungsauswahl, PruefungEinzelnerUndZweierSiebe)
     a.SetDaten("", Datensatz("SDM-1", "M", anf));
     CSiebPktListe mix = Mischung({{31.5, 100}, {16, 80}, {8, 60}, {2, 30}, {0.063, 5}});
     mix.m_listeAnforderungsPunkte.push_back({99, 99, 0}); // from the run before
-    // The drawn curve as a straight reading of the points (exact at the sieves).
-    const KurvenDurchgang kurve = [&mix](double sieb) -> std::optional<double> {
-        for (const CSiebPunkt &p : mix)
-            if (p.dSieb == sieb)
-                return p.dDurchgang;
-        return std::nullopt;
-    };
+    const KurvenDurchgang kurve = AnDenSieben(mix);
     const CAnforderungsAuswertung e = PruefeAnforderungen(a, true, mix, kurve);
     // 1 mm lies at log(1/0.063)/log(2/0.063) = 0.79955 of the way from 5 to 30 %.
     const std::vector<std::string> erwartet = {
@@ -443,12 +448,7 @@ TEST(Anforderungsauswahl, UnterDemLetztenBekanntenDurchgangKeinWert)
     a.SetDaten("", Datensatz("SDM-1", "M", anf));
     CSiebPktListe mix = Mischung({{16, 100}, {8, 80}, {2, 25}});
     mix.m_bUntenUnbekannt = true;
-    const KurvenDurchgang kurve = [&mix](double sieb) -> std::optional<double> {
-        for (const CSiebPunkt &p : mix)
-            if (p.dSieb == sieb)
-                return p.dDurchgang;
-        return std::nullopt;
-    };
+    const KurvenDurchgang kurve = AnDenSieben(mix);
     const CAnforderungsAuswertung e = PruefeAnforderungen(a, true, mix, kurve);
     // 4 mm lies halfway between 2 and 8 on the log axis.
     const std::vector<std::string> erwartet = {
