@@ -139,6 +139,18 @@ TEST(MassenAusserReichweite, DryRecordWithAMassNoBalanceGives)
         EXPECT_EQ(f.versuch.GetFeldTeil(7, 1), "2000.0");
     }
 
+    // Entered cumulatively: neither the mass nor the differences to it are read as anything.
+    {
+        CVersuch v = SiebVersuch(kSiebe, "238;1e999;415;527;562;881;943;976;1000", true, "", '8');
+        v.SetFeldTeil(7, 4, "1");
+        Trocken f(v, true);
+        EXPECT_EQ(f.Text(CPropPageTrNa::kEingabe + 1), "1e999");
+        EXPECT_EQ(f.Text(CPropPageTrNa::kEingabe + 2), "415.0");
+        PruefeNichtsBerechnet(f, CPropPageTrNa::kSpalte3);
+        EXPECT_EQ(f.versuch.GetFeldTeil(7, 0),
+                  "238.0;1e999;415.0;527.0;562.0;881.0;943.0;976.0;1000.0");
+    }
+
     // A sample mass no balance gives: the loss and the shares of the total it makes are unknown.
     CVersuch v = SiebVersuch(kSiebe, "238;" + kUebrige, true, "", '8');
     v.SetFeldTeil(7, 1, "1e999");
