@@ -37,6 +37,8 @@ std::string PunktStattKomma(std::string text)
 bool IstBerechenbar(std::string_view text)
 {
     const std::string t = Trim(text);
+    if (t.empty())
+        return true;
     if (t == kNichtBerechenbar)
         return false;
     // Whatever the reader makes of a text beyond any balance (infinite, not a number, huge),
