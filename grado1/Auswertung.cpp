@@ -1,6 +1,7 @@
 #include "Auswertung.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "LangFile.h"
 #include "MaterialAnforderungen.h"
 #include "StringTool.h"
@@ -9,6 +10,7 @@
 #include "platform/Dc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace grado1 {
@@ -23,6 +25,14 @@ bool Enthaelt(const std::string &text, std::string_view teil)
 std::string Format0(const std::string &wert)
 {
     return FormatFixed(ParseLeadingDouble(wert), 0);
+}
+
+// A passing found here is a sieving's value with one decimal, 100, or a curve's value at the
+// y axis's resolution of 0.01 %: its decimal value, which the double only comes near, is the one
+// a found value is rounded from, half up, as by hand.
+CDezimal AlsDezimal(double p)
+{
+    return std::isfinite(p) ? RundeDezimal(CDezimal(p), 2) : CDezimal(0);
 }
 
 } // namespace
@@ -210,10 +220,11 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
             double p = 0;
             if (Durchgang(x, oben, p)) {
                 gefunden = true;
-                v = rest ? 100 - p : p;
+                const CDezimal wert = rest ? CDezimal(100 - AlsDezimal(p)) : AlsDezimal(p);
+                v = DezimalAlsZahl(wert);
                 // Fines sieves with one decimal, as the sieving shows their passing.
                 z.m_strWert =
-                    FormatiereZahl(v, ParseLeadingDouble(z.m_strSieb) < 0.09 ? 1 : nachkomma);
+                    FormatiereDezimal(wert, ParseLeadingDouble(z.m_strSieb) < 0.09 ? 1 : nachkomma);
             }
         } else {
             double p1 = 0, p2 = 0;
@@ -226,9 +237,10 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
                 p2 = 0;
                 gefunden = gefunden && !m_bUntenUnbekannt;
             }
-            v = p2 - p1;
+            const CDezimal wert = AlsDezimal(p2) - AlsDezimal(p1);
+            v = DezimalAlsZahl(wert);
             if (gefunden)
-                z.m_strWert = FormatiereZahl(v, nachkomma);
+                z.m_strWert = FormatiereDezimal(wert, nachkomma);
         }
         z.m_nStatus = gefunden && PruefeAnforderung(anforderung, z.m_strWert) == 1 ? 2 : 1;
 

@@ -1,6 +1,7 @@
 #include "Eingabehilfen.h"
 
 #include "Dezimal.h"
+#include "Siebung.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
@@ -52,6 +53,14 @@ std::string Spalte(const CZeilenTexte &texte, int zeilen)
 void Summiere(const std::vector<const std::string *> &texte, std::string &summe,
               std::string *mittel)
 {
+    // A weighing that cannot be computed with leaves its row so.
+    if (std::any_of(texte.begin(), texte.end(),
+                    [](const std::string *t) { return !IstBerechenbar(*t); })) {
+        summe = kNichtBerechenbar;
+        if (mittel)
+            *mittel = kNichtBerechenbar;
+        return;
+    }
     double s = 0.0001;
     int n = 0;
     for (const std::string *t : texte) {
@@ -81,7 +90,9 @@ std::vector<std::string> HilfeSiebe(const std::string &siebliste)
 
 std::string NormiereEingabe(const std::string &text)
 {
-    return GetNormierteZahl(text, 1);
+    std::string normiert = text;
+    NormiereMasse(normiert);
+    return normiert;
 }
 
 // ---- four columns ----
@@ -164,30 +175,46 @@ void CZweiStufen::BerechneStufen()
     CDezimal faktor = 0;
     const CDezimal gEff = g > 0 ? g : CDezimal(1, 10000);
     CDezimal oben = 0, unten = 0, turm = 0;
+    // A mass that cannot be computed with leaves so whatever is computed from it.
+    const auto text = [](bool berechenbar, const CDezimal &wert) {
+        return berechenbar ? FormatiereDezimal(wert, 1) : std::string(kNichtBerechenbar);
+    };
+    const bool gBerechenbar = IstBerechenbar(m_strG);
+    bool obenBerechenbar = true, untenBerechenbar = true, turmBerechenbar = true;
     for (int r = 0; r < m_nZeilen; ++r) {
         const auto z = U(r);
         if (IsOben(r)) {
             m_astrUnten[z].clear();
             m_astrTurm[z] = m_astrOben[z];
-            oben += LeseDezimal(m_astrOben[z]);
+            obenBerechenbar = obenBerechenbar && IstBerechenbar(m_astrOben[z]);
+            if (!IstBerechenbar(m_astrOben[z]))
+                m_astrTurm[z] = kNichtBerechenbar;
+            oben += IstBerechenbar(m_astrOben[z]) ? LeseDezimal(m_astrOben[z]) : 0;
         } else {
             m_astrOben[z].clear();
-            unten += LeseDezimal(m_astrUnten[z]);
-            if (!m_strG.empty() && !m_strG2.empty() && g2 > 0) {
+            untenBerechenbar = untenBerechenbar && IstBerechenbar(m_astrUnten[z]);
+            unten += IstBerechenbar(m_astrUnten[z]) ? LeseDezimal(m_astrUnten[z]) : 0;
+            if (!m_strG.empty() && !m_strG2.empty() &&
+                !(gBerechenbar && IstBerechenbar(m_strG2) && obenBerechenbar)) {
+                m_astrTurm[z] = kNichtBerechenbar;
+            } else if (!m_strG.empty() && !m_strG2.empty() && g2 > 0) {
                 faktor = (gEff - oben) / g2;
-                m_astrTurm[z] = FormatiereDezimal(LeseDezimal(m_astrUnten[z]) * faktor, 1);
+                m_astrTurm[z] = IstBerechenbar(m_astrUnten[z])
+                                    ? FormatiereDezimal(LeseDezimal(m_astrUnten[z]) * faktor, 1)
+                                    : kNichtBerechenbar;
             } else {
                 m_astrTurm[z].clear();
             }
         }
-        turm += LeseDezimal(m_astrTurm[z]);
+        turmBerechenbar = turmBerechenbar && IstBerechenbar(m_astrTurm[z]);
+        turm += IstBerechenbar(m_astrTurm[z]) ? LeseDezimal(m_astrTurm[z]) : 0;
     }
     m_strFaktor = faktor > 0 ? FormatiereDezimal(faktor, 4) : "";
-    m_strG1 = FormatiereDezimal(oben, 1);
-    m_astrSumme[0] = FormatiereDezimal(oben, 1);
-    m_astrSumme[1] = FormatiereDezimal(unten, 1);
-    m_astrSumme[2] = FormatiereDezimal(turm, 1);
-    m_strRest = FormatiereDezimal(gEff - oben, 1);
+    m_strG1 = text(obenBerechenbar, oben);
+    m_astrSumme[0] = m_strG1;
+    m_astrSumme[1] = text(untenBerechenbar, unten);
+    m_astrSumme[2] = text(turmBerechenbar, turm);
+    m_strRest = text(gBerechenbar && obenBerechenbar, gEff - oben);
 }
 
 std::string CZweiStufen::GetWerte() const

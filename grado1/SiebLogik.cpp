@@ -77,17 +77,28 @@ std::string CTrNaLogik::WandleMassen(const std::string &liste, Richtung richtung
         return liste;
     const std::vector<std::string> felder = Felder(liste);
     std::string ergebnis = felder[0] + ";";
-    double vorher = LeseZahl(felder[0]);
-    double summe = vorher;
+    // A mass that cannot be computed with stays as it is, and so does nothing computed from it:
+    // the difference to it, every sum after it.
+    bool vorherBerechenbar = IstBerechenbar(felder[0]);
+    bool summeBerechenbar = vorherBerechenbar;
+    CDezimal vorher = vorherBerechenbar ? LeseDezimal(felder[0]) : CDezimal(0);
+    CDezimal summe = vorher;
     for (std::size_t i = 1; i < felder.size(); ++i) {
-        const double wert = LeseZahl(felder[i]);
+        const bool berechenbar = IstBerechenbar(felder[i]);
+        const CDezimal wert = berechenbar ? LeseDezimal(felder[i]) : CDezimal(0);
+        std::string text = berechenbar ? std::string(kNichtBerechenbar) : felder[i];
         if (richtung == Richtung::ZuEinzelmassen) {
-            ergebnis += FormatFixed(wert - vorher, 1) + ";";
+            if (berechenbar && vorherBerechenbar)
+                text = FormatiereDezimal(wert - vorher, 1);
             vorher = wert;
+            vorherBerechenbar = berechenbar;
         } else {
             summe += wert;
-            ergebnis += FormatFixed(summe, 1) + ";";
+            summeBerechenbar = summeBerechenbar && berechenbar;
+            if (summeBerechenbar)
+                text = FormatiereDezimal(summe, 1);
         }
+        ergebnis += text + ";";
     }
     ergebnis.pop_back();
     return ergebnis;
@@ -190,12 +201,13 @@ std::string CTrNaLogik::GetKennwertAuswahl() const
 std::string CTrNaLogik::BerechneKoernungsziffer(const std::string &rueckstaende)
 {
     bool vorhanden[std::size(kStandardSiebe)] = {};
-    double rest = 0;
-    double summe = 0;
+    // From the retained values as shown, rounded once, half up.
+    CDezimal rest = 0;
+    CDezimal summe = 0;
     int anzahl = 0;
     const int zeilen = std::min(m_nZeilen, kZeilen - 1);
     for (int i = 0; i < zeilen; ++i) {
-        rest += LeseZahl(Feld(rueckstaende, i));
+        rest += LeseDezimal(Feld(rueckstaende, i));
         m_astrKzi[U(i)].clear();
         // Sieves compare as numbers: "16" is the 16.0 mm sieve; the pan row has no size.
         if (i >= std::ssize(m_aSiebe))
@@ -214,7 +226,7 @@ std::string CTrNaLogik::BerechneKoernungsziffer(const std::string &rueckstaende)
         m_astrKzi[U(i)].clear();
     m_bFehlendeSiebe = 0;
     m_bKNichtBerechnet = 0;
-    m_strKziffer = FormatiereZahl(summe / 100, 2);
+    m_strKziffer = FormatiereDezimal(summe / 100, 2);
     if (anzahl < static_cast<int>(std::size(kStandardSiebe))) {
         bool gesehen = false;
         bool luecke = false;
@@ -233,32 +245,32 @@ std::string CTrNaLogik::BerechneKoernungsziffer(const std::string &rueckstaende)
     return m_strKziffer;
 }
 
-void CTrNaLogik::PruefeAlkali(double masse)
+void CTrNaLogik::PruefeAlkali(const CDezimal &masse)
 {
     std::string liste;
     for (int i = 0; i < m_nZeilen; ++i)
         liste += m_astrEingabe[U(i)] + ";";
     if (m_bKumulativ)
         liste = WandleMassen(liste, Richtung::ZuEinzelmassen);
-    double fraktion[std::size(kAlkaliGrenzen)] = {};
+    CDezimal fraktion[std::size(kAlkaliGrenzen)] = {};
     for (std::size_t i = 0; i < m_aSiebe.size() && i < U(kZeilen); ++i) {
         const double sieb = LeseZahl(m_aSiebe[i]);
         for (std::size_t f = 0; f < std::size(kAlkaliGrenzen); ++f)
             if (sieb > kAlkaliGrenzen[f]) {
-                fraktion[f] += LeseZahl(Feld(liste, static_cast<int>(i)));
+                fraktion[f] += LeseDezimal(Feld(liste, static_cast<int>(i)));
                 break;
             }
     }
     m_bAlkaliHinweis = false;
-    double rest = masse;
-    for (double f : fraktion) {
+    CDezimal rest = masse;
+    for (const CDezimal &f : fraktion) {
         rest -= f;
-        if (masse > 0 && 100 / masse * f >= 9.9999)
+        if (masse > 0 && f * 100 / masse >= CDezimal(99999, 10000))
             m_bAlkaliHinweis = true;
     }
-    m_strAlkaliFraktionen = FormatFixed(rest, 1) + ";";
+    m_strAlkaliFraktionen = FormatiereDezimal(rest, 1) + ";";
     for (std::size_t f = std::size(kAlkaliGrenzen); f-- > 0;)
-        m_strAlkaliFraktionen += FormatFixed(fraktion[f], 1) + ";";
+        m_strAlkaliFraktionen += FormatiereDezimal(fraktion[f], 1) + ";";
 }
 
 bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
@@ -351,7 +363,7 @@ void CTrNaLogik::SetzeStatistikWerte()
     m_versuch.SetStatistikWert(0, Verbinde(durchgaenge));
 }
 
-void CTrNaLogik::Werte(bool genug, const std::string &durchgaenge, double alkaliMasse)
+void CTrNaLogik::Werte(bool genug, const std::string &durchgaenge, const CDezimal &alkaliMasse)
 {
     SetzeAuswertungZurueck();
     m_strAlkaliFraktionen.clear();
@@ -392,11 +404,11 @@ void CTrockenLogik::Berechne()
         std::string &e = m_astrEingabe[U(i)];
         if (e.empty())
             e = "0.0";
-        NormiereZahl(e, 1);
+        NormiereMasse(e);
         massen += e + ";";
     }
-    NormiereZahl(m_strProbemengeNachSiebung, 1);
-    NormiereZahl(m_strProbemenge, 1);
+    NormiereMasse(m_strProbemengeNachSiebung);
+    NormiereMasse(m_strProbemenge);
     if (m_bKumulativ)
         massen = WandleMassen(massen, Richtung::ZuEinzelmassen);
     m_siebung.RechneTrocken(m_strSiebliste, massen, m_strProbemenge);
@@ -438,10 +450,10 @@ void CTrockenLogik::Berechne()
         }
         m_strProbemengeNachSiebung = summe;
         m_strSiebverlust = "--";
-        const double anfang = LeseZahl(m_strProbemenge);
-        const double summeWert = LeseZahl(summe);
+        const CDezimal anfang = LeseDezimal(m_strProbemenge);
+        const CDezimal summeWert = LeseDezimal(summe);
         if (!m_strProbemenge.empty() && anfang >= summeWert) {
-            m_strSiebverlust = FormatiereZahl(anfang - summeWert, 1);
+            m_strSiebverlust = FormatiereDezimal(anfang - summeWert, 1);
             m_versuch.SetFeldTeil(3, 13, m_strProbemenge);
             m_versuch.SetFeldTeil(3, 14, m_strSiebverlust);
         } else {
@@ -467,8 +479,8 @@ void CTrockenLogik::Berechne()
     m_versuch.SetFeldTeil(3, 15, m_siebung.GetSummeSiebe());
     m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
 
-    const double alkaliMasse =
-        LeseZahl(m_strProbemenge.empty() ? m_strProbemengeNachSiebung : m_strProbemenge);
+    const CDezimal alkaliMasse =
+        LeseDezimal(m_strProbemenge.empty() ? m_strProbemengeNachSiebung : m_strProbemenge);
     Werte(genug, durchgaenge, alkaliMasse);
 
     if (m_bGleisschotter && genug)
@@ -542,7 +554,12 @@ void CNassLogik::Berechne()
     m_bSchwererAlsM2 = false;
     // Every value is computed from the entries as they are shown and stored (one decimal), so
     // that the record gives the same results when it is opened again.
-    const CDezimal m1 = NormiereDezimal(m_strM1, 1);
+    // A mass that cannot be computed with leaves the whole sieving so: nothing is computed,
+    // shown or judged from it.
+    const int letzte = m_nZeilen - 1;
+    const std::optional<CDezimal> m1Wert = NormiereMasse(m_strM1);
+    bool berechenbar = m1Wert.has_value();
+    const CDezimal m1 = m1Wert.value_or(0);
     std::string massen;
     CDezimal sigma = 0;
     CDezimal p = 0;
@@ -551,22 +568,29 @@ void CNassLogik::Berechne()
         std::string &e = m_astrEingabe[U(i)];
         if (e.empty())
             e = "0.0";
-        const CDezimal gelesen = NormiereDezimal(e, 1);
+        const std::optional<CDezimal> gelesen = NormiereMasse(e);
+        // The old method writes its fines row anew from M1 and the sieves.
+        if (!gelesen && !(m_bAlteMethode && i == letzte))
+            berechenbar = false;
         massen += e + ";";
-        const CDezimal v = m_bKumulativ ? CDezimal(gelesen - vorher) : gelesen;
-        vorher = gelesen;
-        if (i < m_nZeilen - 1)
+        const CDezimal wert = gelesen.value_or(0);
+        const CDezimal v = m_bKumulativ ? CDezimal(wert - vorher) : wert;
+        vorher = wert;
+        if (i < letzte)
             sigma += v;
         else
             p = v;
     }
-    const CDezimal m2 = NormiereDezimal(m_strM2, 1);
-    const int letzte = m_nZeilen - 1;
+    const std::optional<CDezimal> m2Wert = NormiereMasse(m_strM2);
+    // The old method shows the sieves' sum as M2.
+    berechenbar = berechenbar && (m2Wert || m_bAlteMethode);
+    const CDezimal m2 = m2Wert.value_or(0);
 
     if (m_bAlteMethode) {
-        m_strM2 = FormatiereDezimal(sigma, 1);
+        m_strM2 = berechenbar ? FormatiereDezimal(sigma, 1) : kNichtBerechenbar;
         const CDezimal d = m1 - sigma;
-        const std::string fein = d > CDezimal(1, 1000) ? FormatiereDezimal(d, 1) : "--";
+        const std::string fein =
+            berechenbar && d > CDezimal(1, 1000) ? FormatiereDezimal(d, 1) : "--";
         m_astrEingabe[U(letzte)] = fein;
         CStringTool liste(massen);
         liste.SetField(';', letzte, fein);
@@ -576,7 +600,7 @@ void CNassLogik::Berechne()
         massen = WandleMassen(massen, Richtung::ZuEinzelmassen);
 
     const CDezimal schwelle(1, 10000);
-    if (m2 > schwelle) {
+    if (berechenbar && m2 > schwelle) {
         const CDezimal verlust = m2 - (p + sigma);
         // Loss and gain in % of M2 as the loss is shown: one decimal, 0.0001 % added.
         const auto prozent = [&](const CDezimal &masse) {
@@ -605,7 +629,7 @@ void CNassLogik::Berechne()
     } else {
         m_strFeinanteilProzent = "--";
         // Without M1 there is nothing to divide by.
-        if (m2 > schwelle && m1 > 0) {
+        if (berechenbar && m2 > schwelle && m1 > 0) {
             const CDezimal f = (m1 - m2 + p) * 100 / m1;
             if (f >= 0 && f <= 100) {
                 m_strFeinanteilProzent = FormatiereDezimal(f, 1);
@@ -615,6 +639,8 @@ void CNassLogik::Berechne()
     }
     m_siebung.RechneNass(m_strSiebliste, massen, m_strM1, m_strSiebverlustProzent,
                          m_strFeinanteilProzent, feinanteil);
+    if (!berechenbar)
+        m_siebung.Verwirf();
 
     // M1 below 1 or a '-' in the fines row gives no percentages: no better than too few.
     const bool genug = m_siebung.HatGenugWerte() && !m_siebung.m_astrRueckstand[0].empty();
@@ -671,7 +697,8 @@ void CNassLogik::Berechne()
         VergissKoernungsziffer();
     }
     m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
-    Werte(genug, durchgaenge, DezimalAlsZahl(m2));
+    // The old method's M2 field holds the sieves' sum, whatever it held before.
+    Werte(genug, durchgaenge, m2Wert ? *m2Wert : sigma);
 
     if (m_bGleisschotter && genug)
         SetzeGleisschotterMassen();

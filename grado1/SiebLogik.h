@@ -44,7 +44,7 @@ public:
     static std::string WandleMassen(const std::string &liste, Richtung richtung);
     // Retained list (';'), sets the markers, the notes and (7,12); returns k.
     std::string BerechneKoernungsziffer(const std::string &rueckstaende);
-    void PruefeAlkali(double masse);
+    void PruefeAlkali(const CDezimal &masse);
 
     // The snapshot of the entries for the close, taken after the opening computation: entries
     // the computation only normalised are no change. Passings or a verdict other than the
@@ -104,7 +104,7 @@ protected:
     // (3,2): the sieve rows' sizes and "< " with the last one.
     std::string SiebeMitSchale() const;
     // Reset, curve, evaluation and the record's result parts after a computation.
-    void Werte(bool genug, const std::string &durchgaenge, double alkaliMasse);
+    void Werte(bool genug, const std::string &durchgaenge, const CDezimal &alkaliMasse);
     // (10,0) the passings from the smallest sieve up, (10,1) the sieves not met.
     void SetzeStatistikWerte();
 

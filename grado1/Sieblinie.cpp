@@ -1,5 +1,7 @@
 #include "Sieblinie.h"
 
+#include "Dezimal.h"
+#include "Siebung.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 
@@ -64,13 +66,17 @@ std::string VsePunkteAusMassen(const std::string &massen, const std::string &sie
     std::vector<std::string> zeilen = Teile(massen);
     if (zeilen.size() > kMaxPunkte)
         zeilen.resize(kMaxPunkte);
-    std::vector<double> m;
-    double gesamt = 0;
+    // Passings from the exact masses, rounded once to their five decimals.
+    std::vector<CDezimal> m;
+    CDezimal gesamt = 0;
     for (const std::string &z : zeilen) {
-        m.push_back(LeseZahl(z));
+        // A mass that cannot be computed with gives no curve.
+        if (!IstBerechenbar(z))
+            return {};
+        m.push_back(LeseDezimal(z));
         gesamt += m.back();
     }
-    if (!(gesamt > 0) || m.size() < 2)
+    if (gesamt <= 0 || m.size() < 2)
         return {};
 
     std::vector<std::string> siebe;
@@ -85,10 +91,10 @@ std::string VsePunkteAusMassen(const std::string &massen, const std::string &sie
     const std::size_t n = m.size();
     for (std::size_t k = 0; k < siebe.size(); ++k) {
         // Everything that passed the k-th finest sieve: that row's finer rows and the pan.
-        double durch = 0;
+        CDezimal durch = 0;
         for (std::size_t j = n - 1 - k; j < n; ++j)
             durch += m[j];
-        aus += "[" + siebe[k] + ";" + FormatFixed(durch * 100 / gesamt, 5) + ";1]";
+        aus += "[" + siebe[k] + ";" + FormatiereDezimal(durch * 100 / gesamt, 5) + ";1]";
     }
     return aus;
 }
@@ -97,19 +103,25 @@ std::vector<std::string> MassenAusVsePunkten(const std::string &punkte,
                                              const std::string &referenzmasse)
 {
     const std::vector<CVsePunkt> p = LiesVsePunkte(punkte);
-    if (p.empty())
+    if (p.empty() || !IstBerechenbar(referenzmasse))
         return {};
+    // Whole numbers without a bound: tenths of a gram of any mass the fields hold, times
+    // tenths of a per cent, stay exact.
+    const auto ganz = [](const CDezimal &x) { return mpz_class(x.get_num() / x.get_den()); };
     const std::size_t s = p.size();
-    std::vector<long long> q;
-    for (const CVsePunkt &punkt : p)
-        q.push_back(static_cast<long long>((punkt.m_dDurchgang + 0.0001) * 10));
-    const auto n = static_cast<long long>(LeseZahl(referenzmasse) * 10 + 0.0001);
+    std::vector<mpz_class> q;
+    for (const CVsePunkt &punkt : p) {
+        if (!std::isfinite(punkt.m_dDurchgang))
+            return {};
+        q.push_back(ganz((CDezimal(punkt.m_dDurchgang) + CDezimal(1, 10000)) * 10));
+    }
+    const mpz_class n = ganz(LeseDezimal(referenzmasse) * 10 + CDezimal(1, 10000));
 
     // Shares in tenths of a per cent, masses in tenths of a gram; the largest size takes what
     // the truncations left, so the rows add up to the reference mass.
-    std::vector<long long> zehntel(s + 1, 0);
+    std::vector<mpz_class> zehntel(s + 1, 0);
     zehntel[s] = q[0] * n / 1000;
-    long long rest = n - zehntel[s];
+    mpz_class rest = n - zehntel[s];
     for (std::size_t k = 0; k + 1 < s; ++k) {
         zehntel[s - 1 - k] = (q[k + 1] - q[k]) * n / 1000;
         rest -= zehntel[s - 1 - k];
@@ -117,8 +129,8 @@ std::vector<std::string> MassenAusVsePunkten(const std::string &punkte,
     zehntel[0] = rest;
 
     std::vector<std::string> aus;
-    for (long long t : zehntel)
-        aus.push_back(FormatFixed(static_cast<double>(t) / 10 + 0.00001, 1));
+    for (const mpz_class &t : zehntel)
+        aus.push_back(FormatiereDezimal(CDezimal(t) / 10, 1));
     return aus;
 }
 

@@ -15,6 +15,9 @@ double Zahl(const std::string &text)
     return ParseLeadingDouble(text);
 }
 
+// A balance gives fewer digits; a double still holds every gram below this exactly.
+constexpr double kMasseGrenze = 1e15;
+
 std::string Liste(const std::array<std::string, CSiebung::kMaxZeilen> &texte, int anzahl)
 {
     std::string liste;
@@ -30,6 +33,28 @@ std::string PunktStattKomma(std::string text)
 }
 
 } // namespace
+
+bool IstBerechenbar(std::string_view text)
+{
+    const std::string t = Trim(text);
+    if (t.empty())
+        return true;
+    if (t == kNichtBerechenbar)
+        return false;
+    // Whatever the reader makes of a text beyond any balance (infinite, not a number, huge),
+    // it is no mass below the bound.
+    const double wert = LeseZahl(t);
+    return std::isfinite(wert) && std::fabs(wert) < kMasseGrenze;
+}
+
+std::optional<CDezimal> NormiereMasse(std::string &text)
+{
+    if (!IstBerechenbar(text)) {
+        text = Trim(text);
+        return std::nullopt;
+    }
+    return NormiereDezimal(text, 1);
+}
 
 void CSiebung::Init(int zeilen, int nachkommaMasse, int nachkommaRueckstand, int nachkommaDurchgang)
 {
@@ -52,14 +77,14 @@ void CSiebung::SetNachkommaDurchgang(int n)
     m_nNachkommaDurchgang = n;
 }
 
-std::string CSiebung::Masse(double v) const
+std::string CSiebung::Masse(const CDezimal &v) const
 {
-    return FormatFixed(v, m_nNachkommaMasse);
+    return FormatiereDezimal(v, m_nNachkommaMasse);
 }
 
-std::string CSiebung::Rueckstand(double v) const
+std::string CSiebung::Rueckstand(const CDezimal &v) const
 {
-    return FormatFixed(v, m_nNachkommaRueckstand);
+    return FormatiereDezimal(v, m_nNachkommaRueckstand);
 }
 
 void CSiebung::TeileSiebe(const std::string &siebe)
@@ -74,21 +99,26 @@ void CSiebung::TeileSiebe(const std::string &siebe)
     }
 }
 
-double CSiebung::TeileMassen()
+CDezimal CSiebung::TeileMassen()
 {
     const CStringTool liste(m_strMassen);
-    double summe = 0;
+    CDezimal summe = 0;
     m_nAnzahlWerte = 0;
+    m_bBerechenbar = true;
     for (int i = 0; i < m_nAnzahl; ++i) {
         std::string &masse = m_astrMasse[static_cast<std::size_t>(i)];
         masse = liste.GetField(';', i);
         if (masse.empty())
             continue;
+        ++m_nAnzahlWerte;
+        if (!IstBerechenbar(masse)) {
+            m_bBerechenbar = false;
+            continue;
+        }
         // A text with '-' stays as typed: it stops the computation below.
         if (masse.find('-') == std::string::npos)
-            masse = Masse(Zahl(masse));
-        ++m_nAnzahlWerte;
-        summe += Zahl(masse);
+            masse = Masse(LeseDezimal(masse));
+        summe += LeseDezimal(masse);
     }
     return summe;
 }
@@ -105,16 +135,19 @@ void CSiebung::LeereErgebnisse()
     }
 }
 
+void CSiebung::Verwirf()
+{
+    m_bBerechenbar = false;
+    LeereErgebnisse();
+    m_strSumme = m_strVerlust = m_strGesamt = m_strSummeSiebe = m_strSummeNass = kNichtBerechenbar;
+    m_strSummeRueckstand.clear();
+}
+
 int CSiebung::DurchgangNachkomma(int zeile) const
 {
     // Fines sieves always show one decimal.
     const bool fein = Zahl(m_astrSieb[static_cast<std::size_t>(zeile)]) < 0.09;
     return fein ? 1 : m_nNachkommaDurchgang;
-}
-
-std::string CSiebung::Durchgangstext(int zeile, double wert) const
-{
-    return FormatFixed(wert, DurchgangNachkomma(zeile));
 }
 
 std::string CSiebung::Durchgangstext(int zeile, const CDezimal &wert) const
@@ -134,41 +167,46 @@ void CSiebung::RechneTrocken(const std::string &siebe, const std::string &massen
 
 void CSiebung::BerechneTrocken()
 {
-    const double summe = TeileMassen();
+    const CDezimal summe = TeileMassen();
+    if (!m_bBerechenbar || !IstBerechenbar(m_strAnfangsmasse)) {
+        Verwirf();
+        m_strSchale =
+            m_nAnzahl > 0 ? m_astrMasse[static_cast<std::size_t>(m_nAnzahl - 1)] : std::string();
+        return;
+    }
     m_strSumme = Masse(summe);
     m_strVerlust = "0.0";
-    if (Zahl(m_strAnfangsmasse) >= summe)
-        m_strVerlust = FormatiereZahl(Zahl(m_strAnfangsmasse) - summe, 1);
-    const double verlust = Zahl(m_strVerlust);
-    const double gesamt = summe + verlust;
+    const CDezimal anfang = LeseDezimal(m_strAnfangsmasse);
+    if (anfang >= summe)
+        m_strVerlust = FormatiereDezimal(anfang - summe, 1);
+    const CDezimal verlust = LeseDezimal(m_strVerlust);
+    const CDezimal gesamt = summe + verlust;
     m_strGesamt = Masse(gesamt);
     const int letzte = m_nAnzahl - 1;
     m_strSchale = letzte >= 0 ? m_astrMasse[static_cast<std::size_t>(letzte)] : std::string();
-    m_strSummeSiebe = Masse(summe - Zahl(m_strSchale));
+    m_strSummeSiebe = Masse(summe - LeseDezimal(m_strSchale));
     LeereErgebnisse();
-    if (letzte < 0 || m_strSchale.find('-') != std::string::npos || summe < 1)
+    if (letzte < 0 || m_strSchale.find('-') != std::string::npos || summe < 1 || gesamt <= 0)
         return;
 
     // Shares of the total as the tenths of a gram make them, so that a share on a half is
     // rounded up, as by hand.
-    const CDezimal verlustGenau = LeseDezimal(m_strVerlust);
-    const CDezimal gesamtGenau = LeseDezimal(m_strSumme) + verlustGenau;
     for (int i = 0; i < m_nAnzahl; ++i) {
         const auto n = static_cast<std::size_t>(i);
         if (m_astrMasse[n].empty())
             continue;
-        const CDezimal masse = LeseDezimal(m_astrMasse[n]) + (i == letzte ? verlustGenau : 0);
-        const CDezimal anteil = masse * 100 / gesamtGenau;
-        m_astrRueckstand[n] = FormatiereDezimal(anteil, m_nNachkommaRueckstand);
+        const CDezimal masse = LeseDezimal(m_astrMasse[n]) + (i == letzte ? verlust : 0);
+        const CDezimal anteil = masse * 100 / gesamt;
+        m_astrRueckstand[n] = Rueckstand(anteil);
         m_astrRueckstand2[n] = FormatiereDezimal(anteil, 2);
     }
 
     // The rounding remainder goes to the largest retained value, the upper row on ties.
-    double summeTexte = 0;
+    CDezimal summeTexte = 0;
     int groesste = 0;
-    double groessterWert = 0;
+    CDezimal groessterWert = 0;
     for (int i = 0; i < m_nAnzahl; ++i) {
-        const double w = Zahl(m_astrRueckstand[static_cast<std::size_t>(i)]);
+        const CDezimal w = LeseDezimal(m_astrRueckstand[static_cast<std::size_t>(i)]);
         summeTexte += w;
         if (w > groessterWert) {
             groessterWert = w;
@@ -176,19 +214,21 @@ void CSiebung::BerechneTrocken()
         }
     }
     std::string &text = m_astrRueckstand[static_cast<std::size_t>(groesste)];
-    text = Rueckstand(Zahl(text) + (100 - summeTexte));
+    text = Rueckstand(LeseDezimal(text) + (100 - summeTexte));
 
-    double summeRueckstand = 0;
+    CDezimal summeRueckstand = 0;
     for (int i = 0; i < m_nAnzahl; ++i)
-        summeRueckstand += Zahl(m_astrRueckstand[static_cast<std::size_t>(i)]);
+        summeRueckstand += LeseDezimal(m_astrRueckstand[static_cast<std::size_t>(i)]);
     m_strSummeRueckstand = Rueckstand(summeRueckstand);
 
-    double laufend = 100;
+    // A sieve passes what the retained values as shown leave of 100, each exact half rounded
+    // up as by hand.
+    CDezimal laufend = 100;
     for (int i = 0; i < m_nAnzahl; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        laufend -= Zahl(m_astrRueckstand[n]) - 0.00001;
-        const double durchgang = std::fabs(laufend);
-        m_adDurchgang[n] = durchgang;
+        laufend -= LeseDezimal(m_astrRueckstand[n]);
+        const CDezimal durchgang = abs(laufend);
+        m_adDurchgang[n] = DezimalAlsZahl(durchgang);
         if (!m_astrMasse[n].empty())
             m_astrDurchgang[n] = Durchgangstext(i, durchgang);
     }
@@ -210,11 +250,16 @@ void CSiebung::RechneNass(const std::string &siebe, const std::string &massen,
 
 void CSiebung::BerechneNass(const std::optional<CDezimal> &feinanteilGenau)
 {
-    m_strSummeNass = Masse(TeileMassen());
-    const CDezimal m1 = LeseDezimal(m_strSumme);
+    const CDezimal summeNass = TeileMassen();
     const int letzte = m_nAnzahl - 1;
     m_strSchale = letzte >= 0 ? m_astrMasse[static_cast<std::size_t>(letzte)] : std::string();
-    m_strSummeSiebe = Masse(Zahl(m_strSumme) - Zahl(m_strSchale));
+    if (!m_bBerechenbar || !IstBerechenbar(m_strSumme)) {
+        Verwirf();
+        return;
+    }
+    m_strSummeNass = Masse(summeNass);
+    const CDezimal m1 = LeseDezimal(m_strSumme);
+    m_strSummeSiebe = Masse(m1 - LeseDezimal(m_strSchale));
     LeereErgebnisse();
     if (letzte < 0 || m_strSchale.find('-') != std::string::npos || m1 < 1)
         return;
@@ -249,7 +294,8 @@ void CSiebung::BerechneNass(const std::optional<CDezimal> &feinanteilGenau)
         for (int i = letzte; i >= 0; --i) {
             const auto n = static_cast<std::size_t>(i);
             std::string &text = m_astrDurchgang[n];
-            text = m_astrMasse[n].empty() ? std::string() : Durchgangstext(i, std::fabs(laufend));
+            text = m_astrMasse[n].empty() ? std::string()
+                                          : FormatFixed(std::fabs(laufend), DurchgangNachkomma(i));
             m_adDurchgang[n] = text.empty() ? 0 : Zahl(text);
             if (Zahl(text) > 100)
                 text.clear();
@@ -313,7 +359,8 @@ void CSiebung::GetSiebListen(std::string &massen, std::string &rueckstaende,
     std::array<std::string, kMaxZeilen> mitVerlust = m_astrMasse;
     if (!m_strVerlust.empty() && m_nAnzahl > 0) {
         std::string &letzte = mitVerlust[static_cast<std::size_t>(m_nAnzahl - 1)];
-        letzte = Masse(Zahl(letzte) + Zahl(m_strVerlust));
+        if (IstBerechenbar(letzte) && IstBerechenbar(m_strVerlust))
+            letzte = Masse(LeseDezimal(letzte) + LeseDezimal(m_strVerlust));
     }
     massenMitVerlust = Liste(mitVerlust, m_nAnzahl);
 }

@@ -5,8 +5,22 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace grado1 {
+
+// What grado1 shows where a value cannot be computed.
+inline constexpr const char *kNichtBerechenbar = "--";
+
+// False for a mass no balance gives: a text that reads as no finite number below 10^15 g ("inf",
+// "nan", "1e999", 16 digits and more before the point), and "--", the mark of a value that could
+// not be computed. Such a text is kept as it stands; nothing is computed or judged from it, and
+// it never counts as 0. Other texts count as they read (an empty one or one without a number 0).
+bool IstBerechenbar(std::string_view text);
+
+// The mass normalised to one decimal as a field shows it, and its exact value; none, the text
+// only trimmed, for a mass that cannot be computed with.
+std::optional<CDezimal> NormiereMasse(std::string &text);
 
 // One sieving as texts: the masses retained per row become retained and passing percentages,
 // sums and the sieve loss. Rows run from the coarsest sieve down; the last row is the pan (dry)
@@ -34,7 +48,10 @@ public:
     std::string GetWert(int art, int zeile) const;
     const std::string &GetSummeSiebe() const { return m_strSummeSiebe; }
     const std::string &GetSchale() const { return m_strSchale; }
-    bool HatGenugWerte() const { return m_nAnzahlWerte > 3; }
+    // More than 3 masses, all of which can be computed with.
+    bool HatGenugWerte() const { return m_nAnzahlWerte > 3 && m_bBerechenbar; }
+    // Drops every result, for a sieving whose page holds a mass that cannot be computed with.
+    void Verwirf();
 
     std::string m_strDurchgangListe;
     std::string m_strSummeNass;
@@ -63,19 +80,20 @@ public:
     std::string m_strMassen;
     int m_nAnzahl = 0;
     int m_nAnzahlWerte = 0;
+    // Every mass and the reference mass of the last computation can be computed with.
+    bool m_bBerechenbar = true;
 
 private:
     void BerechneTrocken();
     void BerechneNass(const std::optional<CDezimal> &feinanteilGenau);
     void TeileSiebe(const std::string &siebe);
     // Splits m_strMassen into the rows and rewrites each non-empty mass; the sum of all rows.
-    double TeileMassen();
+    CDezimal TeileMassen();
     void LeereErgebnisse();
     int DurchgangNachkomma(int zeile) const;
-    std::string Durchgangstext(int zeile, double wert) const;
     std::string Durchgangstext(int zeile, const CDezimal &wert) const;
-    std::string Masse(double v) const;
-    std::string Rueckstand(double v) const;
+    std::string Masse(const CDezimal &v) const;
+    std::string Rueckstand(const CDezimal &v) const;
 };
 
 } // namespace grado1

@@ -102,8 +102,8 @@ void CPropPage2::OnKurveGeklickt(Qt::KeyboardModifiers tasten)
     std::string massen, rueck, durch, referenz, summeRueck, gesamt, mitVerlust;
     siebung.GetSiebListen(massen, rueck, durch, referenz, summeRueck, gesamt, mitVerlust);
     const std::string punkte = VsePunkteAusMassen(massen, m_strSiebe);
-    // Nothing weighed: there is no curve to edit.
-    if (punkte.empty())
+    // Nothing weighed, or masses no balance gives: there is no curve to edit.
+    if (punkte.empty() || !IstBerechenbar(referenz))
         return;
 
     CVseUmfeld umfeld;
