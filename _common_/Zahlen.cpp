@@ -233,8 +233,10 @@ double RundeZahlText(std::string &text, int n)
     if (trimmed.empty())
         return 0;
     double value = LeseZahlLokal(trimmed);
-    if (!IstRechenbar(value))
+    if (!IstRechenbar(value)) {
+        text = trimmed;
         return value;
+    }
     value += value >= 0 ? 1e-9 : -1e-9;
     if (n == kRundeAutomatisch)
         n = value < 100 ? 2 : (value <= 6000 ? 1 : 0);

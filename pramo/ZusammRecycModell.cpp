@@ -98,7 +98,8 @@ void CZusammRecycModell::Berechne()
     for (int r = 0; r < Zeilen(); ++r) {
         int &urteil = m_nUrteil[static_cast<std::size_t>(r)];
         const std::string &soll = m_strSoll[static_cast<std::size_t>(r)];
-        urteil = soll.empty()                                                             ? 0
+        // Shares left unknown by a mass that is not computable are judged neither way.
+        urteil = soll.empty() || !rechenbar                                               ? 0
                  : IstAnforderungErfuellt(soll, m_strAnteil[static_cast<std::size_t>(r)]) ? 1
                                                                                           : 2;
     }
