@@ -17,6 +17,8 @@
 #include "PlattigkeitDlg.h"
 #include "PlattigkeitGleisschotterDlg.h"
 #include "ReinheitGSDlg.h"
+#include "WasseraufnahmeDlg.h"
+#include "WassergehaltDlg.h"
 #include "ZusammRecycDlg.h"
 
 #include <functional>
@@ -57,6 +59,8 @@ using F = CFliesskoefizientDlg;
 using S = CDlgSandEq;
 using Z = CZusammRecycDlg;
 using E = CKornformSDMEinfachDlg;
+using W = CWassergehaltDlg;
+using A = CWasseraufnahmeDlg;
 const auto &GK = CKornformGleisschotterDlg::kIds;
 const auto &GP = CPlattigkeitGleisschotterDlg::kIds;
 
@@ -96,6 +100,13 @@ const Methode kMethoden[] = {
     {"ballast flakiness", "VA_GS_PLATTIGKEIT", "[VA_GS_PLATTIGKEIT|3_LE]",
      {{GP.gesamt[0], "1000"}, {GP.gesamt[1], "1000"}, {GP.teil[0], "30.4"}, {GP.teil[1], "30.4"}},
      {GP.gesamt[0], GP.teil[1]}, {GP.anteil}},
+    {"water content", "VA_WASSERG", "[VA_WASSERG|2.0_LE]",
+     {{W::IDC_NASS, "5050"}, {W::IDC_TROCKEN, "5000"}}, {W::IDC_NASS, W::IDC_TROCKEN},
+     {W::IDC_WASSERGEHALT}},
+    {"water absorption", "VA_GS_WASSER", "[VA_GS_WASSER|0.5_LE]",
+     {{A::IdTrocken(0), "1000"}, {A::IdFeucht(0), "1003"}, {A::IdTrocken(1), "1000"},
+      {A::IdFeucht(1), "1002"}},
+     {A::IdTrocken(0), A::IdFeucht(1)}, {A::IDC_MITTELWERT}},
 };
 
 const std::vector<std::string> &Unzahlen()
