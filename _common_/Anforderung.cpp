@@ -75,7 +75,8 @@ std::string verbinde(const std::vector<std::string> &teile)
 
 int PruefeAnforderung(const std::string &anforderung, const std::string &wert)
 {
-    if (anforderung.empty() || wert.empty())
+    // A value that is not computable (inf, nan, 1e999) is judged neither way.
+    if (anforderung.empty() || wert.empty() || !IstRechenbar(wert))
         return 0;
     // '#' marks a requirement that does not apply: nothing to decide.
     if (enthaelt(anforderung, "#"))

@@ -82,6 +82,13 @@ CDezimal LeseDezimal(std::string_view text)
     return minus ? CDezimal(-wert) : wert;
 }
 
+std::optional<CDezimal> LeseDezimalWert(std::string_view text)
+{
+    if (!IstRechenbar(text))
+        return std::nullopt;
+    return LeseDezimal(text);
+}
+
 std::string FormatiereDezimal(const CDezimal &x, int n)
 {
     if (n < 0)
@@ -105,6 +112,12 @@ CDezimal NormiereDezimal(std::string &text, int n)
 {
     NormiereZahl(text, n);
     return LeseDezimal(text);
+}
+
+std::optional<CDezimal> NormiereDezimalWert(std::string &text, int n)
+{
+    NormiereZahl(text, n);
+    return LeseDezimalWert(text);
 }
 
 double DezimalAlsZahl(const CDezimal &x)

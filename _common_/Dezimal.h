@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ using CDezimal = mpq_class;
 // read, counts 0.
 CDezimal LeseDezimal(std::string_view text);
 
+// The same, or none when the text's value is not computable (IstRechenbar): a caller computes
+// and judges nothing from it.
+std::optional<CDezimal> LeseDezimalWert(std::string_view text);
+
 // x with n decimals, an exact half rounded away from zero; a value below 0 keeps its minus sign,
 // as FormatFixed writes it ("-0.0").
 std::string FormatiereDezimal(const CDezimal &x, int n);
@@ -26,6 +31,8 @@ CDezimal RundeDezimal(const CDezimal &x, int n);
 // exact value of what it then holds: a result computed from it is the one the stored record
 // gives again.
 CDezimal NormiereDezimal(std::string &text, int n);
+// The same, or none when the text is not computable; such a text stays as it stands.
+std::optional<CDezimal> NormiereDezimalWert(std::string &text, int n);
 
 // The same value read as a double, for a comparison or a chart.
 double DezimalAlsZahl(const CDezimal &x);

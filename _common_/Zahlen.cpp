@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -139,6 +140,25 @@ std::string FormatFixed(double value, int decimals)
     return std::string(buf, ptr);
 }
 
+bool IstRechenbar(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < kZahlGrenze;
+}
+
+bool IstRechenbar(std::string_view text)
+{
+    return IstRechenbar(ParseLeadingDouble(ErsetzeDezimalTrenner(Trim(text))));
+}
+
+namespace {
+
+double NurRechenbar(double value)
+{
+    return IstRechenbar(value) ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
+
 std::string ErsetzeDezimalTrenner(std::string_view text)
 {
     std::string out(text);
@@ -150,7 +170,7 @@ std::string ErsetzeDezimalTrenner(std::string_view text)
 
 double LeseZahl(std::string_view text)
 {
-    return ParseLeadingDouble(ErsetzeDezimalTrenner(Trim(text)));
+    return NurRechenbar(ParseLeadingDouble(ErsetzeDezimalTrenner(Trim(text))));
 }
 
 double LeseZahlLokal(std::string_view text)
@@ -162,7 +182,7 @@ double LeseZahlLokal(std::string_view text)
         if (c == ',')
             c = '.';
     }
-    return ParseLeadingDouble(copy);
+    return NurRechenbar(ParseLeadingDouble(copy));
 }
 
 double NormiereZahl(std::string &text, int decimals)
@@ -170,10 +190,12 @@ double NormiereZahl(std::string &text, int decimals)
     text = Trim(text);
     if (text.empty())
         return 0;
-    const double value = ParseLeadingDouble(ErsetzeDezimalTrenner(text));
+    const double value = LeseZahl(text);
+    // Written out, such a value would become "inf" or hundreds of digits, and read back a number.
+    if (!IstRechenbar(value))
+        return value;
     // The digits typed decide, as by hand: "6.35" is 6.4, though its binary value lies below.
-    text = std::isfinite(value) ? FormatiereDezimal(LeseDezimal(text), decimals)
-                                : FormatFixed(value, decimals);
+    text = FormatiereDezimal(LeseDezimal(text), decimals);
     return value;
 }
 
@@ -211,6 +233,10 @@ double RundeZahlText(std::string &text, int n)
     if (trimmed.empty())
         return 0;
     double value = LeseZahlLokal(trimmed);
+    if (!IstRechenbar(value)) {
+        text = trimmed;
+        return value;
+    }
     value += value >= 0 ? 1e-9 : -1e-9;
     if (n == kRundeAutomatisch)
         n = value < 100 ? 2 : (value <= 6000 ? 1 : 0);

@@ -16,9 +16,21 @@ int ParseLeadingInt(std::string_view text);
 // ties, as laboratories round.
 std::string FormatFixed(double value, int decimals);
 
+// No balance or instrument gives a value of 10^15 or more: up to 15 digits a double holds every
+// decimal as typed, so that the binary and the exact reading of an entry agree. A value beyond
+// that, or none that is finite (inf, nan, 1e999 from a raw-record edit or a transfer file), is
+// not computable: nothing is computed or judged from it, and it never counts as 0.
+constexpr double kZahlGrenze = 1e15;
+bool IstRechenbar(double value);
+// The text's leading number is computable; an empty text or one without a number is too.
+bool IstRechenbar(std::string_view text);
+
 std::string ErsetzeDezimalTrenner(std::string_view text);
+// The readers of entered and stored numbers give NaN for a value that is not computable; a
+// text without a number reads 0.
 double LeseZahl(std::string_view text);
 double LeseZahlLokal(std::string_view text);
+// A text that is not computable stays as it stands (trimmed) and gives NaN.
 double NormiereZahl(std::string &text, int decimals);
 std::string GetNormierteZahl(const std::string &text, int decimals);
 std::string FormatiereZahl(double value, int n);

@@ -340,6 +340,11 @@ QWidget *ControlHost::addEdit(int id, unsigned style)
                 QApplication::beep();
                 return;
             }
+            if (EntryValidator::refusedForDigits(line->validator())) {
+                noteRefusedEntry(line, lookedUp(7468, "Hier höchstens 15 Ziffern: so genau "
+                                                      "wiegt und misst kein Gerät."));
+                return;
+            }
             noteRefusedEntry(
                 line,
                 sign ? lookedUp(7465, "Hier nur eine Zahl: Ziffern, ein Komma und ein Minus davor.")

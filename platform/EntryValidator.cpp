@@ -77,6 +77,7 @@ bool EntryValidator::eventFilter(QObject *watched, QEvent *event)
 QValidator::State EntryValidator::validate(QString &input, int &position) const
 {
     m_tooLong = false;
+    m_tooManyDigits = false;
     if (m_program)
         return Acceptable;
     const bool number = m_style & EditNumber;
@@ -108,6 +109,10 @@ QValidator::State EntryValidator::validate(QString &input, int &position) const
             return Invalid;
         state = Intermediate;
     }
+    if (number && !onlyRemoved && numberDigits(input) > kMaxNumberDigits) {
+        m_tooManyDigits = true;
+        return Invalid;
+    }
     if (m_limit > 0 && input.size() > m_limit && !onlyRemoved) {
         m_tooLong = true;
         return Invalid;
@@ -119,6 +124,12 @@ bool EntryValidator::refusedForLength(const QValidator *validator)
 {
     auto *own = dynamic_cast<const EntryValidator *>(validator);
     return own && own->m_tooLong;
+}
+
+bool EntryValidator::refusedForDigits(const QValidator *validator)
+{
+    auto *own = dynamic_cast<const EntryValidator *>(validator);
+    return own && own->m_tooManyDigits;
 }
 
 void EntryValidator::setByProgram(const QValidator *validator, bool on)

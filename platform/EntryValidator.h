@@ -15,7 +15,8 @@ namespace pf {
 // user was refused. Until a key leaves a number in its place such a text stays the program's:
 // it can be selected and replaced, or shortened down to a number or to nothing, and undo brings
 // it back; a key that would join anything to it is refused. A stored text longer than the limit
-// can be shortened, but nothing the user puts in leaves the field past its limit.
+// can be shortened, but nothing the user puts in leaves the field past its limit. The same holds
+// for a number of more digits than kMaxNumberDigits.
 class EntryValidator : public QValidator
 {
 public:
@@ -24,6 +25,8 @@ public:
 
     // The last refusal was for the length alone, not for what was typed.
     static bool refusedForLength(const QValidator *validator);
+    // The last refusal was for a number of more digits than any balance gives.
+    static bool refusedForDigits(const QValidator *validator);
     // While the program sets a text, the text stays as it is given (a stored text).
     static void setByProgram(const QValidator *validator, bool on);
     // For keys typed one by one without the edit: what the field holds before the next one, and
@@ -38,6 +41,7 @@ private:
     unsigned m_style;
     mutable bool m_program = false;
     mutable bool m_tooLong = false;
+    mutable bool m_tooManyDigits = false;
     mutable QString m_before;   // the text the field holds before the change
     mutable int m_selected = 0; // how much of it is selected, what a key or a paste replaces
     // What the field held since the program last set its text: undo and redo bring it back.

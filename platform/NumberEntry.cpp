@@ -17,6 +17,15 @@ bool isNumberEntry(const QString &text, bool sign)
     return true;
 }
 
+int numberDigits(const QString &text)
+{
+    int digits = 0;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+    return digits;
+}
+
 QString numberWithPoint(const QString &text)
 {
     QString trimmed = text.trimmed();

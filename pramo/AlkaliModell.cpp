@@ -35,12 +35,15 @@ void NormiereMasse(std::string &text)
 {
     text = Trim(text);
     if (!text.empty()) {
-        // The digits typed decide, as in every other entry: "2000.05" is 2000.1.
-        const double wert = LeseZahl(text);
-        text = std::isfinite(wert) ? MasseText(LeseDezimal(text))
-                                   : FormatiereZahl(wert, wert < 99.995 ? 2 : 1);
+        // The digits typed decide, as in every other entry: "2000.05" is 2000.1. A mass that is
+        // not computable stays as it stands.
+        if (IstRechenbar(text))
+            text = MasseText(LeseDezimal(text));
     }
 }
+
+// The values of a fraction typed or stored; the others are computed from them.
+const int kEingaben[] = {1, 3, 5, 7, 8, 9, 13, 14, 17};
 
 // A value this small counts as none.
 const CDezimal kKlein = LeseDezimal("0.00001");
@@ -120,16 +123,21 @@ void CAlkaliModell::Berechne()
     // Shares of the fractions of the grading.
     CDezimal a0;
     bool mitA = false;
+    // A mass that is no number a balance gives leaves what depends on it unknown, and nothing is
+    // classified.
+    bool rechenbar = true;
     for (int i = 1; i <= 7; ++i) {
         std::string &a = m_A[static_cast<std::size_t>(i)];
         NormiereZahl(a, 1);
-        if (Da(a)) {
+        if (!IstRechenbar(a))
+            rechenbar = false;
+        else if (Da(a)) {
             a0 += D(a);
             mitA = true;
         }
     }
     m_AP.fill({});
-    m_A[0] = mitA ? FormatiereDezimal(a0, 1) : std::string();
+    m_A[0] = mitA && rechenbar ? FormatiereDezimal(a0, 1) : std::string();
     if (mitA && D(m_A[0]) > kKlein) {
         const CDezimal summe = D(m_A[0]);
         CDezimal sp;
@@ -166,6 +174,11 @@ void CAlkaliModell::Berechne()
         b.fill(false);
         for (int ll : {0, 2, 4, 6, 10, 11, 12, 15, 16, 18, 19, 20})
             M(k, ll).clear();
+        if (!std::all_of(std::begin(kEingaben), std::end(kEingaben),
+                         [&](int ll) { return IstRechenbar(M(k, ll)); })) {
+            rechenbar = false;
+            continue;
+        }
         if (Da(M(k, 1)) && Da(M(k, 3)) && Da(M(k, 5)))
             M(k, 0) = MasseText(D(M(k, 1)) + D(M(k, 3)) + D(M(k, 5)));
         const CDezimal m00 = D(M(k, 0));
@@ -223,6 +236,13 @@ void CAlkaliModell::Berechne()
     // Classification.
     for (auto &zeile : m_B)
         zeile.fill({});
+    if (!rechenbar) {
+        m_nKlasseO = m_nKlasseOF = 0;
+        m_strEO.clear();
+        m_strEOF.clear();
+        m_bErfuellt = false;
+        return;
+    }
     int h = 0, f = 0;
     for (int k = 0; k < kFraktionen; ++k) {
         if (!Da(M(k, 16)))

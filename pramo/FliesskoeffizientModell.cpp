@@ -11,22 +11,26 @@ void CFliesskoeffizientModell::Berechne()
     // test opened again must give the same Ecs.
     CDezimal summe = 0;
     int anzahl = 0;
+    // A single value that is no number a balance gives is not left out of the mean: there is
+    // no mean.
+    bool rechenbar = true;
     for (std::string &wert : m_strEinzelwert) {
-        const CDezimal w = NormiereDezimal(wert, 1);
-        if (w > 0) {
-            summe += w;
+        const std::optional<CDezimal> w = NormiereDezimalWert(wert, 1);
+        if (!w)
+            rechenbar = false;
+        else if (*w > 0) {
+            summe += *w;
             ++anzahl;
         }
     }
-    const CDezimal ecse = NormiereDezimal(m_strReferenzFliesszeit, 0);
+    const std::optional<CDezimal> ecse = NormiereDezimalWert(m_strReferenzFliesszeit, 0);
     m_strMittelwert.clear();
     m_strFliesskoeffizient.clear();
-    if (summe > 0) {
+    if (rechenbar && anzahl > 0 && summe > 0) {
         const CDezimal ecsm = summe / anzahl;
         m_strMittelwert = FormatiereDezimal(ecsm, 0);
-        const CDezimal ecs = 32 - ecse + ecsm;
-        if (ecse > 0 && ecs > 0)
-            m_strFliesskoeffizient = FormatiereDezimal(ecs, 0);
+        if (ecse && *ecse > 0 && 32 - *ecse + ecsm > 0)
+            m_strFliesskoeffizient = FormatiereDezimal(32 - *ecse + ecsm, 0);
     }
     NormiereZahl(m_strRohdichte, 2);
     m_nZustand = 0;

@@ -30,7 +30,8 @@ bool CGleisschotterAnteilModell::UebernehmeSiebung(const CVersuch &versuch)
 namespace {
 std::string Summe(const std::string &a, const std::string &b)
 {
-    if (a.empty() || b.empty())
+    // A mass that is no number a balance gives leaves the sum unknown.
+    if (a.empty() || b.empty() || !IstRechenbar(a) || !IstRechenbar(b))
         return {};
     return FormatiereDezimal(LeseDezimal(a) + LeseDezimal(b), 1);
 }

@@ -30,6 +30,9 @@ void CKornformGemischModell::Berechne()
     m_strStatus = "0";
     if (m_strSchlecht.empty() || m_strGut.empty())
         return;
+    // A mass that is no number a balance gives: nothing to compute or judge.
+    if (!IstRechenbar(m_strSchlecht) || !IstRechenbar(m_strGut))
+        return;
     // From the masses as shown, rounded once.
     const CDezimal schlecht = LeseDezimal(m_strSchlecht);
     const CDezimal summe = schlecht + LeseDezimal(m_strGut);

@@ -29,7 +29,7 @@ std::string Text1(const CDezimal &wert)
 }
 } // namespace
 
-CDezimal CKornformSDMModell::Rueckstand(const std::string &siebe, const std::string &massen,
+std::optional<CDezimal> CKornformSDMModell::Rueckstand(const std::string &siebe, const std::string &massen,
                                         double von, double bis)
 {
     const CStringTool s(siebe), m(massen);
@@ -40,8 +40,13 @@ CDezimal CKornformSDMModell::Rueckstand(const std::string &siebe, const std::str
         if (sieb.empty())
             continue;
         const double groesse = LeseZahl(sieb);
-        if (groesse >= von - 1e-9 && groesse < bis - 1e-9)
-            summe += LeseDezimal(m.GetField(';', i));
+        if (groesse >= von - 1e-9 && groesse < bis - 1e-9) {
+            // A mass that is no number a balance gives leaves the residue unknown.
+            const std::optional<CDezimal> masse = LeseDezimalWert(m.GetField(';', i));
+            if (!masse)
+                return std::nullopt;
+            summe += *masse;
+        }
     }
     return summe;
 }
@@ -58,24 +63,27 @@ void CKornformSDMModell::Lade(const std::string &daten, const std::string &mater
     const std::string siebe = versuch ? versuch->GetFeldTeil(3, 2) : std::string();
     const std::string massen = versuch ? versuch->GetFeldTeil(3, 8) : std::string();
     CDezimal gesamt;
+    bool gesamtRechenbar = true;
     for (int r = 0; r < kZeilen; ++r) {
         Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
         z = Zeile{};
         z.fraktion = Trim(fraktionen.GetField('_', r));
         if (!z.fraktion.empty()) {
             const CStringTool f(z.fraktion);
-            const CDezimal r0 = Rueckstand(siebe, massen, LeseZahl(f.GetField('-', 0)),
-                                           LeseZahl(f.GetField('-', 1)));
-            if (r0 > 0) {
-                z.rueckstand = Text1(r0);
-                gesamt += r0;
+            const std::optional<CDezimal> r0 = Rueckstand(
+                siebe, massen, LeseZahl(f.GetField('-', 0)), LeseZahl(f.GetField('-', 1)));
+            if (!r0)
+                gesamtRechenbar = false;
+            else if (*r0 > 0) {
+                z.rueckstand = Text1(*r0);
+                gesamt += *r0;
             }
         }
         z.schlecht = schlecht.GetField('_', r);
         z.gut = gut.GetField('_', r);
         z.mindestmenge = mindest.GetField('@', r);
     }
-    m_strRueckstandSumme = gesamt > 0 ? Text1(gesamt) : std::string();
+    m_strRueckstandSumme = gesamtRechenbar && gesamt > 0 ? Text1(gesamt) : std::string();
 }
 
 void CKornformSDMModell::Berechne()
@@ -87,6 +95,8 @@ void CKornformSDMModell::Berechne()
     const double grenze = LeseZahl(m_strGrenzwert);
     CDezimal sSchlecht, sGut, sSumme, sVi, sSiVi;
     bool mitVi = false, mitSiVi = false;
+    // A mass that is no number a balance gives leaves its row and every sum unknown.
+    bool rechenbar = true;
     for (Zeile &z : m_zeilen) {
         NormiereZahl(z.schlecht, 1);
         NormiereZahl(z.gut, 1);
@@ -96,6 +106,10 @@ void CKornformSDMModell::Berechne()
         z.summe.clear();
         z.sivi.clear();
         z.urteil = -1;
+        if (!IstRechenbar(z.schlecht) || !IstRechenbar(z.gut)) {
+            rechenbar = false;
+            continue;
+        }
         const CDezimal schlecht = LeseDezimal(z.schlecht), gut = LeseDezimal(z.gut);
         sSchlecht += schlecht;
         sGut += gut;
@@ -117,15 +131,17 @@ void CKornformSDMModell::Berechne()
         if (!z.si.empty() && mitGrenze)
             z.urteil = LeseZahl(z.si) <= grenze + 1e-9 ? 1 : 0;
     }
-    m_strSchlechtSumme = Text1(sSchlecht);
-    m_strGutSumme = Text1(sGut);
-    m_strSummeSumme = Text1(sSumme);
-    m_strViSumme = mitVi ? Text1(sVi) : std::string();
-    m_strSiViSumme = mitSiVi ? Text1(sSiVi) : std::string();
+    m_strSchlechtSumme = rechenbar ? Text1(sSchlecht) : std::string();
+    m_strGutSumme = rechenbar ? Text1(sGut) : std::string();
+    m_strSummeSumme = rechenbar ? Text1(sSumme) : std::string();
+    m_strViSumme = rechenbar && mitVi ? Text1(sVi) : std::string();
+    m_strSiViSumme = rechenbar && mitSiVi ? Text1(sSiVi) : std::string();
     m_strSI.clear();
     m_nZustand = -1;
-    if (mitVi && sVi > LeseDezimal("0.00001")) {
-        m_strSI = Text1(LeseDezimal(m_strSiViSumme) * 100 / LeseDezimal(m_strViSumme));
+    // Divided by the sum as shown: it is what the guard must see.
+    const CDezimal viSumme = LeseDezimal(m_strViSumme);
+    if (rechenbar && mitVi && viSumme > 0) {
+        m_strSI = Text1(LeseDezimal(m_strSiViSumme) * 100 / viSumme);
         if (mitGrenze)
             m_nZustand = LeseZahl(m_strSI) <= grenze + 1e-9 ? 1 : 0;
     }

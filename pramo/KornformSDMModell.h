@@ -3,6 +3,7 @@
 #include "Dezimal.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class CVersuch;
@@ -22,7 +23,7 @@ public:
     std::string GetDaten() const;
     std::string GetStatus() const;
     // Retained mass between the sizes von (included) and bis.
-    static CDezimal Rueckstand(const std::string &siebe, const std::string &massen, double von,
+    static std::optional<CDezimal> Rueckstand(const std::string &siebe, const std::string &massen, double von,
                                double bis);
 
     struct Zeile

@@ -28,17 +28,22 @@ void CKristallisationModell::Berechne()
     for (int z = 0; z < 2; ++z) {
         NormiereZahl(m_strEinwaage[z], 1);
         NormiereZahl(m_strRueckwaage[z], 1);
-        if (!m_strEinwaage[z].empty() && LeseDezimal(m_strEinwaage[z]) <= LeseDezimal("0.0001"))
+        if (!m_strEinwaage[z].empty() && IstRechenbar(m_strEinwaage[z]) &&
+            LeseDezimal(m_strEinwaage[z]) <= LeseDezimal("0.0001"))
             m_strEinwaage[z].clear();
     }
-    if (!m_strEinwaage[0].empty() && !m_strEinwaage[1].empty())
+    // A mass that is no number a balance gives leaves its sum and its row unknown.
+    const auto rechenbar = [](const std::string &a, const std::string &b) {
+        return !a.empty() && !b.empty() && IstRechenbar(a) && IstRechenbar(b);
+    };
+    if (rechenbar(m_strEinwaage[0], m_strEinwaage[1]))
         m_strEinwaage[2] =
             FormatiereDezimal(LeseDezimal(m_strEinwaage[0]) + LeseDezimal(m_strEinwaage[1]), 1);
-    if (!m_strRueckwaage[0].empty() && !m_strRueckwaage[1].empty())
+    if (rechenbar(m_strRueckwaage[0], m_strRueckwaage[1]))
         m_strRueckwaage[2] =
             FormatiereDezimal(LeseDezimal(m_strRueckwaage[0]) + LeseDezimal(m_strRueckwaage[1]), 1);
     for (int z = 0; z < kZeilen; ++z) {
-        if (m_strEinwaage[z].empty() || m_strRueckwaage[z].empty())
+        if (!rechenbar(m_strEinwaage[z], m_strRueckwaage[z]))
             continue;
         const CDezimal ein = LeseDezimal(m_strEinwaage[z]);
         const CDezimal verlust = ein - LeseDezimal(m_strRueckwaage[z]);

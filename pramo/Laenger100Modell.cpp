@@ -17,10 +17,11 @@ void CLaenger100Modell::Berechne()
     m_strMasse = GetNormierteZahl(m_strMasse, 1);
     m_strAnteil.clear();
     // A missing, unreadable or zero mass after sieving gives no share rather than a division
-    // by zero.
-    const CDezimal gesamt = LeseDezimal(m_strGesamtmasse);
-    if (!m_strMasse.empty() && gesamt > 0)
-        m_strAnteil = FormatiereDezimal(LeseDezimal(m_strMasse) * 100 / gesamt, 1);
+    // by zero; a mass that is no number a balance gives, none at all.
+    const std::optional<CDezimal> gesamt = LeseDezimalWert(m_strGesamtmasse);
+    const std::optional<CDezimal> masse = LeseDezimalWert(m_strMasse);
+    if (!m_strMasse.empty() && masse && gesamt && *gesamt > 0)
+        m_strAnteil = FormatiereDezimal(*masse * 100 / *gesamt, 1);
     m_strStatus = "0";
     if (m_strAnteil.empty())
         return;

@@ -71,10 +71,13 @@ void CPetrographieModell::Berechne()
     m_strProzent.fill({});
     const auto da = [&](int r) { return !m_strMasse[static_cast<std::size_t>(r)].empty(); };
     const auto masse = [&](int r) { return LeseDezimal(m_strMasse[static_cast<std::size_t>(r)]); };
+    // A mass that is no number a balance gives leaves the sums and every share unknown.
+    const bool rechenbar = std::all_of(m_strMasse.begin(), m_strMasse.end(),
+                                       [](const std::string &m) { return IstRechenbar(m); });
     // From the masses as shown: each percentage in hundredths, an exact half up.
-    if (da(2) || da(3) || da(4))
+    if (rechenbar && (da(2) || da(3) || da(4)))
         m_strMasse[5] = FormatiereDezimal(masse(2) + masse(3) + masse(4), 1);
-    if (da(0) || da(1) || da(5) || da(6) || da(7))
+    if (rechenbar && (da(0) || da(1) || da(5) || da(6) || da(7)))
         m_strSummeMasse =
             FormatiereDezimal(masse(0) + masse(1) + masse(3) + masse(4) + masse(6) + masse(7), 1);
     std::array<mpz_class, kZeilen> hundertstel{};

@@ -44,17 +44,21 @@ void CReinheitModell::Berechne()
     // The masses as the fields show and store them; the sum of the shares is that of the
     // unrounded ones, rounded once.
     CDezimal summeMasse, summeAnteil;
-    // A zero or unreadable reference mass computes nothing rather than divide by it.
-    const CDezimal bezug = LeseDezimal(m_strGesamtmasse);
+    // A zero reference mass computes nothing rather than divide by it; one that is no number a
+    // balance gives computes nothing at all.
+    const std::optional<CDezimal> bezug = LeseDezimalWert(m_strGesamtmasse);
+    bool rechenbar = bezug.has_value();
     for (int k = 0; k < kZeilen; ++k) {
         m_strName[k] = Trim(m_strName[k]);
-        const CDezimal masse = NormiereDezimal(m_strMasse[k], 1);
+        const std::optional<CDezimal> masse = NormiereDezimalWert(m_strMasse[k], 1);
         if (!m_strName[k].empty() && m_strMasse[k].empty())
             m_bVollstaendig = false;
-        if (!m_strMasse[k].empty() && bezug > 0) {
-            summeMasse += masse;
+        if (!m_strMasse[k].empty() && !masse)
+            rechenbar = false;
+        if (masse && !m_strMasse[k].empty() && bezug && *bezug > 0) {
+            summeMasse += *masse;
             const CDezimal anteil =
-                masse > LeseDezimal("0.00001") ? masse * 100 / bezug : CDezimal();
+                *masse > LeseDezimal("0.00001") ? *masse * 100 / *bezug : CDezimal();
             m_strAnteil[k] = FormatiereDezimal(anteil, 1);
             summeAnteil += anteil;
             m_bBerechnet = true;
@@ -65,6 +69,9 @@ void CReinheitModell::Berechne()
     m_strSummeMasse.clear();
     m_strSummeAnteil.clear();
     m_nZustand = 0;
+    // Without one of the masses the sums would be those of the others: nothing is judged.
+    if (!rechenbar)
+        m_bBerechnet = false;
     if (!m_bBerechnet)
         return;
     m_strSummeMasse = FormatiereDezimal(summeMasse, 1);

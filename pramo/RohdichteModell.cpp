@@ -19,18 +19,20 @@ void CRohdichteModell::Berechne()
     // shows, and equal as shown, would otherwise divide by the hidden difference.
     for (std::string *eingabe : {&m_strTemperatur, &m_strM1, &m_strM2, &m_strM3, &m_strM4})
         NormiereZahl(*eingabe, 1);
-    const CDezimal t = LeseDezimal(m_strTemperatur);
+    const std::optional<CDezimal> t = LeseDezimalWert(m_strTemperatur);
     m_strStatus = "0";
     m_strDichteWasser.clear();
     m_strRohdichte.clear();
-    if (t < CDezimal(1, 1000))
+    if (!t || *t < CDezimal(1, 1000))
         return;
     static const CDezimal a = LeseDezimal("4.894e-8"), b = LeseDezimal("8.211847e-6"),
                           c = LeseDezimal("6.253924e-5"), d0 = LeseDezimal("0.999847509725");
-    m_strDichteWasser = FormatiereDezimal(a * t * t * t - b * t * t + c * t + d0, 3);
-    // Every mass must be there: an empty one reads as 0 and would give a density.
-    if (m_strM1.empty() || m_strM2.empty() || m_strM3.empty() || m_strM4.empty())
-        return;
+    m_strDichteWasser = FormatiereDezimal(a * *t * *t * *t - b * *t * *t + c * *t + d0, 3);
+    // Every mass must be there: an empty one reads as 0 and would give a density; one that is
+    // no number a balance gives, none at all.
+    for (const std::string *masse : {&m_strM1, &m_strM2, &m_strM3, &m_strM4})
+        if (masse->empty() || !IstRechenbar(*masse))
+            return;
     const CDezimal d = LeseDezimal(m_strM1) - (LeseDezimal(m_strM2) - LeseDezimal(m_strM3));
     if (d <= CDezimal(1, 10000))
         return;

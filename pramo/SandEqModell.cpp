@@ -38,21 +38,26 @@ void CSandEqModell::Berechne()
     // From the heights as shown and stored; 4.6 of 8.0 cm is 57.5 %, shown 58.
     CDezimal summe = 0;
     int anzahl = 0;
+    // A height that is no number a rule gives leaves its sample without a value, and the mean is
+    // not that of the other sample.
+    bool rechenbar = true;
     for (int i = 0; i < 2; ++i) {
-        NormiereZahl(m_strH1[i], 1);
-        NormiereZahl(m_strH2[i], 1);
-        const CDezimal h1 = LeseDezimal(m_strH1[i]);
-        const CDezimal h2 = LeseDezimal(m_strH2[i]);
+        const std::optional<CDezimal> h1 = NormiereDezimalWert(m_strH1[i], 1);
+        const std::optional<CDezimal> h2 = NormiereDezimalWert(m_strH2[i], 1);
         m_strSandEq[i].clear();
-        if (h1 > 0 && !m_strH2[i].empty()) {
-            m_strSandEq[i] = FormatiereDezimal(h2 / h1 * 100, 0);
+        if (!h1 || !h2) {
+            rechenbar = false;
+            continue;
+        }
+        if (*h1 > 0 && !m_strH2[i].empty()) {
+            m_strSandEq[i] = FormatiereDezimal(*h2 / *h1 * 100, 0);
             summe += LeseDezimal(m_strSandEq[i]);
             ++anzahl;
         }
     }
     m_bWarnung = false;
     // Without a sample of both heights there is no result, and the method is not done.
-    if (anzahl == 0) {
+    if (anzahl == 0 || !rechenbar) {
         m_strStatus = "0";
         m_strMittelwert.clear();
         return;

@@ -50,16 +50,21 @@ void CWBSGroessenverteilung::Berechne()
     m_strGesamt.clear();
     // Every share from the masses as normalised and shown, exactly; each text rounds once.
     CDezimal gesamt = 0;
+    // A mass that is no number a balance gives leaves the total and every share unknown.
+    bool rechenbar = true;
     for (int r = 0; r < kZeilen; ++r) {
         m_strRi[r].clear();
         m_strSummeRi[r].clear();
         m_strPi[r].clear();
-        gesamt += NormiereDezimal(m_strMasse[r], 1);
+        if (const std::optional<CDezimal> masse = NormiereDezimalWert(m_strMasse[r], 1))
+            gesamt += *masse;
+        else
+            rechenbar = false;
         m_strBereich[r] = m_kategorie.GetBereichZuGroesse(r < 9 ? kSieb[r] : 0);
     }
 
     std::map<std::string, std::string> piZuSieb;
-    if (gesamt > 1) {
+    if (rechenbar && gesamt > 1) {
         m_strGesamt = FormatiereDezimal(gesamt, 1);
         CDezimal summe = 0, groesster = 0;
         int groessteZeile = -1;
@@ -195,9 +200,15 @@ void CWBSSteinform::Berechne()
         m_strAnforderung = "100";
 
     m_nGueltig = m_nSchlecht = 0;
+    // A size that is no number a rule gives: that stone, and so the share, are unknown.
+    bool rechenbar = true;
     for (int k = 0; k < kSteine; ++k) {
         m_strLD[k].clear();
         m_strSchlecht[k].clear();
+        if (!IstRechenbar(m_strLaenge[k]) || !IstRechenbar(m_strDicke[k])) {
+            rechenbar = false;
+            continue;
+        }
         // Exactly as typed: 6.3 / 2.1 is 3, not a hair above it.
         const CDezimal l = LeseDezimal(m_strLaenge[k]), dicke = LeseDezimal(m_strDicke[k]);
         if (l > 0 && dicke > 0) {
@@ -215,7 +226,7 @@ void CWBSSteinform::Berechne()
     // No valid stone leaves the share and the verdict open instead of dividing by zero.
     m_strProzent.clear();
     m_strErfuellt.clear();
-    if (m_nGueltig == 0)
+    if (m_nGueltig == 0 || !rechenbar)
         return;
     m_strProzent = FormatiereDezimal(CDezimal(m_nSchlecht) * 100 / m_nGueltig, 1);
     if (!m_strAnforderung.empty())

@@ -103,21 +103,26 @@ void CWBSMassenverteilung::Berechne()
             spalte.clear();
 
     const CDezimal kLeer(1, 1000);
+    m_bRechenbar = IstRechenbar(m_strStaub);
+    for (int k = 0; k < kSteine; ++k)
+        m_bRechenbar = m_bRechenbar && IstRechenbar(m_strMasse[k]) &&
+                       IstRechenbar(m_strLaenge[k]) && IstRechenbar(m_strDicke[k]);
     for (int k = 0; k < kSteine; ++k) {
-        const CDezimal m = LeseDezimal(m_strMasse[k]);
+        // Not computable: counted nowhere, and nothing below is judged.
+        const CDezimal m = LeseDezimalWert(m_strMasse[k]).value_or(0);
         m_gesamt += m;
         m_masse[k] = m;
         m_nKlasse[k] = m_kategorie.GetKlasse(DezimalAlsZahl(m));
         m_B[m_nKlasse[k]] += m;
     }
-    const CDezimal staub = LeseDezimal(m_strStaub);
+    const CDezimal staub = LeseDezimalWert(m_strStaub).value_or(0);
     for (int i = 0; i < 5; ++i)
         m_A[i] = m_B[i];
     m_A[0] += staub;
     m_gesamt += staub;
     for (int i = 0; i < 5; ++i)
         m_C[i] = (i > 0 ? m_C[i - 1] : 0) + m_A[i];
-    if (m_gesamt > kLeer) {
+    if (m_bRechenbar && m_gesamt > kLeer) {
         for (int i = 0; i < 5; ++i)
             m_D[i] = m_C[i] * 100 / m_gesamt;
         // Judged as shown, one decimal: a share on a half is rounded once, up, as by hand.
@@ -143,7 +148,7 @@ void CWBSMassenverteilung::Berechne()
         m_strSchlecht[k].clear();
         const CDezimal laenge = LeseDezimal(m_strLaenge[k]), dicke = LeseDezimal(m_strDicke[k]);
         if (!m_strMasse[k].empty() && !m_strLaenge[k].empty() && !m_strDicke[k].empty() &&
-            dicke > 0) {
+            IstRechenbar(m_strLaenge[k]) && IstRechenbar(m_strDicke[k]) && dicke > 0) {
             ++m_nGueltig;
             m_gueltigMasse += m_masse[k];
             if (laenge / dicke > 3) {
@@ -169,7 +174,9 @@ void CWBSMassenverteilung::Berechne()
     m_strListe[5][0] = "Schlecht geformt Anzahl";
     m_strListe[5][1] = std::to_string(m_nSchlecht);
     m_strListe[5][2] = F2(m_anteilAnzahl);
-    if (m_nGewichtsklasse == kKeine) {
+    if (!m_bRechenbar) {
+        m_bFormMasse = m_bFormAnzahl = false;
+    } else if (m_nGewichtsklasse == kKeine) {
         m_bFormMasse = m_bFormAnzahl = true;
     } else if (m_nGewichtsklasse == kLeicht) {
         m_bFormMasse = RundeDezimal(m_anteilMasse, 2) <= 20;
@@ -201,9 +208,9 @@ void CWBSMassenverteilung::Berechne()
     for (int i = 0; i < 4; ++i) {
         m_strListe[i][0] = "0 - " + FormatG(g[i]);
         m_strListe[i][1] = FormatG(DezimalAlsZahl(m_C[i])) + " kg";
-        m_strListe[i][2] = FormatiereDezimal(m_D[i], 1);
+        m_strListe[i][2] = m_bRechenbar ? FormatiereDezimal(m_D[i], 1) : std::string();
         m_strListe[i][3] = m_kategorie.GetBereich(i);
-        m_strListe[i][4] = JaNein(m_bBereich[i]);
+        m_strListe[i][4] = m_bRechenbar ? JaNein(m_bBereich[i]) : std::string();
     }
 }
 
@@ -264,7 +271,7 @@ void CWBSMassenverteilung::Speichere(std::string &daten)
     }
     daten = neu;
 
-    if (m_gesamt < CDezimal(1, 1000))
+    if (m_gesamt < CDezimal(1, 1000) || !m_bRechenbar)
         m_strStatus = "0";
     else if (m_bBereich[0] && m_bBereich[1] && m_bBereich[2] && m_bBereich[3])
         m_strStatus = "8";

@@ -43,6 +43,8 @@ public:
     CDezimal m_anteilMasse, m_anteilAnzahl;
     bool m_bBereich[4] = {};
     bool m_bFormMasse = false, m_bFormAnzahl = false;
+    // Every entry is a number a balance or rule gives; otherwise nothing is judged.
+    bool m_bRechenbar = true;
     std::string m_strErgebnis;
     // Check list: range, actual, actual %, required, verdict.
     std::string m_strListe[6][5];

@@ -29,14 +29,19 @@ void CWasseraufnahmeModell::Berechne()
     // from the exact value: 0.54 and 0.59 give the mean 0.565, shown 0.57.
     CDezimal summe = 0;
     int anzahl = 0;
+    // A mass that is no number a balance gives leaves its stone and the mean unknown.
+    bool rechenbar = true;
     for (Stein &st : m_aStein) {
-        NormiereZahl(st.trocken, 2);
-        NormiereZahl(st.feucht, 2);
-        const CDezimal trocken = LeseDezimal(st.trocken);
-        const CDezimal feucht = LeseDezimal(st.feucht);
+        const std::optional<CDezimal> wertTrocken = NormiereDezimalWert(st.trocken, 2);
+        const std::optional<CDezimal> wertFeucht = NormiereDezimalWert(st.feucht, 2);
         st.zustand = 0;
         st.wasserG.clear();
         st.wasserP.clear();
+        if (!wertTrocken || !wertFeucht) {
+            rechenbar = false;
+            continue;
+        }
+        const CDezimal trocken = *wertTrocken, feucht = *wertFeucht;
         if (trocken == 0 || feucht == 0)
             continue;
         st.wasserG = FormatiereDezimal(feucht - trocken, 2);
@@ -48,10 +53,10 @@ void CWasseraufnahmeModell::Berechne()
             (st.zustand == 1 ? erfuellt : verfehlt) = true;
         }
     }
-    m_strStatus = anzahl == 0 ? "0" : verfehlt ? "9" : erfuellt ? "8" : "1";
+    m_strStatus = anzahl == 0 || !rechenbar ? "0" : verfehlt ? "9" : erfuellt ? "8" : "1";
     m_strMittelwert.clear();
     m_nMittelZustand = 0;
-    if (anzahl == 0)
+    if (anzahl == 0 || !rechenbar)
         return;
     m_strMittelwert = FormatiereDezimal(summe / anzahl, 2);
     if (!m_strAnforderung.empty())

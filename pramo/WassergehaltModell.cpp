@@ -7,7 +7,8 @@
 
 void CWassergehaltModell::Lade()
 {
-    if (m_strNasseProbe.empty() && m_strTrockeneProbe.empty() && !m_strWassergehalt.empty()) {
+    if (m_strNasseProbe.empty() && m_strTrockeneProbe.empty() && !m_strWassergehalt.empty() &&
+        IstRechenbar(m_strWassergehalt)) {
         // Dry 100 keeps the stored content; dry = 100 - w would change it on the next OK.
         m_strNasseProbe = FormatiereDezimal(100 + LeseDezimal(m_strWassergehalt), 1);
         m_strTrockeneProbe = "100.0";
@@ -22,7 +23,9 @@ void CWassergehaltModell::Berechne()
     const CDezimal nass = LeseDezimal(m_strNasseProbe);
     const CDezimal trocken = LeseDezimal(m_strTrockeneProbe);
     m_strWassergehalt.clear();
-    if (trocken > 0 && !m_strNasseProbe.empty() && !m_strTrockeneProbe.empty()) {
+    // A mass that is no number a balance gives: no content.
+    if (trocken > 0 && !m_strNasseProbe.empty() && !m_strTrockeneProbe.empty() &&
+        IstRechenbar(m_strNasseProbe) && IstRechenbar(m_strTrockeneProbe)) {
         const CDezimal w = (nass - trocken) / trocken * 100;
         if (w > 0)
             m_strWassergehalt = FormatiereDezimal(w, 1);

@@ -6,6 +6,8 @@
 #include "StringTool.h"
 #include "Zahlen.h"
 
+#include <algorithm>
+
 CZusammRecycModell::CZusammRecycModell(bool korngemisch) : m_bKorngemisch(korngemisch)
 {
     const std::size_t n = korngemisch ? kZeilenKorngemisch : kZeilenAllgemein;
@@ -50,9 +52,13 @@ void CZusammRecycModell::Berechne()
     CDezimal s;
     for (int r = 0; r < n; ++r)
         s += LeseDezimal(m_strMasse[static_cast<std::size_t>(r)]);
-    m_strSummeMasse = s > LeseDezimal("0.001") ? FormatiereDezimal(s, 1) : std::string();
+    // A mass that is no number a balance gives leaves the sum and every share unknown.
+    const bool rechenbar = std::all_of(m_strMasse.begin(), m_strMasse.end(),
+                                       [](const std::string &m) { return IstRechenbar(m); });
+    m_strSummeMasse =
+        rechenbar && s > LeseDezimal("0.001") ? FormatiereDezimal(s, 1) : std::string();
     // Masses that add up to nothing give no shares.
-    const bool mitSumme = s > LeseDezimal("0.0001");
+    const bool mitSumme = rechenbar && s > LeseDezimal("0.0001");
     CDezimal summe;
     for (int r = 0; r < n; ++r) {
         std::string &anteil = m_strAnteil[static_cast<std::size_t>(r)];
@@ -92,7 +98,8 @@ void CZusammRecycModell::Berechne()
     for (int r = 0; r < Zeilen(); ++r) {
         int &urteil = m_nUrteil[static_cast<std::size_t>(r)];
         const std::string &soll = m_strSoll[static_cast<std::size_t>(r)];
-        urteil = soll.empty()                                                             ? 0
+        // Shares left unknown by a mass that is not computable are judged neither way.
+        urteil = soll.empty() || !rechenbar                                               ? 0
                  : IstAnforderungErfuellt(soll, m_strAnteil[static_cast<std::size_t>(r)]) ? 1
                                                                                           : 2;
     }

@@ -252,8 +252,11 @@ std::vector<std::string> BaueAnzeigeZeilen(CStatistik &s, const CStatistikDruckE
     const std::string kopf[3] = {"SPKO1:" + t.Kopfzeile(0), "SPKO2:" + t.Kopfzeile(1),
                                  "SPKO3:" + t.Kopfzeile(2)};
     auto sammle = [](std::string_view wert, StatQuantil &q) {
-        if (!wert.empty() && std::string_view("0123456789-+.").find(wert[0]) != std::string::npos)
-            q.push_back(LeseZahlLokal(wert));
+        if (wert.empty() || std::string_view("0123456789-+.").find(wert[0]) == std::string::npos)
+            return;
+        // A stored value that is not computable (1e308) counts as a missing one.
+        if (const double x = LeseZahlLokal(wert); IstRechenbar(x))
+            q.push_back(x);
     };
     std::vector<std::string_view> g0, g1, g2;
     for (std::size_t i = 0; i < s.m_aVersuche.size(); ++i) {

@@ -1,7 +1,9 @@
 #include "_common_/Dezimal.h"
 #include "_common_/Zahlen.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -50,4 +52,50 @@ TEST(Dezimal, OtherNumberTextsAsTheDoubleReaderReadsThem)
     EXPECT_EQ(LeseDezimal("inf"), 0);
     EXPECT_EQ(LeseDezimal("1e999"), 0);
     EXPECT_DOUBLE_EQ(DezimalAlsZahl(LeseDezimal("33.25")), 33.25);
+}
+
+// A value no balance gives is no number to compute with: never 0, never "inf" in a field.
+TEST(Dezimal, AValueNoBalanceGivesIsNotComputable)
+{
+    const std::string neun15(15, '9'), ziffern16 = "1234567890123456";
+    const std::string neun300(300, '9'), neun310(310, '9');
+    const struct
+    {
+        std::string text;
+        bool rechenbar;
+        const char *normiert; // with one decimal; nullptr: the text stays as it stands
+    } faelle[] = {
+        {neun15, true, "999999999999999.0"},
+        {"0,000000000000001", true, "0.0"},
+        {"-0", true, "0.0"},
+        {"", true, ""},
+        {"n.b.", true, "0.0"},
+        {ziffern16, false, nullptr},
+        {"-" + ziffern16, false, nullptr},
+        {neun300, false, nullptr},
+        {neun310, false, nullptr},
+        {"-" + neun310, false, nullptr},
+        {"1e999", false, nullptr},
+        {"1e308", false, nullptr},
+        {"nan", false, nullptr},
+        {"inf", false, nullptr},
+        {"-inf", false, nullptr},
+    };
+    for (const auto &f : faelle) {
+        const std::string kurz = f.text.substr(0, 20);
+        EXPECT_EQ(IstRechenbar(f.text), f.rechenbar) << kurz;
+        EXPECT_EQ(LeseDezimalWert(f.text).has_value(), f.rechenbar) << kurz;
+        EXPECT_EQ(std::isnan(LeseZahl(f.text)), !f.rechenbar) << kurz;
+        EXPECT_EQ(std::isnan(LeseZahlLokal(f.text)), !f.rechenbar) << kurz;
+        std::string feld = " " + f.text + " ";
+        const std::optional<CDezimal> wert = NormiereDezimalWert(feld, 1);
+        EXPECT_EQ(wert.has_value(), f.rechenbar) << kurz;
+        EXPECT_EQ(feld, f.normiert ? std::string(f.normiert) : f.text) << kurz;
+        std::string gerundet = f.text;
+        RundeZahlText(gerundet, 1);
+        if (!f.rechenbar) {
+            EXPECT_EQ(gerundet, f.text) << kurz;
+        }
+    }
+    EXPECT_EQ(*LeseDezimalWert(neun15), CDezimal(mpz_class(neun15, 10)));
 }

@@ -23,6 +23,8 @@ namespace {
 
 const char *const kUnsigned = "Hier nur eine Zahl: Ziffern und ein Komma.";
 const char *const kSigned = "Hier nur eine Zahl: Ziffern, ein Komma und ein Minus davor.";
+// A number of more digits than a balance gives, as a stored ten digits with seven pasted.
+const char *const kZiffern = "Hier höchstens 15 Ziffern: so genau wiegt und misst kein Gerät.";
 
 // A mass (taking six characters), a signed difference, a name of four characters and a remark
 // of twelve.
@@ -230,7 +232,8 @@ TEST(GespeicherteTexte, WhatAKeyLeavesInANumberFieldIsANumberItTakesOrTheStoredT
                         }
                         EXPECT_TRUE(
                             e.hinweis.empty() ||
-                            (e.abgewiesen > 0 && e.hinweis == (f.vorzeichen ? kSigned : kUnsigned)))
+                            (e.abgewiesen > 0 && (e.hinweis == (f.vorzeichen ? kSigned : kUnsigned) ||
+                                                  e.hinweis == kZiffern)))
                             << e.hinweis;
                         // Undo brings the stored text back.
                         if (t.rueckgaengig) {

@@ -1544,7 +1544,7 @@ constexpr int kGesamtIds[] = {B::IDC_TC, B::IDC_PC, B::IDC_OP, B::IDC_TR, B::IDC
 } // namespace
 
 // A weighing that cannot be a result gives none, in the row and overall, and nothing is judged:
-// a mass too large to read (shown "inf"), a negative class mass in one of several rows, a
+// a mass too large to read (kept as it stands), a negative class mass in one of several rows, a
 // negative M1 weighting a fraction, and an M1 whose row holds no class mass beside class masses
 // whose row holds no M1.
 TEST(Tabellendialoge, BruchKeinErgebnisAusUnmoeglicherWaegung)
@@ -1556,11 +1556,12 @@ TEST(Tabellendialoge, BruchKeinErgebnisAusUnmoeglicherWaegung)
         std::vector<BruchZeile> gespeichert;
         const char *getippt; // typed into Mtc of row 0, or none
     } faelle[] = {
-        {"a mass too large to read, typed", "0", {{"", "100", "0", "0", "", ""}}, neunen.c_str()},
-        {"a mass too large to read, typed, mode 1",
+        // Typed, the field takes no more than 15 digits.
+        {"a mass too large to read, stored", "0", {{neunen, "100", "0", "0", "", ""}}, nullptr},
+        {"a mass too large to read, stored, mode 1",
          "1",
-         {{"", "100", "0", "0", "1000", ""}},
-         neunen.c_str()},
+         {{neunen, "100", "0", "0", "1000", ""}},
+         nullptr},
         {"a stored mass that is no number", "2", {{"nan", "100", "0", "0", "100", "100"}}, nullptr},
         {"a stored mass out of range", "0", {{"1e400", "100", "0", "0", "", ""}}, nullptr},
         {"a negative mass in one of two rows",
@@ -2104,14 +2105,16 @@ std::string Gerundet(const Bruch &x, int n)
 
 // What the dialog rewrites an entry to: a blank one stays; else trimmed, read as atof reads it
 // in the "C" locale with '.' and ',' before the first tab or letter as the point, moved 1e-9
-// away from zero, written with n decimals.
+// away from zero, written with n decimals; one that is no finite value below 10^15 stays as it
+// stands, trimmed.
 std::string Umgeschrieben(const std::string &eingabe, int n)
 {
     const char *leer = " \t\r\n\v\f";
     const std::size_t b = eingabe.find_first_not_of(leer);
     if (b == std::string::npos)
         return eingabe;
-    std::string t = eingabe.substr(b, eingabe.find_last_not_of(leer) - b + 1);
+    const std::string getrimmt = eingabe.substr(b, eingabe.find_last_not_of(leer) - b + 1);
+    std::string t = getrimmt;
     for (char &c : t) {
         if (c == '\t' || static_cast<unsigned char>(c) >= 'A')
             break;
@@ -2120,23 +2123,24 @@ std::string Umgeschrieben(const std::string &eingabe, int n)
     }
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     double x = strtod_l(t.c_str(), nullptr, cLocale);
+    if (!std::isfinite(x) || std::fabs(x) >= 1e15)
+        return getrimmt;
     x += x >= 0 ? 1e-9 : -1e-9;
-    if (std::isnan(x))
-        return std::signbit(x) ? "-nan" : "nan";
-    if (std::isinf(x))
-        return x < 0 ? "-inf" : "inf";
     return Gerundet(Bruch(x), n);
 }
 
-// A number cell takes digits and one of ".,:;"; every other key is refused. What was typed is
-// read with any of the four as the point.
+// A number cell takes digits, no more than 15 of them, and one of ".,:;"; every other key is
+// refused. What was typed is read with any of the four as the point.
 std::string Getippt(const std::string &eingabe)
 {
     std::string out;
     bool trenner = false;
+    int ziffern = 0;
     for (char c : eingabe) {
         const bool punkt = c == '.' || c == ',' || c == ':' || c == ';';
-        if ((c >= '0' && c <= '9') || (punkt && !trenner))
+        const bool ziffer = c >= '0' && c <= '9' && ziffern < 15;
+        ziffern += ziffer ? 1 : 0;
+        if (ziffer || (punkt && !trenner))
             out += punkt ? '.' : c;
         trenner = trenner || punkt;
     }
@@ -2149,14 +2153,15 @@ struct Masse
     Bruch w;
 };
 
-// A rewritten text: blank, a plain decimal, or "inf"/"nan" with a sign.
+// A rewritten text: blank, a plain decimal, or one that is no weighing and stays as it stands
+// ("inf", "nan", "1e300", or a plain decimal of 10^15 or more).
 Masse Lies(const std::string &t)
 {
     Masse m;
     m.da = t.find_first_not_of(" \t\r\n\v\f") != std::string::npos;
     if (!m.da)
         return m;
-    if (t.find_first_of("in") != std::string::npos) {
+    if (t.find_first_of("ineE") != std::string::npos) {
         m.lesbar = false;
         return m;
     }
@@ -2177,6 +2182,8 @@ Masse Lies(const std::string &t)
     m.w.canonicalize();
     if (minus)
         m.w = -m.w;
+    if (abs(m.w) >= Bruch(mpz_class("1000000000000000", 10)))
+        m.lesbar = false;
     return m;
 }
 
@@ -2564,10 +2571,10 @@ TEST(Tabellendialoge, BruchUnlesbareMasseOhneSummeUndAbweichung)
          B::IDC_S_TC,
          "",
          "0"},
-        {"class mass typed, one fraction",
+        {"class mass stored, one fraction",
          "1",
-         {{"", "100", "0", "0", "100", ""}},
-         neunen.c_str(),
+         {{neunen, "100", "0", "0", "100", ""}},
+         nullptr,
          B::IDC_S_TC,
          "",
          "0"},

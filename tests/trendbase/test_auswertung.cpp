@@ -152,6 +152,22 @@ TEST(Anzeige, QuantilesOfTenSievesAndFiveSecondaryColumns)
     EXPECT_EQ(a.Wert("S_PRUEFPZOK"), "{X100;100}{100;100;;;;100;}");
 }
 
+// A stored value no balance gives counts as a missing one: the quantiles are those of the rest.
+TEST(Anzeige, AValueThatIsNotComputableIsNoQuantileValue)
+{
+    std::vector<std::string> keys = {"TYP=MeK", "SIEBTURM=1;2"};
+    for (int i = 1; i <= 20; ++i)
+        keys.push_back(Versuch("x;d;T;;;1;", std::to_string(i) + ".0;5.0"));
+    const Auswertung ohne(keys);
+    for (const std::string &wert : {std::string("1e308"), std::string("1e999"),
+                                    std::string(310, '9'), std::string("1234567890123456")})
+        keys.push_back(Versuch("x;d;T;;;1;", wert + ";5.0"));
+    const Auswertung mit(keys);
+    EXPECT_EQ(ohne.Wert("S_QUANTIL05"), "{1.5;5.0;}{;;;;;}");
+    EXPECT_EQ(mit.Wert("S_QUANTIL05"), ohne.Wert("S_QUANTIL05"));
+    EXPECT_EQ(mit.Wert("S_QUANTIL10"), ohne.Wert("S_QUANTIL10"));
+}
+
 TEST(Anzeige, PeriodStatisticsComputeRowsButShowNone)
 {
     const Auswertung a({"TYP=Tsonder", "DATUMVON=2024-03-04", "DATUMBIS=2024-03-05", "SIEBTURM=1",

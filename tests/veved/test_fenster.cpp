@@ -230,6 +230,34 @@ TEST_F(Fenster, BasePricesAreReadAsNumbersAndShownWithTwoDecimals)
     EXPECT_TRUE(view->m_bGeaendert) << "a base price is part of the mix file";
 }
 
+// A price no one asks: typed, the field takes no more than 15 digits; stored in a mix file, it
+// stays as it stands, and neither its cost nor the mix's is computed.
+TEST_F(Fenster, APriceThatIsNotComputableHasNoCost)
+{
+    for (const std::string &preis : {std::string("1e308"), std::string("inf"), std::string("nan"),
+                                     std::string(310, '9')}) {
+        SCOPED_TRACE(preis.substr(0, 20));
+        std::vector<Komponente> k = DreiKomponenten();
+        k[0].preis = preis;
+        k[1].preis = "20";
+        auto view = Oeffne(Schreibe("preis.pmm", MischDatei("Preis", k)));
+        CSchieberPPage &seite = view->GetSchieberSeite(0);
+        EXPECT_EQ(seite.text(CSchieberPPage::IDC_PREIS + 0), preis);
+        EXPECT_EQ(seite.text(CSchieberPPage::IDC_KOSTEN + 0), "");
+        EXPECT_NE(seite.text(CSchieberPPage::IDC_KOSTEN + 1), "");
+        EXPECT_EQ(seite.text(CSchieberPPage::IDC_GESAMT), "");
+        // Left untouched, the field keeps it.
+        seite.command(CSchieberPPage::IDC_PREIS + 0, pf::Notify::KillFocus);
+        EXPECT_EQ(view->m_aZeile[0].strGrundpreis, preis);
+    }
+    auto view = Oeffne(Schreibe("preis.pmm", MischDatei("Preis", DreiKomponenten())));
+    CSchieberPPage &seite = view->GetSchieberSeite(0);
+    ASSERT_TRUE(seite.type(CSchieberPPage::IDC_PREIS + 0, std::string(310, '9')));
+    EXPECT_EQ(seite.text(CSchieberPPage::IDC_PREIS + 0), std::string(15, '9') + ".00");
+    EXPECT_NE(seite.text(CSchieberPPage::IDC_GESAMT).find('.'), std::string::npos);
+    EXPECT_EQ(seite.text(CSchieberPPage::IDC_GESAMT).find("inf"), std::string::npos);
+}
+
 TEST_F(Fenster, TemporaryMixIsStoredUnderANewNameThenAlwaysThere)
 {
     const std::string tmpBytes = MischDatei("Vorschlag", DreiKomponenten());

@@ -198,7 +198,10 @@ void CSchieberPPage::onCommand(int id, pf::Notify code)
         if (id == IDC_PREIS + r && code == pf::Notify::KillFocus) {
             const std::string eingabe = Trim(text(id));
             const double wert = eingabe.empty() ? 0 : LeseZahl(eingabe);
-            const std::string neu = wert > 0.001 ? FormatFixed(wert, 2) : std::string();
+            // A stored price that is not computable stays as it stands.
+            const std::string neu = !IstRechenbar(wert)  ? eingabe
+                                    : wert > 0.001 ? FormatFixed(wert, 2)
+                                                   : std::string();
             if (neu != m_view.m_aZeile[std::size_t(k)].strGrundpreis)
                 m_view.m_bGeaendert = true;
             {

@@ -160,20 +160,25 @@ void CVevedView::AktualisiereAnteile(int position)
     int summe = 0;
     double gesamt = 0;
     bool mitPreis = false;
+    // A price that is not computable (from a mix file) has no cost, nor has the mix.
+    bool rechenbar = true;
     for (int j = 0; j < anz; ++j) {
         CSchieberZeile &z = m_aZeile[std::size_t(j)];
         const int anteil = m_verwaltung.GetAnteil(j);
         summe += anteil;
         z.strAnteil = FormatFixed(anteil / 10.0, 1);
         z.strKosten.clear();
-        if (!z.strGrundpreis.empty()) {
+        if (!z.strGrundpreis.empty() && !IstRechenbar(z.strGrundpreis)) {
+            rechenbar = false;
+        } else if (!z.strGrundpreis.empty()) {
             z.strKosten = FormatFixed(LeseZahl(z.strGrundpreis) * anteil / 1000.0, 2);
             gesamt += LeseZahl(z.strKosten);
             mitPreis = true;
         }
     }
     setText(IDC_SUMME, std::to_string(summe));
-    const std::string gesamtText = mitPreis ? FormatFixed(gesamt, 2) : std::string();
+    const std::string gesamtText =
+        mitPreis && rechenbar ? FormatFixed(gesamt, 2) : std::string();
     m_seiteSchieber[0]->ZeigeAnteile(gesamtText);
     m_seiteSchieber[1]->ZeigeAnteile(gesamtText);
 }
