@@ -263,9 +263,9 @@ void CBruchflaechigkeitModell::Berechne()
         const bool lesbar = !unlesbar && !Unlesbar(basisText);
         if (lesbar && !z.mxx.empty() && sgn(basis) > 0) {
             z.abweichung = Text((basis - mx) * 100 / basis, m_nModus == 1 ? 1 : 2);
-            // Judged as shown: "1.0" is no deviation above 1 %, nor "-0.0" a gain.
-            const Wert abw = Dezimal(z.abweichung);
-            z.abweichungRot = abw < Wert(-1, 1000) || abw > 1;
+            // A loss judged as shown ("1.0" is none above 1 %); a gain by any amount, even one
+            // shown "-0.0": classes heavier than what was sorted ask for a repeat.
+            z.abweichungRot = mx > basis || Dezimal(z.abweichung) > 1;
         } else if (lesbar && z.mxx.empty() && Da(basisText) && !Da(z.tc) && !Da(z.pc) &&
                    !Da(z.op) && !Da(z.tr)) {
             // Weighed but not sorted: as good as nothing found.

@@ -223,27 +223,44 @@ void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view to
 
 void HaengeZusammensetzungAn(std::string &aus, const CVersuch &v)
 {
-    const std::string_view werte = v.FeldTeilText(10, 25);
+    std::string_view werte = v.FeldTeilText(10, 25);
+    // A failed test carries its mark behind the whole list; it is no constituent's value.
+    if (werte.ends_with("_*"))
+        werte.remove_suffix(2);
+    const std::string_view namen = v.FeldTeilText(15, 2);
     const std::string_view stufen = v.FeldTeilText(15, 6);
+    // The list holds the rows that have a name, in row order: value j belongs to the j-th named
+    // row and carries that row's mark. A record without the names keeps value j on row j.
+    const bool benannt = namen.find_first_not_of('@') != std::string_view::npos;
+    std::size_t n = 0; // the names not yet passed
+    int zeile = -1;
+    const auto naechsteZeile = [&]() -> int {
+        if (!benannt)
+            return ++zeile;
+        while (n <= namen.size()) {
+            const std::size_t ende = std::min(namen.find('@', n), namen.size());
+            const bool name = ende > n;
+            n = ende + 1;
+            ++zeile;
+            if (name)
+                return zeile;
+        }
+        return -1;
+    };
     // Code 0xBF of the stored code page, as UTF-8.
     constexpr std::string_view kTrenner = "\xC2\xBF";
-    std::size_t w = 0, s = 0;
+    std::size_t w = 0;
     for (bool weiter = true; weiter;) {
         const std::size_t wEnde = werte.find('@', w);
         const std::string_view f = werte.substr(w, wEnde - w);
         weiter = wEnde != std::string_view::npos;
         w = wEnde + 1;
-        std::string_view stufe;
-        if (s != std::string_view::npos) {
-            const std::size_t sEnde = stufen.find('@', s);
-            stufe = stufen.substr(s, sEnde - s);
-            s = sEnde == std::string_view::npos ? sEnde : sEnde + 1;
-        }
+        const int z = naechsteZeile();
         if (f.empty())
             continue;
         const std::size_t p = f.find(kTrenner);
         aus.append(p == std::string_view::npos ? f : f.substr(p + kTrenner.size()));
-        if (stufe == "2")
+        if (z >= 0 && FeldAnsicht(stufen, '@', z) == "2")
             aus += "_*";
         aus += '@';
     }

@@ -213,9 +213,8 @@ void CWBSSteinform::Berechne()
         const CDezimal l = LeseDezimal(m_strLaenge[k]), dicke = LeseDezimal(m_strDicke[k]);
         if (l > 0 && dicke > 0) {
             ++m_nGueltig;
-            m_strLD[k] = FormatiereDezimal(l / dicke, 1);
-            // Judged as the grid shows it: a ratio shown "3.0" is not above 3.
-            if (LeseDezimal(m_strLD[k]) > 3) {
+            m_strLD[k] = FormatiereDezimal(WBSSeitenverhaeltnis(l, dicke), 1);
+            if (WBSSchlechtGeformt(l, dicke)) {
                 ++m_nSchlecht;
                 m_strSchlecht[k] = Uebersetzt(6000, "ja");
             } else {

@@ -118,3 +118,13 @@ bool WBSImBereich(const CDezimal &wert, const std::string &bereich, bool offen)
     const CDezimal oben = LeseDezimal(b.GetField('-', 1)) + toleranz;
     return offen ? unten < wert && wert < oben : unten <= wert && wert <= oben;
 }
+
+CDezimal WBSSeitenverhaeltnis(const CDezimal &laenge, const CDezimal &dicke)
+{
+    return RundeDezimal(laenge / dicke, 1);
+}
+
+bool WBSSchlechtGeformt(const CDezimal &laenge, const CDezimal &dicke)
+{
+    return WBSSeitenverhaeltnis(laenge, dicke) > 3;
+}

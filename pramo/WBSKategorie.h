@@ -41,3 +41,7 @@ void WBSLeseListe(const std::string &liste, std::string *ziel, int n);
 // Whether a value lies in a range "low-high", allowing 0.0001 at either end; `offen` excludes
 // the ends themselves.
 bool WBSImBereich(const CDezimal &wert, const std::string &bereich, bool offen);
+// A stone's length to thickness as the sheets show it, one decimal. Both sheets judge a stone by
+// that shown ratio: badly shaped when it is above 3, so a ratio shown "3.0" never is.
+CDezimal WBSSeitenverhaeltnis(const CDezimal &laenge, const CDezimal &dicke);
+bool WBSSchlechtGeformt(const CDezimal &laenge, const CDezimal &dicke);

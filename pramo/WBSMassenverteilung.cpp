@@ -151,7 +151,7 @@ void CWBSMassenverteilung::Berechne()
             IstRechenbar(m_strLaenge[k]) && IstRechenbar(m_strDicke[k]) && dicke > 0) {
             ++m_nGueltig;
             m_gueltigMasse += m_masse[k];
-            if (laenge / dicke > 3) {
+            if (WBSSchlechtGeformt(laenge, dicke)) {
                 ++m_nSchlecht;
                 m_schlechtMasse += m_masse[k];
                 zellen[5] = m_strSchlecht[k] = F2(m_masse[k]);

@@ -1,6 +1,7 @@
 #include "StatAuswertung.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "LangFile.h"
 #include "MaterialAnforderungen.h"
 #include "Statistik.h"
@@ -159,6 +160,31 @@ std::string BaueWtsZeile(const CStatistik &s, const CMaterialAnforderungen &a)
     return zeile;
 }
 
+namespace {
+
+// The requirement on the passing that a requirement on the residue (100 minus the passing)
+// means: "10_LE" -> "90_GE", "5-15" -> "85-95". A relation it cannot turn stays as it is.
+std::string AlsDurchgang(const std::string &anforderung)
+{
+    const auto rest = [](std::string_view zahl) {
+        return FormatiereDezimal(100 - LeseDezimal(zahl), 4);
+    };
+    const std::size_t unterstrich = anforderung.find('_');
+    const std::string wert = anforderung.substr(0, unterstrich);
+    const std::string danach =
+        unterstrich == std::string::npos ? std::string() : anforderung.substr(unterstrich);
+    if (const std::size_t strich = wert.find('-', 1); strich != std::string::npos)
+        return rest(wert.substr(strich + 1)) + "-" + rest(wert.substr(0, strich)) + danach;
+    static const std::pair<std::string_view, std::string_view> kUmkehr[] = {
+        {"_LE", "_GE"}, {"_LT", "_GT"}, {"_GE", "_LE"}, {"_GT", "_LT"}, {"_EQ", "_EQ"}};
+    for (const auto &[code, umgekehrt] : kUmkehr)
+        if (danach.starts_with(code))
+            return rest(wert) + std::string(umgekehrt) + danach.substr(code.size());
+    return anforderung;
+}
+
+} // namespace
+
 std::string BaueSollZeile(const CStatistik &s, CMaterialAnforderungen &a)
 {
     std::map<std::string, std::string> soll;
@@ -167,7 +193,11 @@ std::string BaueSollZeile(const CStatistik &s, CMaterialAnforderungen &a)
         const CStringTool e(liste.GetField('@', i));
         if (!e.GetField('|', 7).empty())
             continue;
-        soll[e.GetField('|', 0)] = FormatAnforderung(e.GetField('|', 1), 1);
+        // Under the passing column a residue requirement shows as the passing it asks for, as
+        // the chart draws it and the marks judge it.
+        const std::string anforderung = e.GetField('|', 1);
+        soll[e.GetField('|', 0)] = FormatAnforderung(
+            e.GetField('|', 4) == "1" ? AlsDurchgang(anforderung) : anforderung, 1);
     }
     std::string zeile;
     const CStringTool siebe(s.Wert("SIEBTURM"));

@@ -270,3 +270,27 @@ void CPmGridCtrl::keyPressEvent(QKeyEvent *event)
             return;
         }
 }
+
+QModelIndex CPmGridCtrl::moveCursor(CursorAction aktion, Qt::KeyboardModifiers tasten)
+{
+    if (aktion != MoveNext && aktion != MovePrevious)
+        return QTableWidget::moveCursor(aktion, tasten);
+    const int spalten = columnCount();
+    const int n = rowCount() * spalten;
+    const QModelIndex jetzt = currentIndex();
+    if (n == 0)
+        return jetzt;
+    const bool vor = aktion == MoveNext;
+    const int ab = jetzt.isValid() ? jetzt.row() * spalten + jetzt.column() : (vor ? n - 1 : 0);
+    // Round the grid once, from the end back to the start as Tab does in any table.
+    for (int i = 1; i <= n; ++i) {
+        const int p = ((vor ? ab + i : ab - i) % n + n) % n;
+        const int zeile = p / spalten, spalte = p % spalten;
+        if (isRowHidden(zeile) || isColumnHidden(spalte) || IstFest(zeile, spalte))
+            continue;
+        const QTableWidgetItem *zelle = item(zeile, spalte);
+        if (zelle && (zelle->flags() & Qt::ItemIsEditable) && (zelle->flags() & Qt::ItemIsEnabled))
+            return indexFromItem(zelle);
+    }
+    return jetzt;
+}

@@ -65,6 +65,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Tab and Shift+Tab go from one cell the user types into to the next, over read-only and
+    // fixed cells, as Tab passes over a dialog's read-only fields.
+    QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers tasten) override;
 
 private:
     QTableWidgetItem *Zelle(int zeile, int spalte) const;

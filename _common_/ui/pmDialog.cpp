@@ -176,11 +176,7 @@ void CpmDialog::ShowDlgItem(int nId, bool zeigen)
 
 void CpmDialog::SetNurLesen(int nId, bool nurLesen)
 {
-    QWidget *w = control(nId);
-    if (!w)
-        return;
-    w->setFocusPolicy(nurLesen ? Qt::ClickFocus : Qt::StrongFocus);
-    setReadOnly(nId, nurLesen);
+    ::SetNurLesen(*this, nId, nurLesen);
 }
 
 bool CpmDialog::KopiereInZwischenablage(std::string_view text)
@@ -201,6 +197,15 @@ void EnableDlgItem(pf::ControlHost &fenster, int nId, bool an)
 void ShowDlgItem(pf::ControlHost &fenster, int nId, bool zeigen)
 {
     fenster.showControl(nId, zeigen);
+}
+
+void SetNurLesen(pf::ControlHost &fenster, int nId, bool nurLesen)
+{
+    QWidget *w = fenster.control(nId);
+    if (!w)
+        return;
+    w->setFocusPolicy(nurLesen ? Qt::ClickFocus : Qt::StrongFocus);
+    fenster.setReadOnly(nId, nurLesen);
 }
 
 bool KopiereTextInZwischenablage(std::string_view text)

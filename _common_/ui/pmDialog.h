@@ -75,6 +75,8 @@ QFont ErzeugeCourierFont(const QWidget &fenster);
 // Helpers on the controls of any dialog, page or view; a missing id does nothing.
 void EnableDlgItem(pf::ControlHost &fenster, int nId, bool an);
 void ShowDlgItem(pf::ControlHost &fenster, int nId, bool zeigen);
+// Read-only edits leave the tab order but can still be clicked into and copied from.
+void SetNurLesen(pf::ControlHost &fenster, int nId, bool nurLesen);
 // False when there is no clipboard.
 bool KopiereTextInZwischenablage(std::string_view text);
 // The clipboard's text up to its first zero; empty when it holds no text.

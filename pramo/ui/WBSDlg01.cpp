@@ -6,6 +6,7 @@
 #include "StringTool.h"
 #include "WBSKatListCtrl.h"
 #include "platform/ControlsLayout.h"
+#include "pmDialog.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -52,13 +53,16 @@ CWBS1PropPage1::CWBS1PropPage1(QWidget *pParent) : CpmPropertyPage(IDD, "Daten",
         for (int c = 0; c < 5; ++c) {
             if (ids[c] == 0)
                 continue;
-            QWidget *e = Rechtsbuendig(addEdit(ids[c], c == 0 ? pf::EditNumber : pf::EditReadOnly));
+            QWidget *e = Rechtsbuendig(addEdit(ids[c], c == 0 ? pf::EditNumber : pf::EditSingle));
+            if (c != 0)
+                SetNurLesen(*this, ids[c], true);
             setWidthChars(ids[c], 8);
             raster->addWidget(e, z + 1, c + 1);
         }
     }
     showControl(kIdPi[9], false);
-    raster->addWidget(Rechtsbuendig(addEdit(IDC_GESAMT, pf::EditReadOnly)), kZeilen + 1, 1);
+    raster->addWidget(Rechtsbuendig(addEdit(IDC_GESAMT)), kZeilen + 1, 1);
+    SetNurLesen(*this, IDC_GESAMT, true);
     setWidthChars(IDC_GESAMT, 8);
 
     QComboBox *kategorie = addCombo(IDC_KATEGORIE);
@@ -206,6 +210,9 @@ bool CWBS1PropPageSt::OnInitDialog()
     for (int c = 0; c < 4; ++c)
         m_gitter->SetSpaltenAusrichtung(c, Qt::AlignRight);
     m_gitter->SetSpaltenAusrichtung(4, Qt::AlignHCenter);
+    // The stone number is the program's, like the ratio and the verdict: Tab goes from a
+    // stone's thickness to the next stone's length.
+    m_gitter->SetSpalteNurLesen(0);
     m_gitter->SetSpalteNurLesen(3);
     m_gitter->SetSpalteNurLesen(4);
     for (int k = 0; k < kSteine; ++k) {

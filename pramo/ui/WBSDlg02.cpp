@@ -3,6 +3,7 @@
 #include "LangFile.h"
 #include "WBSKatListCtrl.h"
 #include "platform/ControlsLayout.h"
+#include "pmDialog.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -48,7 +49,8 @@ CWBS2PropPage1::CWBS2PropPage1(QWidget *pParent) : CpmPropertyPage(IDD, "Daten",
     QWidget *staub = addEdit(IDC_STAUB, pf::EditNumber);
     setWidthChars(IDC_STAUB, 8);
     m_liste = addCustom(IDC_LISTE, new CWBSKatListCtrl(this));
-    QWidget *ergebnis = addEdit(IDC_ERGEBNIS, pf::EditMultiLine | pf::EditReadOnly);
+    QWidget *ergebnis = addEdit(IDC_ERGEBNIS, pf::EditMultiLine);
+    SetNurLesen(*this, IDC_ERGEBNIS, true);
     SetCourierFont(IDC_ERGEBNIS);
     static_cast<QPlainTextEdit *>(ergebnis)->setLineWrapMode(QPlainTextEdit::NoWrap);
     {

@@ -284,6 +284,29 @@ TEST(PmGridCtrl, HeaderRowsReadOnlyColumnsAndAlignment)
     EXPECT_EQ(gitter.textElideMode(), Qt::ElideRight);
 }
 
+// Tab and Shift+Tab stop only at cells the user types into: over a read-only column and the
+// header row, from the last entry cell round to the first.
+TEST(PmGridCtrl, TabPassesOverReadOnlyAndHeaderCells)
+{
+    CPmGridCtrl gitter;
+    gitter.InitGitter(3, 3, 0);
+    gitter.SetSpalteNurLesen(1);
+    gitter.show();
+    const auto taste = [&](int code, Qt::KeyboardModifiers mods) {
+        QKeyEvent druck(QEvent::KeyPress, code, mods);
+        QApplication::sendEvent(&gitter, &druck);
+        return std::pair{gitter.currentRow(), gitter.currentColumn()};
+    };
+    using Zelle = std::pair<int, int>;
+    gitter.setCurrentCell(1, 0);
+    EXPECT_EQ(taste(Qt::Key_Tab, Qt::NoModifier), (Zelle{1, 2}));
+    EXPECT_EQ(taste(Qt::Key_Tab, Qt::NoModifier), (Zelle{2, 0}));
+    EXPECT_EQ(taste(Qt::Key_Backtab, Qt::ShiftModifier), (Zelle{1, 2}));
+    gitter.setCurrentCell(2, 2);
+    EXPECT_EQ(taste(Qt::Key_Tab, Qt::NoModifier), (Zelle{1, 0}));
+    EXPECT_EQ(taste(Qt::Key_Backtab, Qt::ShiftModifier), (Zelle{2, 2}));
+}
+
 TEST(PmGridCtrl, UserChangesAndEditsAreReportedToTheDialog)
 {
     GitterDlg dlg;

@@ -4,8 +4,12 @@
 #include "StatistikLauf.h"
 #include "StatistikSchluessel.h"
 #include "Statistikdatei.h"
+#include "StringTool.h"
 #include "TestSupport.h"
 #include "Versuch.h"
+#include "ZusammRecycDlg.h"
+#include "pruefdialog_material.h"
+#include "pruefdialog_oeffnen.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,43 @@ TEST(Statistikzeile, VersuchZeile)
     v->SetFeldTeil(29, 0, "[VA_GRUND:8][VA_BRUCH:9]");
     EXPECT_EQ(BaueVersuchZeile(*v, "2"), "{7-12-1;05.03.2024;;TL;Kies;0;II III}{40}"
                                          "{;;;80_*;;;;;;;;;;}{;}{}{}");
+}
+
+using StatistikzeileGetippt = pruefdialogtest::OeffnenTest;
+
+// The recycled composition typed into its dialog and stored by the main view: each constituent
+// of the list carries the mark of its own row, a row without a name between them takes none, and
+// the failed test's mark on the whole list becomes no value of its own.
+TEST_F(StatistikzeileGetippt, ZusammensetzungMarkiertJedenBenanntenWertSelbst)
+{
+    using D = CZusammRecycDlg;
+    const struct
+    {
+        const char *beton, *ohneName, *ziegel, *status, *werte;
+    } faelle[] = {
+        {"950", "0", "150", "9", "86.4_*@13.6_*@"}, // both fail
+        {"800", "150", "50", "9", "80.0_*@5.0@"},   // only Beton fails
+        {"950", "0", "50", "8", "95.0@5.0@"},       // both met
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::string(f.beton) + " / " + f.ohneName + " / " + f.ziegel);
+        auto v = StatVersuch("1", "20240305", [](CVersuch &w) {
+            w.SetFeld(5, pruefdialogtest::Materialtext("GS"));
+            w.SetFeld(25, "{0}{ID|Material||||}{||}{||||}{}"
+                          "{[VA_RCZUS|Beton@@Ziegel|90_GE@@10_LE]}{}");
+            w.SetFeldTeil(29, 0, "[VA_GRUND:8][VA_RCZUS:0]");
+        });
+        EXPECT_EQ(Oeffne(*v, "VA_RCZUS",
+                         [&](CPruefmethodeDlg &d) {
+                             EXPECT_TRUE(d.type(D::IdMasse(0), f.beton));
+                             EXPECT_TRUE(d.type(D::IdMasse(1), f.ohneName));
+                             EXPECT_TRUE(d.type(D::IdMasse(2), f.ziegel));
+                             d.press(pf::IdOk);
+                         }),
+                  f.status);
+        const std::string zeile = BaueVersuchZeile(*v, "2");
+        EXPECT_EQ(CStringTool(zeile).GetDelimitedField("{", "}", 4), f.werte) << zeile;
+    }
 }
 
 TEST(Statistikdatei, Siebtuerme)

@@ -1753,9 +1753,9 @@ TEST(Tabellendialoge, BruchZehnFraktionenWieVonHandGerechnet)
     }
 }
 
-// The deviation at its limits, exactly (-0.001 and 1 are in range), as shown (a deviation shown
-// "1.0" or "-0.0" is in range) and at a negative half; a record stored so opens again with the
-// same values, colours and verdicts.
+// The deviation at its limits: a loss as shown (a deviation shown "1.0" is in range), a gain by
+// any amount, even one shown "-0.0" or "-0.00"; a record stored so opens again with the same
+// values, colours and verdicts.
 TEST(Tabellendialoge, BruchAbweichungAnDenGrenzenUndWiedergeoeffnet)
 {
     const struct
@@ -1765,15 +1765,17 @@ TEST(Tabellendialoge, BruchAbweichungAnDenGrenzenUndWiedergeoeffnet)
         const char *abweichung;
         bool rot;
     } faelle[] = {
-        {"1", {"50000", "30000", "15000", "5001", "100000", ""}, "-0.0", false},
-        {"1", {"500", "300", "150", "50.1", "1000", ""}, "-0.0", false},
+        {"1", {"50000", "30000", "15000", "5001", "100000", ""}, "-0.0", true},
+        {"1", {"500", "300", "150", "50.1", "1000", ""}, "-0.0", true},
+        {"1", {"500", "300", "150", "50", "1000", ""}, "0.0", false},
         {"1", {"500", "300", "150", "50.5", "1000", ""}, "-0.1", true},
         {"1", {"500", "300", "150", "40", "1000", ""}, "1.0", false},
         {"1", {"500", "300", "150", "39.9", "1000", ""}, "1.0", false},
         {"1", {"500", "300", "150", "39.5", "1000", ""}, "1.1", true},
         {"1", {"200", "100", "50", "50.5", "400", ""}, "-0.1", true},
-        {"2", {"50000", "30000", "15000", "5001", "100000", "100000"}, "-0.00", false},
-        {"2", {"50000", "30000", "15000", "5001.1", "100000", "100000"}, "-0.00", false},
+        {"2", {"50000", "30000", "15000", "5000", "100000", "100000"}, "0.00", false},
+        {"2", {"50000", "30000", "15000", "5001", "100000", "100000"}, "-0.00", true},
+        {"2", {"50000", "30000", "15000", "5001.1", "100000", "100000"}, "-0.00", true},
         {"2", {"50000", "30000", "15000", "5010", "100000", "100000"}, "-0.01", true},
         {"2", {"200", "100", "50", "50.5", "400", "400"}, "-0.13", true},
         {"2", {"500", "300", "150", "40", "1000", "1000"}, "1.00", false},
@@ -2082,6 +2084,47 @@ TEST(Tabellendialoge, BruchSortierungSchwererAlsM1)
     }
 }
 
+// Classes of 1000.1, 1000.0 and 999.9 g sorted from 1000 g, in every mode: heavier than the
+// base (M1 in mode 1, the Einwaage otherwise) by the last tenth the fields hold asks for a repeat
+// even where the deviation shows "-0.0"; exactly the base and a tenth less do not.
+TEST(Tabellendialoge, BruchKlassenSchwererAlsDieBasisVerlangenEineWiederholung)
+{
+    const struct
+    {
+        const char *modus, *tr, *abweichung;
+        bool rot;
+    } faelle[] = {
+        {"0", "50.1", "", true},      {"0", "50", "", false},     {"0", "49.9", "", false},
+        {"1", "50.1", "-0.0", true},  {"1", "50", "0.0", false},  {"1", "49.9", "0.0", false},
+        {"2", "50.1", "-0.01", true}, {"2", "50", "0.00", false}, {"2", "49.9", "0.01", false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::string("mode ") + f.modus + ", Mtr " + f.tr);
+        CVersuch v = BruchFixture(f.modus, "[VA_BRUCH|80_GE|||4/8|||]");
+        // Mode 0 weighs no M1 and types no Einwaage: the record brings the one it was sorted from.
+        if (std::string(f.modus) == "0")
+            SpeichereBruchZeilen(v, {{"", "", "", "", "", "1000"}});
+        const auto pruefe = [&](CPruefmethodeDlg &d) {
+            if (std::string(f.modus) != "0")
+                EXPECT_EQ(d.text(B::IdAbweichung(0)), f.abweichung);
+            EXPECT_EQ(d.control(B::IdAbweichung(0))->palette().color(QPalette::Base) ==
+                          QColor(255, 0, 0),
+                      f.rot);
+            EXPECT_EQ(d.controlShown(B::IDC_UEBERSCHREITUNG), f.rot);
+            d.press(pf::IdOk);
+        };
+        OeffneBruch(v, [&](CPruefmethodeDlg &d) {
+            const bool mitM1 = std::string(f.modus) != "0";
+            Massen(d, 0, "500", "300", "150", f.tr, mitM1 ? "1000" : nullptr);
+            if (std::string(f.modus) == "2")
+                d.type(B::IdEinwaage(0), "1000");
+            pruefe(d);
+        });
+        // Opened again: the same mark.
+        OeffneBruch(v, pruefe);
+    }
+}
+
 namespace {
 // An own calculation of the crushed-particles dialog from the method's rules, in exact fractions,
 // for any text a cell or a stored record can hold.
@@ -2298,9 +2341,8 @@ BruchSoll RechneSoll(int modus, int zeilen, const std::array<BruchTexte, 10> &ro
         if (!s.mxx[r].empty() && basis.w > 0) {
             const Bruch a = (basis.w - mx) * 100 / basis.w;
             s.abweichung[r] = Gerundet(a, modus == 1 ? 1 : 2);
-            // Red as shown: "1.0" is not above 1 %.
-            const Bruch gezeigt = Lies(s.abweichung[r]).w;
-            s.rot[r] = gezeigt < Bruch(-1, 1000) || gezeigt > 1;
+            // A loss red as shown ("1.0" is not above 1 %), a gain by any amount.
+            s.rot[r] = mx > basis.w || Lies(s.abweichung[r]).w > 1;
         } else {
             // weighed and nothing sorted
             s.rot[r] = s.mxx[r].empty() && basis.da && !z[0].da && !z[1].da && !z[2].da && !z[3].da;

@@ -2,6 +2,7 @@
 #include "DruckSeite.h"
 #include "PmGridCtrl.h"
 #include "StringTool.h"
+#include "Tippen.h"
 #include "Versuch.h"
 #include "WBSDlg01.h"
 #include "WBSDlg02.h"
@@ -599,6 +600,116 @@ TEST_F(WBSDialoge, MassDistribution)
     EXPECT_EQ(v.GetFeldTeil(26, 13), "528.50");
     EXPECT_EQ(v.GetFeldTeil(26, 12).substr(0, 5), "3.50 ");
     EXPECT_EQ(v.GetFeldTeil(26, 17), "0-2 0-10 70-100 97-100 . <=5 ");
+}
+
+// "CP 45/125" typed with Tab and keys alone, from the top mass field: each Tab goes to the next
+// mass field that takes one (360 and 250 lie above the category), never into a result, and each
+// mass lands where it was typed (worked by hand: passings 99, 90, 50, 30, 15, 5, 3, all met).
+TEST_F(WBSDialoge, SizeMassesTypedWithTabLandInTheMassFields)
+{
+    using S = CWBS1PropPage1;
+    CVersuch v = WbsVersuch("1||CP 45/125|");
+    Oeffne(v,
+           {{}, [](CWBSDlg01 &s) {
+                pmtest::ZeigeAktiv(s);
+                auto &p = s.m_page1;
+                p.control(S::kIdMasse[10])->setFocus(Qt::OtherFocusReason);
+                const std::pair<const char *, int> schritte[] = {{"1", 2},   {"9", 3},  {"40", 4},
+                                                                 {"20", 5},  {"15", 6}, {"10", 7},
+                                                                 {"2,5", 8}, {"2,5", 9}};
+                for (const auto &[masse, r] : schritte) {
+                    pmtest::Taste(QApplication::focusWidget(), Qt::Key_Tab);
+                    ASSERT_EQ(QApplication::focusWidget(), p.control(S::kIdMasse[r]))
+                        << "Tab before " << masse;
+                    pmtest::Tippe(masse);
+                }
+                pmtest::Taste(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), p.control(S::IDC_KATEGORIE))
+                    << "the total takes no stop either";
+                EXPECT_EQ(p.text(S::IDC_GESAMT), "100.0");
+                EXPECT_EQ(p.text(S::kIdMasse[8]), "2.5");
+                EXPECT_EQ(p.text(S::kIdPi[8]), "3");
+                // Shift+Tab goes back the same way.
+                p.control(S::kIdMasse[9])->setFocus(Qt::OtherFocusReason);
+                pmtest::Taste(QApplication::focusWidget(), Qt::Key_Backtab, {}, Qt::ShiftModifier);
+                EXPECT_EQ(QApplication::focusWidget(), p.control(S::kIdMasse[8]));
+                EXPECT_TRUE(s.press(pf::IdOk));
+            }});
+    EXPECT_EQ(v.GetFeldTeil(26, 1), "@@1.0@9.0@40.0@20.0@15.0@10.0@2.5@2.5@@");
+    EXPECT_EQ(v.GetFeldTeil(26, 14), "100.0");
+    EXPECT_EQ(v.GetFeldTeil(26, 16), "3 15 30 90 99 ");
+    EXPECT_EQ(v.GetFeldTeil(26, 18), "ja ja ja ja ja ");
+    EXPECT_NE(v.GetFeld(29).find("[VA_WBS:8]"), std::string::npos) << v.GetFeld(29);
+}
+
+namespace {
+// Stones typed with Tab and keys alone: length and thickness into the stone-shape grid of the
+// size sheet, mass, length and thickness into the mass sheet; for each stone whether the sheet
+// counts it badly shaped.
+struct Stein
+{
+    const char *laenge, *dicke, *verhaeltnis;
+    bool schlecht;
+};
+const Stein kSteine[] = {
+    {"30,1", "10", "3.0", false}, // 3.01 shows 3.0: not above 3
+    {"30,5", "10", "3.1", true},  // 3.05, a half, rounds up to 3.1
+    {"30,4", "10,1", "3.0", false}, {"31", "10", "3.1", true},
+    {"60", "15", "4.0", true},      {"60", "20", "3.0", false},
+};
+} // namespace
+
+// One rule on both sheets: a stone is badly shaped when its ratio as shown with one decimal is
+// above 3. Tab walks the grid from a thickness to the next stone's length, over the number, the
+// ratio and the verdict.
+TEST_F(WBSDialoge, StoneShapeTypedWithTabJudgedAsShownOnBothSheets)
+{
+    CVersuch g = WbsVersuch("1||CP 63/180|");
+    Oeffne(g, {{}, [](CWBSDlg01 &s) {
+                   pmtest::ZeigeAktiv(s);
+                   ASSERT_TRUE(s.setActivePage(1));
+                   auto &st = s.m_pageSt;
+                   auto *gitter = st.controlAs<CPmGridCtrl>(CWBS1PropPageSt::IDC_GITTER);
+                   gitter->setFocus(Qt::OtherFocusReason);
+                   gitter->setCurrentCell(2, 1);
+                   for (const Stein &k : kSteine) {
+                       pmtest::Tippe(k.laenge);
+                       pmtest::Taste(QApplication::focusWidget(), Qt::Key_Tab);
+                       pmtest::Tippe(k.dicke);
+                       pmtest::Taste(QApplication::focusWidget(), Qt::Key_Tab);
+                   }
+                   EXPECT_EQ(gitter->currentRow(), 2 + int(std::size(kSteine)));
+                   EXPECT_EQ(gitter->currentColumn(), 1);
+                   for (int k = 0; k < int(std::size(kSteine)); ++k) {
+                       SCOPED_TRACE(k);
+                       EXPECT_EQ(Zelle(st, k, 0), std::to_string(k + 1));
+                       EXPECT_EQ(Zelle(st, k, 3), kSteine[k].verhaeltnis);
+                       EXPECT_EQ(Zelle(st, k, 4), kSteine[k].schlecht ? "ja" : "nein");
+                   }
+                   EXPECT_EQ(st.text(CWBS1PropPageSt::IDC_SCHLECHT), "3");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(g.GetFeldTeil(26, 7), "LT A@6@3@50.0@20@0@");
+
+    CVersuch m = WbsVersuch("2||LMA 15/300|");
+    Oeffne(m, {{}, {}, [](CWBSDlg02 &s) {
+                   using S = CWBS2PropPage1;
+                   pmtest::ZeigeAktiv(s);
+                   auto &p = s.m_page1;
+                   p.control(S::IdMasse(0))->setFocus(Qt::OtherFocusReason);
+                   for (int k = 0; k < int(std::size(kSteine)); ++k) {
+                       SCOPED_TRACE(k);
+                       ASSERT_EQ(QApplication::focusWidget(), p.control(S::IdMasse(k)));
+                       for (const char *text : {"20", kSteine[k].laenge, kSteine[k].dicke}) {
+                           pmtest::Tippe(text);
+                           pmtest::Taste(QApplication::focusWidget(), Qt::Key_Tab);
+                       }
+                   }
+                   s.press(pf::IdOk);
+               }});
+    for (int k = 0; k < int(std::size(kSteine)); ++k)
+        EXPECT_EQ(Eintrag(m, 7, '@', k), kSteine[k].schlecht ? "20.00" : "") << k;
+    EXPECT_EQ(m.GetFeldTeil(26, 16), "0.0 0.0 100.0 100.0 50.00 50.00 ");
 }
 
 TEST_F(WBSDialoge, OkTakesInTheEntryConfirmedWithEnter)

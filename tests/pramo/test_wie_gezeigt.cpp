@@ -56,7 +56,8 @@ protected:
 } // namespace
 
 // The loss of the class masses against M1 (one decimal) or the Einwaage (two): the cell is red
-// and the warning shows where the shown deviation is above 1 % or a gain.
+// and the warning shows where the shown deviation is above 1 %, and at any gain, even one shown
+// "-0.0".
 TEST_F(WieGezeigt, CrushedParticleDeviationIsJudgedAsShown)
 {
     const struct
@@ -65,11 +66,11 @@ TEST_F(WieGezeigt, CrushedParticleDeviationIsJudgedAsShown)
         bool rot;
     } faelle[] = {
         // M1 1000.0 and 500.0 + 200.0 + 200.0 + Mtr.
-        {"1", "1000", "89.9", "1.0", false},   // 1.01 %
-        {"1", "1000", "90.5", "1.0", false},   // 0.95 %
-        {"1", "1000", "89.5", "1.1", true},    // 1.05 %
-        {"1", "1000", "100.1", "-0.0", false}, // a gain of 0.01 %
-        {"1", "1000", "100.5", "-0.1", true},  // a gain of 0.05 %
+        {"1", "1000", "89.9", "1.0", false},  // 1.01 %
+        {"1", "1000", "90.5", "1.0", false},  // 0.95 %
+        {"1", "1000", "89.5", "1.1", true},   // 1.05 %
+        {"1", "1000", "100.1", "-0.0", true}, // a gain of 0.01 %
+        {"1", "1000", "100.5", "-0.1", true}, // a gain of 0.05 %
         // Einwaage in whole grams: 10.0 g of 999 g are 1.001 %.
         {"2", "999", "89", "1.00", false},
         {"2", "1000", "89.9", "1.01", true},

@@ -195,6 +195,20 @@ TEST(Anzeige, PlantTypicalGradingAndTargetValues)
         << "\".0\" goes only where it ends a number";
 }
 
+// A requirement on the residue (100 minus the passing) stands in the passing column as the
+// passing it asks for, each relation turned; a requirement on the passing stays as it is.
+TEST(Anzeige, ResidueRequirementsShowAsThePassingTheyMean)
+{
+    const std::string lithspec = "{0}{ID|Splitt|t||c|m}{1|0|16}{a|b|c|0|}"
+                                 "{1|10_LE||1|1|1|||0@2|5_LT||1|1|1|||0@4|85_GE||1|1|1|||0"
+                                 "@8.0|2.5_GT||1|1|1|||0@16|0_EQ||1|1|1|||0@31.5|0-10||1|1|1|||0"
+                                 "@63|10_LE||1|0|1|||0}{}{}";
+    const Auswertung a({"TYP=MeK", "SIEBTURM=1;2;4;8.0;16;31.5;63", "LITHSPEC_STRING=" + lithspec,
+                        Versuch("1;d;T;;;1;", "95;96;10;98;100;95;5")});
+    EXPECT_EQ(CStringTool(a.Wert("S_SOLL")).GetDelimitedField("{", "}", 0),
+              ">= 90;> 95;<= 15;< 97.5;= 100;90-100;<= 10;");
+}
+
 TEST(Anzeige, RailwayBallastTargetsAndNoPlantTypicalRow)
 {
     const std::string lithspec = "{0}{ID|S|t|63 100|c|m}{1|0|16}{a|b|c|0|}{}"

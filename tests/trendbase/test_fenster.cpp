@@ -426,6 +426,45 @@ TEST_F(Fenster, PrinterSetupInBothMenusAndEveryNewViewTurnsItToLandscape)
 // The document's title names the print job, and the print dialog offers it as the file to
 // print into: a statistics file named with characters a file name on a Windows share cannot
 // hold offers a valid file of the offered folder, by print and by the preview's print.
+// A requirement on the residue at 8.0 mm ("<= 10" with "100 minus Durchgang"): the target row
+// stands under the passing column as the passing it asks for, ">= 90", on screen, in the export
+// and on paper, beside passings of 84 (failing, marked) and 99.
+TEST_F(Fenster, AResidueRequirementShowsAsThePassingItMeansOnScreenInTheExportAndInPrint)
+{
+    const std::string lithspec = "{0}{ID|Splitt 4/8|t||c|m}{1|0|16}{a|b|c|0|}"
+                                 "{8.0|10_LE||1|1|1|||0@4|0-15||1|0|1|||0}{}{}";
+    const fs::path sta = stat() / "M20240701-100000.sta";
+    pmtest::writeBytes(
+        sta, Sta({"TYP=MeKsonder", "MATERIAL=Splitt 4/8", "MATERIALART=Splitt",
+                  "LITHSPEC_STRING=" + lithspec, "SIEBTURM=4;8.0",
+                  Versuch("7-12-1;04.03.2024;Trocken;;;0;", "5;84_*"),
+                  Versuch("7-12-2;05.03.2024;Trocken;;;1;", "3;99"), "S_MITTELWERT={4.0;91.5}{}"}));
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OeffneDokument(sta.string()));
+    ASSERT_EQ(frame.GetAnsichten().size(), 1u);
+    CTrendbaseView &ansicht = *frame.GetAnsichten()[0];
+
+    const auto &zeilen = ansicht.GetZeilen();
+    const auto soll = std::find_if(zeilen.begin(), zeilen.end(), [](const std::string &z) {
+        return z.rfind("STATISTIK:Sollwerte:|", 0) == 0;
+    });
+    ASSERT_NE(soll, zeilen.end());
+    EXPECT_EQ(soll->substr(0, soll->find('}') + 1), "STATISTIK:Sollwerte:|{0-15;>= 90;}");
+
+    const std::string ex = ansicht.BaueExportText();
+    EXPECT_NE(ex.find("Sollwerte:\t\t\t\t 0-15\t >= 90\t"), std::string::npos) << ex;
+
+    const fs::path pdf = m_tmp / "rueckstand.pdf";
+    ASSERT_TRUE(ansicht.DruckeNachPdf(pdf.string()));
+    if (const std::optional<std::string> text = pmtest::pdfText(pdf, true)) {
+        const std::size_t z = text->find("Sollwerte:");
+        ASSERT_NE(z, std::string::npos) << *text;
+        const std::string zeile = text->substr(z, text->find('\n', z) - z);
+        EXPECT_NE(zeile.find(">= 90"), std::string::npos) << zeile;
+        EXPECT_EQ(zeile.find("<= 10"), std::string::npos) << zeile;
+    }
+}
+
 TEST_F(Fenster, AFileNamedWithOddCharactersPrintsIntoTheOfferedFile)
 {
     const fs::path sta = stat() / "M:1*2?\"a\"\\b.sta";
