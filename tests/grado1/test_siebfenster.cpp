@@ -286,6 +286,10 @@ TEST(SiebFenster, TwoStageAidGivesWhatTheHandGivesInEitherEntryMode)
                     EXPECT_EQ(d.text(CEing2StufDlg::kG + 1), f.g1);
                     EXPECT_EQ(d.text(CEing2StufDlg::kG + 3), "850.0");
                     EXPECT_EQ(d.text(CEing2StufDlg::kG + 4), "10.0000");
+                    // The sums are the totals of the columns in either mode.
+                    EXPECT_EQ(d.text(1205), "150.0");
+                    EXPECT_EQ(d.text(1206), "82.0");
+                    EXPECT_EQ(d.text(1207), "970.0");
                     for (std::size_t r = 0; r < f.vonHand.size(); ++r)
                         EXPECT_EQ(d.text(CEing2StufDlg::kTurm + int(r)), f.vonHand[r]) << r;
                     d.press(pf::IdOk);
