@@ -172,7 +172,8 @@ std::string Ergebnisteile(const CVersuch &versuch)
     for (int p = 0; p < n; ++p) {
         const bool fuerSich = p == 1 || p == 10 || p == 32 || p == 33;
         const bool eingabe = p == 15 || p == 16;
-        teile.push_back(fuerSich || eingabe ? std::string() : Werte(versuch.GetFeldTeil(3, p), ';'));
+        teile.push_back(fuerSich || eingabe ? std::string()
+                                            : Werte(versuch.GetFeldTeil(3, p), ';'));
     }
     while (!teile.empty() && teile.back().empty())
         teile.pop_back();
@@ -232,9 +233,8 @@ std::string SiebErgebnis(const CVersuch &versuch)
            Eintraege(versuch.GetFeldTeil(3, 32), '@') + "\nVerlust " +
            Wert(versuch.GetFeldTeil(7, 9)) + " Feinanteil " + Wert(versuch.GetFeldTeil(7, 10)) +
            " k " + Wert(versuch.GetFeldTeil(7, 12)) + "\nAlkali " +
-           Werte(versuch.GetFeldTeil(27, 0), ';') +
-           "\nSchottermassen " + Wert(versuch.GetFeldTeil(27, 1)) + ";" +
-           Wert(versuch.GetFeldTeil(27, 2));
+           Werte(versuch.GetFeldTeil(27, 0), ';') + "\nSchottermassen " +
+           Wert(versuch.GetFeldTeil(27, 1)) + ";" + Wert(versuch.GetFeldTeil(27, 2));
 }
 
 CLaufFlags LeiteFlagsAb(const CVersuch &versuch)

@@ -277,10 +277,9 @@ TEST(Austausch, SievingResultsCompareByValue)
              v.SetFeldTeil(3, 16, "0.0");
          },
          true},
-        {"a loss no longer computable", [](CVersuch &v) { v.SetFeldTeil(7, 9, "--"); },
-         false},
-        {"a retained share", [](CVersuch &v) { v.SetFeldTeil(3, 9, "0.0;2.0;30.0;35.0;24.0;7.2;1.7"); },
-         false},
+        {"a loss no longer computable", [](CVersuch &v) { v.SetFeldTeil(7, 9, "--"); }, false},
+        {"a retained share",
+         [](CVersuch &v) { v.SetFeldTeil(3, 9, "0.0;2.0;30.0;35.0;24.0;7.2;1.7"); }, false},
         {"the sum of retained shares", [](CVersuch &v) { v.SetFeldTeil(3, 12, "99.9"); }, false},
         {"a part of field 3 not named", [](CVersuch &v) { v.SetFeldTeil(3, 20, "5"); }, false},
         {"a value to print",

@@ -1,10 +1,10 @@
 // Sievings entered as a user enters them, drawn at random: typed row by row in every spelling a
 // number field takes (',' ':' ';', more decimals than shown, leading zeros, blanks, rows left
 // empty), cumulatively, or through the three-sievings, the two-stage and the four-column aid, in
-// single or cumulative entry; then stored and opened again. What the page shows and the record keeps is checked against the
-// method worked here by hand in whole tenths of a gram: a typed entry counts as its digits
-// rounded half up to a tenth, and a share is exact until it is rounded once, half up, to the
-// decimals shown.
+// single or cumulative entry; then stored and opened again. What the page shows and the record
+// keeps is checked against the method worked here by hand in whole tenths of a gram: a typed entry
+// counts as its digits rounded half up to a tenth, and a share is exact until it is rounded once,
+// half up, to the decimals shown.
 //
 // Washed: a sieve passes what neither it nor a coarser sieve retained of M1, the smallest sieve
 // passes the fines f = (M1 - M2 + P) / M1; without M2, or with f outside 0 to 100 %, it has no
@@ -665,9 +665,8 @@ std::string Beschreibe(const Fall &f)
         s += ", smallest upper row " + std::to_string(f.kleinstesOben) + ", G '" + f.g + "', G2 '" +
              f.g2 + "'";
     return s + (f.kumulativ ? ", cumulative entry" : "") + ", M1 '" + f.m1 + "', M2 '" + f.m2 +
-           "', decimals " + std::to_string(f.nachkomma) +
-           (f.gleisschotter ? ", ballast" : "") + ", <= " + f.grenze + " at row " +
-           std::to_string(f.anforderungZeile);
+           "', decimals " + std::to_string(f.nachkomma) + (f.gleisschotter ? ", ballast" : "") +
+           ", <= " + f.grenze + " at row " + std::to_string(f.anforderungZeile);
 }
 
 CVersuch Datensatz(const Fall &f, bool trocken)

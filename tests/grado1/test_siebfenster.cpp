@@ -237,16 +237,14 @@ TEST(SiebFenster, TwoStageAidGivesWhatTheHandGivesInEitherEntryMode)
     {
         bool trocken, kumulativ;
         std::vector<const char *> oben, unten, vonHand;
-        const char *g1;
     };
-    const std::vector<const char *> einzeln = {"100.0", "50.0",  "170.0",
-                                               "200.0", "230.0", "220.0"};
+    const std::vector<const char *> einzeln = {"100.0", "50.0", "170.0", "200.0", "230.0", "220.0"};
     const std::vector<const char *> laufend = {"100.0", "150.0", "320.0",
                                                "520.0", "750.0", "970.0"};
     std::vector<Fall> faelle;
     for (const bool trocken : {true, false}) {
-        faelle.push_back({trocken, false, {"100", "50"}, {"17", "20", "23", "22"}, einzeln, "150.0"});
-        faelle.push_back({trocken, true, {"100", "150"}, {"17", "37", "60", "82"}, laufend, "150.0"});
+        faelle.push_back({trocken, false, {"100", "50"}, {"17", "20", "23", "22"}, einzeln});
+        faelle.push_back({trocken, true, {"100", "150"}, {"17", "37", "60", "82"}, laufend});
     }
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.trocken ? "dry" : "washed") +
@@ -283,7 +281,7 @@ TEST(SiebFenster, TwoStageAidGivesWhatTheHandGivesInEitherEntryMode)
                     d.type(CEing2StufDlg::kG + 2, "85");
                     if (!f.trocken)
                         d.type(CEing2StufDlg::kG + 8, "1010");
-                    EXPECT_EQ(d.text(CEing2StufDlg::kG + 1), f.g1);
+                    EXPECT_EQ(d.text(CEing2StufDlg::kG + 1), "150.0");
                     EXPECT_EQ(d.text(CEing2StufDlg::kG + 3), "850.0");
                     EXPECT_EQ(d.text(CEing2StufDlg::kG + 4), "10.0000");
                     // The sums are the totals of the columns in either mode.
