@@ -150,6 +150,39 @@ std::string Werte(const std::string &liste, char trenner)
     return aus;
 }
 
+// Items that mix labels and values: a number by its value, any other text trimmed.
+std::string Eintraege(const std::string &liste, char trenner)
+{
+    std::string aus;
+    for (const std::string &e : CStringTool(liste).GetAllFields(trenner)) {
+        const std::string wert = Wert(e);
+        aus += (wert.empty() ? Trim(e) : wert) + trenner;
+    }
+    return aus;
+}
+
+// Every part of field 3 that holds numbers, by value; trailing empty parts add nothing. The
+// passings, the values to print and the U value's sentence are compared on their own lines;
+// the sum of the sieves' masses (3,15) and the last row's mass (3,16) restate the entries, which
+// an untouched sieving shows as 0.0 without anything computed.
+std::string Ergebnisteile(const CVersuch &versuch)
+{
+    std::vector<std::string> teile;
+    const int n = CStringTool(versuch.GetFeld(3)).GetFieldCount('|');
+    for (int p = 0; p < n; ++p) {
+        const bool fuerSich = p == 1 || p == 10 || p == 32 || p == 33;
+        const bool eingabe = p == 15 || p == 16;
+        teile.push_back(fuerSich || eingabe ? std::string()
+                                            : Werte(versuch.GetFeldTeil(3, p), ';'));
+    }
+    while (!teile.empty() && teile.back().empty())
+        teile.pop_back();
+    std::string aus;
+    for (const std::string &t : teile)
+        aus += t + '|';
+    return aus;
+}
+
 // The groups "{label@sieve(s)@value@requirement@status@category}" of (4,0).
 std::string Anforderungszeilen(const std::string &text)
 {
@@ -195,7 +228,13 @@ std::string SiebErgebnis(const CVersuch &versuch)
            Werte(versuch.GetFeldTeil(10, 0), ';') + "\nNicht erfuellt " +
            Werte(versuch.GetFeldTeil(10, 1), ';') + "\nAnforderungen " +
            Anforderungszeilen(versuch.GetFeldTeil(4, 0)) + "\nSchotter " + Merker(versuch, 18, 9) +
-           Merker(versuch, 18, 10) + "\nU-Wert " + Trim(versuch.GetFeldTeil(3, 33));
+           Merker(versuch, 18, 10) + "\nU-Wert " + Trim(versuch.GetFeldTeil(3, 33)) +
+           "\nErgebnisse " + Ergebnisteile(versuch) + "\nKennwerte " +
+           Eintraege(versuch.GetFeldTeil(3, 32), '@') + "\nVerlust " +
+           Wert(versuch.GetFeldTeil(7, 9)) + " Feinanteil " + Wert(versuch.GetFeldTeil(7, 10)) +
+           " k " + Wert(versuch.GetFeldTeil(7, 12)) + "\nAlkali " +
+           Werte(versuch.GetFeldTeil(27, 0), ';') + "\nSchottermassen " +
+           Wert(versuch.GetFeldTeil(27, 1)) + ";" + Wert(versuch.GetFeldTeil(27, 2));
 }
 
 CLaufFlags LeiteFlagsAb(const CVersuch &versuch)

@@ -42,11 +42,31 @@ int BeschrifteZeilen(const std::vector<std::string> &siebe, bool mitSchale, CZei
     return n + 1;
 }
 
-std::string Spalte(const CZeilenTexte &texte, int zeilen)
+// A column as read in the page's entry mode, rows von to bis - 1: entered cumulatively, an
+// empty cell below a reading carries that reading, since nothing more was retained there.
+CZeilenTexte Gelesen(const CZeilenTexte &spalte, int von, int bis, bool kumulativ)
 {
+    CZeilenTexte texte = spalte;
+    if (!kumulativ)
+        return texte;
+    std::string letzte;
+    for (int r = std::max(von, 0); r < bis && r < kHilfeZeilen; ++r) {
+        if (texte[U(r)].empty())
+            texte[U(r)] = letzte;
+        else
+            letzte = texte[U(r)];
+    }
+    return texte;
+}
+
+// The column the page takes over, in its entry mode: a row with nothing on it lands as 0 in
+// single entry (the page reads an empty item so) and as the total above it in cumulative entry.
+std::string Spalte(const CZeilenTexte &texte, int zeilen, bool kumulativ)
+{
+    const CZeilenTexte gelesen = Gelesen(texte, 0, zeilen, kumulativ);
     std::string spalte;
     for (int r = 0; r < zeilen; ++r)
-        spalte += texte[U(r)] + ";";
+        spalte += gelesen[U(r)] + ";";
     return spalte + "ENDE";
 }
 
@@ -97,8 +117,10 @@ std::string NormiereEingabe(const std::string &text)
 
 // ---- four columns ----
 
-void CVierSpalten::Lade(const std::string &werte, const std::string &siebliste, bool trocken)
+void CVierSpalten::Lade(const std::string &werte, const std::string &siebliste, bool trocken,
+                        bool kumulativ)
 {
+    m_bKumulativ = kumulativ;
     m_nZeilen = BeschrifteZeilen(HilfeSiebe(siebliste), trocken, m_astrSieb);
     for (int c = 0; c < kSpalten; ++c)
         for (int r = 0; r < kHilfeZeilen; ++r)
@@ -108,9 +130,12 @@ void CVierSpalten::Lade(const std::string &werte, const std::string &siebliste, 
 
 void CVierSpalten::BerechneSummen()
 {
+    std::array<CZeilenTexte, kSpalten> gelesen;
+    for (std::size_t c = 0; c < gelesen.size(); ++c)
+        gelesen[c] = Gelesen(m_astrMessung[c], 0, m_nZeilen, m_bKumulativ);
     for (int r = 0; r < kHilfeZeilen; ++r) {
         std::vector<const std::string *> texte;
-        for (const auto &spalte : m_astrMessung)
+        for (const auto &spalte : gelesen)
             texte.push_back(&spalte[U(r)]);
         Summiere(texte, m_astrSumme[U(r)], nullptr);
     }
@@ -127,13 +152,15 @@ std::string CVierSpalten::GetWerte() const
 
 std::string CVierSpalten::GetSpalte() const
 {
-    return Spalte(m_astrSumme, m_nZeilen);
+    return Spalte(m_astrSumme, m_nZeilen, m_bKumulativ);
 }
 
 // ---- two stages ----
 
-void CZweiStufen::Lade(const std::string &werte, const std::string &siebliste, bool trocken)
+void CZweiStufen::Lade(const std::string &werte, const std::string &siebliste, bool trocken,
+                       bool kumulativ)
 {
+    m_bKumulativ = kumulativ;
     m_aSiebe = HilfeSiebe(siebliste);
     m_nGewaehlt = 1;
     std::string vorwahl = Feld(werte, 60);
@@ -170,10 +197,20 @@ void CZweiStufen::BerechneStufen()
 {
     // A scaled residue is a mass computed from typed masses: rounded once, half up, from its
     // exact value, as by hand.
+    // Entered cumulatively, a column's total is its last reading: G1 is the total on the
+    // smallest upper sieve, and a lower row lands at G1 plus its scaled reading.
     const CDezimal g = LeseDezimal(m_strG);
     const CDezimal g2 = LeseDezimal(m_strG2);
     CDezimal faktor = 0;
     const CDezimal gEff = g > 0 ? g : CDezimal(1, 10000);
+    for (int r = 0; r < m_nZeilen; ++r)
+        (IsOben(r) ? m_astrUnten : m_astrOben)[U(r)].clear();
+    const int ersteUntere = std::min(m_nGewaehlt + 1, m_nZeilen);
+    const CZeilenTexte obenGelesen = Gelesen(m_astrOben, 0, ersteUntere, m_bKumulativ);
+    const CZeilenTexte untenGelesen = Gelesen(m_astrUnten, ersteUntere, m_nZeilen, m_bKumulativ);
+    const auto zaehle = [this](CDezimal &summe, const CDezimal &wert) {
+        summe = m_bKumulativ ? wert : summe + wert;
+    };
     CDezimal oben = 0, unten = 0, turm = 0;
     // A mass that cannot be computed with leaves so whatever is computed from it.
     const auto text = [](bool berechenbar, const CDezimal &wert) {
@@ -184,30 +221,33 @@ void CZweiStufen::BerechneStufen()
     for (int r = 0; r < m_nZeilen; ++r) {
         const auto z = U(r);
         if (IsOben(r)) {
-            m_astrUnten[z].clear();
             m_astrTurm[z] = m_astrOben[z];
-            obenBerechenbar = obenBerechenbar && IstBerechenbar(m_astrOben[z]);
+            const bool berechenbar = IstBerechenbar(obenGelesen[z]);
+            obenBerechenbar = obenBerechenbar && berechenbar;
             if (!IstBerechenbar(m_astrOben[z]))
                 m_astrTurm[z] = kNichtBerechenbar;
-            oben += IstBerechenbar(m_astrOben[z]) ? LeseDezimal(m_astrOben[z]) : 0;
+            zaehle(oben, berechenbar ? LeseDezimal(obenGelesen[z]) : CDezimal(0));
         } else {
-            m_astrOben[z].clear();
-            untenBerechenbar = untenBerechenbar && IstBerechenbar(m_astrUnten[z]);
-            unten += IstBerechenbar(m_astrUnten[z]) ? LeseDezimal(m_astrUnten[z]) : 0;
+            const bool berechenbar = IstBerechenbar(untenGelesen[z]);
+            untenBerechenbar = untenBerechenbar && berechenbar;
+            const CDezimal gelesen = berechenbar ? LeseDezimal(untenGelesen[z]) : CDezimal(0);
+            zaehle(unten, gelesen);
             if (!m_strG.empty() && !m_strG2.empty() &&
                 !(gBerechenbar && IstBerechenbar(m_strG2) && obenBerechenbar)) {
                 m_astrTurm[z] = kNichtBerechenbar;
             } else if (!m_strG.empty() && !m_strG2.empty() && g2 > 0) {
                 faktor = (gEff - oben) / g2;
-                m_astrTurm[z] = IstBerechenbar(m_astrUnten[z])
-                                    ? FormatiereDezimal(LeseDezimal(m_astrUnten[z]) * faktor, 1)
-                                    : kNichtBerechenbar;
+                m_astrTurm[z] =
+                    berechenbar ? FormatiereDezimal(
+                                      (m_bKumulativ ? oben : CDezimal(0)) + gelesen * faktor, 1)
+                                : kNichtBerechenbar;
             } else {
                 m_astrTurm[z].clear();
             }
         }
         turmBerechenbar = turmBerechenbar && IstBerechenbar(m_astrTurm[z]);
-        turm += IstBerechenbar(m_astrTurm[z]) ? LeseDezimal(m_astrTurm[z]) : 0;
+        if (!m_astrTurm[z].empty() && IstBerechenbar(m_astrTurm[z]))
+            zaehle(turm, LeseDezimal(m_astrTurm[z]));
     }
     m_strFaktor = faktor > 0 ? FormatiereDezimal(faktor, 4) : "";
     m_strG1 = text(obenBerechenbar, oben);
@@ -233,7 +273,7 @@ std::string CZweiStufen::GetWerte() const
 
 std::string CZweiStufen::GetSpalte() const
 {
-    return Spalte(m_astrTurm, m_nZeilen);
+    return Spalte(m_astrTurm, m_nZeilen, m_bKumulativ);
 }
 
 std::string CZweiStufen::GetSiebverfahren() const
@@ -248,8 +288,10 @@ std::string CZweiStufen::GetSiebverfahren() const
 
 // ---- three sievings ----
 
-void CDreiSiebungen::Lade(const std::string &werte, const std::string &siebliste, bool trocken)
+void CDreiSiebungen::Lade(const std::string &werte, const std::string &siebliste, bool trocken,
+                          bool kumulativ)
 {
+    m_bKumulativ = kumulativ;
     m_nZeilen = BeschrifteZeilen(HilfeSiebe(siebliste), true, m_astrSieb);
     m_nUebergabe = Feld(werte, 70) == "1" ? 1 : 0;
     for (int c = 0; c < kSiebungen; ++c) {
@@ -263,9 +305,12 @@ void CDreiSiebungen::Lade(const std::string &werte, const std::string &siebliste
 
 void CDreiSiebungen::BerechneSummen()
 {
+    std::array<CZeilenTexte, kSiebungen> gelesen;
+    for (std::size_t c = 0; c < gelesen.size(); ++c)
+        gelesen[c] = Gelesen(m_astrSiebung[c], 0, m_nZeilen, m_bKumulativ);
     for (int r = 0; r < kHilfeZeilen; ++r)
-        Summiere({&m_astrSiebung[0][U(r)], &m_astrSiebung[1][U(r)], &m_astrSiebung[2][U(r)]},
-                 m_astrSumme[U(r)], &m_astrMittel[U(r)]);
+        Summiere({&gelesen[0][U(r)], &gelesen[1][U(r)], &gelesen[2][U(r)]}, m_astrSumme[U(r)],
+                 &m_astrMittel[U(r)]);
     for (std::size_t m = 0; m < 2; ++m)
         Summiere({&m_astrMasse[m][0], &m_astrMasse[m][1], &m_astrMasse[m][2]}, m_astrMasseSumme[m],
                  &m_astrMasseMittel[m]);
@@ -287,7 +332,7 @@ std::string CDreiSiebungen::GetWerte() const
 
 std::string CDreiSiebungen::GetSpalte() const
 {
-    return Spalte(m_nUebergabe == 1 ? m_astrMittel : m_astrSumme, m_nZeilen);
+    return Spalte(m_nUebergabe == 1 ? m_astrMittel : m_astrSumme, m_nZeilen, m_bKumulativ);
 }
 
 std::string CDreiSiebungen::GetM1() const

@@ -12,6 +12,10 @@ namespace grado1 {
 //
 // Rows: at most 18 sizes of the sieve list, as on the sieving pages, then the pan row where
 // the aid has one.
+//
+// Cumulative entry: the residue columns are typed as on the page, each row the total retained
+// down to its sieve, and the column given back is cumulative too. An empty cell below a reading
+// means nothing more was retained on that sieve; the lower tower of two stages counts from 0.
 
 inline constexpr int kHilfeZeilen = 20;
 using CZeilenTexte = std::array<std::string, kHilfeZeilen>;
@@ -28,11 +32,13 @@ public:
     static constexpr int kSpalten = 4;
 
     // The pan row only for a dry sieving.
-    void Lade(const std::string &werte, const std::string &siebliste, bool trocken);
+    void Lade(const std::string &werte, const std::string &siebliste, bool trocken,
+              bool kumulativ = false);
     void BerechneSummen();
     std::string GetWerte() const;
     std::string GetSpalte() const;
 
+    bool m_bKumulativ = false;
     int m_nZeilen = 0;
     CZeilenTexte m_astrSieb;
     std::array<CZeilenTexte, kSpalten> m_astrMessung;
@@ -44,7 +50,8 @@ public:
 class CZweiStufen
 {
 public:
-    void Lade(const std::string &werte, const std::string &siebliste, bool trocken);
+    void Lade(const std::string &werte, const std::string &siebliste, bool trocken,
+              bool kumulativ = false);
     // Choice of the smallest sieve of the upper tower; a negative index becomes 1.
     void WaehleZeile(int zeile);
     void BerechneStufen();
@@ -54,6 +61,7 @@ public:
     // (27,4): "2" when a lower-tower value was scaled, else "0".
     std::string GetSiebverfahren() const;
 
+    bool m_bKumulativ = false;
     int m_nZeilen = 0;
     std::vector<std::string> m_aSiebe;
     CZeilenTexte m_astrSieb;
@@ -77,7 +85,8 @@ class CDreiSiebungen
 public:
     static constexpr int kSiebungen = 3;
 
-    void Lade(const std::string &werte, const std::string &siebliste, bool trocken);
+    void Lade(const std::string &werte, const std::string &siebliste, bool trocken,
+              bool kumulativ = false);
     void BerechneSummen();
     std::string GetWerte() const;
     std::string GetSpalte() const;
@@ -87,6 +96,7 @@ public:
     // Columns with at least one entry: "4" for three, "3" for two, "0" for fewer.
     std::string GetSiebverfahren() const;
 
+    bool m_bKumulativ = false;
     int m_nZeilen = 0;
     CZeilenTexte m_astrSieb;
     std::array<CZeilenTexte, kSiebungen> m_astrSiebung;

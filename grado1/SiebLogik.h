@@ -47,8 +47,8 @@ public:
     void PruefeAlkali(const CDezimal &masse);
 
     // The snapshot of the entries for the close, taken after the opening computation: entries
-    // the computation only normalised are no change. Passings or a verdict other than the
-    // stored ones are, and CSiebSeite compares those with what the record held.
+    // the computation only normalised are no change. Results other than the stored ones are,
+    // and CSiebSeite compares those with what the record held.
     void MerkeStand();
     // Editing allowed: the page is active and, unless railway ballast, (27,4) reads as 0.
     bool IsBearbeitbar() const;

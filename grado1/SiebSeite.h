@@ -22,9 +22,10 @@ public:
 // sieving, has it written the exchange file in this run, the snapshot of its entries at load or
 // at the last successful write, and the results the record held then.
 //
-// A sieving counts as changed when its entries changed, or when the passings or the verdict
-// computed from them are not those the record holds: the lab has seen the computed ones, and a
-// close without a question would leave the report saying the stored ones.
+// A sieving counts as changed when its entries changed, or when any result computed from them
+// (passings, retained shares, loss, fines, k, values to print, verdict) is not the one the
+// record holds: the lab has seen the computed ones, and a close without a question would leave
+// the report saying the stored ones.
 class CSiebSeite
 {
 public:

@@ -36,8 +36,9 @@ C4SpaltenDlg::C4SpaltenDlg(QWidget *pParent) : CSiebHilfeDlg(IDD, "4-Spalten-Ein
 
 bool C4SpaltenDlg::OnInitDialog()
 {
-    m_modell.Lade(m_strWerte, m_strSiebliste, m_bTrocken);
+    m_modell.Lade(m_strWerte, m_strSiebliste, m_bTrocken, m_bKumulativ);
     CpmDialog::OnInitDialog();
+    ZeigeEingabeart();
     AktiviereZeilen(true);
     return true;
 }

@@ -79,7 +79,7 @@ CEing2StufDlg::CEing2StufDlg(QWidget *pParent)
 
 bool CEing2StufDlg::OnInitDialog()
 {
-    m_modell.Lade(m_strWerte, m_strSiebliste, m_bTrocken);
+    m_modell.Lade(m_strWerte, m_strSiebliste, m_bTrocken, m_bKumulativ);
     clearItems(kKleinstesSieb);
     for (int i = 0; i < std::ssize(m_modell.m_aSiebe); ++i)
         addItem(kKleinstesSieb, m_modell.m_aSiebe[std::size_t(i)], i);
@@ -92,6 +92,7 @@ bool CEing2StufDlg::OnInitDialog()
         setText(kM1Text, "");
         showControl(kM1, false);
     }
+    ZeigeEingabeart();
     AktiviereZeilen(true);
     return true;
 }

@@ -61,8 +61,9 @@ CEing3SiebDlg::CEing3SiebDlg(QWidget *pParent)
 
 bool CEing3SiebDlg::OnInitDialog()
 {
-    m_modell.Lade(m_strWerte, m_strSiebliste, m_bTrocken);
+    m_modell.Lade(m_strWerte, m_strSiebliste, m_bTrocken, m_bKumulativ);
     CpmDialog::OnInitDialog();
+    ZeigeEingabeart();
     if (m_bTrocken) {
         setText(kProbe, "Probemenge");
         setText(kM1Text, "  [g]");

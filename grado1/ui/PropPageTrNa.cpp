@@ -13,8 +13,6 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <map>
 
@@ -24,31 +22,6 @@ namespace {
 
 constexpr int kKopf = 3000; // column headings 3000 to 3006
 constexpr int kErfuelltText = 3007;
-
-// Picture 201: entries are running totals. Three bars that each reach higher, with the
-// stair of their tops.
-void ZeichneKumulativ(QPainter &p, const QRect &r)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    const int breite = r.width() / 4;
-    const int boden = r.bottom() - 2;
-    const int hoehen[3] = {r.height() / 4, r.height() / 2, r.height() * 3 / 4};
-    for (int i = 0; i < 3; ++i) {
-        const QRect balken(r.left() + 2 + i * (breite + 2), boden - hoehen[i], breite, hoehen[i]);
-        p.fillRect(balken, QColor(0, 128, 255));
-        p.setPen(QColor(0, 0, 128));
-        p.drawRect(balken);
-    }
-    QPainterPath stufen;
-    stufen.moveTo(r.left() + 2, boden - hoehen[0]);
-    for (int i = 0; i < 3; ++i) {
-        stufen.lineTo(r.left() + 2 + i * (breite + 2) + breite, boden - hoehen[i]);
-        if (i < 2)
-            stufen.lineTo(r.left() + 2 + i * (breite + 2) + breite, boden - hoehen[i + 1]);
-    }
-    p.setPen(QPen(QColor(191, 0, 0), 2));
-    p.drawPath(stufen);
-}
 
 } // namespace
 
@@ -283,6 +256,7 @@ bool CPropPageTrNa::FuehreHilfeAus(CSiebHilfeDlg &dlg, int teil)
     dlg.m_strWerte = logik.GetVersuch().GetFeldTeil(27, teil);
     dlg.m_strSiebliste = logik.m_strSiebliste;
     dlg.m_bTrocken = logik.m_bTrocken;
+    dlg.m_bKumulativ = logik.m_bKumulativ;
     if (dlg.DoModal() != pf::IdOk)
         return false;
     logik.GetVersuch().SetFeldTeil(27, teil, dlg.m_strWerte);

@@ -226,7 +226,7 @@ TEST(Austausch, CloseRule)
 }
 
 // The results a record holds compare by what they say: a close asks only when grado1 would hand
-// back other passings or another verdict.
+// back another value than the record holds.
 TEST(Austausch, SievingResultsCompareByValue)
 {
     CVersuch gespeichert;
@@ -236,6 +236,13 @@ TEST(Austausch, SievingResultsCompareByValue)
     gespeichert.SetFeldTeil(4, 0, "{3. Zwischensieb (GS): @80@100.0@= 100@2@}{@4-8@35.0@30-40@2@}");
     gespeichert.SetFeldTeil(18, 9, "0");
     gespeichert.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:8][VA_SANDEQ:9]");
+    gespeichert.SetFeldTeil(3, 9, "0.0;2.0;30.0;35.0;24.0;7.3;1.7");
+    gespeichert.SetFeldTeil(3, 12, "100.0");
+    gespeichert.SetFeldTeil(3, 32, "d10 [mm]:@1.2@U [-]:@4.8@Körnungsziffer [M.-%]:@4.90");
+    gespeichert.SetFeldTeil(7, 9, "0.2");
+    gespeichert.SetFeldTeil(7, 10, "1.7");
+    gespeichert.SetFeldTeil(7, 12, "4.90");
+    gespeichert.SetFeldTeil(27, 0, "20.0;30.0;40.0;0.0;0.0;0.0;0.0;");
     const std::string ergebnis = SiebErgebnis(gespeichert);
 
     struct Fall
@@ -257,6 +264,37 @@ TEST(Austausch, SievingResultsCompareByValue)
          },
          true},
         {"ballast note empty for 0", [](CVersuch &v) { v.SetFeldTeil(18, 9, ""); }, true},
+        {"other values spelled otherwise",
+         [](CVersuch &v) {
+             v.SetFeldTeil(3, 9, "0;2.00;30;35;24;7.30;1.7;");
+             v.SetFeldTeil(3, 32, "d10 [mm]: @1.20@U [-]:@4.8@Körnungsziffer [M.-%]:@4.9");
+             v.SetFeldTeil(7, 12, "4.9");
+         },
+         true},
+        {"the masses of an untouched sieving",
+         [](CVersuch &v) {
+             v.SetFeldTeil(3, 15, "0.0");
+             v.SetFeldTeil(3, 16, "0.0");
+         },
+         true},
+        {"a loss no longer computable", [](CVersuch &v) { v.SetFeldTeil(7, 9, "--"); }, false},
+        {"a retained share",
+         [](CVersuch &v) { v.SetFeldTeil(3, 9, "0.0;2.0;30.0;35.0;24.0;7.2;1.7"); }, false},
+        {"the sum of retained shares", [](CVersuch &v) { v.SetFeldTeil(3, 12, "99.9"); }, false},
+        {"a part of field 3 not named", [](CVersuch &v) { v.SetFeldTeil(3, 20, "5"); }, false},
+        {"a value to print",
+         [](CVersuch &v) {
+             v.SetFeldTeil(3, 32, "d10 [mm]:@1.2@U [-]:@4.9@Körnungsziffer [M.-%]:@4.90");
+         },
+         false},
+        {"a value to print less",
+         [](CVersuch &v) { v.SetFeldTeil(3, 32, "d10 [mm]:@1.2@U [-]:@4.8"); }, false},
+        {"the loss", [](CVersuch &v) { v.SetFeldTeil(7, 9, "0.1"); }, false},
+        {"the fines", [](CVersuch &v) { v.SetFeldTeil(7, 10, "1.6"); }, false},
+        {"k", [](CVersuch &v) { v.SetFeldTeil(7, 12, "4.89"); }, false},
+        {"an alkali fraction",
+         [](CVersuch &v) { v.SetFeldTeil(27, 0, "20.0;30.0;39.9;0.0;0.0;0.0;0.0;"); }, false},
+        {"a ballast mass", [](CVersuch &v) { v.SetFeldTeil(27, 1, "350.0"); }, false},
         {"other test methods' status",
          [](CVersuch &v) { v.SetFeldTeil(29, 0, "[VA_SANDEQ:8][VA_SIEBL:8]"); }, true},
         {"a passing", [](CVersuch &v) { v.SetFeldTeil(3, 1, "99.9;98.0;68.0;33.0;9.0;1.7;0.0"); },

@@ -1,10 +1,10 @@
 // Sievings entered as a user enters them, drawn at random: typed row by row in every spelling a
 // number field takes (',' ':' ';', more decimals than shown, leading zeros, blanks, rows left
-// empty), cumulatively, or through the three-sievings, the two-stage and the four-column aid;
-// then stored and opened again. What the page shows and the record keeps is checked against the
-// method worked here by hand in whole tenths of a gram: a typed entry counts as its digits
-// rounded half up to a tenth, and a share is exact until it is rounded once, half up, to the
-// decimals shown.
+// empty), cumulatively, or through the three-sievings, the two-stage and the four-column aid, in
+// single or cumulative entry; then stored and opened again. What the page shows and the record
+// keeps is checked against the method worked here by hand in whole tenths of a gram: a typed entry
+// counts as its digits rounded half up to a tenth, and a share is exact until it is rounded once,
+// half up, to the decimals shown.
 //
 // Washed: a sieve passes what neither it nor a coarser sieve retained of M1, the smallest sieve
 // passes the fines f = (M1 - M2 + P) / M1; without M2, or with f outside 0 to 100 %, it has no
@@ -124,6 +124,9 @@ struct Fall
     // A requirement "<= grenze" at the sieve of row anforderungZeile.
     int anforderungZeile = 0;
     std::string grenze = "0";
+    // An aid on a page that takes its masses cumulatively: its residue columns are running
+    // totals too (the lower tower's from 0), an empty cell below a reading carries it.
+    bool kumulativ = false;
 };
 
 struct Erwartung
@@ -159,6 +162,76 @@ std::string Status(const Fall &f, const std::vector<std::string> &durchgang)
     return wert <= *Zehntel(f.grenze) ? "8" : "9";
 }
 
+// A column of running totals as the lab reads it: an empty cell below a reading has nothing
+// more on its sieve; above the first reading nothing is weighed.
+std::vector<std::optional<Zahl>> Getragen(const std::vector<std::string> &texte)
+{
+    std::vector<std::optional<Zahl>> gelesen;
+    std::optional<Zahl> letzte;
+    for (const std::string &t : texte) {
+        if (const auto z = Zehntel(t))
+            letzte = z;
+        gelesen.push_back(letzte);
+    }
+    return gelesen;
+}
+
+// An aid in cumulative entry: the running total the page takes per row, in tenths. A row the aid
+// leaves empty has nothing on its sieve: it lands as the total above it.
+std::vector<Zahl> KumulativGelandet(const Fall &f)
+{
+    const std::size_t zeilen = f.zeilen.size();
+    std::vector<std::optional<Zahl>> wert(zeilen);
+    if (f.weg == Weg::ZweiStufen) {
+        const std::size_t oben = std::size_t(f.kleinstesOben) + 1;
+        const std::vector<std::string> texte(f.zeilen.begin(), f.zeilen.end());
+        const auto obere = Getragen({texte.begin(), texte.begin() + std::ptrdiff_t(oben)});
+        const auto untere = Getragen({texte.begin() + std::ptrdiff_t(oben), texte.end()});
+        // G1 is the total on the smallest upper sieve; a lower row lands at G1 plus its reading
+        // scaled by (G - G1) / G2, rounded once.
+        const Zahl g1 = obere.back().value_or(0);
+        const auto g2 = Zehntel(f.g2);
+        const Zahl g = Zehntel(f.g).value_or(0);
+        for (std::size_t i = 0; i < zeilen; ++i) {
+            if (i < oben)
+                wert[i] = Zehntel(f.zeilen[i]);
+            else if (g2 && *g2 > 0 && !f.g.empty())
+                wert[i] = Runde(g1 * *g2 + untere[i - oben].value_or(0) * (g - g1), *g2);
+        }
+    } else {
+        // Three sievings or four columns: the readings of each weighing, summed or averaged
+        // over the weighings that have one.
+        const int spalten = f.weg == Weg::VierSpalten ? 4 : 3;
+        const std::size_t aidZeilen = f.weg == Weg::VierSpalten ? zeilen - 1 : zeilen;
+        std::vector<std::vector<std::optional<Zahl>>> spalte;
+        for (int c = 0; c < spalten; ++c) {
+            std::vector<std::string> texte;
+            for (std::size_t i = 0; i < aidZeilen; ++i)
+                texte.push_back(f.teile[i][std::size_t(c)]);
+            spalte.push_back(Getragen(texte));
+        }
+        for (std::size_t i = 0; i < aidZeilen; ++i) {
+            Zahl summe = 0;
+            int anzahl = 0;
+            for (const auto &s : spalte)
+                if (s[i]) {
+                    summe += *s[i];
+                    ++anzahl;
+                }
+            if (summe > 0)
+                wert[i] = f.mittel ? Runde(summe, anzahl) : summe;
+        }
+        // The washed aid has no fines row: its running total is typed on the page.
+        if (f.weg == Weg::VierSpalten)
+            wert[zeilen - 1] = Zehntel(f.zeilen.back()).value_or(0);
+    }
+    std::vector<Zahl> gelandet;
+    Zahl oben = 0;
+    for (const auto &w : wert)
+        gelandet.push_back(oben = w.value_or(oben));
+    return gelandet;
+}
+
 // The masses of the rows in tenths as the aid or the page gives them, with the entries shown.
 std::vector<Zahl> Massen(const Fall &f, Erwartung &e, std::optional<Zahl> &m1,
                          std::optional<Zahl> &m2)
@@ -182,7 +255,15 @@ std::vector<Zahl> Massen(const Fall &f, Erwartung &e, std::optional<Zahl> &m1,
     for (int i = 0; i <= f.kleinstesOben; ++i)
         oben += Zehntel(f.zeilen[std::size_t(i)]).value_or(0);
     g = Zehntel(f.g).value_or(0);
+    const std::vector<Zahl> gelandet = f.kumulativ ? KumulativGelandet(f) : std::vector<Zahl>{};
     for (std::size_t i = 0; i < zeilen; ++i) {
+        if (f.kumulativ) {
+            // The page shows the running totals and takes their differences.
+            masse[i] = gelandet[i] - vorher;
+            vorher = gelandet[i];
+            e.eingaben.push_back(Text(gelandet[i], 1));
+            continue;
+        }
         Zahl z = 0;
         switch (f.weg) {
         case Weg::Zeilen:
@@ -525,6 +606,43 @@ Fall Ziehe(Zufall &z, bool trocken)
     return f;
 }
 
+// The same sieving entered through its aid in cumulative entry: every residue column as running
+// totals (the lower tower's from 0), a cell left empty staying empty; the washed four-column
+// sieving's fines row typed on the page as the total of all.
+void Kumuliere(Zufall &z, Fall &f)
+{
+    f.kumulativ = true;
+    const auto laufend = [&](std::vector<std::string *> zellen) {
+        Zahl summe = 0;
+        for (std::string *t : zellen) {
+            const auto wert = Zehntel(*t);
+            summe += wert.value_or(0);
+            if (wert)
+                *t = z.Schreibweise(summe);
+        }
+        return summe;
+    };
+    if (f.weg == Weg::ZweiStufen) {
+        std::vector<std::string *> oben, unten;
+        for (std::size_t i = 0; i < f.zeilen.size(); ++i)
+            (int(i) <= f.kleinstesOben ? oben : unten).push_back(&f.zeilen[i]);
+        laufend(oben);
+        laufend(unten);
+        return;
+    }
+    const bool vier = f.weg == Weg::VierSpalten;
+    const std::size_t zeilen = vier ? f.zeilen.size() - 1 : f.zeilen.size();
+    Zahl alle = 0;
+    for (int c = 0; c < (vier ? 4 : 3); ++c) {
+        std::vector<std::string *> spalte;
+        for (std::size_t i = 0; i < zeilen; ++i)
+            spalte.push_back(&f.teile[i][std::size_t(c)]);
+        alle += laufend(spalte);
+    }
+    if (vier)
+        f.zeilen.back() = z.Schreibweise(alle + Zehntel(f.zeilen.back()).value_or(0));
+}
+
 std::string Beschreibe(const Fall &f)
 {
     const char *wege[] = {"row by row", "cumulative", "three sievings", "two stages",
@@ -546,9 +664,9 @@ std::string Beschreibe(const Fall &f)
     if (f.weg == Weg::ZweiStufen)
         s += ", smallest upper row " + std::to_string(f.kleinstesOben) + ", G '" + f.g + "', G2 '" +
              f.g2 + "'";
-    return s + ", M1 '" + f.m1 + "', M2 '" + f.m2 + "', decimals " + std::to_string(f.nachkomma) +
-           (f.gleisschotter ? ", ballast" : "") + ", <= " + f.grenze + " at row " +
-           std::to_string(f.anforderungZeile);
+    return s + (f.kumulativ ? ", cumulative entry" : "") + ", M1 '" + f.m1 + "', M2 '" + f.m2 +
+           "', decimals " + std::to_string(f.nachkomma) + (f.gleisschotter ? ", ballast" : "") +
+           ", <= " + f.grenze + " at row " + std::to_string(f.anforderungZeile);
 }
 
 CVersuch Datensatz(const Fall &f, bool trocken)
@@ -762,5 +880,43 @@ TEST(Gegenprobe, DrySievingsAsTypedStoredAndOpenedAgain)
         gleich = gleich & PruefeTrocken(wieder, e, zeilen);
         EXPECT_FALSE(wieder.zustand.IsGeaendert(wieder.versuch));
         fehler += gleich ? 0 : 1;
+    }
+}
+
+// Each aid on a page in cumulative entry, dry and washed, drawn as above and typed as running
+// totals.
+TEST(Gegenprobe, AidsInCumulativeEntry)
+{
+    for (const bool trocken : {false, true}) {
+        SCOPED_TRACE(trocken ? "dry" : "washed");
+        Zufall z(trocken ? 1208 : 1308);
+        int fehler = 0;
+        for (int lauf = 0; lauf < 120 && fehler < 5;) {
+            Fall f = Ziehe(z, trocken);
+            if (f.weg == Weg::Zeilen || f.weg == Weg::Kumulativ)
+                continue;
+            ++lauf;
+            Kumuliere(z, f);
+            SCOPED_TRACE(Beschreibe(f));
+            const Erwartung e = trocken ? RechneTrocken(f) : RechneNass(f);
+            const std::size_t zeilen = f.siebe.size() + 1;
+            bool gleich = true;
+            CVersuch v;
+            if (trocken) {
+                Trocken seite(Datensatz(f, true), true);
+                Gib(seite, f, CPropPage1::kProbemenge, 0);
+                gleich = PruefeTrocken(seite, e, zeilen);
+                seite.seite->UebertrageInVersuch();
+                v = seite.versuch;
+            } else {
+                Nass seite(Datensatz(f, false), true);
+                Gib(seite, f, CPropPageNass::kM1, CPropPageNass::kM2);
+                gleich = PruefeNass(seite, e, zeilen);
+                seite.seite->UebertrageInVersuch();
+                v = seite.versuch;
+            }
+            gleich = gleich & PruefeDatensatz(v, e);
+            fehler += gleich ? 0 : 1;
+        }
     }
 }

@@ -1,6 +1,7 @@
 // What grado1 hands back and prints, run as the main program runs it: the printout shows the
-// whole record as handed over, and a close hands back the passings and the verdict the pages
-// show when they are not those the record holds.
+// whole record as handed over, and a close hands back the results the pages show (passings,
+// verdict, retained shares, loss, fines, k, values to print) when they are not those the record
+// holds.
 
 #include "Gleisschotter.h"
 #include "Grado1Lauf.h"
@@ -200,5 +201,94 @@ TEST_F(Grado1Lauf, ASievingStoredWithOlderPassingsIsHandedBackAsComputed)
             // Handed back: exactly the record grado1 saved when it computed the sieving.
             EXPECT_EQ(pmtest::readBytes(SiebTmp()), l.zurueck ? berechnet : uebergeben);
         }
+    }
+}
+
+// A washed sieving from an older computation: 112.5 g of M1 1000 g on 1 mm is 11.25 %, which an
+// earlier rounding stored as 11.2 where grado1 shows 11.3. Every value it shows and hands back
+// counts: stored otherwise, the close asks, and Yes hands back exactly what grado1 computed.
+TEST_F(Grado1Lauf, AnOlderWashedSievingIsHandedBackWhole)
+{
+    CVersuch v;
+    v.SetFeldTeil(1, 0, "2026-0817");
+    v.SetFeld(5, ";;Kies;;;;0/32;;");
+    v.SetFeld(25, "{0}{ID|Kies}{}{}{63|100_EQ|||0|1|||@16|70-80|||0|1|||}{}{}");
+    v.SetFeldTeil(6, 0, "63;31.5;16;8;4;2;1;0.5;0.25");
+    v.SetFeldTeil(7, 0, "0;50;200;180;120;100;112,5;100;110;8");
+    v.SetFeldTeil(7, 2, "0");
+    v.SetFeldTeil(7, 6, "0");
+    v.SetFeldTeil(7, 7, "1000");
+    v.SetFeldTeil(7, 8, "982");
+    v.SetFeldTeil(7, 13, "0");
+    v.SetFeldTeil(29, 0, "[VA_GRUND:1][VA_SIEBL:0]");
+    pmtest::writeBytes(SiebTmp(), Uebergabe(v));
+    ASSERT_EQ(Starte({SiebTmp()}, "befehl 32773\nschliessen\n"), std::vector<std::string>{});
+    const std::string berechnet = pmtest::readBytes(SiebTmp());
+    const CVersuch neu = Zurueckgegeben(SiebTmp());
+    ASSERT_EQ(CStringTool(neu.GetFeldTeil(3, 9)).GetField(';', 6), "11.3");
+    ASSERT_EQ(neu.GetFeldTeil(7, 10), "2.6");
+    ASSERT_FALSE(neu.GetFeldTeil(7, 12).empty());
+    ASSERT_NE(neu.GetFeldTeil(29, 0).find("[VA_SIEBL:8]"), std::string::npos);
+
+    // The item of a list, replaced; a number among the values to print, changed.
+    const auto item = [](CVersuch &w, int feld, int teil, char trenner, int i, const char *neu) {
+        CStringTool t(w.GetFeldTeil(feld, teil));
+        t.SetField(trenner, i, neu);
+        w.SetFeldTeil(feld, teil, t);
+    };
+    const auto kennwert = [](CVersuch &w) {
+        CStringTool t(w.GetFeldTeil(3, 32));
+        for (int i = 0; i < t.GetFieldCount('@'); ++i) {
+            const std::string f = t.GetField('@', i);
+            if (!f.empty() && f.find_first_not_of("0123456789.") == std::string::npos) {
+                t.SetField('@', i, f + "9");
+                w.SetFeldTeil(3, 32, t);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no number among the values to print: " << t;
+    };
+    const std::string frage = "Änderungen speichern?";
+    struct Lauf
+    {
+        const char *name;
+        std::function<void(CVersuch &)> aelter;
+        std::string skript;
+        bool fragt, zurueck;
+    };
+    const Lauf laeufe[] = {
+        {"retained share at 1 mm, No", [&](CVersuch &w) { item(w, 3, 9, ';', 6, "11.2"); },
+         "antwort Nein\nschliessen\n", true, false},
+        {"retained share spelled otherwise", [&](CVersuch &w) { item(w, 3, 9, ';', 6, "11.30"); },
+         "schliessen\n", false, false},
+        {"retained share at 1 mm", [&](CVersuch &w) { item(w, 3, 9, ';', 6, "11.2"); },
+         "antwort Ja\nschliessen\n", true, true},
+        {"sum of retained shares", [](CVersuch &w) { w.SetFeldTeil(3, 12, "100.0"); },
+         "antwort Ja\nschliessen\n", true, true},
+        {"masses on the report", [&](CVersuch &w) { item(w, 3, 8, ';', 6, "112.4"); },
+         "antwort Ja\nschliessen\n", true, true},
+        {"loss in grams", [](CVersuch &w) { w.SetFeldTeil(3, 14, "1.4"); },
+         "antwort Ja\nschliessen\n", true, true},
+        {"loss", [](CVersuch &w) { w.SetFeldTeil(7, 9, "0.1"); }, "antwort Ja\nschliessen\n", true,
+         true},
+        {"fines", [](CVersuch &w) { w.SetFeldTeil(7, 10, "2.5"); }, "antwort Ja\nschliessen\n",
+         true, true},
+        {"k", [](CVersuch &w) { w.SetFeldTeil(7, 12, w.GetFeldTeil(7, 12) + "1"); },
+         "antwort Ja\nschliessen\n", true, true},
+        {"a value to print", kennwert, "antwort Ja\nschliessen\n", true, true},
+    };
+    for (const Lauf &l : laeufe) {
+        SCOPED_TRACE(l.name);
+        CVersuch aelter = neu;
+        l.aelter(aelter);
+        ASSERT_NE(grado1::AustauschDaten(aelter), grado1::AustauschDaten(neu));
+        const std::string uebergeben = Uebergabe(aelter);
+        pmtest::writeBytes(SiebTmp(), uebergeben);
+        m_antworten.clear();
+        EXPECT_EQ(Starte({SiebTmp()}, l.skript),
+                  l.fragt ? std::vector<std::string>{frage} : std::vector<std::string>{});
+        EXPECT_EQ(m_antworten, std::vector<std::string>{l.zurueck ? "t-42:GESPEICHERT"
+                                                                  : "t-42:NICHT GESPEICHERT"});
+        EXPECT_EQ(pmtest::readBytes(SiebTmp()), l.zurueck ? berechnet : uebergeben);
     }
 }

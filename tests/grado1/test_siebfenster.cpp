@@ -260,6 +260,104 @@ TEST(SiebFenster, TwoStageAidSetsMassesInitialMassAndCode)
     EXPECT_TRUE(f.seite->readOnly(1000));
 }
 
+// Upper tower 100 g on 16 mm and 50 g on 8 mm of G = 1000 g; of the 850 g that passed, G2 = 85 g
+// sieved on the lower tower: 17, 20, 23 g on 4, 2, 1 mm and 22 g in the pan, 3 g lost. By hand
+// the factor is 10: 170, 200, 230, 220 g, 30 g lost, passing 90 / 85 / 68 / 48 / 25 (dry). The
+// aid is typed as the page takes its masses, and the page shows what the same masses typed on
+// it show.
+TEST(SiebFenster, TwoStageAidGivesWhatTheHandGivesInEitherEntryMode)
+{
+    struct Fall
+    {
+        bool trocken, kumulativ;
+        std::vector<const char *> oben, unten, vonHand;
+    };
+    const std::vector<const char *> einzeln = {"100.0", "50.0", "170.0", "200.0", "230.0", "220.0"};
+    const std::vector<const char *> laufend = {"100.0", "150.0", "320.0",
+                                               "520.0", "750.0", "970.0"};
+    std::vector<Fall> faelle;
+    for (const bool trocken : {true, false}) {
+        faelle.push_back({trocken, false, {"100", "50"}, {"17", "20", "23", "22"}, einzeln});
+        faelle.push_back({trocken, true, {"100", "150"}, {"17", "37", "60", "82"}, laufend});
+    }
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.trocken ? "dry" : "washed") +
+                     (f.kumulativ ? ", cumulative" : ", single"));
+        CVersuch v = Versuch("16;8;4;2;1", "", f.trocken);
+        v.SetFeldTeil(7, 13, "0");
+        v.SetFeldTeil(7, 4, f.kumulativ ? "1" : "0");
+        const int kM1 = f.trocken ? CPropPage1::kProbemenge : CPropPageNass::kM1;
+        const std::array<int, kSeitenZeilen> &durchgang =
+            f.trocken ? CPropPageTrNa::kSpalte3 : CPropPageNass::kDurchgang;
+        const auto gezeigt = [&](const auto &fenster) {
+            std::string s;
+            for (int r = 0; r < 7; ++r)
+                s += fenster.Text(CPropPageTrNa::kEingabe + r) + " " +
+                     fenster.Text(CPropPageTrNa::kRueckstand[std::size_t(r)]) + " " +
+                     fenster.Text(durchgang[std::size_t(r)]) + "\n";
+            if (f.trocken)
+                return s + fenster.Text(CPropPage1::kSiebverlust);
+            return s + fenster.Text(kM1) + " " + fenster.Text(CPropPageNass::kM2) + " " +
+                   fenster.Text(CPropPageNass::kVerlust) + " " +
+                   fenster.Text(CPropPageNass::kFeinanteil);
+        };
+        const auto pruefe = [&](auto &hilfe, auto &vonHand) {
+            bool gesehen = false;
+            {
+                pf::ModalDriverScope treiber([&](pf::ModalDialog &d) {
+                    gesehen = true;
+                    EXPECT_EQ(d.controlShown(CSiebHilfeDlg::kKumulativBild), f.kumulativ);
+                    for (std::size_t r = 0; r < f.oben.size(); ++r)
+                        d.type(CEing2StufDlg::kOben + int(r), f.oben[r]);
+                    for (std::size_t r = 0; r < f.unten.size(); ++r)
+                        d.type(CEing2StufDlg::kUnten + 2 + int(r), f.unten[r]);
+                    d.type(CEing2StufDlg::kG, "1000");
+                    d.type(CEing2StufDlg::kG + 2, "85");
+                    if (!f.trocken)
+                        d.type(CEing2StufDlg::kG + 8, "1010");
+                    EXPECT_EQ(d.text(CEing2StufDlg::kG + 1), "150.0");
+                    EXPECT_EQ(d.text(CEing2StufDlg::kG + 3), "850.0");
+                    EXPECT_EQ(d.text(CEing2StufDlg::kG + 4), "10.0000");
+                    // The sums are the totals of the columns in either mode.
+                    EXPECT_EQ(d.text(1205), "150.0");
+                    EXPECT_EQ(d.text(1206), "82.0");
+                    EXPECT_EQ(d.text(1207), "970.0");
+                    for (std::size_t r = 0; r < f.vonHand.size(); ++r)
+                        EXPECT_EQ(d.text(CEing2StufDlg::kTurm + int(r)), f.vonHand[r]) << r;
+                    d.press(pf::IdOk);
+                });
+                hilfe.seite->OnEingabe2Stufen();
+            }
+            ASSERT_TRUE(gesehen);
+            for (std::size_t r = 0; r < f.vonHand.size(); ++r)
+                EXPECT_TRUE(vonHand.seite->type(CPropPageTrNa::kEingabe + int(r), f.vonHand[r]));
+            EXPECT_TRUE(vonHand.seite->type(kM1, f.trocken ? "1000" : "1010"));
+            if (!f.trocken) {
+                EXPECT_TRUE(vonHand.seite->type(CPropPageNass::kM2, "1000"));
+            }
+            EXPECT_EQ(gezeigt(hilfe), gezeigt(vonHand));
+            EXPECT_EQ(hilfe.versuch.GetFeldTeil(3, 1), vonHand.versuch.GetFeldTeil(3, 1));
+        };
+        if (f.trocken) {
+            Trocken hilfe(v, f.kumulativ), vonHand(v, f.kumulativ);
+            pruefe(hilfe, vonHand);
+            for (std::size_t r = 0; r < f.vonHand.size(); ++r)
+                EXPECT_EQ(hilfe.Text(CPropPageTrNa::kEingabe + int(r)), f.vonHand[r]) << r;
+            std::string durchgaenge;
+            for (std::size_t r = 0; r < 5; ++r)
+                durchgaenge += hilfe.Text(CPropPageTrNa::kSpalte3[r]) + " ";
+            EXPECT_EQ(durchgaenge, "90 85 68 48 25 ");
+            EXPECT_EQ(hilfe.Text(CPropPage1::kSiebverlust), "30.0");
+            EXPECT_EQ(hilfe.versuch.GetFeldTeil(3, 8), "100.0;50.0;170.0;200.0;230.0;250.0");
+        } else {
+            Nass hilfe(v, f.kumulativ), vonHand(v, f.kumulativ);
+            pruefe(hilfe, vonHand);
+            // 30 g of M2 lost: 3.0 %.
+            EXPECT_EQ(hilfe.Text(CPropPageNass::kVerlust), "3.0");
+        }
+    }
+}
+
 TEST(SiebFenster, ThreeSievingsAidOnTheWetPage)
 {
     CVersuch v = Versuch("8;4;2", "", false);
@@ -438,6 +536,8 @@ TEST_P(SiebFensterAussehen, NothingIsClipped)
         CEing2StufDlg dlg;
         dlg.m_strSiebliste = kSiebe;
         dlg.m_bTrocken = false;
+        // With the picture of cumulative entry beside the buttons.
+        dlg.m_bKumulativ = true;
         pf::ModalDriverScope treiber([&](pf::ModalDialog &d) { zeige(d, "grado1_hilfe_2stufen"); });
         dlg.DoModal();
     }
