@@ -164,6 +164,7 @@ void CForm1View::OnDearchivieren()
     {
         fs::path datei;
         std::vector<CPruefung> bleiben;
+        bool ganz = false; // every test stays: the file is left as it is
     };
     std::vector<CGelesen> gelesen;
     for (const std::string &monat : dlg.m_aGewaehlt) {
@@ -178,7 +179,7 @@ void CForm1View::OnDearchivieren()
         }
         CUebernahme u = UebernehmePruefungen(pruefungen, m_lauf.m_mapVersuchIds);
         CDearchivErgebnis e{monat, static_cast<int>(u.neu.size()), u.uebersprungen, {}};
-        CGelesen g{datei, {}};
+        CGelesen g{datei, {}, false};
         if (u.uebersprungen > 0) {
             std::vector<const CVersuch *> gelistet = m_pModell->Zeiger();
             for (const auto &v : u.neu)
@@ -188,6 +189,7 @@ void CForm1View::OnDearchivieren()
                 g.bleiben.push_back(std::move(pruefungen[i]));
             }
         }
+        g.ganz = g.bleiben.size() == pruefungen.size();
         ergebnisse.push_back(std::move(e));
         FuegeOben(std::move(u.neu));
         gelesen.push_back(std::move(g));
@@ -202,6 +204,8 @@ void CForm1View::OnDearchivieren()
                     fs::remove(g.datei, ec);
                     continue;
                 }
+                if (g.ganz)
+                    continue;
                 std::vector<const CPruefung *> bleiben;
                 for (const CPruefung &p : g.bleiben)
                     bleiben.push_back(&p);

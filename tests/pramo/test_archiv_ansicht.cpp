@@ -1093,6 +1093,11 @@ TEST_F(ArchivBestand, FremdBelegteKennungBleibtImArchiv)
         << log;
     EXPECT_EQ(Ids("202403"), std::vector<std::string>{"7-12-240101120001"});
     EXPECT_EQ(Bestand(*ansicht), erwartet);
+    // Again: nothing comes back, and the file stays as it is.
+    const std::string datei = pmtest::readBytes(ArchivDatei(archiv(), "202403"));
+    log = Befehl(*ansicht, 9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 0               | 1\r\n"), std::string::npos) << log;
+    EXPECT_EQ(pmtest::readBytes(ArchivDatei(archiv(), "202403")), datei);
 
     // The other deleted, the archived one comes back and its file goes.
     Waehle(*ansicht, {Zeile(*ansicht, "C1")}, Zeile(*ansicht, "C1"));
@@ -1132,6 +1137,17 @@ TEST_F(ArchivBestand, ImportWaehrendDesArchivs)
         ansicht->OnBefehl(9102);
     }
     EXPECT_EQ(Nummern(*ansicht), (std::vector<std::string>{"2", "1", "3"}));
+    // The file cannot take its rest: it stays whole, and says so.
+    const std::string ganz = pmtest::readBytes(ArchivDatei(archiv(), "202403"));
+    {
+        pf::setSaveFault(pf::SaveFault::Rename, "arch_202403.xml");
+        pf::MessageScript boxen;
+        Befehl(*ansicht, 9104, "202403");
+        pf::setSaveFault(pf::SaveFault::None);
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text.rfind("ERROR 9104", 0), 0u) << boxen.boxes()[0].text;
+    }
+    EXPECT_EQ(pmtest::readBytes(ArchivDatei(archiv(), "202403")), ganz);
     const std::string log = Befehl(*ansicht, 9104, "202403");
     EXPECT_NE(log.find(" 03/2024    | 0               | 2\r\n"), std::string::npos) << log;
     EXPECT_NE(log.find(" 03/2024    | 7-12-2 (7-12-240101120002)\r\n"), std::string::npos) << log;
