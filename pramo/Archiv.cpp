@@ -1,6 +1,7 @@
 #include "Archiv.h"
 
 #include "LangFile.h"
+#include "StringTool.h"
 #include "Versuch.h"
 #include "platform/Codec.h"
 #include "platform/MoveFile.h"
@@ -149,6 +150,66 @@ ArchivErgebnis SchreibeArchivMonat(const fs::path &ordner, const std::string &mo
     return ArchivFehler;
 }
 
+bool SchreibeArchivRest(const fs::path &datei, std::span<const CPruefung *const> bleiben,
+                        const std::string &zeitpunkt, std::string *grund)
+{
+    bool lesbar = true;
+    const auto schreibe = [&](pf::SaveStream &stream) {
+        lesbar = SchreibePruefungsliste("PRAMO_ARCHIV", zeitpunkt, bleiben, stream);
+        return true;
+    };
+    const auto pruefe = [&](const fs::path &temp, std::string &warum) {
+        if (lesbar && g_fehler != ArchivFehlerStelle::Zuruecklesen &&
+            GleicherInhalt(temp, schreibe))
+            return true;
+        warum = "Die geschriebene Archivdatei lässt sich nicht zurücklesen.";
+        return false;
+    };
+    return pf::SaveFile(datei, schreibe, grund, pruefe);
+}
+
+void CArchivKennungen::Lies(const fs::path &ordner)
+{
+    if (ordner != m_ordner) {
+        m_dateien.clear();
+        m_ordner = ordner;
+    }
+    std::map<std::string, CDatei> neu;
+    std::error_code ec;
+    for (const std::string &monat : SucheArchivDateien(ordner)) {
+        const fs::path datei = ArchivDatei(ordner, monat);
+        const std::string name = datei.filename().string();
+        const std::uintmax_t groesse = fs::file_size(datei, ec);
+        if (ec)
+            continue;
+        const fs::file_time_type zeit = fs::last_write_time(datei, ec);
+        if (ec)
+            continue;
+        if (const auto it = m_dateien.find(name);
+            it != m_dateien.end() && it->second.groesse == groesse && it->second.zeit == zeit) {
+            neu.emplace(name, std::move(it->second));
+            continue;
+        }
+        CDatei d{groesse, zeit, {}};
+        std::vector<std::string> ids;
+        LiesPruefungsIds(datei, ids);
+        for (const std::string &id : ids) {
+            TrageSchluesselEin(d.ids, id);
+            TrageSchluesselEin(d.ids, Trim(id));
+        }
+        neu.emplace(name, std::move(d));
+    }
+    m_dateien = std::move(neu);
+}
+
+bool CArchivKennungen::Enthaelt(const std::string &id) const
+{
+    for (const auto &[name, datei] : m_dateien)
+        if (datei.ids.contains(id))
+            return true;
+    return false;
+}
+
 std::vector<std::string> SucheArchivDateien(const fs::path &ordner)
 {
     std::vector<std::string> monate;
@@ -195,6 +256,17 @@ std::string DearchivProtokoll(const std::vector<CDearchivErgebnis> &ergebnisse)
                       e.monat.substr(4, 2).c_str(), e.monat.substr(0, 4).c_str(),
                       std::to_string(e.neu).c_str(), std::to_string(e.uebersprungen).c_str());
         log += zeile;
+    }
+    bool kopf = false;
+    for (const CDearchivErgebnis &e : ergebnisse) {
+        for (const std::string &v : e.verblieben) {
+            if (!kopf)
+                log += "\r\n" +
+                       Uebersetzt(7468, "Nicht dearchiviert und in der Archivdatei geblieben:") +
+                       "\r\n";
+            kopf = true;
+            log += " " + e.monat.substr(4, 2) + "/" + e.monat.substr(0, 4) + "    | " + v + "\r\n";
+        }
     }
     return log;
 }

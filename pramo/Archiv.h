@@ -3,6 +3,7 @@
 #include "Pruefungsliste.h"
 
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,34 @@ ArchivErgebnis SchreibeArchivMonat(const std::filesystem::path &ordner, const st
                                    std::span<const CVersuch *const> versuche,
                                    const std::string &zeitpunkt, std::string *grund = nullptr);
 
+// Gives the archive file of a month just the entries that must stay in it, through the safe
+// save: the file is the old or the new one at any moment, and is read back before it counts.
+bool SchreibeArchivRest(const std::filesystem::path &datei,
+                        std::span<const CPruefung *const> bleiben, const std::string &zeitpunkt,
+                        std::string *grund = nullptr);
+
+// The identifiers the archive files of a folder hold, so that no new test takes one. Read only
+// when asked (Lies), a file again only when its size or time changed, and each in blocks: an
+// archive of many large months costs its reading once a run, not at each start or new test.
+class CArchivKennungen
+{
+public:
+    // Brings the folder's files up to date; another folder starts afresh.
+    void Lies(const std::filesystem::path &ordner);
+    // Held by a file as read by the last Lies, as written or as a restore reads it (trimmed).
+    bool Enthaelt(const std::string &id) const;
+
+private:
+    struct CDatei
+    {
+        std::uintmax_t groesse = 0;
+        std::filesystem::file_time_type zeit;
+        CSchluesselMenge ids;
+    };
+    std::filesystem::path m_ordner;
+    std::map<std::string, CDatei> m_dateien;
+};
+
 // The month keys of the archive files in the folder, ascending.
 std::vector<std::string> SucheArchivDateien(const std::filesystem::path &ordner);
 
@@ -38,6 +67,8 @@ struct CDearchivErgebnis
     std::string monat;
     int neu = 0;
     int uebersprungen = 0;
+    // The tests that stay in the file, each as "number (identifier)".
+    std::vector<std::string> verblieben;
 };
 std::string DearchivProtokoll(const std::vector<CDearchivErgebnis> &ergebnisse);
 

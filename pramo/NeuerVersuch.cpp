@@ -8,6 +8,7 @@
 #include "StringTool.h"
 #include "Versuch.h"
 
+#include <ctime>
 #include <string_view>
 
 namespace {
@@ -213,4 +214,29 @@ void DupliziereVersuch(const CVersuch &quelle, CVersuch &kopie, const std::strin
     kopie.SetFeldTeil(1, 6, heute);
     kopie.SetFeldTeil(1, 9, heute);
     kopie.AktualisiereAusMaterialDef();
+}
+
+std::string FreieVersuchId(const std::string &praefix, const CZeitpunkt &zeit,
+                           const std::function<bool(const std::string &)> &belegt)
+{
+    // Counted as universal time: a local clock turned back would give a second twice.
+    std::tm tm{};
+    tm.tm_year = zeit.jahr - 1900;
+    tm.tm_mon = zeit.monat - 1;
+    tm.tm_mday = zeit.tag;
+    tm.tm_hour = zeit.stunde;
+    tm.tm_min = zeit.minute;
+    tm.tm_sec = zeit.sekunde;
+    std::time_t t = timegm(&tm);
+    // Ends: each turn tries another second, and only finitely many identifiers are held.
+    for (;; ++t) {
+        std::tm z{};
+        gmtime_r(&t, &z);
+        const CZeitpunkt p{z.tm_year + 1900, z.tm_mon + 1, z.tm_mday,
+                           z.tm_hour,        z.tm_min,     z.tm_sec};
+        // As the record stores it: a separator in the prefix turns into '#'.
+        const std::string id = GetPruefnummernSchluessel(praefix, p.Stempel());
+        if (!belegt || !belegt(id))
+            return id;
+    }
 }

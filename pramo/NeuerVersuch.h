@@ -1,6 +1,9 @@
 #pragma once
 
 #include "PramoDoc.h"
+#include "Statistikdatei.h"
+
+#include <functional>
 
 #include <string>
 
@@ -59,3 +62,9 @@ void DupliziereVersuch(const CVersuch &quelle, CVersuch &kopie, const std::strin
                        const std::string &zeitstempel);
 // The prefix of the source's own operator and plant numbers (parts 16 and 15 of field 1).
 std::string GetQuellPraefix(const CVersuch &quelle);
+
+// The identifier of a new test or copy: the prefix and the moment to the second, or the first
+// later second whose identifier no test holds (belegt), so that two tests made within one
+// second never share one.
+std::string FreieVersuchId(const std::string &praefix, const CZeitpunkt &zeit,
+                           const std::function<bool(const std::string &)> &belegt);

@@ -8,10 +8,15 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <unordered_map>
 
 namespace {
+
+constexpr unsigned int kOptionen = pugi::parse_default & ~pugi::parse_doctype;
 
 constexpr std::uint64_t kEins = 0x0101010101010101ull;
 constexpr std::uint64_t kHoch = 0x8080808080808080ull;
@@ -25,8 +30,8 @@ constexpr std::uint64_t NullByte(std::uint64_t w)
 // Eight bytes that go out as they are: ASCII without '<', '&', '>' and zero bytes.
 bool Schlicht(std::uint64_t w)
 {
-    return ((w & kHoch) | NullByte(w) | NullByte(w ^ (kEins * '<')) |
-            NullByte(w ^ (kEins * '&')) | NullByte(w ^ (kEins * '>'))) == 0;
+    return ((w & kHoch) | NullByte(w) | NullByte(w ^ (kEins * '<')) | NullByte(w ^ (kEins * '&')) |
+            NullByte(w ^ (kEins * '>'))) == 0;
 }
 
 const char *Entitaet(char c, bool attribut)
@@ -85,6 +90,24 @@ public:
             Escape(aus, v.FeldText(i), false);
             aus += "\r\n";
         }
+        aus += "</PRUEFUNG>\r\n";
+    }
+
+    void Pruefung(std::string &aus, const CPruefung &p)
+    {
+        aus += "<PRUEFUNG ID=\"";
+        Escape(aus, p.id, true);
+        aus += "\" NR=\"";
+        Escape(aus, p.nr, true);
+        aus += "\">";
+        // The reader gave every line end as LF.
+        std::size_t anfang = 0;
+        for (std::size_t lf; (lf = p.text.find('\n', anfang)) != std::string::npos;
+             anfang = lf + 1) {
+            Escape(aus, std::string_view(p.text).substr(anfang, lf - anfang), false);
+            aus += "\r\n";
+        }
+        Escape(aus, std::string_view(p.text).substr(anfang), false);
         aus += "</PRUEFUNG>\r\n";
     }
 
@@ -189,6 +212,21 @@ bool SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunk
     return !liste.m_bNull && !stream.failed();
 }
 
+bool SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
+                            std::span<const CPruefung *const> pruefungen, pf::SaveStream &stream)
+{
+    CListenText liste(wurzel, zeitpunkt, nullptr);
+    liste.Kopf(stream.block(), pruefungen.empty());
+    for (const CPruefung *p : pruefungen) {
+        if (stream.failed())
+            return false;
+        liste.Pruefung(stream.block(), *p);
+        stream.flushIfFull();
+    }
+    liste.Ende(stream.block(), pruefungen.empty());
+    return !liste.m_bNull && !stream.failed();
+}
+
 ListenFehler ParsePruefungsliste(std::string_view bytes, std::string_view wurzel,
                                  std::vector<CPruefung> &pruefungen)
 {
@@ -197,7 +235,6 @@ ListenFehler ParsePruefungsliste(std::string_view bytes, std::string_view wurzel
     // parser sees UTF-8 only. No DTD is read, no entity beyond the predefined ones expanded.
     std::string text = pf::cp1252ToUtf8(bytes);
     pugi::xml_document doc;
-    constexpr unsigned int kOptionen = pugi::parse_default & ~pugi::parse_doctype;
     // Parsed in place: the text lives as long as the document.
     const pugi::xml_parse_result r =
         doc.load_buffer_inplace(text.data(), text.size(), kOptionen, pugi::encoding_utf8);
@@ -212,6 +249,7 @@ ListenFehler ParsePruefungsliste(std::string_view bytes, std::string_view wurzel
     for (pugi::xml_node p = liste.child("PRUEFUNG"); p; p = p.next_sibling("PRUEFUNG")) {
         CPruefung e;
         e.id = p.attribute("ID").value();
+        e.nr = p.attribute("NR").value();
         for (pugi::xml_node t = p.first_child(); t; t = t.next_sibling())
             if (t.type() == pugi::node_pcdata || t.type() == pugi::node_cdata)
                 e.text += t.value();
@@ -293,20 +331,149 @@ CUebernahme UebernehmePruefungen(const std::vector<CPruefung> &pruefungen,
                                  const CSchluesselMenge &ids)
 {
     CUebernahme u;
+    u.uebernommen.assign(pruefungen.size(), false);
     CSchluesselMenge neueIds;
-    for (const CPruefung &p : pruefungen) {
-        if (p.id.empty() || ids.contains(p.id) || neueIds.contains(p.id)) {
+    const auto bekannt = [&](const std::string &id) {
+        return id.empty() || ids.contains(id) || neueIds.contains(id);
+    };
+    for (std::size_t i = 0; i < pruefungen.size(); ++i) {
+        const CPruefung &p = pruefungen[i];
+        if (bekannt(p.id)) {
             ++u.uebersprungen;
             continue;
         }
         std::unique_ptr<CVersuch> v = VersuchAusText(p.text);
         // Ids stay unique: the attribute must name the record it carries.
-        if (v->GetFeldTeil(0, 0) != p.id) {
+        const std::string id = v->GetFeldTeil(0, 0);
+        if (id != p.id && (Trim(p.id) != id || bekannt(id))) {
             ++u.uebersprungen;
             continue;
         }
-        neueIds.insert(p.id);
+        neueIds.insert(id);
         u.neu.push_back(std::move(v));
+        u.uebernommen[i] = true;
     }
     return u;
+}
+
+namespace {
+
+// The record as an archive file gives it back: each field on a line "nn~text" read again.
+std::unique_ptr<CVersuch> WieArchiviert(const CVersuch &v)
+{
+    std::string text;
+    for (int i = 0; i < CVersuch::kAnzFelder; ++i) {
+        text += char('0' + i / 10);
+        text += char('0' + i % 10);
+        text += '~';
+        text += v.FeldText(i);
+        text += '\n';
+    }
+    return VersuchAusText(text);
+}
+
+bool GleicheFelder(const CVersuch &a, const CVersuch &b)
+{
+    for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+        if (a.FeldText(i) != b.FeldText(i))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<std::size_t> BleibendePruefungen(const std::vector<CPruefung> &pruefungen,
+                                             const std::vector<bool> &uebernommen,
+                                             std::span<const CVersuch *const> gelistet)
+{
+    // Only the records under a skipped id are looked at, found in one pass over the list.
+    std::unordered_multimap<std::string_view, const CVersuch *> unterId;
+    for (std::size_t i = 0; i < pruefungen.size(); ++i)
+        if (!uebernommen[i] && !pruefungen[i].id.empty())
+            unterId.emplace(pruefungen[i].id, nullptr);
+    if (!unterId.empty())
+        for (const CVersuch *v : gelistet)
+            if (unterId.contains(v->FeldTeilText(0, 0)))
+                unterId.emplace(v->FeldTeilText(0, 0), v);
+    std::vector<std::size_t> bleiben;
+    for (std::size_t i = 0; i < pruefungen.size(); ++i) {
+        if (uebernommen[i])
+            continue;
+        const std::unique_ptr<CVersuch> archiviert = VersuchAusText(pruefungen[i].text);
+        bool gleich = false;
+        const auto [anfang, ende] = unterId.equal_range(pruefungen[i].id);
+        for (auto it = anfang; it != ende && !gleich; ++it)
+            gleich = it->second && (GleicheFelder(*archiviert, *it->second) ||
+                                    GleicheFelder(*archiviert, *WieArchiviert(*it->second)));
+        if (!gleich)
+            bleiben.push_back(i);
+    }
+    return bleiben;
+}
+
+bool LiesPruefungsIds(const std::filesystem::path &datei, std::vector<std::string> &ids)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein)
+        return false;
+    constexpr std::string_view kTag = "<PRUEFUNG";
+    constexpr std::size_t kBlock = std::size_t(1) << 20;
+    std::string puffer;
+    std::size_t pos = 0;
+    bool ende = false;
+    while (true) {
+        const std::size_t tag = puffer.find(kTag, pos);
+        std::size_t schluss = std::string::npos;
+        if (tag != std::string::npos && tag + kTag.size() < puffer.size()) {
+            const char c = puffer[tag + kTag.size()];
+            if (c != '>' && c != '/' && c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+                pos = tag + 1;
+                continue;
+            }
+            // The start tag ends at the first '>' outside quotes.
+            char quote = 0;
+            for (std::size_t i = tag + kTag.size(); i < puffer.size(); ++i) {
+                const char z = puffer[i];
+                if (quote) {
+                    if (z == quote)
+                        quote = 0;
+                } else if (z == '"' || z == '\'') {
+                    quote = z;
+                } else if (z == '>') {
+                    schluss = i;
+                    break;
+                }
+            }
+        }
+        if (schluss != std::string::npos) {
+            // The tag alone, closed, goes through the same parser the restore uses.
+            std::string stueck = puffer.substr(tag, schluss - tag);
+            if (stueck.ends_with('/'))
+                stueck.pop_back();
+            stueck = pf::cp1252ToUtf8(stueck + "/>");
+            pugi::xml_document doc;
+            if (doc.load_buffer(stueck.data(), stueck.size(), kOptionen, pugi::encoding_utf8))
+                ids.emplace_back(doc.document_element().attribute("ID").value());
+            pos = schluss + 1;
+            continue;
+        }
+        if (ende)
+            return true;
+        // Keep what may be the start of a tag, then read on.
+        const std::size_t behalte =
+            tag != std::string::npos
+                ? tag
+                : (puffer.size() > kTag.size() ? puffer.size() - kTag.size() : 0);
+        puffer.erase(0, std::max(behalte, std::min(pos, puffer.size())));
+        if (tag != std::string::npos && puffer.size() > 64 * kBlock)
+            return false;
+        pos = 0;
+        const std::size_t alt = puffer.size();
+        puffer.resize(alt + kBlock);
+        ein.read(puffer.data() + alt, std::streamsize(kBlock));
+        puffer.resize(alt + std::size_t(ein.gcount()));
+        if (ein.bad())
+            return false;
+        ende = ein.eof() || ein.gcount() == 0;
+    }
 }

@@ -29,12 +29,22 @@ bool SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunk
                             const std::string *originalDatei,
                             std::span<const CVersuch *const> versuche, pf::SaveStream &stream);
 
-// One PRUEFUNG as read: its ID attribute and its text (UTF-8, lines split at LF).
+// One PRUEFUNG as read: its ID and NR attributes and its text (UTF-8, lines split at LF).
 struct CPruefung
 {
     std::string id;
     std::string text;
+    std::string nr;
 };
+
+// Entries as they were read, written back unchanged: reading the bytes gives the same ids,
+// numbers and texts, so a record left in an archive file comes back later as it went in.
+bool SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
+                            std::span<const CPruefung *const> pruefungen, pf::SaveStream &stream);
+
+// The ID attributes of a file's PRUEFUNG elements, decoded as the reader decodes them. The
+// file goes by in blocks, so a large one never stands in memory; false when it cannot be read.
+bool LiesPruefungsIds(const std::filesystem::path &datei, std::vector<std::string> &ids);
 
 enum class ListenFehler { Keiner, Oeffnen, ZuGross, SetDoc, Wurzel, Liste };
 
@@ -54,12 +64,22 @@ std::vector<std::string> FelderAusVersuchstext(std::string_view text);
 std::unique_ptr<CVersuch> VersuchAusText(std::string_view text);
 
 // Which entries of a read list become new records: an id already known, a repeated id and an
-// id that does not match the record are skipped. The records come in file order; each goes to
-// the top of the list, so the file's last one ends at row 0.
+// id that does not match the record are skipped. An id that differs from the record's only by
+// blanks at its ends (the reader trims the record's line) counts as the record's own. The
+// records come in file order; each goes to the top of the list, so the file's last one ends at
+// row 0. uebernommen tells for each entry whether it became one of them.
 struct CUebernahme
 {
     std::vector<std::unique_ptr<CVersuch>> neu;
     int uebersprungen = 0;
+    std::vector<bool> uebernommen;
 };
 CUebernahme UebernehmePruefungen(const std::vector<CPruefung> &pruefungen,
                                  const CSchluesselMenge &ids);
+
+// The skipped entries that would be lost with their file: those for which no record of
+// gelistet (the list, the entries taken from the file among them) holds their id with the same
+// fields, as they are or as an archive gives them back. Indices into pruefungen, in file order.
+std::vector<std::size_t> BleibendePruefungen(const std::vector<CPruefung> &pruefungen,
+                                             const std::vector<bool> &uebernommen,
+                                             std::span<const CVersuch *const> gelistet);

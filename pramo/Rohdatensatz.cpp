@@ -1,5 +1,6 @@
 #include "Rohdatensatz.h"
 
+#include "StringTool.h"
 #include "Versuch.h"
 
 std::string GetRohtext(const CVersuch &versuch)
@@ -37,17 +38,41 @@ CRohSchluessel GetRohSchluessel(const CVersuch &versuch)
     return {versuch.GetFeldTeil(1, 0), versuch.GetFeldTeil(0, 0)};
 }
 
+namespace {
+
+bool HatRandleerzeichen(const std::string &s)
+{
+    return !s.empty() && Trim(s).size() != s.size();
+}
+
+// A listed number other than the record's own that equals it but for blanks at its ends.
+bool GleichBisAufLeerzeichen(const std::string &nummer, const std::string &eigene,
+                             const CSchluesselMenge &pruefnummern)
+{
+    for (const std::string &n : pruefnummern)
+        if (n != eigene && n.size() > nummer.size() && Trim(n) == nummer)
+            return true;
+    return false;
+}
+
+} // namespace
+
 CRohSchluesselFehler PruefeRohSchluessel(const std::string &text, const CRohSchluessel &alt,
                                          const CSchluesselMenge &pruefnummern,
-                                         const CSchluesselMenge &versuchIds)
+                                         const CSchluesselMenge &versuchIds,
+                                         const std::function<bool(const std::string &)> &archiviert)
 {
     CVersuch v;
     SetzeRohtext(v, text);
     const CRohSchluessel neu = GetRohSchluessel(v);
-    if (neu.strPruefnummer != alt.strPruefnummer && pruefnummern.contains(neu.strPruefnummer))
+    if (neu.strPruefnummer != alt.strPruefnummer &&
+        (Trim(neu.strPruefnummer).empty() || HatRandleerzeichen(neu.strPruefnummer) ||
+         pruefnummern.contains(neu.strPruefnummer) ||
+         GleichBisAufLeerzeichen(neu.strPruefnummer, alt.strPruefnummer, pruefnummern)))
         return CRohSchluesselFehler::PruefnummerVergeben;
     if (neu.strVersuchId != alt.strVersuchId &&
-        (neu.strVersuchId.empty() || versuchIds.contains(neu.strVersuchId)))
+        (Trim(neu.strVersuchId).empty() || HatRandleerzeichen(neu.strVersuchId) ||
+         versuchIds.contains(neu.strVersuchId) || (archiviert && archiviert(neu.strVersuchId))))
         return CRohSchluesselFehler::VersuchIdUngueltig;
     return CRohSchluesselFehler::Keiner;
 }

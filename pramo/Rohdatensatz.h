@@ -2,6 +2,7 @@
 
 #include "Schluesselmenge.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,16 @@ struct CRohSchluessel
 CRohSchluessel GetRohSchluessel(const CVersuch &versuch);
 
 // Why an edited text cannot be taken by the record whose keys were alt: a test number changed
-// to one the set holds, or an identifier changed to an empty one or to one the set holds. The
-// identifier names the record when it is archived and brought back, so no two may share one.
+// to an empty one, one with blanks at either end, or one that a listed number equals but for
+// such blanks (the list would show one number twice); an identifier changed to an empty one, one
+// with blanks at either end, one the set holds or one an archived test holds (archiviert, asked
+// only then). The identifier names the record when it is archived and brought back, so no two
+// may share one.
 enum class CRohSchluesselFehler { Keiner, PruefnummerVergeben, VersuchIdUngueltig };
-CRohSchluesselFehler PruefeRohSchluessel(const std::string &text, const CRohSchluessel &alt,
-                                         const CSchluesselMenge &pruefnummern,
-                                         const CSchluesselMenge &versuchIds);
+CRohSchluesselFehler
+PruefeRohSchluessel(const std::string &text, const CRohSchluessel &alt,
+                    const CSchluesselMenge &pruefnummern, const CSchluesselMenge &versuchIds,
+                    const std::function<bool(const std::string &)> &archiviert = {});
 
 // The look-up sets follow a raw edit that changed the record's keys from alt: the record's keys
 // are taken now, and an old key is set free unless a listed record (liste, the edited one

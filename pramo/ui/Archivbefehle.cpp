@@ -73,6 +73,18 @@ std::string CForm1View::ArchivOrdner() const
     return m_einstellungen.GetArchivOrdner();
 }
 
+std::function<bool(const std::string &)> CForm1View::VersuchIdBelegt()
+{
+    return [this, gelesen = false](const std::string &id) mutable {
+        if (m_lauf.m_mapVersuchIds.contains(id))
+            return true;
+        if (!gelesen)
+            m_archivKennungen.Lies(ArchivOrdner());
+        gelesen = true;
+        return m_archivKennungen.Enthaelt(id);
+    };
+}
+
 void CForm1View::FuegeOben(std::vector<std::unique_ptr<CVersuch>> neu)
 {
     for (const auto &v : neu)
@@ -146,7 +158,15 @@ void CForm1View::OnDearchivieren()
         return;
 
     std::vector<CDearchivErgebnis> ergebnisse;
-    std::vector<fs::path> gelesen;
+    // Each file read, with the tests that must stay in it: not brought back, and not the test
+    // the list holds under their id.
+    struct CGelesen
+    {
+        fs::path datei;
+        std::vector<CPruefung> bleiben;
+        bool ganz = false; // every test stays: the file is left as it is
+    };
+    std::vector<CGelesen> gelesen;
     for (const std::string &monat : dlg.m_aGewaehlt) {
         const fs::path datei = ArchivDatei(ordner, monat);
         std::vector<CPruefung> pruefungen;
@@ -158,16 +178,42 @@ void CForm1View::OnDearchivieren()
             continue;
         }
         CUebernahme u = UebernehmePruefungen(pruefungen, m_lauf.m_mapVersuchIds);
-        ergebnisse.push_back({monat, static_cast<int>(u.neu.size()), u.uebersprungen});
+        CDearchivErgebnis e{monat, static_cast<int>(u.neu.size()), u.uebersprungen, {}};
+        CGelesen g{datei, {}, false};
+        if (u.uebersprungen > 0) {
+            std::vector<const CVersuch *> gelistet = m_pModell->Zeiger();
+            for (const auto &v : u.neu)
+                gelistet.push_back(v.get());
+            for (std::size_t i : BleibendePruefungen(pruefungen, u.uebernommen, gelistet)) {
+                e.verblieben.push_back(pruefungen[i].nr + " (" + pruefungen[i].id + ")");
+                g.bleiben.push_back(std::move(pruefungen[i]));
+            }
+        }
+        g.ganz = g.bleiben.size() == pruefungen.size();
+        ergebnisse.push_back(std::move(e));
         FuegeOben(std::move(u.neu));
-        gelesen.push_back(datei);
+        gelesen.push_back(std::move(g));
     }
-    // The archive files go only once their tests are safely in the store.
+    // An archive file goes, or keeps only what stays in it, once the tests taken from it are
+    // safely in the store.
     if (!gelesen.empty()) {
         if (SpeichereDaten()) {
-            for (const fs::path &datei : gelesen) {
+            for (const CGelesen &g : gelesen) {
                 std::error_code ec;
-                fs::remove(datei, ec);
+                if (g.bleiben.empty()) {
+                    fs::remove(g.datei, ec);
+                    continue;
+                }
+                if (g.ganz)
+                    continue;
+                std::vector<const CPruefung *> bleiben;
+                for (const CPruefung &p : g.bleiben)
+                    bleiben.push_back(&p);
+                std::string grund;
+                if (!SchreibeArchivRest(g.datei, bleiben, m_uhr().Stempel(), &grund))
+                    pf::MessageBox("ERROR 9104\n\n[" + g.datei.string() + "] " + grund,
+                                   Uebersetzt(5200, "Archivierung"), pf::MbOk | pf::MbIconError,
+                                   this);
             }
         } else {
             pf::MessageBox(Uebersetzt(5204, "Die Archivdateien bleiben erhalten, bis die "

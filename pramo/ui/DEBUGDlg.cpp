@@ -54,7 +54,7 @@ bool CDEBUGDlg::exchange(bool save)
 void CDEBUGDlg::onOk()
 {
     exchange(true);
-    switch (PruefeRohSchluessel(m_strText, m_alt, m_pruefnummern, m_versuchIds)) {
+    switch (PruefeRohSchluessel(m_strText, m_alt, m_pruefnummern, m_versuchIds, m_archiviert)) {
     case CRohSchluesselFehler::PruefnummerVergeben:
         pf::MessageBox(Uebersetzt(5282, "Die Prüfnummer ist bereits vergeben!"),
                        Uebersetzt(5283, "Prüfnummer"), pf::MbOk | pf::MbIconError, this);

@@ -3,6 +3,7 @@
 #include "Rohdatensatz.h"
 #include "pmDialog.h"
 
+#include <functional>
 #include <string>
 
 // The raw text of all fields of one record, for the user to edit line by line.
@@ -15,12 +16,14 @@ public:
     static constexpr int IDC_NUMMERN2 = 1009;
 
     // "Speichern" refuses a test number or identifier that another test holds (the keys of all
-    // tests are in the two sets) or an empty identifier, and the edit stays open.
+    // tests are in the two sets, m_archiviert asks the archive files), an empty one or one with
+    // blanks at its ends, and the edit stays open.
     CDEBUGDlg(const CSchluesselMenge &pruefnummern, const CSchluesselMenge &versuchIds,
               QWidget *pParent = nullptr);
 
     std::string m_strText;
     CRohSchluessel m_alt; // the record's keys before the edit
+    std::function<bool(const std::string &)> m_archiviert;
 
 protected:
     bool OnInitDialog() override;

@@ -19,7 +19,8 @@
 #include "Versuch.h"
 
 std::unique_ptr<CVersuch> OnNeuePruefnummer(CPramoLauf &lauf, const CAppEinstellungen &einst,
-                                            QWidget *view)
+                                            QWidget *view, const std::function<CZeitpunkt()> &uhr,
+                                            const CIdBelegt &belegt)
 {
     auto versuch = std::make_unique<CVersuch>();
     CNeuDlg dlg(lauf, einst, view);
@@ -27,6 +28,7 @@ std::unique_ptr<CVersuch> OnNeuePruefnummer(CPramoLauf &lauf, const CAppEinstell
     dlg.m_nIconID = 1174;
     if (dlg.DoModal() != pf::IdOk)
         return nullptr;
+    versuch->SetFeldTeil(0, 0, FreieVersuchId(GetQuellPraefix(*versuch), uhr(), belegt));
     versuch->InitPruefarten();
     return versuch;
 }
@@ -41,7 +43,9 @@ bool OnMaterialNeuZuordnen(CVersuch &versuch, CPramoLauf &lauf, const CAppEinste
 }
 
 std::unique_ptr<CVersuch> OnDuplizieren(const CVersuch &quelle,
-                                        const CSchluesselMenge &pruefnummern, QWidget *view)
+                                        const CSchluesselMenge &pruefnummern, QWidget *view,
+                                        const std::function<CZeitpunkt()> &uhr,
+                                        const CIdBelegt &belegt)
 {
     CDublizierenDlg dlg(pruefnummern, view);
     dlg.m_strPraefix = GetQuellPraefix(quelle);
@@ -49,8 +53,8 @@ std::unique_ptr<CVersuch> OnDuplizieren(const CVersuch &quelle,
     if (dlg.DoModal() != pf::IdOk)
         return nullptr;
     auto kopie = std::make_unique<CVersuch>();
-    DupliziereVersuch(quelle, *kopie, dlg.m_strPraefix, dlg.m_strPruefnummer, GetHeuteDatum(),
-                      GetZeitstempel());
+    DupliziereVersuch(quelle, *kopie, dlg.m_strPraefix, dlg.m_strPruefnummer, GetHeuteDatum(), "");
+    kopie->SetFeldTeil(0, 0, FreieVersuchId(dlg.m_strPraefix, uhr(), belegt));
     return kopie;
 }
 
@@ -117,9 +121,10 @@ void OnTippsUndTricks(std::unique_ptr<CHilfeDlg> &tippsDlg)
 }
 
 bool OnRohdatensatz(CVersuch &versuch, QWidget *view, const CSchluesselMenge &pruefnummern,
-                    const CSchluesselMenge &versuchIds)
+                    const CSchluesselMenge &versuchIds, const CIdBelegt &archiviert)
 {
     CDEBUGDlg dlg(pruefnummern, versuchIds, view);
+    dlg.m_archiviert = archiviert;
     dlg.m_strText = GetRohtext(versuch);
     dlg.m_alt = GetRohSchluessel(versuch);
     if (dlg.DoModal() != pf::IdOk)

@@ -748,7 +748,8 @@ void CForm1View::OnNeuePruefnummer()
 {
     if (m_lauf.IsKornsummenlinieAktiv())
         return;
-    std::unique_ptr<CVersuch> v = ::OnNeuePruefnummer(m_lauf, m_einstellungen, this);
+    std::unique_ptr<CVersuch> v =
+        ::OnNeuePruefnummer(m_lauf, m_einstellungen, this, m_uhr, VersuchIdBelegt());
     if (!v)
         return;
     // The new test takes the focused row's place, or the top without one.
@@ -763,7 +764,8 @@ void CForm1View::OnDuplizieren()
     const CVersuch *quelle = GetAuswahl(zeile);
     if (!quelle)
         return;
-    std::unique_ptr<CVersuch> kopie = ::OnDuplizieren(*quelle, m_lauf.m_mapPruefnummern, this);
+    std::unique_ptr<CVersuch> kopie =
+        ::OnDuplizieren(*quelle, m_lauf.m_mapPruefnummern, this, m_uhr, VersuchIdBelegt());
     if (!kopie)
         return;
     // Saved with the next change or the close.
@@ -801,7 +803,8 @@ void CForm1View::OnRohdatensatz()
     if (!v)
         return;
     const CRohSchluessel alt = GetRohSchluessel(*v);
-    if (!::OnRohdatensatz(*v, this, m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds))
+    if (!::OnRohdatensatz(*v, this, m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds,
+                          VersuchIdBelegt()))
         return;
     FolgeRohSchluesseln(m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds, alt, *v,
                         m_pModell->Zeiger());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Archiv.h"
 #include "Statistikdatei.h"
 #include "VersuchListe.h"
 #include "platform/DialogFormView.h"
@@ -214,4 +215,8 @@ private:
     // Records in file order, each to the top of the list, in one step.
     void FuegeOben(std::vector<std::unique_ptr<CVersuch>> neu);
     std::string ArchivOrdner() const;
+    // Whether a listed test or an archive file holds the identifier; the archive folder is read
+    // at the first question of a command, and only for what changed since.
+    std::function<bool(const std::string &)> VersuchIdBelegt();
+    CArchivKennungen m_archivKennungen;
 };

@@ -284,9 +284,9 @@ TEST_F(ArchivMonat, NurWasEinLeserZurueckgibt)
         std::string id, feld;
     };
     const Fall faelle[] = {
-        {"id-1", "plain"},       {"<&>\"'", "x"},    {"Müller €", "ä"}, {"a≤b", "x"},
-        {"mit\ttab", "x"},      {"mit\nzeile", "x"}, {"cr\r", "x"},    {mitNull, "x"},
-        {"id-2", mitNull},       {" rand ", "x"},
+        {"id-1", "plain"}, {"<&>\"'", "x"},     {"Müller €", "ä"}, {"a≤b", "x"},
+        {"mit\ttab", "x"}, {"mit\nzeile", "x"}, {"cr\r", "x"},     {mitNull, "x"},
+        {"id-2", mitNull}, {" rand ", "x"},
     };
     for (const Fall &f : faelle) {
         fs::create_directories(ordner);
@@ -354,4 +354,61 @@ TEST(Pruefungsliste, ZeilenumbruchImWertBleibtEineZeile)
         EXPECT_EQ(geladen[0]->GetFeld(f), u.neu[0]->GetFeld(f)) << f;
     EXPECT_EQ(geladen[0]->GetFeld(1), "7-12-1");
     EXPECT_EQ(geladen[0]->GetFeld(14), "x y");
+}
+
+// The ids of a month larger than one read block, found without parsing the file whole, are the
+// reader's; the entries left in a file read back as they were; the folder's ids follow each
+// change of its files.
+TEST_F(ArchivMonat, KennungenUndRest)
+{
+    const fs::path ordner = m_tmp / "archiv";
+    fs::create_directories(ordner);
+    std::vector<std::unique_ptr<CVersuch>> viele;
+    std::vector<std::string> erwartet;
+    for (int i = 0; i < 1500; ++i) {
+        std::string id = "k" + std::to_string(i);
+        if (i == 700)
+            id = "a&b<c>'\"Ä";
+        if (i == 701)
+            id = "x ";
+        viele.push_back(Archivversuch(id, "7-12-" + std::to_string(i), "20240305"));
+        viele.back()->SetFeld(14, std::string(1000, 'w') + "<&>");
+        erwartet.push_back(id);
+    }
+    std::vector<const CVersuch *> zeiger;
+    for (const auto &v : viele)
+        zeiger.push_back(v.get());
+    ASSERT_EQ(SchreibeArchivMonat(ordner, "202403", zeiger, "240401120000"), ArchivJa);
+    const fs::path datei = ArchivDatei(ordner, "202403");
+    ASSERT_GT(fs::file_size(datei), std::uintmax_t{1} << 20);
+
+    std::vector<std::string> ids;
+    ASSERT_TRUE(LiesPruefungsIds(datei, ids));
+    EXPECT_EQ(ids, erwartet);
+    std::vector<CPruefung> gelesen;
+    ASSERT_EQ(LesePruefungsliste(datei, "PRAMO_ARCHIV", gelesen), ListenFehler::Keiner);
+
+    CArchivKennungen kennungen;
+    kennungen.Lies(ordner);
+    for (const char *id : {"k0", "k1499", "a&b<c>'\"Ä", "x ", "x"})
+        EXPECT_TRUE(kennungen.Enthaelt(id)) << id;
+    EXPECT_FALSE(kennungen.Enthaelt("k1500"));
+
+    // Two entries stay: the file holds them as they were read, and only them.
+    const CPruefung *rest[] = {&gelesen[700], &gelesen[701]};
+    ASSERT_TRUE(SchreibeArchivRest(datei, rest, "240402120000"));
+    std::vector<CPruefung> wieder;
+    ASSERT_EQ(LesePruefungsliste(datei, "PRAMO_ARCHIV", wieder), ListenFehler::Keiner);
+    ASSERT_EQ(wieder.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(wieder[i].id, rest[i]->id);
+        EXPECT_EQ(wieder[i].nr, rest[i]->nr);
+        EXPECT_EQ(wieder[i].text, rest[i]->text);
+    }
+    kennungen.Lies(ordner);
+    EXPECT_FALSE(kennungen.Enthaelt("k0"));
+    EXPECT_TRUE(kennungen.Enthaelt("x"));
+    fs::remove(datei);
+    kennungen.Lies(ordner);
+    EXPECT_FALSE(kennungen.Enthaelt("x"));
 }

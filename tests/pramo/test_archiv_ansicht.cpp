@@ -3,7 +3,9 @@
 #include "Archiv.h"
 #include "ArchivDlg.h"
 #include "Datenbank.h"
+#include "DublizierenDlg.h"
 #include "EinstellungenAllgDlg.h"
+#include "Pruefungsliste.h"
 #include "StatistikDlg.h"
 #include "platform/CommonDialogs.h"
 #include "platform/DateField.h"
@@ -13,7 +15,9 @@
 #include "test_liste.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -943,4 +947,256 @@ TEST_F(ArchivAnsicht, EinArchivordnerIstNachDemNeustartDerselbe)
     const std::string jetzt = m_einst.GetArchivOrdner();
     m_einst.Laden();
     EXPECT_EQ(m_einst.GetArchivOrdner(), jetzt);
+}
+
+namespace {
+
+// The archive commands against a count of every test: what data.db and the archive files hold
+// together, field by field, after each step of what a user does.
+class ArchivBestand : public ArchivAnsicht
+{
+protected:
+    using Satz = std::array<std::string, 33>;
+
+    std::unique_ptr<CForm1View> Frisch()
+    {
+        fs::remove_all(archiv());
+        fs::remove(daten() / "data.db");
+        auto ansicht = NeueAnsicht();
+        ansicht->m_uhr = [] { return CZeitpunkt{2024, 4, 2, 9, 15, 0}; };
+        return ansicht;
+    }
+
+    // The protocol of the command, after the months were checked and OK pressed.
+    static std::string Befehl(CForm1View &ansicht, int id, const std::string &monat)
+    {
+        std::string log;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            if (auto *p = dynamic_cast<CProtokollDlg *>(&w))
+                log = p->m_strLog;
+            Monate({monat})(w);
+        });
+        ansicht.OnBefehl(id);
+        return log;
+    }
+
+    // data.db after a save, and every archive file.
+    std::multiset<Satz> Bestand(CForm1View &ansicht)
+    {
+        ansicht.OnBefehl(32783);
+        std::multiset<Satz> b;
+        CVersuchArray db;
+        EXPECT_TRUE(LadeDatenbank(db, daten()));
+        for (const auto &v : db)
+            b.insert(Felder(*v));
+        for (const std::string &monat : SucheArchivDateien(archiv())) {
+            std::vector<CPruefung> p;
+            EXPECT_EQ(LesePruefungsliste(ArchivDatei(archiv(), monat), "PRAMO_ARCHIV", p),
+                      ListenFehler::Keiner);
+            for (const CPruefung &e : p)
+                b.insert(Felder(*VersuchAusText(e.text)));
+        }
+        return b;
+    }
+
+    // The ids of an archive file, in file order.
+    std::vector<std::string> Ids(const std::string &monat)
+    {
+        std::vector<CPruefung> p;
+        LesePruefungsliste(ArchivDatei(archiv(), monat), "PRAMO_ARCHIV", p);
+        std::vector<std::string> ids;
+        for (const CPruefung &e : p)
+            ids.push_back(e.id);
+        return ids;
+    }
+
+    static int Zeile(const CForm1View &ansicht, const std::string &nr)
+    {
+        for (int i = 0; i < ansicht.GetModell().GetAnz(); ++i)
+            if (ansicht.GetModell().GetVersuch(i)->GetFeldTeil(1, 0) == "7-12-" + nr)
+                return i;
+        ADD_FAILURE() << nr << " is not listed";
+        return 0;
+    }
+
+    static std::multiset<Satz> Saetze(const CForm1View &ansicht)
+    {
+        std::multiset<Satz> s;
+        for (int i = 0; i < ansicht.GetModell().GetAnz(); ++i)
+            s.insert(Felder(*ansicht.GetModell().GetVersuch(i)));
+        return s;
+    }
+};
+
+} // namespace
+
+// Archived and brought back: every test once, as it was.
+TEST_F(ArchivBestand, ArchivierenUndZurueckholenVerliertNichts)
+{
+    auto ansicht = Frisch();
+    const std::multiset<Satz> vorher = Saetze(*ansicht);
+    Befehl(*ansicht, 9101, "202403");
+    EXPECT_EQ(Bestand(*ansicht), vorher);
+    const std::string log = Befehl(*ansicht, 9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 2               | 0\r\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("geblieben"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(ArchivDatei(archiv(), "202403")));
+    EXPECT_EQ(Bestand(*ansicht), vorher);
+}
+
+// A test whose identifier ends in a blank (a raw edit before it was refused) is brought back
+// under the identifier as the file's record reads it.
+TEST_F(ArchivBestand, KennungMitLeerzeichenKommtZurueck)
+{
+    fs::remove(daten() / "data.db");
+    LegeMonateAn();
+    m_lauf->m_pDoc->m_aVersuche[0]->SetFeld(0, "7-12-240101120001 ");
+    auto ansicht = Ansicht();
+    std::multiset<Satz> erwartet = Saetze(*ansicht);
+    Befehl(*ansicht, 9101, "202403");
+    EXPECT_EQ(Ids("202403"), (std::vector<std::string>{"7-12-240101120001 ", "7-12-240101120002"}));
+    const std::string log = Befehl(*ansicht, 9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 2               | 0\r\n"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(ArchivDatei(archiv(), "202403")));
+    EXPECT_EQ(Nummern(*ansicht), (std::vector<std::string>{"2", "1", "3"}));
+    EXPECT_EQ(ansicht->GetModell().GetVersuch(Zeile(*ansicht, "1"))->GetFeld(0),
+              "7-12-240101120001");
+    EXPECT_TRUE(m_lauf->m_mapVersuchIds.contains("7-12-240101120001"));
+    // The one change the round trip makes: the blank at the end of the line.
+    auto alt = erwartet.begin();
+    while ((*alt)[0] != "7-12-240101120001 ")
+        ++alt;
+    Satz eins = *alt;
+    erwartet.erase(alt);
+    eins[0] = "7-12-240101120001";
+    erwartet.insert(eins);
+    EXPECT_EQ(Bestand(*ansicht), erwartet);
+}
+
+// Another test took an archived test's identifier (a raw edit before it was refused): the
+// archived one stays in its file, named in the log, and comes back once the other is deleted.
+TEST_F(ArchivBestand, FremdBelegteKennungBleibtImArchiv)
+{
+    auto ansicht = Frisch();
+    std::multiset<Satz> erwartet = Saetze(*ansicht);
+    Befehl(*ansicht, 9101, "202403");
+    ansicht->InsertVersuch(0, Versuch("C1", [](CVersuch &v) {
+                               v.SetFeldTeil(0, 0, "7-12-240101120001");
+                               v.SetFeldTeil(1, 11, "20240410");
+                           }));
+    erwartet.insert(Felder(*ansicht->GetModell().GetVersuch(0)));
+    std::string log = Befehl(*ansicht, 9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 1               | 1\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Nicht dearchiviert und in der Archivdatei geblieben:\r\n"
+                       " 03/2024    | 7-12-1 (7-12-240101120001)\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Ids("202403"), std::vector<std::string>{"7-12-240101120001"});
+    EXPECT_EQ(Bestand(*ansicht), erwartet);
+    // Again: nothing comes back, and the file stays as it is.
+    const std::string datei = pmtest::readBytes(ArchivDatei(archiv(), "202403"));
+    log = Befehl(*ansicht, 9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 0               | 1\r\n"), std::string::npos) << log;
+    EXPECT_EQ(pmtest::readBytes(ArchivDatei(archiv(), "202403")), datei);
+
+    // The other deleted, the archived one comes back and its file goes.
+    Waehle(*ansicht, {Zeile(*ansicht, "C1")}, Zeile(*ansicht, "C1"));
+    ansicht->fireTimer(CForm1View::kAuswahlTimer);
+    {
+        pf::MessageScript boxen({pf::Answer::Yes});
+        ASSERT_TRUE(ansicht->press(1004));
+    }
+    erwartet.erase(erwartet.find(Felder(*Versuch("C1", [](CVersuch &v) {
+        v.SetFeldTeil(0, 0, "7-12-240101120001");
+        v.SetFeldTeil(1, 11, "20240410");
+    }))));
+    log = Befehl(*ansicht, 9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 1               | 0\r\n"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(ArchivDatei(archiv(), "202403")));
+    EXPECT_EQ(Bestand(*ansicht), erwartet);
+}
+
+// A transfer file imported while its month is archived: the archived test that equals the
+// imported one may go, the one changed since the export stays in the file.
+TEST_F(ArchivBestand, ImportWaehrendDesArchivs)
+{
+    auto ansicht = Frisch();
+    m_datei = m_tmp / "transfer.xml";
+    Waehle(*ansicht, {Zeile(*ansicht, "1"), Zeile(*ansicht, "2")}, Zeile(*ansicht, "1"));
+    {
+        pf::MessageScript boxen;
+        ansicht->OnBefehl(9103);
+    }
+    std::multiset<Satz> erwartet = Saetze(*ansicht);
+    CVersuch &zwei = *ansicht->GetModell().GetVersuch(Zeile(*ansicht, "2"));
+    zwei.SetFeld(14, "nach dem Export");
+    erwartet.insert(Felder(zwei));
+    Befehl(*ansicht, 9101, "202403");
+    {
+        pf::ModalDriverScope treiber([](pf::ModalDialog &w) { w.press(pf::IdOk); });
+        ansicht->OnBefehl(9102);
+    }
+    EXPECT_EQ(Nummern(*ansicht), (std::vector<std::string>{"2", "1", "3"}));
+    // The file cannot take its rest: it stays whole, and says so.
+    const std::string ganz = pmtest::readBytes(ArchivDatei(archiv(), "202403"));
+    {
+        pf::setSaveFault(pf::SaveFault::Rename, "arch_202403.xml");
+        pf::MessageScript boxen;
+        Befehl(*ansicht, 9104, "202403");
+        pf::setSaveFault(pf::SaveFault::None);
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text.rfind("ERROR 9104", 0), 0u) << boxen.boxes()[0].text;
+    }
+    EXPECT_EQ(pmtest::readBytes(ArchivDatei(archiv(), "202403")), ganz);
+    const std::string log = Befehl(*ansicht, 9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 0               | 2\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" 03/2024    | 7-12-2 (7-12-240101120002)\r\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("7-12-1 ("), std::string::npos) << log;
+    EXPECT_EQ(Ids("202403"), std::vector<std::string>{"7-12-240101120002"});
+    EXPECT_EQ(Bestand(*ansicht), erwartet);
+}
+
+// Two copies made within one second take two identifiers: archived and brought back, exported
+// and imported, both arrive.
+TEST_F(ArchivBestand, ZweiKopienInEinerSekunde)
+{
+    auto ansicht = Frisch();
+    for (const char *nr : {"201", "202"}) {
+        Waehle(*ansicht, {Zeile(*ansicht, "3")}, Zeile(*ansicht, "3"));
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            w.setText(CDublizierenDlg::IDC_PRUEFNUMMER, nr);
+            w.press(pf::IdOk);
+        });
+        ASSERT_TRUE(ansicht->OnBefehl(9213));
+    }
+    const auto id = [&](const char *nr) {
+        return ansicht->GetModell().GetVersuch(Zeile(*ansicht, nr))->GetFeldTeil(0, 0);
+    };
+    EXPECT_EQ(id("201"), "7-12-240402091500");
+    EXPECT_EQ(id("202"), "7-12-240402091501");
+    const std::multiset<Satz> alle = Saetze(*ansicht);
+    Befehl(*ansicht, 9101, "202404");
+    EXPECT_EQ(Bestand(*ansicht), alle);
+    Befehl(*ansicht, 9104, "202404");
+    EXPECT_EQ(Bestand(*ansicht), alle);
+
+    m_datei = m_tmp / "kopien.xml";
+    Waehle(*ansicht, {Zeile(*ansicht, "201"), Zeile(*ansicht, "202")}, Zeile(*ansicht, "201"));
+    ansicht->fireTimer(CForm1View::kAuswahlTimer);
+    {
+        pf::MessageScript boxen({pf::Answer::Ok, pf::Answer::Yes});
+        ansicht->OnBefehl(9103);
+        ASSERT_TRUE(ansicht->press(1004));
+    }
+    std::pair<int, int> zahlen;
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CImportStatistikDlg>();
+            zahlen = {d.m_nImportiert, d.m_nNichtImportiert};
+            w.press(pf::IdOk);
+        });
+        ansicht->OnBefehl(9102);
+    }
+    EXPECT_EQ(zahlen, std::pair(2, 0));
+    EXPECT_EQ(Bestand(*ansicht), alle);
 }

@@ -1,3 +1,4 @@
+#include "Archiv.h"
 #include "ButtonListbox.h"
 #include "DEBUGDlg.h"
 #include "Datenbank.h"
@@ -1202,6 +1203,86 @@ TEST_F(Schluessel, DeletingOneOfTwoTestsOfANumberLeavesItTaken)
     Loesche("7-12-1");
     EXPECT_EQ(Neu("1"), kKeine);
     EXPECT_EQ(Gespeichert(), (std::multiset<std::string>{"7-12-1"}));
+}
+
+// The raw record refuses a number the list would show twice or not at all, and an identifier
+// that a restore would read otherwise or that an archived test holds: each with the message of
+// a taken key, the edit kept open; data.db then holds every key once.
+TEST_F(Schluessel, TheRawRecordRefusesBlanksAnEmptyNumberAndArchivedIds)
+{
+    ASSERT_EQ(Neu("2"), kKeine);
+    // A number with a blank at its end, as an older raw edit left it.
+    auto alt = std::make_unique<CVersuch>(*Modell().GetVersuch(0));
+    alt->SetFeldTeil(0, 0, "7-12-240101080000");
+    alt->SetFeldTeil(1, 0, "7-12-3 ");
+    m_view->InsertVersuch(0, std::move(alt));
+    const std::filesystem::path archiv = m_einst.GetArchivOrdner();
+    std::filesystem::create_directories(archiv);
+    CVersuch archiviert(*Modell().GetVersuch(0));
+    archiviert.SetFeldTeil(0, 0, "7-12-230101000000");
+    archiviert.SetFeldTeil(1, 11, "20230105");
+    const CVersuch *monat[] = {&archiviert};
+    ASSERT_EQ(SchreibeArchivMonat(archiv, "202301", monat, "230201000000"), ArchivJa);
+
+    const std::string eigeneId = Modell().GetVersuch(Zeile("7-12-1"))->GetFeldTeil(0, 0);
+    const std::vector<std::string> kennung{
+        "Die Kennung des Datensatzes in Zeile 0 fehlt oder ist bereits vergeben!"};
+    struct Fall
+    {
+        int feld;
+        std::string neu;
+        std::vector<std::string> meldung;
+    };
+    const Fall faelle[] = {
+        {1, "7-12-2 ", kVergeben},
+        {1, " 7-12-1B", kVergeben},
+        {1, "", kVergeben},
+        {1, " ", kVergeben},
+        {1, "7-12-3", kVergeben},
+        {0, eigeneId + " ", kennung},
+        {0, " 7-12-240101090000", kennung},
+        {0, "7-12-230101000000", kennung},
+        {1, "7-12-1B", kKeine},
+        {0, "7-12-240101090000", kKeine},
+    };
+    std::string nummer = "7-12-1";
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE("field " + std::to_string(f.feld) + " '" + f.neu + "'");
+        const std::string vorher = GetRohtext(*Modell().GetVersuch(Zeile(nummer)));
+        EXPECT_EQ(Roh(nummer, f.feld, f.neu), f.meldung);
+        if (f.meldung.empty() && f.feld == 1)
+            nummer = f.neu;
+        if (!f.meldung.empty())
+            EXPECT_EQ(GetRohtext(*Modell().GetVersuch(Zeile(nummer))), vorher);
+    }
+    EXPECT_EQ(Gespeichert(), (std::multiset<std::string>{"7-12-1B", "7-12-2", "7-12-3 "}));
+    EXPECT_EQ(Gespeichert(0), (std::multiset<std::string>{
+                                  "7-12-240101090000", "7-12-240101080000",
+                                  Modell().GetVersuch(Zeile("7-12-2"))->GetFeldTeil(0, 0)}));
+}
+
+// With the clock held, new tests and copies made within one second take the next second that
+// no listed test and no archive file holds.
+TEST_F(Schluessel, NewAndDuplicateTakeTheNextFreeSecond)
+{
+    m_view->m_uhr = [] { return CZeitpunkt{2024, 3, 15, 9, 30, 0}; };
+    ASSERT_EQ(Modell().GetVersuch(0)->GetFeldTeil(0, 0), "7-12-240315093000");
+    const std::filesystem::path archiv = m_einst.GetArchivOrdner();
+    std::filesystem::create_directories(archiv);
+    CVersuch archiviert(*Modell().GetVersuch(0));
+    archiviert.SetFeldTeil(0, 0, "7-12-240315093001");
+    archiviert.SetFeldTeil(1, 0, "7-12-A");
+    archiviert.SetFeldTeil(1, 11, "20230105");
+    const CVersuch *monat[] = {&archiviert};
+    ASSERT_EQ(SchreibeArchivMonat(archiv, "202301", monat, "230201000000"), ArchivJa);
+
+    ASSERT_EQ(Neu("2"), kKeine);
+    ASSERT_EQ(Neu("3"), kKeine);
+    ASSERT_EQ(Neu("4", "7-12-1"), kKeine);
+    ASSERT_EQ(Neu("5", "7-12-1"), kKeine);
+    EXPECT_EQ(Gespeichert(0), (std::multiset<std::string>{"7-12-240315093000", "7-12-240315093002",
+                                                          "7-12-240315093003", "7-12-240315093004",
+                                                          "7-12-240315093005"}));
 }
 
 // Three rows selected, the focus on the middle one: the new row takes its place and its
