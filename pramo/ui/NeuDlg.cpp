@@ -46,6 +46,10 @@ CNeuDlg::CNeuDlg(CPramoLauf &lauf, const CAppEinstellungen &einstellungen, QWidg
                               fontMetrics().lineSpacing() * 18);
         liste->setRootIsDecorated(false);
     }
+    // Its room stays while the catalogue shows, so that the window is as wide in either mode.
+    QSizePolicy platz = definitionen->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    definitionen->setSizePolicy(platz);
     setLayout(pf::vbox({pf::hbox({pf::form({{nummer, pf::hbox({praefix, edit})}}), pf::stretch(),
                                   pf::form({{werk, werkName}, {betreiber, betreiberName}})}),
                         m_listeDef, m_listeDB,
