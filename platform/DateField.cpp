@@ -343,10 +343,12 @@ void TypedField::focusOutEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::PopupFocusReason)
         return;
-    // The keys come back here and go on with the text as typed: its value is taken, and it
-    // shows its form once left.
+    // The keys come back here and go on with the text as typed; it shows its form once left.
+    // Another window takes nothing from it: a day typed half ("15.10.20" on the way to 2026)
+    // would be taken as another day and move the days that follow it. The menu bar's commands
+    // read the value as it stands.
     if (keysComeBack(this, reason)) {
-        if (!isReadOnly())
+        if (reason == Qt::MenuBarFocusReason && !isReadOnly())
             taken();
         return;
     }

@@ -24,7 +24,8 @@ QString showTime(QTime time);
 // a selection is replaced by what is typed. Coming in by Tab or by a click selects the whole
 // text, so that typing replaces the value; a second click places the cursor. Leaving it
 // rewrites a readable text in the shown form; an unreadable one stays as typed, and OK names
-// the field (CheckedEntry).
+// the field (CheckedEntry). Another window taking the keys for a while does not leave it:
+// nothing is taken, and the typing goes on where it was.
 class TypedField : public QLineEdit, public CheckedEntry
 {
     Q_OBJECT

@@ -46,6 +46,10 @@ CNeuDlg::CNeuDlg(CPramoLauf &lauf, const CAppEinstellungen &einstellungen, QWidg
                               fontMetrics().lineSpacing() * 18);
         liste->setRootIsDecorated(false);
     }
+    // Its room stays while the catalogue shows, so that the window is as wide in either mode.
+    QSizePolicy platz = definitionen->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    definitionen->setSizePolicy(platz);
     setLayout(pf::vbox({pf::hbox({pf::form({{nummer, pf::hbox({praefix, edit})}}), pf::stretch(),
                                   pf::form({{werk, werkName}, {betreiber, betreiberName}})}),
                         m_listeDef, m_listeDB,
@@ -97,9 +101,18 @@ bool CNeuDlg::exchange(bool save)
 
 void CNeuDlg::ZeigeListe()
 {
-    showControl(IDC_LISTE_DEF, m_nAnzeige == 0);
-    showControl(IDC_MATERIALDEFINITIONEN, m_nAnzeige == 0);
-    showControl(IDC_LISTE_DB, m_nAnzeige == 1);
+    // What goes is hidden before what comes shows: for a moment with both lists shown, the
+    // window would grow to hold both (off a laptop's screen) and never shrink again.
+    const bool definiert = m_nAnzeige == 0;
+    const bool katalog = m_nAnzeige == 1;
+    for (const bool zeigen : {false, true}) {
+        if (definiert == zeigen) {
+            showControl(IDC_LISTE_DEF, zeigen);
+            showControl(IDC_MATERIALDEFINITIONEN, zeigen);
+        }
+        if (katalog == zeigen)
+            showControl(IDC_LISTE_DB, zeigen);
+    }
 }
 
 bool CNeuDlg::IstPruefnummerFrei(const std::string &nummer) const

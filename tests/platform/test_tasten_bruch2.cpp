@@ -172,6 +172,8 @@ public:
                          [this](QDate d) { m_genommen.push_back(d); });
         auto *zeit = addCustom(IdZeit, new pf::TimeField);
         zeit->setOptional(true);
+        QObject::connect(zeit, &pf::TimeField::timeChanged, this,
+                         [this](QTime t) { m_zeiten.push_back(t); });
         setLayout(pf::vbox(
             {pf::form({{addStatic(1000, "Datum:"), tag}, {addStatic(1002, "Uhrzeit:"), zeit}}),
              addOkCancel()}));
@@ -179,6 +181,7 @@ public:
     QDate m_tag;
     QTime m_zeit;
     std::vector<QDate> m_genommen;
+    std::vector<QTime> m_zeiten;
 
 protected:
     bool exchange(bool save) override
@@ -236,10 +239,13 @@ TEST(TastenBruch2, ADayOrTimeTypedWhileAnotherWindowTookTheKeysGoesOnWhereItWas)
         EXPECT_EQ(cursor, int(std::string(f.erst).size()));
         EXPECT_EQ(gezeigt, f.gezeigt);
         EXPECT_EQ(verlassen, f.verlassen);
+        // Only what was typed whole: the other window took nothing.
         if (f.id == TagDlg::IdTag) {
             EXPECT_EQ(dlg.m_tag, QDate(2026, 1, 1));
+            EXPECT_EQ(dlg.m_genommen, std::vector<QDate>{QDate(2026, 1, 1)});
         } else {
             EXPECT_EQ(dlg.m_zeit, QTime(8, 30, 15));
+            EXPECT_EQ(dlg.m_zeiten, std::vector<QTime>{QTime(8, 30, 15)});
         }
     }
 }

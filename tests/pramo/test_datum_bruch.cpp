@@ -19,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,69 @@ TEST_F(DatumBruch, ATypedPeriodLeftByReturnSelectsTheTestsOfThoseDays)
         EXPECT_EQ(WaehleStatistikVersuche(zeilen, std::vector<bool>(zeilen.size(), true), bedingung,
                                           *zeilen[0], warnung),
                   erwartet);
+    }
+}
+
+// A day typed half, another program's window clicked and this one again, the day typed on:
+// nothing is taken while the other window has the keys, the typing goes on where it was, and
+// the day typed whole is the one the period keeps, left by Tab, by a click on the other day,
+// by Return or by a click on OK.
+TEST_F(DatumBruch, ADayTypedHalfWaitsWhileAnotherWindowHasTheKeys)
+{
+    struct Fall
+    {
+        const char *von, *bis; // preset
+        bool inVon;
+        const char *erst, *dann;
+        const char *zeitraum, *tage;
+    } faelle[] = {
+        {"20260601", "20261015", false, "15.10.20", "26", "20260601-20261015",
+         "Der Zeitraum umfasst 137 Tage"},
+        // Taken half, the first day would lie after the last one and drag it along.
+        {"20190101", "20191231", true, "1.6.20", "19", "20190601-20191231",
+         "Der Zeitraum umfasst 214 Tage"},
+    };
+    // A click on the other day, then on OK; or as the user leaves the field and presses OK.
+    const std::optional<Hinaus> wege[] = {std::nullopt, Hinaus::Tab, Hinaus::Return,
+                                          Hinaus::MausAufOk};
+    for (const Fall &f : faelle) {
+        for (const std::optional<Hinaus> &weg : wege) {
+            SCOPED_TRACE(std::string(f.inVon ? "von, " : "bis, ") +
+                         (weg ? pmtest::Name(*weg) : "Klick auf den anderen Tag"));
+            const int id = f.inVon ? CStatistikDlg::IDC_VON : CStatistikDlg::IDC_BIS;
+            const int anderesId = f.inVon ? CStatistikDlg::IDC_BIS : CStatistikDlg::IDC_VON;
+            std::string tage;
+            const std::string zeitraum = Zeitraum(f.von, f.bis, [&](CStatistikDlg &d) {
+                QWidget *feld = d.control(id);
+                pmtest::GeheHinein(feld, Hinein::AllesMarkiert);
+                pmtest::Tippe(QString::fromUtf8(f.erst));
+                const std::string anderes = d.text(anderesId);
+                const std::string vorher = d.text(CStatistikDlg::IDC_ZEITRAUM);
+                QWidget programm;
+                programm.show();
+                QApplication::setActiveWindow(&programm);
+                QApplication::processEvents();
+                EXPECT_EQ(d.text(anderesId), anderes);
+                EXPECT_EQ(d.text(CStatistikDlg::IDC_ZEITRAUM), vorher);
+                QApplication::setActiveWindow(&d);
+                QApplication::processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), feld);
+                EXPECT_EQ(d.text(id), f.erst);
+                EXPECT_EQ(d.text(anderesId), anderes);
+                EXPECT_EQ(d.controlAs<QLineEdit>(id)->cursorPosition(),
+                          int(std::string(f.erst).size()));
+                pmtest::Tippe(QString::fromUtf8(f.dann));
+                if (weg) {
+                    pmtest::GeheHinausUndOk(feld, d.control(pf::IdOk), *weg);
+                } else {
+                    pmtest::Klicke(d.control(anderesId));
+                    pmtest::Klicke(d.control(pf::IdOk));
+                }
+                tage = d.text(CStatistikDlg::IDC_ZEITRAUM);
+            });
+            EXPECT_EQ(zeitraum, f.zeitraum);
+            EXPECT_EQ(tage, f.tage);
+        }
     }
 }
 

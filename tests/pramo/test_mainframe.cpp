@@ -1,6 +1,10 @@
 #include "test_liste.h"
 
 #include "Aussehen.h"
+#include "MaterialListCtrl.h"
+#include "NeuDlg.h"
+#include "Tippen.h"
+#include "neutest_support.h"
 
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
@@ -130,6 +134,69 @@ TEST_F(ErsterStart, TheMainWindowOpensOnTheScreenWithItsStatusBar)
     EXPECT_LE(leiste->mapToGlobal(QPoint(0, leiste->height() - 1)).y(),
               frame.screen()->availableGeometry().bottom());
     EXPECT_NE(frame.GetPaneText().find("7-12-0815-4711-26-0002"), std::string::npos);
+}
+
+// "Neue Prüfnummer" from the main window: switched between its two lists, both ways, and on
+// the next opening in the mode it remembers, the dialog keeps its size and stays whole inside
+// the screen.
+TEST_F(ErsterStart, TheNewTestDialogKeepsItsSizeAndPlaceWhicheverListItShows)
+{
+    neutest::SchreibeMaterialien(daten(),
+                                 {neutest::Material("SDM-1", "Splitt 2/8", "0.063 2 4 8")});
+    CMainFrame frame(*m_lauf, m_einst);
+    frame.show();
+    QApplication::processEvents();
+    QSize groesse; // as it first opened
+    const auto pruefe = [&](CNeuDlg &d) {
+        QApplication::processEvents();
+        const bool katalog = d.radioIndex(CNeuDlg::IDC_DEFINIERT) == 1;
+        const std::string bild = std::string("neudlg_") + (katalog ? "db_" : "definiert_") +
+                                 pmtest::BildschirmGroesse(d);
+        SCOPED_TRACE(bild);
+        EXPECT_EQ(d.controlShown(CNeuDlg::IDC_LISTE_DB), katalog);
+        EXPECT_EQ(d.controlShown(CNeuDlg::IDC_LISTE_DEF), !katalog);
+        EXPECT_EQ(d.controlShown(CNeuDlg::IDC_MATERIALDEFINITIONEN), !katalog);
+        if (!groesse.isValid())
+            groesse = d.size();
+        EXPECT_EQ(d.size(), groesse) << d.width() << "x" << d.height();
+        const QRect rahmen = d.frameGeometry();
+        EXPECT_TRUE(d.screen()->availableGeometry().contains(rahmen))
+            << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x" << rahmen.height();
+        // The lists' first column is hidden on purpose.
+        pmtest::ErwarteNichtsAbgeschnitten(
+            d, [](int id) { return id == CNeuDlg::IDC_LISTE_DEF || id == CNeuDlg::IDC_LISTE_DB; });
+        pmtest::SpeichereBild(d, bild);
+    };
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CNeuDlg>();
+            pmtest::ZeigeAktiv(d);
+            pruefe(d);
+            for (int id : {CNeuDlg::IDC_DB, CNeuDlg::IDC_DEFINIERT, CNeuDlg::IDC_DB}) {
+                pmtest::Klicke(d.control(id));
+                pruefe(d);
+            }
+            // A test of the catalogue: the next new test opens with the catalogue.
+            d.setText(CNeuDlg::IDC_PRUEFNUMMER, "1");
+            for (int i = 0; i < d.m_listeDB->topLevelItemCount() && !d.m_listeDB->GetAuswahl(); ++i)
+                d.setCurrentIndex(CNeuDlg::IDC_LISTE_DB, i);
+            d.press(pf::IdOk);
+        });
+        ASSERT_TRUE(frame.GetAktiveAnsicht()->press(1003));
+    }
+    ASSERT_EQ(frame.GetAktiveAnsicht()->GetModell().rowCount(), 1);
+    {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CNeuDlg>();
+            pmtest::ZeigeAktiv(d);
+            EXPECT_EQ(d.radioIndex(CNeuDlg::IDC_DEFINIERT), 1);
+            pruefe(d);
+            pmtest::Klicke(d.control(CNeuDlg::IDC_DEFINIERT));
+            pruefe(d);
+            d.press(pf::IdCancel);
+        });
+        frame.GetAktiveAnsicht()->press(1003);
+    }
 }
 
 TEST_F(HauptfensterTest, LanguageSwitchWritesTheCodeAndTranslatesTheMenu)
