@@ -262,7 +262,7 @@ std::string DearchivProtokoll(const std::vector<CDearchivErgebnis> &ergebnisse)
         for (const std::string &v : e.verblieben) {
             if (!kopf)
                 log += "\r\n" +
-                       Uebersetzt(7468, "Nicht dearchiviert und in der Archivdatei geblieben:") +
+                       Uebersetzt(7469, "Nicht dearchiviert und in der Archivdatei geblieben:") +
                        "\r\n";
             kopf = true;
             log += " " + e.monat.substr(4, 2) + "/" + e.monat.substr(0, 4) + "    | " + v + "\r\n";
