@@ -33,6 +33,8 @@ struct PdfWort
 };
 
 inline constexpr double kPunktJeEinheit = 72.0 / 2540.0; // points per 0.01 mm
+// Ascent and descent of the fixed-pitch face over its size, as pdftotext boxes its words.
+inline constexpr double kMonoZelleJeGroesse = (1705.0 + 615.0) / 2048.0;
 
 inline bool HatPdftotext()
 {
@@ -53,9 +55,14 @@ inline std::vector<PdfWort> PdfWoerter(const std::filesystem::path &pdf, int sei
     std::vector<PdfWort> woerter;
     for (auto it = wort.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
+        // The words come as XHTML text.
+        QString text = m.captured(5);
+        text.replace("&lt;", "<")
+            .replace("&gt;", ">")
+            .replace("&quot;", "\"")
+            .replace("&amp;", "&");
         woerter.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
-                           m.captured(3).toDouble(), m.captured(4).toDouble(),
-                           m.captured(5).toStdString()});
+                           m.captured(3).toDouble(), m.captured(4).toDouble(), text.toStdString()});
     }
     return woerter;
 }
