@@ -364,9 +364,9 @@ int CDruckSeite::ErzeugeKopfDaten(std::vector<std::string> &paare,
     return -hoehe;
 }
 
-CDruckSeite::KopfWert CDruckSeite::PasseKopfWertEin(pf::Dc &dc, const std::string &wert) const
+CDruckSeite::KopfWert CDruckSeite::PasseKopfWertEin(pf::Dc &dc, const std::string &wert, int breite,
+                                                    int hoechstens) const
 {
-    const int breite = m_rcLogo.left - kKopfLuecke - (m_ptKopf.x + kKopfWertEinzug);
     const int normal = m_fontMono33.height;
     const auto zeilenBei = [&](int hoehe, int zeilen) {
         dc.setFont(hoehe == normal ? m_fontMono33 : schrift("Courier New", hoehe, 400, 1));
@@ -379,7 +379,7 @@ CDruckSeite::KopfWert CDruckSeite::PasseKopfWertEin(pf::Dc &dc, const std::strin
     };
     if (Trim(wert).empty() || passtNormal(wert))
         return {{wert}, normal};
-    for (int zeilen = 1; zeilen <= kKopfWertZeilen; ++zeilen) {
+    for (int zeilen = 1; zeilen <= hoechstens; ++zeilen) {
         if (std::vector<std::string> z = zeilenBei(normal, zeilen); !z.empty())
             return {z, normal};
         if (zeilenBei(kLesbarMindesthoehe, zeilen).empty())
@@ -398,9 +398,9 @@ CDruckSeite::KopfWert CDruckSeite::PasseKopfWertEin(pf::Dc &dc, const std::strin
     const auto passt = [&](std::string_view t) { return dc.measureText(t).cx <= breite; };
     const std::vector<std::string> alle =
         UmbrichInZeilen(wert, std::numeric_limits<int>::max(), passt);
-    std::vector<std::string> z(alle.begin(), alle.begin() + (kKopfWertZeilen - 1));
+    std::vector<std::string> z(alle.begin(), alle.begin() + (hoechstens - 1));
     std::string rest;
-    for (std::size_t i = kKopfWertZeilen - 1; i < alle.size(); ++i)
+    for (std::size_t i = static_cast<std::size_t>(hoechstens - 1); i < alle.size(); ++i)
         rest += (rest.empty() ? "" : " ") + alle[i];
     z.push_back(MitAuslassung(rest, passt));
     return {z, kLesbarMindesthoehe};
@@ -424,6 +424,7 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
         int hoehe; // 0: the label
     };
     std::vector<Zeile> zeilen;
+    const int breite = m_rcLogo.left - kKopfLuecke - (x + kKopfWertEinzug);
     const pf::Font schriftAlt = dc.font();
     for (std::size_t i = 0; i + 1 < paare.size(); i += 2) {
         if (paare[i] == kLuecke && paare[i + 1] == kLuecke) {
@@ -434,9 +435,9 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
         std::vector<KopfWert> werte;
         if (paare[i] == vorschriftLabel)
             for (const std::string &z : vorschrift)
-                werte.push_back(PasseKopfWertEin(dc, z));
+                werte.push_back(PasseKopfWertEin(dc, z, breite, kKopfWertZeilen));
         else
-            werte.push_back(PasseKopfWertEin(dc, paare[i + 1]));
+            werte.push_back(PasseKopfWertEin(dc, paare[i + 1], breite, kKopfWertZeilen));
         for (const KopfWert &w : werte) {
             for (const std::string &z : w.zeilen) {
                 zeilen.push_back({y, z, w.hoehe});

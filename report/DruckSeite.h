@@ -70,7 +70,9 @@ public:
     static constexpr int kKopfWertEinzug = 2000; // right of the labels
     static constexpr int kKopfLuecke = 100;      // left of the logo box
     static constexpr int kKopfWertZeilen = 2;
-    KopfWert PasseKopfWertEin(pf::Dc &dc, const std::string &wert) const;
+    // Into `breite` from its left, in at most `hoechstens` lines.
+    KopfWert PasseKopfWertEin(pf::Dc &dc, const std::string &wert, int breite,
+                              int hoechstens) const;
 
     void ZeichneLogo(pf::Dc &dc);
     void ZeichneRahmen(pf::Dc &dc);

@@ -159,3 +159,38 @@ TEST(KopfWerte, PrintedToPdfNoValueReachesTheLogoBox)
     EXPECT_TRUE(kunde.starts_with(k68)) << kunde;
     EXPECT_NE(kunde.find("…"), std::string::npos) << kunde;
 }
+
+// Page X's header keeps its rows: an operator of 170 and a plant of 50 characters stay left of
+// the logo box and a long sampling point inside the print rectangle, each in one line, in a
+// smaller face or cut and marked; a value that fits prints as it is.
+TEST(KopfWerte, PageXValuesStayInsideTheirRows)
+{
+    CVersuch v = FixtureVersuch(Gleisschotter);
+    v.SetFeldTeil(1, 18, k170);
+    const std::string werk = k40 + " Werk Nord";
+    v.SetFeldTeil(1, 17, werk);
+    v.SetFeldTeil(1, 34, k68);
+    v.SetFeldTeil(1, 42, k40);
+    auto s = SeiteMit(v, 'X');
+    auto dc = Recorder();
+    s->ZeichneKopfGleisschotter(*dc);
+    std::vector<std::string> werte;
+    for (const pf::DcRecord *r : dc->texts()) {
+        if (r->font.face != s->m_fontMono33.face)
+            continue;
+        dc->setFont(r->font);
+        const int rechts = r->at(0).x + dc->measureText(r->text).cx;
+        const bool nebenLogo = r->at(0).y > s->m_ptKopfGleisschotter.y;
+        EXPECT_LE(rechts,
+                  (nebenLogo ? s->m_rcLogo.left : s->m_rcDruck.right) - CDruckSeite::kKopfLuecke)
+            << r->text;
+        EXPECT_GE(r->font.height, kLesbarMindesthoehe) << r->text;
+        werte.push_back(r->text);
+    }
+    ASSERT_EQ(werte.size(), 13u);
+    EXPECT_EQ(werte[0], v.GetFeldTeil(1, 0));
+    EXPECT_TRUE(werte[1].ends_with("…")) << werte[1];
+    EXPECT_TRUE(k170.starts_with(werte[1].substr(0, werte[1].size() - 3))) << werte[1];
+    EXPECT_EQ(werte[2], werk) << "one line in a smaller face";
+    EXPECT_TRUE(werte[7].starts_with(k68)) << werte[7];
+}
