@@ -4,6 +4,7 @@
 #include "Dib.h"
 #include "DruckText.h"
 #include "StringTool.h"
+#include "TextEinpassen.h"
 #include "Version.h"
 #include "Versuch.h"
 #include "platform/Codec.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -31,7 +33,6 @@ constexpr int kGsBemerkung = 3910;
 // Above the remark's reference point: the bottom of its label and of its first line.
 constexpr int kBemerkungLabel = 1890;
 constexpr int kBemerkungErste = 1510;
-constexpr std::string_view kAuslassung = "…";
 
 pf::Font schrift(const char *face, int hoehe, int gewicht, int escapement)
 {
@@ -46,48 +47,6 @@ pf::Font schrift(const char *face, int hoehe, int gewicht, int escapement)
 pf::Font mono33()
 {
     return schrift("Courier New", 330, 400, 1);
-}
-
-// Byte offsets of the characters of a UTF-8 text, and its end.
-std::vector<std::size_t> zeichenGrenzen(std::string_view text)
-{
-    std::vector<std::size_t> g;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            g.push_back(i);
-    g.push_back(text.size());
-    return g;
-}
-
-// The longest start of the text, in whole characters, that fits; at least one character when
-// mindestensEins is set.
-std::string passenderAnfang(std::string_view text, bool mindestensEins,
-                            const std::function<bool(std::string_view)> &passt)
-{
-    const std::vector<std::size_t> g = zeichenGrenzen(text);
-    std::size_t gut = 0;
-    std::size_t schlecht = g.size();
-    while (schlecht - gut > 1) {
-        const std::size_t mitte = (gut + schlecht) / 2;
-        if (passt(text.substr(0, g[mitte])))
-            gut = mitte;
-        else
-            schlecht = mitte;
-    }
-    if (gut == 0 && mindestensEins && g.size() > 1)
-        gut = 1;
-    return std::string(text.substr(0, g[gut]));
-}
-
-// The text cut where it and the mark of the cut still fit, ending in the mark.
-std::string mitAuslassung(std::string_view text, const std::function<bool(std::string_view)> &passt)
-{
-    std::string anfang = passenderAnfang(text, false, [&](std::string_view t) {
-        return passt(std::string(t) + std::string(kAuslassung));
-    });
-    while (!anfang.empty() && anfang.back() == ' ')
-        anfang.pop_back();
-    return anfang + std::string(kAuslassung);
 }
 
 // Remark lines a block prints legibly below its label and the sieving sentence, and no more
@@ -405,38 +364,104 @@ int CDruckSeite::ErzeugeKopfDaten(std::vector<std::string> &paare,
     return -hoehe;
 }
 
+CDruckSeite::KopfWert CDruckSeite::PasseKopfWertEin(pf::Dc &dc, const std::string &wert, int breite,
+                                                    int hoechstens) const
+{
+    const int normal = m_fontMono33.height;
+    const auto zeilenBei = [&](int hoehe, int zeilen) {
+        dc.setFont(hoehe == normal ? m_fontMono33 : schrift("Courier New", hoehe, 400, 1));
+        return UmbrichInZeilen(wert, zeilen,
+                               [&](std::string_view t) { return dc.measureText(t).cx <= breite; });
+    };
+    const auto passtNormal = [&](std::string_view t) {
+        dc.setFont(m_fontMono33);
+        return dc.measureText(t).cx <= breite;
+    };
+    if (Trim(wert).empty() || passtNormal(wert))
+        return {{wert}, normal};
+    for (int zeilen = 1; zeilen <= hoechstens; ++zeilen) {
+        if (std::vector<std::string> z = zeilenBei(normal, zeilen); !z.empty())
+            return {z, normal};
+        if (zeilenBei(kLesbarMindesthoehe, zeilen).empty())
+            continue;
+        // The largest face that holds it.
+        int gut = kLesbarMindesthoehe;
+        int schlecht = normal;
+        while (schlecht - gut > 1) {
+            const int mitte = (gut + schlecht) / 2;
+            (zeilenBei(mitte, zeilen).empty() ? schlecht : gut) = mitte;
+        }
+        return {zeilenBei(gut, zeilen), gut};
+    }
+    // Even the smallest face does not hold it: the lines that fit, the last one cut and marked.
+    dc.setFont(schrift("Courier New", kLesbarMindesthoehe, 400, 1));
+    const auto passt = [&](std::string_view t) { return dc.measureText(t).cx <= breite; };
+    const std::vector<std::string> alle =
+        UmbrichInZeilen(wert, std::numeric_limits<int>::max(), passt);
+    std::vector<std::string> z(alle.begin(), alle.begin() + (hoechstens - 1));
+    std::string rest;
+    for (std::size_t i = static_cast<std::size_t>(hoechstens - 1); i < alle.size(); ++i)
+        rest += (rest.empty() ? "" : " ") + alle[i];
+    z.push_back(MitAuslassung(rest, passt));
+    return {z, kLesbarMindesthoehe};
+}
+
 int CDruckSeite::ZeichneKopf(pf::Dc &dc)
 {
     std::vector<std::string> paare;
     std::vector<std::string> vorschrift;
-    const int hoehe = ErzeugeKopfDaten(paare, vorschrift);
+    ErzeugeKopfDaten(paare, vorschrift);
     const int x = m_ptKopf.x;
     int y = m_ptKopf.y;
-    if (Teil(18, 8) == "1")
-        return y + hoehe;
-
-    const pf::Color bk = dc.backgroundColor();
-    CDCZustand zustand(dc, pf::Background::Transparent);
-    dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
-    dc.setFontColor(pf::rgb(0, 0, 0));
     const std::string vorschriftLabel = LadeText(6111, "Vorschrift:");
+
+    // Every value left of the logo box, so a long one may take a second line: the rows are
+    // laid out before anything is drawn, and a header left blank keeps the same room.
+    struct Zeile
+    {
+        int y;
+        std::string text;
+        int hoehe; // 0: the label
+    };
+    std::vector<Zeile> zeilen;
+    const int breite = m_rcLogo.left - kKopfLuecke - (x + kKopfWertEinzug);
+    const pf::Font schriftAlt = dc.font();
     for (std::size_t i = 0; i + 1 < paare.size(); i += 2) {
         if (paare[i] == kLuecke && paare[i + 1] == kLuecke) {
             y -= 120;
             continue;
         }
-        dc.setFont(m_fontSerif31);
-        dc.textAt({x, y}, paare[i]);
-        dc.setFont(m_fontMono33);
-        if (paare[i] == vorschriftLabel) {
-            for (const std::string &z : vorschrift) {
-                dc.textAt({x + 2000, y}, z);
+        zeilen.push_back({y, paare[i], 0});
+        std::vector<KopfWert> werte;
+        if (paare[i] == vorschriftLabel)
+            for (const std::string &z : vorschrift)
+                werte.push_back(PasseKopfWertEin(dc, z, breite, kKopfWertZeilen));
+        else
+            werte.push_back(PasseKopfWertEin(dc, paare[i + 1], breite, kKopfWertZeilen));
+        for (const KopfWert &w : werte) {
+            for (const std::string &z : w.zeilen) {
+                zeilen.push_back({y, z, w.hoehe});
                 y -= 330;
             }
-        } else {
-            dc.textAt({x + 2000, y}, paare[i + 1]);
-            y -= 330;
         }
+    }
+    dc.setFont(schriftAlt);
+    if (Teil(18, 8) == "1")
+        return y;
+
+    const pf::Color bk = dc.backgroundColor();
+    CDCZustand zustand(dc, pf::Background::Transparent);
+    dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
+    dc.setFontColor(pf::rgb(0, 0, 0));
+    for (const Zeile &z : zeilen) {
+        if (z.hoehe == 0) {
+            dc.setFont(m_fontSerif31);
+            dc.textAt({x, z.y}, z.text);
+            continue;
+        }
+        dc.setFont(z.hoehe == m_fontMono33.height ? m_fontMono33
+                                                  : schrift("Courier New", z.hoehe, 400, 1));
+        dc.textAt({x + kKopfWertEinzug, z.y}, z.text);
     }
     dc.setBackgroundColor(bk);
     return y;
@@ -592,27 +617,7 @@ int CDruckSeite::BemerkungZeichenProZeile()
     pf::RecorderDc dc(a4);
     dc.setMapping(pf::Mapping::Metric);
     dc.setFont(BemerkungSchrift());
-    // The widest character the files can hold, should the fixed-pitch face be missing.
-    std::string breitestes = "W";
-    for (int b = 0x21; b <= 0xFF; ++b) {
-        const std::string z = pf::cp1252ToUtf8(std::string(1, static_cast<char>(b)));
-        const bool steuerzeichen =
-            b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-        if (!steuerzeichen && dc.measureText(z).cx > dc.measureText(breitestes).cx)
-            breitestes = z;
-    }
-    const auto weite = [&](int n) {
-        std::string t;
-        for (int i = 0; i < n; ++i)
-            t += breitestes;
-        return dc.measureText(t).cx;
-    };
-    int n = std::max(0, breite) * 100 / std::max(1, weite(100));
-    while (n > 0 && weite(n) > breite)
-        --n;
-    while (weite(n + 1) <= breite)
-        ++n;
-    return n;
+    return ZeichenInBreite(dc, breite);
 }
 
 int CDruckSeite::BemerkungZeilenAufSeite(bool gleisschotter)
@@ -633,7 +638,7 @@ std::vector<std::string> BemerkungImBlock(const std::vector<std::string> &stueck
     s.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         if (!passt(s[i]) || (weggelassen && i + 1 == n))
-            s[i] = mitAuslassung(s[i], passt);
+            s[i] = MitAuslassung(s[i], passt);
     return s;
 }
 

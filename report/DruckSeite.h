@@ -2,6 +2,7 @@
 
 #include "KurvenDiagramm.h"
 #include "MaterialAnforderungen.h"
+#include "TextEinpassen.h"
 #include "platform/Dc.h"
 
 #include <functional>
@@ -58,6 +59,20 @@ public:
     // regulation lines; returns the header's height as a negative number.
     int ErzeugeKopfDaten(std::vector<std::string> &paare,
                          std::vector<std::string> &vorschrift) const;
+    // A header value stays left of the logo box: in the value face where it fits, else in a
+    // face as much smaller as it needs, else wrapped into a second line, the two in the largest
+    // face that holds them; what they cannot hold at the smallest face is cut and marked.
+    struct KopfWert
+    {
+        std::vector<std::string> zeilen;
+        int hoehe = 0; // the face's cell height
+    };
+    static constexpr int kKopfWertEinzug = 2000; // right of the labels
+    static constexpr int kKopfLuecke = 100;      // left of the logo box
+    static constexpr int kKopfWertZeilen = 2;
+    // Into `breite` from its left, in at most `hoechstens` lines.
+    KopfWert PasseKopfWertEin(pf::Dc &dc, const std::string &wert, int breite,
+                              int hoechstens) const;
 
     void ZeichneLogo(pf::Dc &dc);
     void ZeichneRahmen(pf::Dc &dc);
@@ -76,7 +91,7 @@ public:
     // all of them move closer in a smaller face, never below the legible kBemerkungMindesthoehe.
     static constexpr int kBemerkungZeilen = 6; // lines the record keeps
     static constexpr int kBemerkungZeilenabstand = 300;
-    static constexpr int kBemerkungMindesthoehe = 212; // about 6 pt
+    static constexpr int kBemerkungMindesthoehe = kLesbarMindesthoehe;
     static constexpr int kBemerkungEinzug = 200;
     static constexpr int kTrennerUnterschrift = 11000; // right of the print rectangle's left
     static constexpr int kTrennerOrtDatum = 8400;      // left of its right

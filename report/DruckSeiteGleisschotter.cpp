@@ -77,12 +77,17 @@ void CDruckSeite::ZeichneKopfGleisschotter(pf::Dc &dc)
     else if (pruefart == "2")
         pruefart = LadeText(6259, "Baustellenüberw. / eingeb.Zust.");
 
+    // Each value in its row: beside the logo box left of it, below it inside the print
+    // rectangle; in a smaller face where it needs one, else cut and marked.
     const auto paar = [&](int x, int y, int wertX, const std::string &label,
-                          const std::string &wert) {
+                          const std::string &wert, int rechts) {
         dc.setFont(m_fontSerif31);
         text(dc, pf::HAlign::Left, x, y, label);
-        dc.setFont(m_fontMono33);
-        text(dc, pf::HAlign::Left, wertX, y, wert);
+        const KopfWert w = PasseKopfWertEin(dc, wert, rechts - kKopfLuecke - wertX, 1);
+        pf::Font schrift = m_fontMono33;
+        schrift.height = w.hoehe;
+        dc.setFont(schrift);
+        text(dc, pf::HAlign::Left, wertX, y, w.zeilen.at(0));
     };
     int x = m_ptKopf.x;
     int y = m_ptKopf.y;
@@ -95,7 +100,7 @@ void CDruckSeite::ZeichneKopfGleisschotter(pf::Dc &dc)
         {LadeText(6261, "geprüft durch:"), Teil(1, 10)},
         {LadeText(6262, "geprüft am:"), FormatDatumZeit(Teil(1, 9))}};
     for (int i = 0; i < 7; ++i) {
-        paar(x, y, x + 2000, liste1[i].first, liste1[i].second);
+        paar(x, y, x + kKopfWertEinzug, liste1[i].first, liste1[i].second, m_rcLogo.left);
         y -= i == 0 || i == 2 ? 700 : 350;
     }
 
@@ -111,7 +116,7 @@ void CDruckSeite::ZeichneKopfGleisschotter(pf::Dc &dc)
         {LadeText(6267, "Sprenghaufwerk-Nr.:"), Teil(1, 44), 2600},
         {LadeText(6268, "Protokoll- lfd.Nr./Jahr:"), Teil(1, 30) + " / " + Teil(1, 31), 2600}};
     for (const auto &[label, wert, abstand] : liste2) {
-        paar(x, y, x + abstand, label, wert);
+        paar(x, y, x + abstand, label, wert, m_rcDruck.right);
         y -= 350;
     }
     dc.setFont(schriftAlt);

@@ -5,13 +5,13 @@
 #include "LangFile.h"
 #include "RecentComboBox.h"
 #include "Versuch.h"
+#include "ZeilenGrenze.h"
 #include "platform/Codec.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/ControlsLayout.h"
 #include "platform/DateField.h"
 #include "platform/MessageBox.h"
-#include "platform/TextChange.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,15 +116,9 @@ QPlainTextEdit *CGrundBase::ErzeugeDruckBemerkung()
     m_editBemerkungDruck =
         static_cast<QPlainTextEdit *>(addEdit(IDC_BEMERKUNG_DRUCK, pf::EditMultiLine));
     m_editBemerkungDruck->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_nBemerkungZeichen = CDruckSeite::BemerkungZeichenProZeile();
-    m_nBemerkungZeilen = CDruckSeite::BemerkungZeilenAufSeite(m_bGleisschotter);
-    connect(m_editBemerkungDruck, &QPlainTextEdit::textChanged, this,
-            [this] { BegrenzeDruckBemerkung(); });
-    // Where the cursor stood in the text the box took: a refused key leaves it there.
-    connect(m_editBemerkungDruck, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        if (m_editBemerkungDruck->toPlainText() == m_strLetzteBemerkung)
-            MerkeBemerkungsCursor();
-    });
+    m_grenzeBemerkung = new CZeilenGrenze(
+        m_editBemerkungDruck, CDruckSeite::BemerkungZeilenAufSeite(m_bGleisschotter),
+        CDruckSeite::BemerkungZeichenProZeile(), DruckBemerkungGedruckteZeilen);
     return m_editBemerkungDruck;
 }
 
@@ -143,115 +137,11 @@ CGrundBase::CBemerkungsTeil CGrundBase::ErzeugeBemerkungen(int druckTextId, int 
     return t;
 }
 
-namespace {
-
-// How far a remark goes past what the block prints, in its lines as the record keeps them:
-// lines beyond the count, and the characters that are not printed, beyond the line length and
-// in those lines.
-struct Ueberhang
-{
-    qsizetype zeilen = 0;
-    qsizetype zeichen = 0;
-};
-
-Ueberhang UeberhangVon(const QString &text, int zeilen, int zeichen)
-{
-    Ueberhang u;
-    const std::vector<std::string> z = DruckBemerkungGedruckteZeilen(text.toStdString());
-    u.zeilen = std::max<qsizetype>(0, std::ssize(z) - zeilen);
-    for (std::size_t i = 0; i < z.size(); ++i) {
-        const qsizetype n = QString::fromStdString(z[i]).toUcs4().size();
-        u.zeichen += std::cmp_less(i, zeilen) ? std::max<qsizetype>(0, n - zeichen) : n;
-    }
-    return u;
-}
-
-} // namespace
-
-void CGrundBase::BegrenzeDruckBemerkung()
-{
-    const QString text = m_editBemerkungDruck->toPlainText();
-    const int zeilen = m_nBemerkungZeilen;
-    const int zeichen = m_nBemerkungZeichen;
-    const Ueberhang vorher = UeberhangVon(m_strLetzteBemerkung, zeilen, zeichen);
-    // A remark stored longer stays as it is; a change must not take it further.
-    const auto nimmt = [&](const QString &t) {
-        const Ueberhang u = UeberhangVon(t, zeilen, zeichen);
-        return u.zeilen <= vorher.zeilen && u.zeichen <= vorher.zeichen;
-    };
-    if (m_bSetzeBemerkung || nimmt(text)) {
-        m_strLetzteBemerkung = text;
-        MerkeBemerkungsCursor();
-        return;
-    }
-
-    // The change: what was typed or pasted at a, in place of weg characters.
-    const QString &alt = m_strLetzteBemerkung;
-    const pf::TextChange aenderung = pf::changeBetween(alt, text);
-    qsizetype a = aenderung.start;
-    const qsizetype neu = aenderung.inserted;
-    const qsizetype weg = aenderung.removed;
-    // Among equal characters the cursor tells where the key went.
-    const qsizetype cursor = m_editBemerkungDruck->textCursor().position();
-    if (const qsizetype b = cursor - neu; b >= 0 && b != a && b + weg <= alt.size() &&
-                                          alt.left(b) == text.left(b) &&
-                                          alt.mid(b + weg) == text.mid(cursor)) {
-        a = b;
-    }
-    const QString eingabe = text.mid(a, neu);
-
-    // As if typed key by key: the start of it that the box still takes, the rest refused.
-    QString bleibt = alt;
-    qsizetype cursorDanach = a;
-    const qsizetype hoechstens =
-        std::min<qsizetype>(neu, (zeilen + vorher.zeilen) * (zeichen + vorher.zeichen + 1));
-    for (qsizetype k = hoechstens; k > 0; --k) {
-        const QString versuch = alt.left(a) + eingabe.left(k) + alt.mid(a + weg);
-        if (nimmt(versuch)) {
-            bleibt = versuch;
-            cursorDanach = a + k;
-            break;
-        }
-    }
-
-    const bool nichtsGenommen = bleibt == alt;
-    const QSignalBlocker sperre(m_editBemerkungDruck);
-    m_editBemerkungDruck->setPlainText(bleibt);
-    m_strLetzteBemerkung = bleibt;
-    const auto imText = [&](qsizetype p) {
-        return static_cast<int>(std::clamp<qsizetype>(p, 0, bleibt.size()));
-    };
-    QTextCursor c = m_editBemerkungDruck->textCursor();
-    if (nichtsGenommen) {
-        // Nothing taken: the cursor and the selection as they were before the key.
-        c.setPosition(imText(m_nBemerkungAnker));
-        c.setPosition(imText(m_nBemerkungPosition), QTextCursor::KeepAnchor);
-    } else {
-        c.setPosition(imText(cursorDanach));
-    }
-    m_editBemerkungDruck->setTextCursor(c);
-    MerkeBemerkungsCursor();
-    const QString hinweis =
-        QString::fromStdString(
-            Uebersetzt(7466, "Hier höchstens %1 Zeilen zu je %2 Zeichen: mehr passt nicht in "
-                             "den Ausdruck."))
-            .replace(QStringLiteral("%1"), QString::number(zeilen))
-            .replace(QStringLiteral("%2"), QString::number(zeichen));
-    pf::noteRefusedEntry(m_editBemerkungDruck, hinweis.toStdString());
-}
-
-void CGrundBase::MerkeBemerkungsCursor()
-{
-    const QTextCursor c = m_editBemerkungDruck->textCursor();
-    m_nBemerkungAnker = c.anchor();
-    m_nBemerkungPosition = c.position();
-}
-
 void CGrundBase::SetDruckBemerkung(const std::string &text)
 {
-    m_bSetzeBemerkung = true;
+    m_grenzeBemerkung->SetUngeprueft(true);
     setText(IDC_BEMERKUNG_DRUCK, text);
-    m_bSetzeBemerkung = false;
+    m_grenzeBemerkung->SetUngeprueft(false);
 }
 
 std::string CGrundBase::GetDruckBemerkung() const
@@ -332,9 +222,9 @@ bool CGrundBase::OnInitDialog()
         const QFontMetrics fm(box->font());
         const int rand = 2 * (box->frameWidth() +
                               static_cast<int>(std::ceil(box->document()->documentMargin())));
-        box->setMinimumWidth(fm.horizontalAdvance(QString(m_nBemerkungZeichen, u'W')) + rand +
-                             box->cursorWidth() + 1);
-        box->setMinimumHeight(fm.lineSpacing() * m_nBemerkungZeilen + rand);
+        box->setMinimumWidth(fm.horizontalAdvance(QString(m_grenzeBemerkung->Zeichen(), u'W')) +
+                             rand + box->cursorWidth() + 1);
+        box->setMinimumHeight(fm.lineSpacing() * m_grenzeBemerkung->Zeilen() + rand);
         // A pasted tab counts as one character and is printed as a blank: so it shows.
         box->setTabStopDistance(fm.horizontalAdvance(u' '));
     }

@@ -12,6 +12,7 @@ class CRecentComboBox;
 class CVersuch;
 class QCheckBox;
 class QPlainTextEdit;
+class CZeilenGrenze;
 namespace pf {
 class TimeField;
 }
@@ -144,16 +145,8 @@ protected:
 
 private:
     void OnUnterschriftWaehlen();
-    // Holds the edit of the printed remark to the lines the report's remark block prints, and
-    // says so at the box when it refuses a key or the rest of a paste.
-    void BegrenzeDruckBemerkung();
-    void MerkeBemerkungsCursor();
 
     std::vector<std::string> m_aKundenIds;
-    QString m_strLetzteBemerkung;
-    bool m_bSetzeBemerkung = false;
-    int m_nBemerkungZeichen = kDruckBemerkungZeichen;
-    int m_nBemerkungZeilen = kDruckBemerkungZeilen;
-    int m_nBemerkungAnker = 0;
-    int m_nBemerkungPosition = 0;
+    // Holds the printed remark's box to the lines the report's remark block prints.
+    CZeilenGrenze *m_grenzeBemerkung = nullptr;
 };

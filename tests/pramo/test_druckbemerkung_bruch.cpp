@@ -114,7 +114,7 @@ TEST_F(DruckBemerkungBruch, TypedLineBreaksOfTheRecordAndPastedTabsPrintWhatTheB
     for (const auto &art : kDialoge)
         for (const Fall &f : faelle) {
             SCOPED_TRACE(std::string(art.name) + ", " + f.name);
-            const int zeilen = art.gs ? 4 : 6;
+            const int zeilen = art.gs ? 3 : 6;
             CVersuch v = Versuch(art.gs, "0001");
             bool hinweis = false;
             const bool ok = Grunddaten(v, [&](CGrundBase &d) {
@@ -147,7 +147,7 @@ TEST_F(DruckBemerkungBruch, ATakeOverOrALongerRemarkTakesOnlyTheLinesThePagePrin
 {
     for (const auto &art : kDialoge) {
         SCOPED_TRACE(art.name);
-        const int zeilen = art.gs ? 4 : 6;
+        const int zeilen = art.gs ? 3 : 6;
         pf::MessageScript boxen({pf::Answer::Yes});
         CVersuch vorher = Versuch(art.gs, "0001");
         Grunddaten(vorher, [&](CGrundBase &d) {
@@ -175,7 +175,7 @@ TEST_F(DruckBemerkungBruch, ATakeOverOrALongerRemarkTakesOnlyTheLinesThePagePrin
         PruefeDruck(v, art.gs);
     }
 
-    // Six lines stored, the fifth and sixth empty and short, in the box of four.
+    // Six lines stored, the fifth empty, in the box of three.
     CVersuch v = Versuch(true, "0003");
     v.SetFeldTeil(1, 14,
                   Wort(1, 1) + "#CRLF#" + Wort(2, 1) + "#CRLF#" + Wort(3, 1) + "#CRLF#" +

@@ -53,9 +53,9 @@ TEST_F(DruckBemerkungGrenzen, ReturnAndDeleteWhereTheBoxIsFull)
     const int n = CDruckSeite::BemerkungZeichenProZeile();
     const std::string voll = Zeile('a', n);
     for (const auto &art : kDialoge) {
-        // As many full lines as the box takes: six, four in the ballast dialog.
+        // As many full lines as the box takes: six, three in the ballast dialog.
         std::string sechs;
-        for (int i = 0; i < (art.gs ? 4 : 6); ++i)
+        for (int i = 0; i < (art.gs ? 3 : 6); ++i)
             sechs += (i ? "\n" : "") + voll;
         struct Fall
         {

@@ -35,8 +35,8 @@ protected:
         return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
     }
 
-    // Page X holds four lines below the sieving sentence, page 1 six.
-    static int Zeilen(bool gs) { return gs ? 4 : 6; }
+    // Page X holds three lines below the sieving sentence, page 1 six.
+    static int Zeilen(bool gs) { return gs ? 3 : 6; }
 
     static std::string Erwartet(bool gs)
     {
@@ -160,7 +160,7 @@ TEST_F(DruckBemerkung, APastedLongTextIsTakenAsFarAsItFitsAndNoted)
         QString einfuegen;
         std::string gespeichert;
         bool hinweis;
-        std::string gespeichertGs = {}; // where the ballast box, of four lines, keeps less
+        std::string gespeichertGs = {}; // where the ballast box, of three lines, keeps less
     };
     const std::string lang(static_cast<std::size_t>(n) + 25, 'x');
     const Fall faelle[] = {
@@ -170,7 +170,7 @@ TEST_F(DruckBemerkung, APastedLongTextIsTakenAsFarAsItFitsAndNoted)
          "ab#CRLF#" + std::string(static_cast<std::size_t>(n), 'x') + "#CRLF##CRLF##CRLF##CRLF#",
          true},
         {"neun Zeilen", QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"),
-         "1#CRLF#2#CRLF#3#CRLF#4#CRLF#5#CRLF#6", true, "1#CRLF#2#CRLF#3#CRLF#4#CRLF##CRLF#"},
+         "1#CRLF#2#CRLF#3#CRLF#4#CRLF#5#CRLF#6", true, "1#CRLF#2#CRLF#3#CRLF##CRLF##CRLF#"},
     };
     for (const auto &art : kDialoge)
         for (const Fall &f : faelle) {

@@ -136,10 +136,11 @@ TEST(Bemerkungsblock, LinesStandCloserOnlyWhereTheBlockIsShort)
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(SetzeBemerkungszeilen(f.y, f.unten, f.zeilen), f.satz) << f.name;
-    // What the base data's box takes: on page 1 the six lines the record keeps; on page X the
-    // four that stand whole, at 2.16 mm, below the sentence.
+    // What the base data's box takes: on page 1 the six lines the record keeps (2.36 mm below
+    // the sentence); on page X the three that stand whole below it at 2.6 mm, for four would
+    // stand at 2.16 mm, a 5.4 pt face.
     EXPECT_EQ(CDruckSeite::BemerkungZeilenAufSeite(false), 6);
-    EXPECT_EQ(CDruckSeite::BemerkungZeilenAufSeite(true), 4);
+    EXPECT_EQ(CDruckSeite::BemerkungZeilenAufSeite(true), 3);
 }
 
 // A remark that fits prints line by line where it always did: 300 apart from the first line,
@@ -196,8 +197,8 @@ TEST(Bemerkungsblock, NoLineLeavesTheBlockOnAnyPageThatPrintsIt)
                                           : fuss.left + CDruckSeite::kTrennerUnterschrift;
                 ASSERT_TRUE(HatLinie(*dc, {trenner, fuss.top}, {trenner, fuss.bottom}));
                 const std::vector<Gedruckt> z = Bemerkungszeilen(*seite, *dc);
-                // Page X holds four lines below the sentence, all six without it.
-                const std::size_t erwartet = gleis && *sieben ? 4 : 6;
+                // Page X holds three lines below the sentence, five without it.
+                const std::size_t erwartet = gleis ? (*sieben ? 3 : 5) : 6;
                 ASSERT_EQ(z.size(), erwartet);
                 const int labelUnten = dc->findText("Bemerkung:")->at(0).y;
                 for (std::size_t i = 0; i < z.size(); ++i) {
@@ -254,14 +255,16 @@ TEST(Bemerkungsblock, PrintedToPdfTheRemarkStaysInsideItsBlock)
                     pmtest::DruckeSeiteMitBemerkung(v, dir / datei, druck), gleis, druck);
                 ASSERT_TRUE(g.label);
                 EXPECT_TRUE(g.ausserhalb.empty()) << g.ausserhalb.front();
-                // About 6 pt at least: the word boxes are the face's ascent and descent.
-                EXPECT_GE(g.kleinsteHoehe, 5.9);
+                // The face's size, the word boxes being its ascent and descent: about 6 pt at
+                // least (5.9 pt below a sieving sentence on page 1), on page X 6 pt or more.
+                EXPECT_GE(g.kleinsteHoehe / pmtest::kMonoZelleJeGroesse, gleis ? 6.0 : 5.85)
+                    << g.kleinsteHoehe;
                 if (fall.stuecke != aelter) {
                     EXPECT_TRUE(pmtest::Zeilengetreu(g, fall.stuecke));
                     continue;
                 }
                 // What fits: the page's lines, the first and the last cut and marked.
-                const std::size_t platz = gleis && *sieben ? 4 : 6;
+                const std::size_t platz = gleis ? (*sieben ? 3 : 5) : 6;
                 ASSERT_EQ(g.zeilen.size(), platz - 1) << "the empty second line stays empty";
                 EXPECT_TRUE(g.zeilen.front().starts_with(Woerter(1, 3))) << g.zeilen.front();
                 EXPECT_TRUE(g.zeilen.front().ends_with("…")) << g.zeilen.front();

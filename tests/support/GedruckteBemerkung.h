@@ -8,6 +8,7 @@
 #include "AppEinstellungen.h"
 #include "DruckAuftrag.h"
 #include "DruckSeite.h"
+#include "PdfWoerter.h"
 #include "TestSupport.h"
 #include "Versuch.h"
 #include "platform/Print.h"
@@ -25,40 +26,6 @@
 #include <vector>
 
 namespace pmtest {
-
-struct PdfWort
-{
-    double xMin, yMin, xMax, yMax; // points, y down from the sheet's top
-    std::string text;
-};
-
-inline constexpr double kPunktJeEinheit = 72.0 / 2540.0; // points per 0.01 mm
-
-inline bool HatPdftotext()
-{
-    return !QStandardPaths::findExecutable("pdftotext").isEmpty();
-}
-
-// The words of one page of a PDF in the order pdftotext reads them.
-inline std::vector<PdfWort> PdfWoerter(const std::filesystem::path &pdf, int seite = 1)
-{
-    QProcess proc;
-    const QString s = QString::number(seite);
-    proc.start(QStandardPaths::findExecutable("pdftotext"),
-               {"-bbox", "-f", s, "-l", s, QString::fromStdString(pdf.string()), "-"});
-    EXPECT_TRUE(proc.waitForFinished(30000));
-    const QString html = QString::fromUtf8(proc.readAllStandardOutput());
-    static const QRegularExpression wort(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<PdfWort> woerter;
-    for (auto it = wort.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        woerter.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
-                           m.captured(3).toDouble(), m.captured(4).toDouble(),
-                           m.captured(5).toStdString()});
-    }
-    return woerter;
-}
 
 // A remark's word as the tests write them, "B<line>w<two digits>" with perhaps more letters
 // after, or its start where the line was cut.

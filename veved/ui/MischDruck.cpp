@@ -5,9 +5,12 @@
 #include "LangFile.h"
 #include "MischDiagramm.h"
 #include "StringTool.h"
+#include "TextEinpassen.h"
 #include "Version.h"
 #include "VevedView.h"
 #include "Zahlen.h"
+#include "platform/PrintBorder.h"
+#include "platform/RecorderDc.h"
 
 #include <algorithm>
 
@@ -18,6 +21,8 @@ namespace {
 const pf::Font kSerif{"Times New Roman", 310, 400};
 const pf::Font kMono{"Courier New", 330, 600};
 const pf::Font kSymbol{"Symbol", 330, 600};
+// The remark in a fixed-pitch face, so that the box can count what a line prints.
+const pf::Font kBemerkung{"Courier New", 330, 400};
 const pf::Pen kLinie{pf::PenStyle::Solid, 0, pf::rgb(0, 0, 0)};
 
 void Text(pf::Dc &dc, int x, int y, const std::string &text, pf::HAlign h = pf::HAlign::Left)
@@ -59,6 +64,31 @@ int CMischDruck::Verschiebung(int siebe, int komponenten)
     return komponenten - 10 < siebe - 18 ? 320 * (siebe - 18) : 380 * (komponenten - 10);
 }
 
+pf::Rect CMischDruck::Druckbereich(pf::Dc &dc)
+{
+    pf::Rect r;
+    CAppEinstellungen einstellungen = GetAppEinstellungen();
+    einstellungen.GetDruckRect(dc, r);
+    r.right = std::min(r.right, r.left + 18300);
+    r.bottom = std::max(r.bottom, r.top - 27500);
+    return r;
+}
+
+int CMischDruck::BemerkungRechts(const pf::Rect &r)
+{
+    return (r.left + r.right) / 2 - kBemerkungLuecke;
+}
+
+int CMischDruck::BemerkungZeichenProZeile()
+{
+    // The sheet as it is printed: its border narrows the print area.
+    pf::RecorderDc dc(pf::a4Printed(600));
+    dc.setMapping(pf::Mapping::Metric);
+    const pf::Rect r = Druckbereich(dc);
+    dc.setFont(kBemerkung);
+    return ZeichenInBreite(dc, BemerkungRechts(r) - (r.left + kBemerkungLinks));
+}
+
 void CMischDruck::beginPrinting(pf::Dc &)
 {
     const CMischung &m = m_view.m_mischung;
@@ -77,11 +107,7 @@ void CMischDruck::drawPage(pf::Dc &dc, int)
 {
     if (m_mapPlatzhalter.empty())
         beginPrinting(dc);
-    pf::Rect r;
-    CAppEinstellungen einstellungen = GetAppEinstellungen();
-    einstellungen.GetDruckRect(dc, r);
-    r.right = std::min(r.right, r.left + 18300);
-    r.bottom = std::max(r.bottom, r.top - 27500);
+    const pf::Rect r = Druckbereich(dc);
     const int L = r.left, T = r.top;
     const int verschiebung = Verschiebung(static_cast<int>(m_view.m_auswertung.m_aTurm.size()),
                                           static_cast<int>(m_view.m_mischung.m_aMaterial.size()));
@@ -329,10 +355,18 @@ void CMischDruck::Fuss(pf::Dc &dc, const pf::Rect &r)
         Text(dc, L + 50, B + 2300, datei + " " + m_mapPlatzhalter["DATEIPFAD"]);
     }
     Text(dc, L + 50, B + 1700, Uebersetzt(7145, "Bemerkung:", true));
+    // Every line the box takes prints whole left of the middle; one stored longer is cut there.
     const CStringTool bemerkung(m_view.m_mischung.m_strBemerkung);
-    const int ys[] = {1200, 850, 500};
-    for (int i = 0; i < 3; ++i)
-        Text(dc, L + 50, B + ys[i], bemerkung.GetField("{{{CRLF}}}", i));
+    dc.setFont(kBemerkung);
+    const int breite = BemerkungRechts(r) - (L + kBemerkungLinks);
+    const auto passt = [&](std::string_view t) { return dc.measureText(t).cx <= breite; };
+    const int ys[kBemerkungZeilen] = {1200, 850, 500};
+    for (int i = 0; i < kBemerkungZeilen; ++i) {
+        const std::string zeile = bemerkung.GetField("{{{CRLF}}}", i);
+        Text(dc, L + kBemerkungLinks, B + ys[i],
+             passt(zeile) ? zeile : MitAuslassung(zeile, passt));
+    }
+    dc.setFont(kSerif);
     Linie(dc, mitte + 200, B + 500, mitte + 2300, B + 500);
     Linie(dc, mitte + 2700, B + 500, r.right - 50, B + 500);
     Text(dc, (mitte + 200 + mitte + 2300) / 2, B + 450, Uebersetzt(7146, "Datum", true),

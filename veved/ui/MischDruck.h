@@ -25,6 +25,18 @@ public:
     // components.
     static int Verschiebung(int siebe, int komponenten);
 
+    // The footer's remark: three lines from kBemerkungLinks right of the area's left to a
+    // little left of its middle.
+    static constexpr int kBemerkungZeilen = 3;
+    static constexpr int kBemerkungLinks = 50;
+    static constexpr int kBemerkungLuecke = 100;
+    static int BemerkungRechts(const pf::Rect &bereich);
+    // Characters a remark line may have so that it prints whole on an A4 sheet with the
+    // settings' margins; the remark's box holds the user to it.
+    static int BemerkungZeichenProZeile();
+    // The print area on the device: the settings' margins, at most 183 by 275 mm.
+    static pf::Rect Druckbereich(pf::Dc &dc);
+
     std::map<std::string, std::string> m_mapPlatzhalter;
 
 private:

@@ -1,12 +1,15 @@
 #include "SonstigesPPage.h"
 
 #include "Anforderung.h"
+#include "MischDruck.h"
 #include "StringTool.h"
 #include "VevedView.h"
+#include "ZeilenGrenze.h"
 #include "platform/ControlsLayout.h"
 
 #include <QEvent>
 #include <QFont>
+#include <QPlainTextEdit>
 
 namespace veved {
 
@@ -48,8 +51,11 @@ CSonstigesPPage::CSonstigesPPage(CVevedView &view, QWidget *pParent)
     QLabel *nameText = addStatic(1501, "Bezeichnung der Mischung:");
     QWidget *name = addEdit(IDC_NAME);
     QLabel *bemText = addStatic(1502, "Bemerkung (erscheint im Ausdruck):");
-    QWidget *bemerkung = addEdit(IDC_BEMERKUNG, pf::EditMultiLine);
+    auto *bemerkung = static_cast<QPlainTextEdit *>(addEdit(IDC_BEMERKUNG, pf::EditMultiLine));
     bemerkung->setMinimumHeight(fontMetrics().lineSpacing() * 4);
+    m_grenzeBemerkung =
+        new CZeilenGrenze(bemerkung, CMischDruck::kBemerkungZeilen,
+                          CMischDruck::BemerkungZeichenProZeile(), BemerkungsZeilen);
     QLabel *linksText = addStatic(1503, "Kopftext im Druck, links:");
     QWidget *links = addEdit(IDC_KOPF_LINKS);
     QLabel *rechtsText = addStatic(1504, "rechts:");
@@ -61,7 +67,7 @@ CSonstigesPPage::CSonstigesPPage(CVevedView &view, QWidget *pParent)
     QCheckBox *logo = addCheck(IDC_LOGO, "Firmenlogo drucken");
     setWidthChars(IDC_TURM, 60);
     auto *melder = new CFokusMelder(this, view.m_bGeaendert);
-    for (QWidget *w : {name, bemerkung, links, rechts})
+    for (QWidget *w : std::initializer_list<QWidget *>{name, bemerkung, links, rechts})
         w->installEventFilter(melder);
     setLayout(pf::vbox(
         {pf::form({{turmText, pf::hbox({turm, aendern})},
@@ -96,6 +102,32 @@ std::string CSonstigesPPage::BemerkungAusText(const std::string &text)
     return zeilen[0] + "{{{CRLF}}}" + zeilen[1] + "{{{CRLF}}}" + zeilen[2];
 }
 
+std::vector<std::string> CSonstigesPPage::BemerkungsZeilen(const std::string &text)
+{
+    const std::string einheitlich = Ersetze(Ersetze(text, "\r\n", "\n"), "\r", "\n");
+    std::vector<std::string> zeilen;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t ende = einheitlich.find('\n', start);
+        zeilen.push_back(Trim(einheitlich.substr(
+            start, ende == std::string::npos ? std::string::npos : ende - start)));
+        if (ende == std::string::npos)
+            break;
+        start = ende + 1;
+    }
+    // Empty lines at the end print nothing.
+    while (!zeilen.empty() && zeilen.back().empty())
+        zeilen.pop_back();
+    return zeilen;
+}
+
+void CSonstigesPPage::SetzeBemerkung(const std::string &text)
+{
+    m_grenzeBemerkung->SetUngeprueft(true);
+    setText(IDC_BEMERKUNG, text);
+    m_grenzeBemerkung->SetUngeprueft(false);
+}
+
 void CSonstigesPPage::Fuelle()
 {
     Quiet still(*this);
@@ -104,7 +136,7 @@ void CSonstigesPPage::Fuelle()
     ZeigeBezeichnung();
     setText(IDC_KOPF_LINKS, m.m_strKopftextLinks);
     setText(IDC_KOPF_RECHTS, m.m_strKopftextRechts);
-    setText(IDC_BEMERKUNG, Ersetze(m.m_strBemerkung, "{{{CRLF}}}", "\r\n"));
+    SetzeBemerkung(Ersetze(m.m_strBemerkung, "{{{CRLF}}}", "\r\n"));
     setCheck(IDC_ALLEKURVEN, m.m_strAlleKurvenDrucken == "1");
     setCheck(IDC_TABELLE, m.m_strMaterialtabelleDrucken == "1");
     setCheck(IDC_DATEIPFAD, m.m_strDateipfadDrucken == "1");
@@ -176,7 +208,7 @@ void CSonstigesPPage::onCommand(int id, pf::Notify code)
             while (!gezeigt.empty() &&
                    (gezeigt.back() == '\n' || gezeigt.back() == '\r' || gezeigt.back() == ' '))
                 gezeigt.pop_back();
-            setText(IDC_BEMERKUNG, gezeigt);
+            SetzeBemerkung(gezeigt);
             m_view.m_bGeaendert = true;
         }
         return;

@@ -2,6 +2,11 @@
 
 #include "pmFormView.h"
 
+#include <string>
+#include <vector>
+
+class CZeilenGrenze;
+
 namespace veved {
 
 class CVevedView;
@@ -35,12 +40,18 @@ public:
     static std::string TurmText(const std::string &zielturm);
     // The remark's first three lines, trimmed, as stored ("{{{CRLF}}}", always three parts).
     static std::string BemerkungAusText(const std::string &text);
+    // The remark's lines as they print, trimmed, without the empty ones at its end.
+    static std::vector<std::string> BemerkungsZeilen(const std::string &text);
 
 protected:
     void onCommand(int id, pf::Notify code) override;
 
 private:
+    // Puts a text into the remark's box as the mix holds it, a longer one too.
+    void SetzeBemerkung(const std::string &text);
+
     CVevedView &m_view;
+    CZeilenGrenze *m_grenzeBemerkung = nullptr;
 };
 
 } // namespace veved

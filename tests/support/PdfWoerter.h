@@ -1,0 +1,56 @@
+#pragma once
+
+// A PDF page's words with their boxes, read back with pdftotext -bbox. Header only.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace pmtest {
+
+struct PdfWort
+{
+    double xMin, yMin, xMax, yMax; // points, y down from the sheet's top
+    std::string text;
+};
+
+inline constexpr double kPunktJeEinheit = 72.0 / 2540.0; // points per 0.01 mm
+// Ascent and descent of the fixed-pitch face over its size, as pdftotext boxes its words.
+inline constexpr double kMonoZelleJeGroesse = (1705.0 + 615.0) / 2048.0;
+
+inline bool HatPdftotext()
+{
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty();
+}
+
+// The words of one page of a PDF in the order pdftotext reads them.
+inline std::vector<PdfWort> PdfWoerter(const std::filesystem::path &pdf, int seite = 1)
+{
+    QProcess proc;
+    const QString s = QString::number(seite);
+    proc.start(QStandardPaths::findExecutable("pdftotext"),
+               {"-bbox", "-f", s, "-l", s, QString::fromStdString(pdf.string()), "-"});
+    EXPECT_TRUE(proc.waitForFinished(30000));
+    const QString html = QString::fromUtf8(proc.readAllStandardOutput());
+    static const QRegularExpression wort(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PdfWort> woerter;
+    for (auto it = wort.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        // The words come as XHTML text.
+        QString text = m.captured(5);
+        text.replace("&lt;", "<")
+            .replace("&gt;", ">")
+            .replace("&quot;", "\"")
+            .replace("&amp;", "&");
+        woerter.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                           m.captured(3).toDouble(), m.captured(4).toDouble(), text.toStdString()});
+    }
+    return woerter;
+}
+
+} // namespace pmtest
