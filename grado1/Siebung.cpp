@@ -15,9 +15,6 @@ double Zahl(const std::string &text)
     return ParseLeadingDouble(text);
 }
 
-// A balance gives fewer digits; a double still holds every gram below this exactly.
-constexpr double kMasseGrenze = 1e15;
-
 std::string Liste(const std::array<std::string, CSiebung::kMaxZeilen> &texte, int anzahl)
 {
     std::string liste;
@@ -37,14 +34,7 @@ std::string PunktStattKomma(std::string text)
 bool IstBerechenbar(std::string_view text)
 {
     const std::string t = Trim(text);
-    if (t.empty())
-        return true;
-    if (t == kNichtBerechenbar)
-        return false;
-    // Whatever the reader makes of a text beyond any balance (infinite, not a number, huge),
-    // it is no mass below the bound.
-    const double wert = LeseZahl(t);
-    return std::isfinite(wert) && std::fabs(wert) < kMasseGrenze;
+    return t != kNichtBerechenbar && IstRechenbar(t);
 }
 
 std::optional<CDezimal> NormiereMasse(std::string &text)
