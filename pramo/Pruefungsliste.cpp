@@ -196,35 +196,39 @@ std::string SchreibePruefungsliste(std::string_view wurzel, const std::string &z
     return aus;
 }
 
+namespace {
+
+// Streams the document a test at a time into the safe save's block.
+template <class Eintrag>
+bool SchreibeListe(CListenText &liste, std::span<const Eintrag *const> eintraege,
+                   pf::SaveStream &stream)
+{
+    liste.Kopf(stream.block(), eintraege.empty());
+    for (const Eintrag *e : eintraege) {
+        if (stream.failed())
+            return false;
+        liste.Pruefung(stream.block(), *e);
+        stream.flushIfFull();
+    }
+    liste.Ende(stream.block(), eintraege.empty());
+    return !liste.m_bNull && !stream.failed();
+}
+
+} // namespace
+
 bool SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
                             const std::string *originalDatei,
                             std::span<const CVersuch *const> versuche, pf::SaveStream &stream)
 {
     CListenText liste(wurzel, zeitpunkt, originalDatei);
-    liste.Kopf(stream.block(), versuche.empty());
-    for (const CVersuch *v : versuche) {
-        if (stream.failed())
-            return false;
-        liste.Pruefung(stream.block(), *v);
-        stream.flushIfFull();
-    }
-    liste.Ende(stream.block(), versuche.empty());
-    return !liste.m_bNull && !stream.failed();
+    return SchreibeListe(liste, versuche, stream);
 }
 
 bool SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
                             std::span<const CPruefung *const> pruefungen, pf::SaveStream &stream)
 {
     CListenText liste(wurzel, zeitpunkt, nullptr);
-    liste.Kopf(stream.block(), pruefungen.empty());
-    for (const CPruefung *p : pruefungen) {
-        if (stream.failed())
-            return false;
-        liste.Pruefung(stream.block(), *p);
-        stream.flushIfFull();
-    }
-    liste.Ende(stream.block(), pruefungen.empty());
-    return !liste.m_bNull && !stream.failed();
+    return SchreibeListe(liste, pruefungen, stream);
 }
 
 ListenFehler ParsePruefungsliste(std::string_view bytes, std::string_view wurzel,
