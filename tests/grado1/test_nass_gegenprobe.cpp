@@ -436,8 +436,8 @@ Fall Ziehe(Zufall &z, bool trocken, bool standardSiebe = false)
         const double oben = standard[z.Zwischen(0, 6)];
         const double unten = z.Ja(85) ? 0.25 : 0.5;
         std::erase_if(alle, [&](const Sieb &s) {
-            const bool istStandard = std::find(std::begin(standard), std::end(standard), s.mm) !=
-                                     std::end(standard);
+            const bool istStandard =
+                std::find(std::begin(standard), std::end(standard), s.mm) != std::end(standard);
             return istStandard ? s.mm > oben || s.mm < unten : !z.Ja(15);
         });
         n = int(alle.size());

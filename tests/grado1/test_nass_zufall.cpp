@@ -382,8 +382,8 @@ TEST(NassZufall, TheOldMethodKeepsItsPassings)
             const bool fein = j < f.siebe.size() && f.siebe[j].mm < 0.09;
             const int stellen = fein || j == f.siebe.size() ? 1 : nachkomma;
             const std::int64_t skala = stellen == 1 ? 10 : 1;
-            alt[j] = MitStellen(std::min(100 * skala, Gerundet(feiner * 100 * skala, f.m1)),
-                                stellen);
+            alt[j] =
+                MitStellen(std::min(100 * skala, Gerundet(feiner * 100 * skala, f.m1)), stellen);
             feiner += f.massen[j];
         }
         alt.back() = "--";

@@ -149,12 +149,14 @@ TEST(SiebFenster, WetPageValuesWithoutM2NeedNoFines)
         std::vector<const char *> massen;
     };
     const std::vector<const char *> massen = {"300", "300", "200", "140", "0", "2"};
-    for (const Fall &f :
-         {Fall{"8;4;2;1;0.063", "950", "0/5.2/14.8", "GU, GT", massen},
-          Fall{"8;4;2;1;0.063", "", "--/--/--", "--", massen},
-          Fall{"8;4;2;1;0.063;0.045", "", "--/--/15.0", "GU, GT",
-               {"300", "300", "200", "140", "10", "2", "2"}},
-          Fall{"8;4;2;1;0.25", "950", "0/-/20.0", "GE", massen}}) {
+    for (const Fall &f : {Fall{"8;4;2;1;0.063", "950", "0/5.2/14.8", "GU, GT", massen},
+                          Fall{"8;4;2;1;0.063", "", "--/--/--", "--", massen},
+                          Fall{"8;4;2;1;0.063;0.045",
+                               "",
+                               "--/--/15.0",
+                               "GU, GT",
+                               {"300", "300", "200", "140", "10", "2", "2"}},
+                          Fall{"8;4;2;1;0.25", "950", "0/-/20.0", "GE", massen}}) {
         SCOPED_TRACE(std::string(f.siebe) + " M2 " + f.m2);
         CVersuch v = Versuch(f.siebe, "", false);
         v.SetFeldTeil(7, 13, "0");

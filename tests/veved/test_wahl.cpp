@@ -215,12 +215,11 @@ TEST_F(Wahl, AComponentWithoutFinesLeavesTheMixWithoutThem)
 // by hand, and fails "<= 70" (the binary sum lies a hair below the half).
 TEST_F(Wahl, AMixPassingOnAHalfRoundsUp)
 {
-    auto view = Oeffne(Schreibe(
-        "halb.pmm",
-        MischDatei("Halb", {{"5001 Sand 0/16", "16;8;4;2;1;0.063", "100;70;40;20;6;2", 500, true,
-                             false, ""},
-                            {"5002 Kies 8/32", "45;31.5;16;8;4", "100;93;40.1;6;1", 500, true,
-                             false, ""}})));
+    auto view = Oeffne(
+        Schreibe("halb.pmm", MischDatei("Halb", {{"5001 Sand 0/16", "16;8;4;2;1;0.063",
+                                                  "100;70;40;20;6;2", 500, true, false, ""},
+                                                 {"5002 Kies 8/32", "45;31.5;16;8;4",
+                                                  "100;93;40.1;6;1", 500, true, false, ""}})));
     ASSERT_TRUE(view->GetSollSeite().choose(
         CSollPPage::IDC_LISTE, Eintrag(*view, "Selbstdef. Material:      Frostschutz 0/32")));
     const std::vector<double> &turm = view->m_auswertung.m_aTurm;
