@@ -23,11 +23,6 @@ std::string Feld(const std::string &liste, int i)
     return CStringTool(liste).GetField(';', i);
 }
 
-double Wert(const std::string &text)
-{
-    return LeseZahl(text);
-}
-
 // Labels the sieve rows and, when asked, the pan row; the number of rows in use.
 int BeschrifteZeilen(const std::vector<std::string> &siebe, bool mitSchale, CZeilenTexte &texte)
 {
@@ -81,16 +76,17 @@ void Summiere(const std::vector<const std::string *> &texte, std::string &summe,
             *mittel = kNichtBerechenbar;
         return;
     }
-    double s = 0.0001;
+    // Exact, and rounded once: a double holds no tenth of fifteen digits.
+    CDezimal s = 0;
     int n = 0;
     for (const std::string *t : texte) {
-        s += Wert(*t);
+        s += LeseDezimal(*t);
         n += t->empty() ? 0 : 1;
     }
-    if (s > 0.01) {
-        summe = FormatiereZahl(s, 1);
+    if (s > CDezimal(99, 10000)) {
+        summe = FormatiereDezimal(s, 1);
         if (mittel)
-            *mittel = FormatiereZahl(s / std::max(n, 1), 1);
+            *mittel = FormatiereDezimal(s / std::max(n, 1), 1);
     } else {
         summe.clear();
         if (mittel)

@@ -279,19 +279,16 @@ void CSiebung::BerechneNass(const std::optional<CDezimal> &feinanteilGenau)
     // Without a fines content (the old method: the fines row holds M1 less the sieves, so
     // nothing is lost) the finer rows add up to the passing, as they always did.
     if (m_strFeinanteil.empty()) {
-        const double m1Zahl = Zahl(m_strSumme);
-        double laufend = 0;
+        // Summed exactly and rounded once, so that a passing on a half rounds up.
+        CDezimal laufend = 0;
         for (int i = letzte; i >= 0; --i) {
             const auto n = static_cast<std::size_t>(i);
             std::string &text = m_astrDurchgang[n];
-            text = m_astrMasse[n].empty() ? std::string()
-                                          : FormatFixed(std::fabs(laufend), DurchgangNachkomma(i));
+            text = m_astrMasse[n].empty() ? std::string() : Durchgangstext(i, abs(laufend));
             m_adDurchgang[n] = text.empty() ? 0 : Zahl(text);
             if (Zahl(text) > 100)
                 text.clear();
-            const double anteil =
-                m_astrMasse[n].empty() ? 0 : Zahl(m_astrMasse[n]) * (100 / m1Zahl);
-            laufend = std::min(100.0, laufend + anteil);
+            laufend = std::min(CDezimal(100), CDezimal(laufend + anteile[n]));
         }
         return;
     }

@@ -326,7 +326,7 @@ CAnforderungsAuswertung PruefeAnforderungen(CMaterialAnforderungen &anforderung,
             d = kurvenWert(LeseZahl(sieb2)) - kurvenWert(LeseZahl(sieb));
         }
         if (d) {
-            ist = FormatiereZahl(*d, 1);
+            ist = MischDurchgangText(*d);
             status = IstAnforderungErfuellt(wert, ist) ? 2 : 1;
         }
         if (status == 2)

@@ -33,8 +33,8 @@ void CMischAuswertung::Berechne(CMischung &mischung, const CSliderVerwaltung &an
     // The curve through the mix points as they are shown, one decimal.
     CPunktArray punkte;
     for (const CSiebPunkt &p : m_ergebnis.liste)
-        punkte.emplace_back(m_xAchse.Skaliere(p.dSieb),
-                            m_yAchse.Skaliere(ParseLeadingDouble(FormatFixed(p.dDurchgang, 1))));
+        punkte.emplace_back(m_xAchse.Skaliere(p.dSieb), m_yAchse.Skaliere(ParseLeadingDouble(
+                                                            MischDurchgangText(p.dDurchgang))));
     m_kurveMischung = CPolygonMonoton();
     if (punkte.size() >= 2)
         m_kurveMischung.Erzeugen(20, punkte);

@@ -1,6 +1,7 @@
 #include "MischKurve.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Mischung.h"
 #include "SliderVerwaltung.h"
 #include "StringTool.h"
@@ -76,6 +77,13 @@ std::optional<double> GetKomponentenDurchgang(const CMaterial &material, double 
     return einzeln.front().y;
 }
 
+std::string MischDurchgangText(double durchgang)
+{
+    if (!std::isfinite(durchgang))
+        return FormatFixed(durchgang, 1);
+    return FormatiereDezimal(RundeDezimal(CDezimal(durchgang), 6), 1);
+}
+
 void BerechneDurchgangZiel(std::vector<CMaterial> &material, const std::vector<double> &turm)
 {
     for (CMaterial &m : material) {
@@ -108,7 +116,7 @@ CMischErgebnis BerechneMischung(const std::vector<CMaterial> &material,
     }
     const std::size_t bekannt = e.liste.size();
     for (std::size_t t = 0; t < siebe; ++t)
-        e.aDurchgangText.push_back(t < bekannt ? FormatFixed(e.liste[t].dDurchgang, 1) : "--");
+        e.aDurchgangText.push_back(t < bekannt ? MischDurchgangText(e.liste[t].dDurchgang) : "--");
     e.aDurchgangText.push_back("-");
 
     for (std::size_t i = 0; i <= siebe; ++i) {

@@ -44,6 +44,11 @@ std::vector<double> GetZielturmSiebe(const std::string &zielturm);
 // sieve above a sieve without passing (a list that stops early): nobody knows what passed there.
 std::optional<double> GetKomponentenDurchgang(const CMaterial &material, double sieb);
 
+// A mix passing with one decimal, as shown and judged: the double of a share-weighted sum of
+// decimal passings only nears its value (70.05 as 70.0499...), so it is taken to a millionth
+// and then rounded once, half up, as by hand.
+std::string MischDurchgangText(double durchgang);
+
 // Refreshes m_aDurchgangZiel of every component for the tower.
 void BerechneDurchgangZiel(std::vector<CMaterial> &material, const std::vector<double> &turm);
 

@@ -195,6 +195,35 @@ TEST(Eingabehilfen, ThreeSievingsSumAndMean)
     EXPECT_EQ(wieder.m_astrMittel[0], "101.0");
 }
 
+// Sums and means of the weighings exactly as typed, rounded once, half up: a double holds no
+// tenth of fifteen digits (999999999999999.2 is 999999999999999.25 there).
+TEST(Eingabehilfen, SumsAndMeansAreExact)
+{
+    const struct
+    {
+        const char *a, *b, *summe, *mittel;
+    } faelle[] = {
+        {"999999999999999.2", "", "999999999999999.2", "999999999999999.2"},
+        {"999999999999999.2", "999999999999999.1", "1999999999999998.3", "999999999999999.2"},
+        {"999999999999999.6", "999999999999999.7", "1999999999999999.3", "999999999999999.7"},
+        {"100000000000.0", "100000000000.1", "200000000000.1", "100000000000.1"},
+        {"0.1", "0.2", "0.3", "0.2"},
+        {"0.05", "", "0.1", "0.1"}, // an older state text's hundredths
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::string(f.a) + " + " + f.b);
+        CVierSpalten v;
+        v.Lade(Werte(80, {{0, f.a}, {20, f.b}}), "8;4;2", true);
+        EXPECT_EQ(v.m_astrSumme[0], f.summe);
+        CDreiSiebungen d;
+        d.Lade(Werte(71, {{0, f.a}, {20, f.b}, {60, f.a}, {61, f.b}}), "8;4;2", true);
+        EXPECT_EQ(d.m_astrSumme[0], f.summe);
+        EXPECT_EQ(d.m_astrMittel[0], f.mittel);
+        EXPECT_EQ(d.m_astrMasseSumme[0], f.summe);
+        EXPECT_EQ(d.m_astrMasseMittel[0], f.mittel);
+    }
+}
+
 TEST(Eingabehilfen, ThreeSievingsCodeByColumnsUsed)
 {
     for (auto [werte, code] : {std::pair{Werte(71, {}), "0"},

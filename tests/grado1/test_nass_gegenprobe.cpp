@@ -9,7 +9,8 @@
 // Washed: a sieve passes what neither it nor a coarser sieve retained of M1, the smallest sieve
 // passes the fines f = (M1 - M2 + P) / M1; without M2, or with f outside 0 to 100 %, it has no
 // passing. Dry: the shares of sum plus loss, the rounding remainder to the largest row, the
-// passings from the retained shares as shown.
+// passings from the retained shares as shown. Both: the fineness number k, the retained shares
+// as shown added down to each standard sieve, divided by 100 and rounded once, half up.
 
 #include "4SpaltenDlg.h"
 #include "Eing2StufDlg.h"
@@ -136,6 +137,7 @@ struct Erwartung
     std::string m1, m2, verlust, fein, summe, summeRueckstand;
     bool warnung = false, schwerer = false;
     std::string feld31, feld10, statistik, status;
+    std::string k; // empty: a standard sieve below a present one is missing
 };
 
 // (3,10): the passings as shown, every full passing of a run but its last as '-' (ballast keeps
@@ -230,6 +232,28 @@ std::vector<Zahl> KumulativGelandet(const Fall &f)
     for (const auto &w : wert)
         gelandet.push_back(oben = w.value_or(oben));
     return gelandet;
+}
+
+// k from the sieves' retained shares as shown, in tenths of a per cent: the residue down to each
+// standard sieve added, /100, half up to two decimals. Standard sieves may be missing only above
+// the first one present.
+std::string Koernungsziffer(const Fall &f, const std::vector<std::string> &rueckstand)
+{
+    const double standard[] = {63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.25};
+    Zahl rest = 0, summe = 0;
+    std::vector<bool> da(std::size(standard));
+    for (std::size_t j = 0; j < f.siebe.size(); ++j) {
+        rest += *Zehntel(rueckstand[j]);
+        for (std::size_t s = 0; s < std::size(standard); ++s)
+            if (f.siebe[j].mm == standard[s]) {
+                da[s] = true;
+                summe += rest;
+            }
+    }
+    const auto erstes = std::find(da.begin(), da.end(), true);
+    if (std::find(erstes, da.end(), false) != da.end())
+        return "";
+    return Text(Runde(summe, 10), 2);
 }
 
 // The masses of the rows in tenths as the aid or the page gives them, with the entries shown.
@@ -365,6 +389,7 @@ Erwartung RechneNass(const Fall &f)
     summe2 += feinBekannt ? Runde(feinMasse * 1000, M1) * 10 : 0;
     e.durchgang.push_back("--");
     feld31.push_back("0.0");
+    e.k = Koernungsziffer(f, e.rueckstand);
     e.summe = Text(alle, 1);
     e.summeRueckstand = Text(Runde(summe2, 10), 1);
     e.feld31 = Verbunden(feld31);
@@ -428,6 +453,7 @@ Erwartung RechneTrocken(const Fall &f)
     }
     e.durchgang.back() = "--";
     e.feld31 = Verbunden(feld31);
+    e.k = Koernungsziffer(f, e.rueckstand);
     std::vector<std::string> bericht(e.durchgang.begin(), e.durchgang.end());
     e.feld10 = Bericht(bericht, f.gleisschotter);
     e.status = Status(f, e.durchgang);
@@ -478,12 +504,25 @@ private:
 
 // Sieves, the way of entry and masses about M2 with a loss or gain around 1 % (washed), about
 // the initial mass (dry), and now and then M2 missing or above M1.
-Fall Ziehe(Zufall &z, bool trocken)
+// With standardSiebe the standard sieves of k from one of them down to 0.25 mm or, now and then,
+// to 0.5 mm, with a few others between.
+Fall Ziehe(Zufall &z, bool trocken, bool standardSiebe = false)
 {
     Fall f;
-    const int n = int(z.Zwischen(3, 12));
+    int n = int(z.Zwischen(3, 12));
     std::vector<Sieb> alle(std::begin(kSiebe), std::end(kSiebe));
     z.Mische(alle);
+    if (standardSiebe) {
+        const double standard[] = {63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.25};
+        const double oben = standard[z.Zwischen(0, 6)];
+        const double unten = z.Ja(85) ? 0.25 : 0.5;
+        std::erase_if(alle, [&](const Sieb &s) {
+            const bool istStandard =
+                std::find(std::begin(standard), std::end(standard), s.mm) != std::end(standard);
+            return istStandard ? s.mm > oben || s.mm < unten : !z.Ja(15);
+        });
+        n = int(alle.size());
+    }
     alle.resize(std::size_t(n));
     std::sort(alle.begin(), alle.end(), [](const Sieb &a, const Sieb &b) { return a.mm > b.mm; });
     f.siebe = alle;
@@ -800,7 +839,8 @@ bool PruefeNass(const Nass &nass, const Erwartung &e, std::size_t zeilen)
            Gleich(Verbunden(g.durchgang), Verbunden(e.durchgang), "passings") &
            Gleich(nass.Text(CPropPageTrNa::kEingabe + int(zeilen)), e.summe, "sum") &
            Gleich(nass.Text(CPropPageTrNa::kSpalte3[zeilen]), e.summeRueckstand, "sum, retained") &
-           Gleich(nass.seite4.m_strStatus, e.status, "status");
+           Gleich(nass.seite4.m_strStatus, e.status, "status") &
+           Gleich(nass.Text(CPropPageTrNa::kKziffer), e.k, "k");
 }
 
 bool PruefeTrocken(const Trocken &trocken, const Erwartung &e, std::size_t zeilen)
@@ -813,7 +853,8 @@ bool PruefeTrocken(const Trocken &trocken, const Erwartung &e, std::size_t zeile
     return gleich & Gleich(trocken.Text(CPropPage1::kSiebverlust), e.verlust, "loss") &
            Gleich(Verbunden(g.rueckstand), Verbunden(e.rueckstand), "retained") &
            Gleich(Verbunden(g.durchgang), Verbunden(e.durchgang), "passings") &
-           Gleich(trocken.seite4.m_strStatus, e.status, "status");
+           Gleich(trocken.seite4.m_strStatus, e.status, "status") &
+           Gleich(trocken.Text(CPropPageTrNa::kKziffer), e.k, "k");
 }
 
 // What the record keeps of the sieving, then the same record opened again.
@@ -823,7 +864,8 @@ bool PruefeDatensatz(const CVersuch &v, const Erwartung &e)
         return true;
     return Gleich(v.GetFeldTeil(3, 1), e.feld31, "(3,1)") &
            Gleich(v.GetFeldTeil(3, 10), e.feld10, "(3,10)") &
-           Gleich(v.GetFeldTeil(29, 0), "[VA_GRUND:1][VA_SIEBL:" + e.status + "]", "(29,0)");
+           Gleich(v.GetFeldTeil(29, 0), "[VA_GRUND:1][VA_SIEBL:" + e.status + "]", "(29,0)") &
+           Gleich(v.GetFeldTeil(7, 12), e.k, "(7,12)");
 }
 
 } // namespace
@@ -854,6 +896,32 @@ TEST(Gegenprobe, WashedSievingsAsTypedStoredAndOpenedAgain)
         Nass wieder(v, f.weg == Weg::Kumulativ);
         gleich = gleich & PruefeNass(wieder, e, zeilen);
         EXPECT_FALSE(wieder.zustand.IsGeaendert(wieder.versuch));
+        fehler += gleich ? 0 : 1;
+    }
+}
+
+TEST(Gegenprobe, FinenessNumberOnTheStandardSieves)
+{
+    Zufall z(48950);
+    int fehler = 0;
+    for (int lauf = 0; lauf < 120 && fehler < 5; ++lauf) {
+        const bool trocken = lauf % 2 == 0;
+        const Fall f = Ziehe(z, trocken, true);
+        SCOPED_TRACE(Beschreibe(f));
+        const Erwartung e = trocken ? RechneTrocken(f) : RechneNass(f);
+        const std::size_t zeilen = f.siebe.size() + 1;
+        bool gleich = true;
+        if (trocken) {
+            Trocken t(Datensatz(f, true), f.weg == Weg::Kumulativ);
+            Gib(t, f, CPropPage1::kProbemenge, 0);
+            t.seite->UebertrageInVersuch();
+            gleich = PruefeTrocken(t, e, zeilen) & PruefeDatensatz(t.versuch, e);
+        } else {
+            Nass n(Datensatz(f, false), f.weg == Weg::Kumulativ);
+            Gib(n, f, CPropPageNass::kM1, CPropPageNass::kM2);
+            n.seite->UebertrageInVersuch();
+            gleich = PruefeNass(n, e, zeilen) & PruefeDatensatz(n.versuch, e);
+        }
         fehler += gleich ? 0 : 1;
     }
 }

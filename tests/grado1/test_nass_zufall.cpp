@@ -347,14 +347,21 @@ TEST(NassZufall, PassingsLossFinesAndVerdictFollowTheMethod)
 }
 
 // The old method knows no loss: the fines row holds M1 less the sieves, and a passing is what
-// the finer rows hold, summed as the program always summed it, so a record of that method
-// shows what it showed before.
+// the finer rows hold, summed exactly and rounded once, half up (fines 25.2 g and 5.3 g above
+// them of 1000 g pass 3.05 %, 3.1 with one decimal).
 TEST(NassZufall, TheOldMethodKeepsItsPassings)
 {
     std::mt19937 zufall(1969);
     for (int lauf = 0; lauf < 300; ++lauf) {
         Fall f = Ziehe(zufall);
         f.kumulativ = false;
+        if (lauf == 0) {
+            f.siebe = {{"8", 8}, {"4", 4}, {"2", 2}, {"1", 1}, {"0.063", 0.063}};
+            f.massen = {3000, 3000, 2000, 1695, 53, 0};
+            f.m1 = 10000;
+            f.nachkomma = 1;
+            f.gleisschotter = false;
+        }
         f.leer.assign(f.massen.size(), false);
         Zehntel siebe = 0;
         for (std::size_t i = 0; i + 1 < f.massen.size(); ++i)
@@ -369,20 +376,24 @@ TEST(NassZufall, TheOldMethodKeepsItsPassings)
         NassSeite s(v, false, f.gleisschotter);
 
         const int nachkomma = f.gleisschotter ? 1 : f.nachkomma;
-        const double m1 = LeseZahl(Zehntelgramm(f.m1));
         std::vector<std::string> alt(f.massen.size());
-        double laufend = 0;
+        Zehntel feiner = 0;
         for (std::size_t j = f.massen.size(); j-- > 0;) {
             const bool fein = j < f.siebe.size() && f.siebe[j].mm < 0.09;
-            alt[j] = FormatFixed(std::fabs(laufend), fein || j == f.siebe.size() ? 1 : nachkomma);
-            laufend = std::min(100.0, laufend + LeseZahl(Zehntelgramm(f.massen[j])) * (100 / m1));
+            const int stellen = fein || j == f.siebe.size() ? 1 : nachkomma;
+            const std::int64_t skala = stellen == 1 ? 10 : 1;
+            alt[j] =
+                MitStellen(std::min(100 * skala, Gerundet(feiner * 100 * skala, f.m1)), stellen);
+            feiner += f.massen[j];
         }
         alt.back() = "--";
+        if (lauf == 0)
+            EXPECT_EQ(alt[3], "3.1");
         std::vector<std::string> gezeigt;
         for (std::size_t i = 0; i < alt.size(); ++i)
             gezeigt.push_back(s.logik.m_astrDurchgangAnzeige[i]);
         EXPECT_EQ(Verbunden(gezeigt), Verbunden(alt));
         EXPECT_EQ(s.logik.m_strFeinanteilProzent,
-                  FormatFixed(LeseZahl(Zehntelgramm(f.massen.back())) * (100 / m1), 1));
+                  MitStellen(Gerundet(f.massen.back() * 1000, f.m1), 1));
     }
 }

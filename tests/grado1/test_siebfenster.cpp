@@ -139,21 +139,31 @@ TEST(SiebFenster, WetPageLossAndFines)
 // Without M2 nobody knows the fines: the values list shows "--" for what needs the passing
 // below 1 mm. Worked by hand with M2 950: fines (1000 - 950 + 2) / 1000 = 5.2 % at 0.063 mm,
 // 20 % at 2 mm, so T/U/S 0/5.2/14.8 and, with 5.2 % of fines below 60 % of sand, "GU, GT".
+// A 0.045 mm sieve below keeps the 5.0 % passing 0.063 mm known, and with it the sand and the
+// group; a tower ending at 0.25 mm with its fines known keeps the rule: nothing passes below.
 TEST(SiebFenster, WetPageValuesWithoutM2NeedNoFines)
 {
     struct Fall
     {
-        const char *m2, *tus, *gruppe;
+        const char *siebe, *m2, *tus, *gruppe;
+        std::vector<const char *> massen;
     };
-    for (const Fall &f : {Fall{"950", "0/5.2/14.8", "GU, GT"}, Fall{"", "--/--/--", "--"}}) {
-        SCOPED_TRACE(f.m2);
-        CVersuch v = Versuch("8;4;2;1;0.063", "", false);
+    const std::vector<const char *> massen = {"300", "300", "200", "140", "0", "2"};
+    for (const Fall &f : {Fall{"8;4;2;1;0.063", "950", "0/5.2/14.8", "GU, GT", massen},
+                          Fall{"8;4;2;1;0.063", "", "--/--/--", "--", massen},
+                          Fall{"8;4;2;1;0.063;0.045",
+                               "",
+                               "--/--/15.0",
+                               "GU, GT",
+                               {"300", "300", "200", "140", "10", "2", "2"}},
+                          Fall{"8;4;2;1;0.25", "950", "0/-/20.0", "GE", massen}}) {
+        SCOPED_TRACE(std::string(f.siebe) + " M2 " + f.m2);
+        CVersuch v = Versuch(f.siebe, "", false);
         v.SetFeldTeil(7, 13, "0");
         Nass n(v);
         auto &s = *n.seite;
-        for (auto [r, t] :
-             {std::pair{0, "300"}, {1, "300"}, {2, "200"}, {3, "140"}, {4, "0"}, {5, "2"}})
-            ASSERT_TRUE(s.type(1000 + r, t));
+        for (std::size_t r = 0; r < f.massen.size(); ++r)
+            ASSERT_TRUE(s.type(1000 + int(r), f.massen[r]));
         ASSERT_TRUE(s.type(CPropPageNass::kM1, "1000"));
         ASSERT_TRUE(s.type(CPropPageNass::kM2, f.m2));
         ASSERT_EQ(n.seite4.rowCount(1587), 14);

@@ -210,3 +210,24 @@ TEST_F(Wahl, AComponentWithoutFinesLeavesTheMixWithoutThem)
     EXPECT_NE(std::find(kennwerte.begin(), kennwerte.end(), "T/U/S [M.-%]:|0/2.6/7.4|0"),
               kennwerte.end());
 }
+
+// Two components half and half, passing 100 and 40.1 % at 16 mm: the mix passes 70.05 %, 70.1
+// by hand, and fails "<= 70" (the binary sum lies a hair below the half).
+TEST_F(Wahl, AMixPassingOnAHalfRoundsUp)
+{
+    auto view = Oeffne(
+        Schreibe("halb.pmm", MischDatei("Halb", {{"5001 Sand 0/16", "16;8;4;2;1;0.063",
+                                                  "100;70;40;20;6;2", 500, true, false, ""},
+                                                 {"5002 Kies 8/32", "45;31.5;16;8;4",
+                                                  "100;93;40.1;6;1", 500, true, false, ""}})));
+    ASSERT_TRUE(view->GetSollSeite().choose(
+        CSollPPage::IDC_LISTE, Eintrag(*view, "Selbstdef. Material:      Frostschutz 0/32")));
+    const std::vector<double> &turm = view->m_auswertung.m_aTurm;
+    const auto bei16 = std::find(turm.begin(), turm.end(), 16.0);
+    ASSERT_NE(bei16, turm.end());
+    EXPECT_EQ(view->m_auswertung.m_ergebnis.aDurchgangText[std::size_t(bei16 - turm.begin())],
+              "70.1");
+    EXPECT_NE(std::find(view->m_aAnforderungsZeilen.begin(), view->m_aAnforderungsZeilen.end(),
+                        "{Kies: @16@70.1@<= 70@1}"),
+              view->m_aAnforderungsZeilen.end());
+}

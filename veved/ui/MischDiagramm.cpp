@@ -101,7 +101,7 @@ void ZeichneMischDiagramm(pf::Dc &dc, const pf::Rect &r, const CMischung &mischu
         std::vector<pf::Point> punkte;
         for (const CSiebPunkt &p : liste)
             if (const std::optional<pf::Point> o =
-                    dia.OrtRelativ(p.dSieb, ParseLeadingDouble(FormatFixed(p.dDurchgang, 1))))
+                    dia.OrtRelativ(p.dSieb, ParseLeadingDouble(MischDurchgangText(p.dDurchgang))))
                 punkte.push_back(*o);
         dc.setPen(pf::Pen{pf::PenStyle::Solid, 80, kLila});
         if (punkte.size() >= 2)
