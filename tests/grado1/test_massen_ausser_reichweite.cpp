@@ -17,6 +17,7 @@
 #include "StringTool.h"
 #include "platform/Dialog.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -203,7 +204,11 @@ TEST(MassenAusserReichweite, WetPageTypedAndInARecord)
             EXPECT_EQ(feld, fall.text);
         }
         if (VonEinerWaage(feld)) {
-            EXPECT_NE(f.Text(CPropPageNass::kFeinanteil), "--");
+            // The key took what a balance gives; an M2 above M1 then has no fines by their rule.
+            EXPECT_LE(std::count_if(feld.begin(), feld.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; }),
+                      15);
+            EXPECT_EQ(f.Text(CPropPageNass::kFeinanteil).find("inf"), std::string::npos);
             continue;
         }
         EXPECT_EQ(feld.find("inf") == std::string::npos, fall.text != "inf");
