@@ -27,6 +27,9 @@ public:
 
     // The footer's remark: three lines from kBemerkungLinks right of the area's left to a
     // little left of its middle.
+    // The room the header's texts leave free right of them.
+    static constexpr int kKopfLuecke = 200;
+
     static constexpr int kBemerkungZeilen = 3;
     static constexpr int kBemerkungLinks = 50;
     static constexpr int kBemerkungLuecke = 100;
