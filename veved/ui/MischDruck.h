@@ -25,11 +25,11 @@ public:
     // components.
     static int Verschiebung(int siebe, int komponenten);
 
-    // The footer's remark: three lines from kBemerkungLinks right of the area's left to a
-    // little left of its middle.
     // The room the header's texts leave free right of them.
     static constexpr int kKopfLuecke = 200;
 
+    // The footer's remark: three lines from kBemerkungLinks right of the area's left to a
+    // little left of its middle.
     static constexpr int kBemerkungZeilen = 3;
     static constexpr int kBemerkungLinks = 50;
     static constexpr int kBemerkungLuecke = 100;
