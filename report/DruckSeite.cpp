@@ -416,7 +416,9 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
     const std::string vorschriftLabel = LadeText(6111, "Vorschrift:");
 
     // Every value left of the logo box, so a long one may take a second line: the rows are
-    // laid out before anything is drawn, and a header left blank keeps the same room.
+    // laid out before anything is drawn, and a header left blank keeps the same room. Only page
+    // A moves what follows down with the header; the other pages' contents stand where the
+    // header ends in one line a row.
     struct Zeile
     {
         int y;
@@ -425,6 +427,7 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
     };
     std::vector<Zeile> zeilen;
     const int breite = m_rcLogo.left - kKopfLuecke - (x + kKopfWertEinzug);
+    const int hoechstens = GetBuchstabe() == 'A' ? kKopfWertZeilen : 1;
     const pf::Font schriftAlt = dc.font();
     for (std::size_t i = 0; i + 1 < paare.size(); i += 2) {
         if (paare[i] == kLuecke && paare[i + 1] == kLuecke) {
@@ -435,9 +438,9 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
         std::vector<KopfWert> werte;
         if (paare[i] == vorschriftLabel)
             for (const std::string &z : vorschrift)
-                werte.push_back(PasseKopfWertEin(dc, z, breite, kKopfWertZeilen));
+                werte.push_back(PasseKopfWertEin(dc, z, breite, hoechstens));
         else
-            werte.push_back(PasseKopfWertEin(dc, paare[i + 1], breite, kKopfWertZeilen));
+            werte.push_back(PasseKopfWertEin(dc, paare[i + 1], breite, hoechstens));
         for (const KopfWert &w : werte) {
             for (const std::string &z : w.zeilen) {
                 zeilen.push_back({y, z, w.hoehe});

@@ -53,7 +53,8 @@ public:
 
     void BerechneLayout();
     int BerechneSiebtabellenhoehe() const;
-    // The header; returns the y below it.
+    // The header; returns the y below it. A value takes a second line on page A only, whose
+    // contents follow the header down.
     int ZeichneKopf(pf::Dc &dc);
     // Label/value pairs one after another ("SPACE", "SPACE" for a gap) and the wrapped
     // regulation lines; returns the header's height as a negative number.

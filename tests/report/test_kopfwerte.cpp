@@ -116,6 +116,41 @@ TEST(KopfWerte, LongNamesStayLeftOfTheLogoBox)
     }
 }
 
+// Pages B to F keep their contents where they stand below the header: there every long value
+// stays in its one row, in a smaller face or cut and marked, and the header ends where it ends
+// with short values; page A moves its contents down and lets a value take a second line.
+TEST(KopfWerte, PagesWithFixedContentsKeepTheHeaderInItsRows)
+{
+    const std::pair<SeitenFixture, char> seiten[] = {
+        {Petrographie, 'B'}, {Weitere, 'C'}, {Alkali, 'D'}, {WbsGroesse, 'E'}, {WbsMasse, 'F'}};
+    const int felder[] = {20, 18, 17, 10, 7, 8, 12, 13};
+    for (const auto &[fixture, buchstabe] : seiten) {
+        SCOPED_TRACE(std::string(1, buchstabe));
+        CVersuch v = SeitenVersuch(fixture);
+        for (int teil : felder)
+            v.SetFeldTeil(1, teil, "Kurz");
+        const int kurz = SeiteMit(v, buchstabe)->ZeichneKopf(*Recorder());
+        for (int teil : felder)
+            v.SetFeldTeil(1, teil, teil == 20 ? k170 : k68);
+        auto s = SeiteMit(v, buchstabe);
+        ASSERT_EQ(s->GetBuchstabe(), buchstabe);
+        auto dc = Recorder();
+        EXPECT_EQ(s->ZeichneKopf(*dc), kurz);
+        int lang = 0;
+        for (const Wert &w : Werte(*s, *dc)) {
+            EXPECT_LE(w.rechts, s->m_rcLogo.left - CDruckSeite::kKopfLuecke) << w.text;
+            EXPECT_GE(w.hoehe, kLesbarMindesthoehe) << w.text;
+            if (!w.text.ends_with("…"))
+                continue;
+            const std::string anfang = w.text.substr(0, w.text.size() - 3);
+            EXPECT_TRUE(k170.starts_with(anfang)) << w.text;
+            EXPECT_GT(Zeichen(anfang), 50u) << w.text;
+            ++lang;
+        }
+        EXPECT_EQ(lang, 8);
+    }
+}
+
 // Printed to PDF and read back: with a customer of 170 characters, an operator of 40 and a plant
 // of 68 without a blank, no word of the header's values reaches the logo box, and the words are
 // legible.

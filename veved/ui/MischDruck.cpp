@@ -31,6 +31,13 @@ void Text(pf::Dc &dc, int x, int y, const std::string &text, pf::HAlign h = pf::
     dc.textAt({x, y}, text);
 }
 
+// The text as far as it fits into `breite` in the selected font; one longer is cut and marked.
+std::string Eingepasst(pf::Dc &dc, const std::string &text, int breite)
+{
+    const auto passt = [&](std::string_view t) { return dc.measureText(t).cx <= breite; };
+    return passt(text) ? text : MitAuslassung(text, passt);
+}
+
 void Linie(pf::Dc &dc, int x1, int y1, int x2, int y2)
 {
     dc.moveTo({x1, y1});
@@ -152,20 +159,39 @@ void CMischDruck::Kopf(pf::Dc &dc, const pf::Rect &r)
     dc.setFontColor(pf::rgb(0, 0, 0));
     Linie(dc, L, T - 650, r.right, T - 650);
     Linie(dc, L, T - 2200, r.right, T - 2200);
-    Text(dc, L + 200, T - 80, m_mapPlatzhalter["KOPFTEXT_LINKS"]);
     const CAppEinstellungen &e = GetAppEinstellungen();
     const bool logo = m_view.m_mischung.m_strLogoDrucken == "1" && !e.m_dibLogo.IsEmpty();
+    const int logoBreite = 9000;
+    const int logoHoehe = e.m_dibLogo.Width() > 0
+                              ? logoBreite * e.m_dibLogo.Height() / e.m_dibLogo.Width()
+                              : 310 * logoBreite / 1498;
+    const int logoLinks = r.right - 50 - logoBreite;
+    const int logoUnten = T - 50 - logoHoehe;
+    // Every text ends inside the area and left of the logo: a longer one is cut and marked.
+    // The two header texts share their line, a short one leaving the other what it needs.
+    const int links = L + 200;
+    const int rechts = logo ? logoLinks - kKopfLuecke : r.right - 200;
+    std::string textLinks = m_mapPlatzhalter["KOPFTEXT_LINKS"];
+    std::string textRechts = logo ? std::string() : m_mapPlatzhalter["KOPFTEXT_RECHTS"];
+    const int frei = rechts - links - (textRechts.empty() ? 0 : kKopfLuecke);
+    const int breiteLinks = dc.measureText(textLinks).cx;
+    const int breiteRechts = dc.measureText(textRechts).cx;
+    if (breiteLinks + breiteRechts > frei) {
+        const int haelfte = frei / 2;
+        const int raumLinks = breiteRechts <= haelfte  ? frei - breiteRechts
+                              : breiteLinks <= haelfte ? breiteLinks
+                                                       : haelfte;
+        textLinks = Eingepasst(dc, textLinks, raumLinks);
+        textRechts = Eingepasst(dc, textRechts, frei - raumLinks);
+    }
+    Text(dc, links, T - 80, textLinks);
     if (logo) {
         std::vector<std::uint8_t> rgba;
-        if (e.m_dibLogo.ToRgba(rgba)) {
-            const int w = 9000;
-            const int h = e.m_dibLogo.Width() > 0 ? w * e.m_dibLogo.Height() / e.m_dibLogo.Width()
-                                                  : 310 * w / 1498;
-            dc.drawImage({r.right - w - 50, T - 50, r.right - 50, T - 50 - h},
+        if (e.m_dibLogo.ToRgba(rgba))
+            dc.drawImage({logoLinks, T - 50, r.right - 50, logoUnten},
                          {e.m_dibLogo.Width(), e.m_dibLogo.Height(), rgba.data()});
-        }
     } else {
-        Text(dc, r.right - 200, T - 80, m_mapPlatzhalter["KOPFTEXT_RECHTS"], pf::HAlign::Right);
+        Text(dc, r.right - 200, T - 80, textRechts, pf::HAlign::Right);
     }
     static const struct
     {
@@ -181,7 +207,8 @@ void CMischDruck::Kopf(pf::Dc &dc, const pf::Rect &r)
     int y = T - 700;
     for (const auto &z : zeilen) {
         Text(dc, L + 200, y, Uebersetzt(z.id, z.text, true));
-        Text(dc, L + 2200, y, m_mapPlatzhalter[z.schluessel]);
+        const int ende = logo && y > logoUnten ? logoLinks - kKopfLuecke : r.right - 200;
+        Text(dc, L + 2200, y, Eingepasst(dc, m_mapPlatzhalter[z.schluessel], ende - (L + 2200)));
         y -= 350;
     }
 }
@@ -352,20 +379,18 @@ void CMischDruck::Fuss(pf::Dc &dc, const pf::Rect &r)
     dc.setFontColor(pf::rgb(0, 0, 0));
     if (m_view.m_mischung.m_strDateipfadDrucken == "1") {
         const std::string datei = Uebersetzt(7144, "Datei:", true);
-        Text(dc, L + 50, B + 2300, datei + " " + m_mapPlatzhalter["DATEIPFAD"]);
+        Text(dc, L + 50, B + 2300,
+             Eingepasst(dc, datei + " " + m_mapPlatzhalter["DATEIPFAD"], r.right - 200 - (L + 50)));
     }
     Text(dc, L + 50, B + 1700, Uebersetzt(7145, "Bemerkung:", true));
     // Every line the box takes prints whole left of the middle; one stored longer is cut there.
     const CStringTool bemerkung(m_view.m_mischung.m_strBemerkung);
     dc.setFont(kBemerkung);
     const int breite = BemerkungRechts(r) - (L + kBemerkungLinks);
-    const auto passt = [&](std::string_view t) { return dc.measureText(t).cx <= breite; };
     const int ys[kBemerkungZeilen] = {1200, 850, 500};
-    for (int i = 0; i < kBemerkungZeilen; ++i) {
-        const std::string zeile = bemerkung.GetField("{{{CRLF}}}", i);
+    for (int i = 0; i < kBemerkungZeilen; ++i)
         Text(dc, L + kBemerkungLinks, B + ys[i],
-             passt(zeile) ? zeile : MitAuslassung(zeile, passt));
-    }
+             Eingepasst(dc, bemerkung.GetField("{{{CRLF}}}", i), breite));
     dc.setFont(kSerif);
     Linie(dc, mitte + 200, B + 500, mitte + 2300, B + 500);
     Linie(dc, mitte + 2700, B + 500, r.right - 50, B + 500);

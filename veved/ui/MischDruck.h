@@ -25,6 +25,9 @@ public:
     // components.
     static int Verschiebung(int siebe, int komponenten);
 
+    // The room the header's texts leave free right of them.
+    static constexpr int kKopfLuecke = 200;
+
     // The footer's remark: three lines from kBemerkungLinks right of the area's left to a
     // little left of its middle.
     static constexpr int kBemerkungZeilen = 3;
