@@ -205,9 +205,7 @@ TEST(MassenAusserReichweite, WetPageTypedAndInARecord)
         }
         if (VonEinerWaage(feld)) {
             // The key took what a balance gives; an M2 above M1 then has no fines by their rule.
-            EXPECT_LE(std::count_if(feld.begin(), feld.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; }),
-                      15);
+            EXPECT_LE(feld.find('.'), 15u);
             EXPECT_EQ(f.Text(CPropPageNass::kFeinanteil).find("inf"), std::string::npos);
             continue;
         }
