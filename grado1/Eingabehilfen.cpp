@@ -3,7 +3,6 @@
 #include "Dezimal.h"
 #include "Siebung.h"
 #include "StringTool.h"
-#include "Zahlen.h"
 
 #include <algorithm>
 
@@ -21,11 +20,6 @@ std::size_t U(int i)
 std::string Feld(const std::string &liste, int i)
 {
     return CStringTool(liste).GetField(';', i);
-}
-
-double Wert(const std::string &text)
-{
-    return LeseZahl(text);
 }
 
 // Labels the sieve rows and, when asked, the pan row; the number of rows in use.
@@ -81,16 +75,17 @@ void Summiere(const std::vector<const std::string *> &texte, std::string &summe,
             *mittel = kNichtBerechenbar;
         return;
     }
-    double s = 0.0001;
+    // Exact, so that the mean of 15-digit weighings is rounded once, half up, as by hand.
+    CDezimal s = 0;
     int n = 0;
     for (const std::string *t : texte) {
-        s += Wert(*t);
+        s += LeseDezimal(*t);
         n += t->empty() ? 0 : 1;
     }
-    if (s > 0.01) {
-        summe = FormatiereZahl(s, 1);
+    if (s + CDezimal(1, 10000) > CDezimal(1, 100)) {
+        summe = FormatiereDezimal(s, 1);
         if (mittel)
-            *mittel = FormatiereZahl(s / std::max(n, 1), 1);
+            *mittel = FormatiereDezimal(s / std::max(n, 1), 1);
     } else {
         summe.clear();
         if (mittel)
