@@ -1,8 +1,8 @@
 #include "Eingabehilfen.h"
 #include "StringTool.h"
 
-#include <gtest/gtest.h>
 #include <array>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -249,8 +249,8 @@ TEST(Eingabehilfen, SumsAndMeansAsByHandUpToFifteenDigits)
         const long long grenze = std::array<long long, 3>{
             5000, kZehntelGrenze / spalten / zeilen,
             kZehntelGrenze / spalten / (kumulativ ? zeilen : 1)}[std::size_t(lauf % 3)];
-        std::vector<std::vector<std::string>> texte(
-            static_cast<std::size_t>(spalten), std::vector<std::string>(std::size_t{zeilen}));
+        std::vector<std::vector<std::string>> texte(static_cast<std::size_t>(spalten),
+                                                    std::vector<std::string>(std::size_t{zeilen}));
         std::vector<long long> summe(zeilen, 0);
         std::vector<int> anzahl(zeilen, 0);
         std::string beschreibung;

@@ -257,6 +257,13 @@ TEST(MassenAusserReichweite, EntryAidsShowAndHandOnNothingComputedFromSuchAMass)
         {"two stages, G2 of a dry sieving", true, Hilfe::Zwei,
          werte(70, {{0, "300"}, {1, "200"}, {22, "10"}, {23, "5"}, {61, "1000"}, {63, "inf"}}),
          CEing2StufDlg::kTurm + 2, CPropPageTrNa::kEingabe + 2, "--"},
+        // G less than the 500 g the upper tower kept: no mass passed it to be scaled up.
+        {"two stages, G below G1, dry", true, Hilfe::Zwei,
+         werte(70, {{0, "300"}, {1, "200"}, {22, "10"}, {61, "450"}, {63, "50"}}),
+         CEing2StufDlg::kTurm + 2, CPropPageTrNa::kEingabe + 2, "--"},
+        {"two stages, G below G1, washed", false, Hilfe::Zwei,
+         werte(70, {{0, "300"}, {1, "200"}, {22, "10"}, {61, "450"}, {63, "50"}, {69, "1000"}}),
+         CEing2StufDlg::kTurm + 2, CPropPageTrNa::kEingabe + 2, "--"},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
