@@ -276,6 +276,9 @@ TEST_F(Grado1Lauf, AnOlderWashedSievingIsHandedBackWhole)
         {"k", [](CVersuch &w) { w.SetFeldTeil(7, 12, w.GetFeldTeil(7, 12) + "1"); },
          "antwort Ja\nschliessen\n", true, true},
         {"a value to print", kennwert, "antwort Ja\nschliessen\n", true, true},
+        // M2, which the main program's ballast methods take as the mass after sieving.
+        {"mass after sieving", [](CVersuch &w) { w.SetFeldTeil(18, 2, "1000.0"); },
+         "antwort Ja\nschliessen\n", true, true},
     };
     for (const Lauf &l : laeufe) {
         SCOPED_TRACE(l.name);
