@@ -237,7 +237,9 @@ std::string SiebErgebnis(const CVersuch &versuch)
            " k " + Wert(versuch.GetFeldTeil(7, 12)) + "\nAlkali " +
            Werte(versuch.GetFeldTeil(27, 0), ';') + "\nSchottermassen " +
            Wert(versuch.GetFeldTeil(27, 1)) + ";" + Wert(versuch.GetFeldTeil(27, 2)) +
-           "\nNach Siebung " + Wert(nachSiebung.empty() ? "0" : nachSiebung);
+           "\nNach Siebung " + Wert(nachSiebung.empty() ? "0" : nachSiebung) + "\nHilfen " +
+           versuch.GetFeldTeil(27, 3) + "|" + versuch.GetFeldTeil(27, 4) + "|" +
+           versuch.GetFeldTeil(27, 5) + "|" + versuch.GetFeldTeil(27, 6);
 }
 
 CLaufFlags LeiteFlagsAb(const CVersuch &versuch)

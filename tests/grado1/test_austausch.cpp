@@ -298,6 +298,8 @@ TEST(Austausch, SievingResultsCompareByValue)
          [](CVersuch &v) { v.SetFeldTeil(27, 0, "20.0;30.0;39.9;0.0;0.0;0.0;0.0;"); }, false},
         {"a ballast mass", [](CVersuch &v) { v.SetFeldTeil(27, 1, "350.0"); }, false},
         {"the mass after sieving", [](CVersuch &v) { v.SetFeldTeil(18, 2, "990.0"); }, false},
+        {"an aid's state", [](CVersuch &v) { v.SetFeldTeil(27, 5, "50.0;"); }, false},
+        {"the grading-method code", [](CVersuch &v) { v.SetFeldTeil(27, 4, "3"); }, false},
         {"other test methods' status",
          [](CVersuch &v) { v.SetFeldTeil(29, 0, "[VA_SANDEQ:8][VA_SIEBL:8]"); }, true},
         {"a passing", [](CVersuch &v) { v.SetFeldTeil(3, 1, "99.9;98.0;68.0;33.0;9.0;1.7;0.0"); },
