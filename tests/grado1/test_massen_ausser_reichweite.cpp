@@ -203,7 +203,9 @@ TEST(MassenAusserReichweite, WetPageTypedAndInARecord)
             EXPECT_EQ(feld, fall.text);
         }
         if (VonEinerWaage(feld)) {
-            EXPECT_NE(f.Text(CPropPageNass::kFeinanteil), "--");
+            // Computed with: a field keeps 15 digits, and the shares of M1 follow (fines of an
+            // M2 that large lie outside 0 to 100 % and show none).
+            EXPECT_NE(f.Text(CPropPageTrNa::kRueckstand[1]), "--");
             continue;
         }
         EXPECT_EQ(feld.find("inf") == std::string::npos, fall.text != "inf");
