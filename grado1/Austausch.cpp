@@ -222,6 +222,8 @@ std::string Merker(const CVersuch &versuch, int feld, int teil)
 
 std::string SiebErgebnis(const CVersuch &versuch)
 {
+    // An untouched sieving shows its empty mass after sieving as 0.0: no mass either way.
+    const std::string nachSiebung = Trim(versuch.GetFeldTeil(18, 2));
     return "Status " + SiebStatus(versuch) + "\nDurchgang " +
            Werte(versuch.GetFeldTeil(3, 1), ';') + "\nBericht " +
            Werte(versuch.GetFeldTeil(3, 10), ';') + "\nStatistik " +
@@ -234,7 +236,10 @@ std::string SiebErgebnis(const CVersuch &versuch)
            Wert(versuch.GetFeldTeil(7, 9)) + " Feinanteil " + Wert(versuch.GetFeldTeil(7, 10)) +
            " k " + Wert(versuch.GetFeldTeil(7, 12)) + "\nAlkali " +
            Werte(versuch.GetFeldTeil(27, 0), ';') + "\nSchottermassen " +
-           Wert(versuch.GetFeldTeil(27, 1)) + ";" + Wert(versuch.GetFeldTeil(27, 2));
+           Wert(versuch.GetFeldTeil(27, 1)) + ";" + Wert(versuch.GetFeldTeil(27, 2)) +
+           "\nNach Siebung " + Wert(nachSiebung.empty() ? "0" : nachSiebung) + "\nHilfen " +
+           versuch.GetFeldTeil(27, 3) + "|" + versuch.GetFeldTeil(27, 4) + "|" +
+           versuch.GetFeldTeil(27, 5) + "|" + versuch.GetFeldTeil(27, 6);
 }
 
 CLaufFlags LeiteFlagsAb(const CVersuch &versuch)

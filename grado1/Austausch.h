@@ -44,10 +44,13 @@ std::string AntwortFehlertext(const std::string &pfad);
 // (4,0), the sieves not met of (10,1), the ballast notes of (18,9) and (18,10), the U value's
 // sentence of (3,33)) and every other value the pages compute and hand back: the rest of field
 // 3 (retained shares, sums, loss, the values to print of (3,32)), the loss, fines and k of
-// (7,9), (7,10) and (7,12), the alkali fractions (27,0) and the ballast masses (27,1), (27,2);
-// not the masses that restate the entries ((3,15), (3,16), (18,2)). Two records give the same text
-// exactly when these say the same: a number counts by its value however it is spelled, a text that
-// is no number holds no value (except among the labels of (3,32)), and a missing status is "0".
+// (7,9), (7,10) and (7,12), the alkali fractions (27,0), the ballast masses (27,1), (27,2) and
+// the mass after sieving (18,2), which the main program's ballast methods take as their total;
+// not the masses that restate the entries ((3,15), (3,16)); and, as text, the entry aids' state
+// and the grading-method code (27,3) to (27,6), which only an aid's OK changes, even where the
+// masses it gives are those the page held. Two records give the same text exactly when these
+// say the same: a number counts by its value however it is spelled, a text that is no number
+// holds no value (except among the labels of (3,32)), and a missing status is "0".
 std::string SiebErgebnis(const CVersuch &versuch);
 
 // What the record says about the run.

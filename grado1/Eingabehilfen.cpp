@@ -3,7 +3,6 @@
 #include "Dezimal.h"
 #include "Siebung.h"
 #include "StringTool.h"
-#include "Zahlen.h"
 
 #include <algorithm>
 
@@ -233,10 +232,12 @@ void CZweiStufen::BerechneStufen()
                 m_astrTurm[z] = kNichtBerechenbar;
             } else if (!m_strG.empty() && !m_strG2.empty() && g2 > 0) {
                 faktor = (gEff - oben) / g2;
-                m_astrTurm[z] =
-                    berechenbar ? FormatiereDezimal(
-                                      (m_bKumulativ ? oben : CDezimal(0)) + gelesen * faktor, 1)
-                                : kNichtBerechenbar;
+                // G below G1 is a typing error: nothing passed the upper tower to be scaled
+                // up, and a negative mass on a sieve would be judged.
+                m_astrTurm[z] = berechenbar && faktor >= 0
+                                    ? FormatiereDezimal(
+                                          (m_bKumulativ ? oben : CDezimal(0)) + gelesen * faktor, 1)
+                                    : kNichtBerechenbar;
             } else {
                 m_astrTurm[z].clear();
             }

@@ -243,6 +243,7 @@ TEST(Austausch, SievingResultsCompareByValue)
     gespeichert.SetFeldTeil(7, 10, "1.7");
     gespeichert.SetFeldTeil(7, 12, "4.90");
     gespeichert.SetFeldTeil(27, 0, "20.0;30.0;40.0;0.0;0.0;0.0;0.0;");
+    gespeichert.SetFeldTeil(18, 2, "1000.0");
     const std::string ergebnis = SiebErgebnis(gespeichert);
 
     struct Fall
@@ -269,6 +270,7 @@ TEST(Austausch, SievingResultsCompareByValue)
              v.SetFeldTeil(3, 9, "0;2.00;30;35;24;7.30;1.7;");
              v.SetFeldTeil(3, 32, "d10 [mm]: @1.20@U [-]:@4.8@Körnungsziffer [M.-%]:@4.9");
              v.SetFeldTeil(7, 12, "4.9");
+             v.SetFeldTeil(18, 2, "1000");
          },
          true},
         {"the masses of an untouched sieving",
@@ -295,6 +297,9 @@ TEST(Austausch, SievingResultsCompareByValue)
         {"an alkali fraction",
          [](CVersuch &v) { v.SetFeldTeil(27, 0, "20.0;30.0;39.9;0.0;0.0;0.0;0.0;"); }, false},
         {"a ballast mass", [](CVersuch &v) { v.SetFeldTeil(27, 1, "350.0"); }, false},
+        {"the mass after sieving", [](CVersuch &v) { v.SetFeldTeil(18, 2, "990.0"); }, false},
+        {"an aid's state", [](CVersuch &v) { v.SetFeldTeil(27, 5, "50.0;"); }, false},
+        {"the grading-method code", [](CVersuch &v) { v.SetFeldTeil(27, 4, "3"); }, false},
         {"other test methods' status",
          [](CVersuch &v) { v.SetFeldTeil(29, 0, "[VA_SANDEQ:8][VA_SIEBL:8]"); }, true},
         {"a passing", [](CVersuch &v) { v.SetFeldTeil(3, 1, "99.9;98.0;68.0;33.0;9.0;1.7;0.0"); },
@@ -339,6 +344,10 @@ TEST(Austausch, SievingResultsCompareByValue)
         v.SetFeldTeil(29, 0, tokens);
         EXPECT_EQ(SiebErgebnis(v), SiebErgebnis(leer)) << tokens;
     }
+    // Nor an empty mass after sieving, which the page shows as 0.0.
+    CVersuch null = leer;
+    null.SetFeldTeil(18, 2, "0.0");
+    EXPECT_EQ(SiebErgebnis(null), SiebErgebnis(leer));
     leer.SetPruefartStatus("VA_SIEBL", "1");
     EXPECT_NE(SiebErgebnis(leer), SiebErgebnis(CVersuch()));
 }

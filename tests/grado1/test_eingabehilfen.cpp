@@ -1,8 +1,11 @@
 #include "Eingabehilfen.h"
 #include "StringTool.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace grado1;
 
@@ -238,4 +241,111 @@ TEST(Eingabehilfen, ThreeSievingsCodeByColumnsUsed)
     CDreiSiebungen d;
     d.Lade(Werte(71, {{65, "950"}}), "8;4;2", true);
     EXPECT_EQ(d.m_astrMasse[1][0], "");
+}
+
+namespace {
+
+// A mass in tenths of a gram written with one decimal.
+std::string Zehntel(long long z)
+{
+    const std::string s = std::to_string(z < 0 ? -z : z);
+    const std::string ganz = s.size() > 1 ? s.substr(0, s.size() - 1) : "0";
+    return (z < 0 ? "-" : "") + ganz + "." + s.back();
+}
+
+} // namespace
+
+// The weighings of the four-column and the three-sievings aid, drawn at a fixed seed up to the
+// largest mass a field takes, in single and cumulative entry, with cells left empty and a
+// running total that falls (a typing error): sums and means worked by hand in whole tenths, the
+// mean rounded once, half up.
+TEST(Eingabehilfen, SumsAndMeansAsByHandUpToFifteenDigits)
+{
+    std::mt19937_64 zufall(20261216);
+    const auto zwischen = [&](long long von, long long bis) {
+        return std::uniform_int_distribution<long long>(von, bis)(zufall);
+    };
+    // 10^15 g in tenths, less one: the largest mass a field takes.
+    constexpr long long kZehntelGrenze = 10'000'000'000'000'000LL - 1;
+    const char *siebe = "16;8;4;2;1;0.5";
+    const int zeilen = 7; // the sieves and the pan
+    for (int lauf = 0; lauf < 400; ++lauf) {
+        const bool kumulativ = lauf % 2 == 1;
+        const bool drei = lauf % 4 >= 2;
+        const int spalten = drei ? 3 : 4;
+        // Tenths: a few grams up to 15 digits before the point, each row's total and each
+        // running total below 10^15 g.
+        const long long grenze = std::array<long long, 3>{
+            5000, kZehntelGrenze / spalten / zeilen,
+            kZehntelGrenze / spalten / (kumulativ ? zeilen : 1)}[std::size_t(lauf % 3)];
+        std::vector<std::vector<std::string>> texte(static_cast<std::size_t>(spalten),
+                                                    std::vector<std::string>(std::size_t{zeilen}));
+        std::vector<long long> summe(zeilen, 0);
+        std::vector<int> anzahl(zeilen, 0);
+        std::string beschreibung;
+        for (int c = 0; c < spalten; ++c) {
+            long long laufend = 0;
+            bool gelesen = false;
+            for (int r = 0; r < zeilen; ++r) {
+                const long long m = zwischen(0, 9) == 0 ? -zwischen(1, 50) : zwischen(0, grenze);
+                const bool leer = zwischen(0, 4) == 0;
+                if (!leer) {
+                    laufend = kumulativ ? laufend + m : m;
+                    texte[std::size_t(c)][std::size_t(r)] = Zehntel(laufend);
+                    gelesen = true;
+                }
+                // Single: an empty cell weighs nothing and is no weighing. Cumulative: below
+                // a reading it carries it, above the first one nothing is weighed.
+                if (kumulativ ? gelesen : !leer) {
+                    summe[std::size_t(r)] += laufend;
+                    ++anzahl[std::size_t(r)];
+                }
+                if (!kumulativ && leer)
+                    laufend = 0;
+                beschreibung += "'" + texte[std::size_t(c)][std::size_t(r)] + "' ";
+            }
+            beschreibung += "| ";
+        }
+        SCOPED_TRACE(std::string(drei ? "three sievings" : "four columns") +
+                     (kumulativ ? ", cumulative: " : ", single: ") + beschreibung);
+        std::string werte;
+        for (int c = 0; c < spalten; ++c)
+            for (int r = 0; r < 20; ++r)
+                werte += (r < zeilen ? texte[std::size_t(c)][std::size_t(r)] : "") + ";";
+        std::vector<std::string> sollSumme, sollMittel;
+        std::string spalteSumme, spalteMittel, obenSumme, obenMittel;
+        for (int r = 0; r < zeilen; ++r) {
+            const long long s = summe[std::size_t(r)];
+            const long long n = std::max(anzahl[std::size_t(r)], 1);
+            sollSumme.push_back(s > 0 ? Zehntel(s) : "");
+            sollMittel.push_back(s > 0 ? Zehntel((2 * s + n) / (2 * n)) : "");
+            // The page takes an empty row as nothing on its sieve.
+            if (kumulativ && sollSumme.back().empty()) {
+                spalteSumme += obenSumme + ";";
+                spalteMittel += obenMittel + ";";
+            } else {
+                spalteSumme += (obenSumme = sollSumme.back()) + ";";
+                spalteMittel += (obenMittel = sollMittel.back()) + ";";
+            }
+        }
+        if (drei) {
+            CDreiSiebungen d;
+            d.Lade(werte + "1;2;3;;;;;;;;0;", siebe, true, kumulativ);
+            for (int r = 0; r < zeilen; ++r) {
+                EXPECT_EQ(d.m_astrSumme[std::size_t(r)], sollSumme[std::size_t(r)]) << r;
+                EXPECT_EQ(d.m_astrMittel[std::size_t(r)], sollMittel[std::size_t(r)]) << r;
+            }
+            EXPECT_EQ(d.GetSpalte(), spalteSumme + "ENDE");
+            d.m_nUebergabe = 1;
+            EXPECT_EQ(d.GetSpalte(), spalteMittel + "ENDE");
+        } else {
+            CVierSpalten v;
+            v.Lade(werte, siebe, true, kumulativ);
+            for (int r = 0; r < zeilen; ++r)
+                EXPECT_EQ(v.m_astrSumme[std::size_t(r)], sollSumme[std::size_t(r)]) << r;
+            EXPECT_EQ(v.GetSpalte(), spalteSumme + "ENDE");
+        }
+        if (HasFailure())
+            break;
+    }
 }

@@ -207,6 +207,9 @@ TEST(MassenAusserReichweite, WetPageTypedAndInARecord)
             // The key took what a balance gives; an M2 above M1 then has no fines by their rule.
             EXPECT_LE(feld.find('.'), 15u);
             EXPECT_EQ(f.Text(CPropPageNass::kFeinanteil).find("inf"), std::string::npos);
+            // Computed with: a field keeps 15 digits, and the shares of M1 follow (fines of an
+            // M2 that large lie outside 0 to 100 % and show none).
+            EXPECT_NE(f.Text(CPropPageTrNa::kRueckstand[1]), "--");
             continue;
         }
         EXPECT_EQ(feld.find("inf") == std::string::npos, fall.text != "inf");
@@ -259,6 +262,13 @@ TEST(MassenAusserReichweite, EntryAidsShowAndHandOnNothingComputedFromSuchAMass)
          CEing2StufDlg::kTurm + 2, CPropPageNass::kM2, k310},
         {"two stages, G2 of a dry sieving", true, Hilfe::Zwei,
          werte(70, {{0, "300"}, {1, "200"}, {22, "10"}, {23, "5"}, {61, "1000"}, {63, "inf"}}),
+         CEing2StufDlg::kTurm + 2, CPropPageTrNa::kEingabe + 2, "--"},
+        // G less than the 500 g the upper tower kept: no mass passed it to be scaled up.
+        {"two stages, G below G1, dry", true, Hilfe::Zwei,
+         werte(70, {{0, "300"}, {1, "200"}, {22, "10"}, {61, "450"}, {63, "50"}}),
+         CEing2StufDlg::kTurm + 2, CPropPageTrNa::kEingabe + 2, "--"},
+        {"two stages, G below G1, washed", false, Hilfe::Zwei,
+         werte(70, {{0, "300"}, {1, "200"}, {22, "10"}, {61, "450"}, {63, "50"}, {69, "1000"}}),
          CEing2StufDlg::kTurm + 2, CPropPageTrNa::kEingabe + 2, "--"},
     };
     for (const Fall &fall : faelle) {

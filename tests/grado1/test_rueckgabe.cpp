@@ -276,6 +276,9 @@ TEST_F(Grado1Lauf, AnOlderWashedSievingIsHandedBackWhole)
         {"k", [](CVersuch &w) { w.SetFeldTeil(7, 12, w.GetFeldTeil(7, 12) + "1"); },
          "antwort Ja\nschliessen\n", true, true},
         {"a value to print", kennwert, "antwort Ja\nschliessen\n", true, true},
+        // M2, which the main program's ballast methods take as the mass after sieving.
+        {"mass after sieving", [](CVersuch &w) { w.SetFeldTeil(18, 2, "1000.0"); },
+         "antwort Ja\nschliessen\n", true, true},
     };
     for (const Lauf &l : laeufe) {
         SCOPED_TRACE(l.name);
@@ -290,5 +293,36 @@ TEST_F(Grado1Lauf, AnOlderWashedSievingIsHandedBackWhole)
         EXPECT_EQ(m_antworten, std::vector<std::string>{l.zurueck ? "t-42:GESPEICHERT"
                                                                   : "t-42:NICHT GESPEICHERT"});
         EXPECT_EQ(pmtest::readBytes(SiebTmp()), l.zurueck ? berechnet : uebergeben);
+    }
+}
+
+// An entry aid taken over that leaves the masses as they were still changes the record: its state
+// and the grading-method code the report turns into its remark. The close asks, and Yes hands them
+// back.
+TEST_F(Grado1Lauf, AnAidTakenOverIsHandedBackThoughTheMassesStayTheSame)
+{
+    pmtest::writeBytes(SiebTmp(), Uebergabe(Trocken()));
+    ASSERT_EQ(Starte({SiebTmp()}, "befehl 32773\nschliessen\n"), std::vector<std::string>{});
+    const std::string gespeichert = Uebergabe(Zurueckgegeben(SiebTmp()));
+    // Two sievings of half the masses each, summed: 0 / 100 / 300 / 300 / 200 / 100 again.
+    const std::string hilfe = "modal ok 1101=50 1102=150 1103=150 1104=100 1105=50 1121=50 "
+                              "1122=150 1123=150 1124=100 1125=50\nbefehl 1307\n";
+    for (const char *antwort : {"Nein", "Ja"}) {
+        SCOPED_TRACE(antwort);
+        pmtest::writeBytes(SiebTmp(), gespeichert);
+        m_antworten.clear();
+        EXPECT_EQ(Starte({SiebTmp()}, hilfe + "antwort " + antwort + "\nschliessen\n"),
+                  std::vector<std::string>{"Änderungen speichern?"});
+        const bool ja = std::string(antwort) == "Ja";
+        EXPECT_EQ(m_antworten,
+                  std::vector<std::string>{ja ? "t-42:GESPEICHERT" : "t-42:NICHT GESPEICHERT"});
+        if (!ja) {
+            EXPECT_EQ(pmtest::readBytes(SiebTmp()), gespeichert);
+            continue;
+        }
+        const CVersuch zurueck = Zurueckgegeben(SiebTmp());
+        EXPECT_EQ(zurueck.GetFeldTeil(27, 4), "3");
+        EXPECT_EQ(CStringTool(zurueck.GetFeldTeil(27, 5)).GetField(';', 21), "50.0");
+        EXPECT_EQ(zurueck.GetFeldTeil(7, 0), "0.0;100.0;300.0;300.0;200.0;100.0");
     }
 }
