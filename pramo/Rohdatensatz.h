@@ -23,6 +23,11 @@ struct CRohSchluessel
 };
 CRohSchluessel GetRohSchluessel(const CVersuch &versuch);
 
+// Whether a listed number other than ausser equals nummer but for blanks at its ends (an older
+// edit left them): the list would show both alike.
+bool GleichBisAufLeerzeichen(const std::string &nummer, const CSchluesselMenge &pruefnummern,
+                             const std::string &ausser = {});
+
 // Why an edited text cannot be taken by the record whose keys were alt: a test number changed
 // to an empty one, one with blanks at either end, or one that a listed number equals but for
 // such blanks (the list would show one number twice); an identifier changed to an empty one, one

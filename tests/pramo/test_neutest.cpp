@@ -1266,6 +1266,27 @@ TEST_F(Schluessel, TheRawRecordRefusesBlanksAnEmptyNumberAndArchivedIds)
                                   Modell().GetVersuch(Zeile("7-12-2"))->GetFeldTeil(0, 0)}));
 }
 
+// A number an older raw edit left with a blank at its end is taken for "Neue Prüfnummer" and
+// "Duplizieren" too: the list would show the new one and it alike.
+TEST_F(Schluessel, ANumberWithABlankLeftByAnOlderEditIsTaken)
+{
+    auto alt = std::make_unique<CVersuch>(*Modell().GetVersuch(0));
+    alt->SetFeldTeil(0, 0, "7-12-240101080000");
+    alt->SetFeldTeil(1, 0, "7-12-3 ");
+    m_view->InsertVersuch(0, std::move(alt));
+    auto tab = std::make_unique<CVersuch>(*Modell().GetVersuch(0));
+    tab->SetFeldTeil(0, 0, "7-12-240101080001");
+    tab->SetFeldTeil(1, 0, "\t7-12-4");
+    m_view->InsertVersuch(0, std::move(tab));
+    for (const char *nr : {"3", "4"}) {
+        EXPECT_EQ(Neu(nr), kVergeben) << nr;
+        EXPECT_EQ(Neu(nr, "7-12-1"), kVergeben) << nr;
+    }
+    EXPECT_EQ(Neu("3b", "7-12-1"), kKeine);
+    EXPECT_EQ(Gespeichert(),
+              (std::multiset<std::string>{"7-12-1", "7-12-3 ", "\t7-12-4", "7-12-3B"}));
+}
+
 // With the clock held, new tests and copies made within one second take the next second that
 // no listed test and no archive file holds.
 TEST_F(Schluessel, NewAndDuplicateTakeTheNextFreeSecond)
