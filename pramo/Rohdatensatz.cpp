@@ -47,11 +47,11 @@ bool HatRandleerzeichen(const std::string &s)
 
 } // namespace
 
-bool GleichBisAufLeerzeichen(const std::string &nummer, const CSchluesselMenge &pruefnummern,
+bool GleichBisAufLeerzeichen(const std::string &schluessel, const CSchluesselMenge &menge,
                              const std::string &ausser)
 {
-    for (const std::string &n : pruefnummern)
-        if (n != ausser && n.size() > nummer.size() && Trim(n) == nummer)
+    for (const std::string &n : menge)
+        if (n != ausser && n.size() > schluessel.size() && Trim(n) == schluessel)
             return true;
     return false;
 }
@@ -71,7 +71,9 @@ CRohSchluesselFehler PruefeRohSchluessel(const std::string &text, const CRohSchl
         return CRohSchluesselFehler::PruefnummerVergeben;
     if (neu.strVersuchId != alt.strVersuchId &&
         (Trim(neu.strVersuchId).empty() || HatRandleerzeichen(neu.strVersuchId) ||
-         versuchIds.contains(neu.strVersuchId) || (archiviert && archiviert(neu.strVersuchId))))
+         versuchIds.contains(neu.strVersuchId) ||
+         GleichBisAufLeerzeichen(neu.strVersuchId, versuchIds, alt.strVersuchId) ||
+         (archiviert && archiviert(neu.strVersuchId))))
         return CRohSchluesselFehler::VersuchIdUngueltig;
     return CRohSchluesselFehler::Keiner;
 }

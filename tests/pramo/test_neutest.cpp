@@ -1287,6 +1287,23 @@ TEST_F(Schluessel, ANumberWithABlankLeftByAnOlderEditIsTaken)
               (std::multiset<std::string>{"7-12-1", "7-12-3 ", "\t7-12-4", "7-12-3B"}));
 }
 
+// An identifier an older raw edit left with a blank at its end comes back from the archive
+// without it: the raw record refuses to give another test that identifier, as it refuses an
+// archived one, so that a restore never finds two tests under one identifier.
+TEST_F(Schluessel, AnIdentifierWithABlankLeftByAnOlderEditIsTaken)
+{
+    auto alt = std::make_unique<CVersuch>(*Modell().GetVersuch(0));
+    alt->SetFeld(0, "7-12-240101080000 ");
+    alt->SetFeldTeil(1, 0, "7-12-3");
+    m_view->InsertVersuch(0, std::move(alt));
+    const std::vector<std::string> kennung{
+        "Die Kennung des Datensatzes in Zeile 0 fehlt oder ist bereits vergeben!"};
+    EXPECT_EQ(Roh("7-12-1", 0, "7-12-240101080000"), kennung);
+    EXPECT_EQ(Roh("7-12-1", 0, "7-12-240101080001"), kKeine);
+    EXPECT_EQ(Gespeichert(0),
+              (std::multiset<std::string>{"7-12-240101080000 ", "7-12-240101080001"}));
+}
+
 // With the clock held, new tests and copies made within one second take the next second that
 // no listed test and no archive file holds.
 TEST_F(Schluessel, NewAndDuplicateTakeTheNextFreeSecond)
