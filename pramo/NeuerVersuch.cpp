@@ -4,6 +4,7 @@
 #include "AppEinstellungen.h"
 #include "MaterialDef.h"
 #include "PramoDienste.h"
+#include "Rohdatensatz.h"
 #include "SiebeAuswahlVerwaltung.h"
 #include "StringTool.h"
 #include "Versuch.h"
@@ -72,7 +73,8 @@ std::string GetPruefnummernSchluessel(const std::string &praefix, const std::str
 bool IstPruefnummerFrei(const CSchluesselMenge &schluessel, const std::string &praefix,
                         const std::string &nummer)
 {
-    return !schluessel.contains(GetPruefnummernSchluessel(praefix, nummer));
+    const std::string n = GetPruefnummernSchluessel(praefix, nummer);
+    return !schluessel.contains(n) && !GleichBisAufLeerzeichen(n, schluessel);
 }
 
 std::string ErzeugeMaterialtext(const std::string &bezeichnung, const std::string &id)

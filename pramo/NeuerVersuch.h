@@ -33,7 +33,7 @@ void LeseNeuVorgaben(CNeuerVersuchVorgaben &vorgaben);
 std::string GetSchluesselPraefix(const std::string &betreiberNr, const std::string &werkNr);
 // The key a test number gets under the prefix, exactly as the record stores it.
 std::string GetPruefnummernSchluessel(const std::string &praefix, const std::string &nummer);
-// True when no listed test has the key of this number.
+// True when no listed test has the key of this number, nor the key with blanks at its ends.
 bool IstPruefnummerFrei(const CSchluesselMenge &schluessel, const std::string &praefix,
                         const std::string &nummer);
 

@@ -45,17 +45,16 @@ bool HatRandleerzeichen(const std::string &s)
     return !s.empty() && Trim(s).size() != s.size();
 }
 
-// A listed number other than the record's own that equals it but for blanks at its ends.
-bool GleichBisAufLeerzeichen(const std::string &nummer, const std::string &eigene,
-                             const CSchluesselMenge &pruefnummern)
+} // namespace
+
+bool GleichBisAufLeerzeichen(const std::string &schluessel, const CSchluesselMenge &menge,
+                             const std::string &ausser)
 {
-    for (const std::string &n : pruefnummern)
-        if (n != eigene && n.size() > nummer.size() && Trim(n) == nummer)
+    for (const std::string &n : menge)
+        if (n != ausser && n.size() > schluessel.size() && Trim(n) == schluessel)
             return true;
     return false;
 }
-
-} // namespace
 
 CRohSchluesselFehler PruefeRohSchluessel(const std::string &text, const CRohSchluessel &alt,
                                          const CSchluesselMenge &pruefnummern,
@@ -68,11 +67,13 @@ CRohSchluesselFehler PruefeRohSchluessel(const std::string &text, const CRohSchl
     if (neu.strPruefnummer != alt.strPruefnummer &&
         (Trim(neu.strPruefnummer).empty() || HatRandleerzeichen(neu.strPruefnummer) ||
          pruefnummern.contains(neu.strPruefnummer) ||
-         GleichBisAufLeerzeichen(neu.strPruefnummer, alt.strPruefnummer, pruefnummern)))
+         GleichBisAufLeerzeichen(neu.strPruefnummer, pruefnummern, alt.strPruefnummer)))
         return CRohSchluesselFehler::PruefnummerVergeben;
     if (neu.strVersuchId != alt.strVersuchId &&
         (Trim(neu.strVersuchId).empty() || HatRandleerzeichen(neu.strVersuchId) ||
-         versuchIds.contains(neu.strVersuchId) || (archiviert && archiviert(neu.strVersuchId))))
+         versuchIds.contains(neu.strVersuchId) ||
+         GleichBisAufLeerzeichen(neu.strVersuchId, versuchIds, alt.strVersuchId) ||
+         (archiviert && archiviert(neu.strVersuchId))))
         return CRohSchluesselFehler::VersuchIdUngueltig;
     return CRohSchluesselFehler::Keiner;
 }

@@ -23,12 +23,18 @@ struct CRohSchluessel
 };
 CRohSchluessel GetRohSchluessel(const CVersuch &versuch);
 
+// Whether a key of the set other than ausser equals schluessel but for blanks at its ends (an
+// older edit left them): the list would show both numbers alike, a restore read both
+// identifiers as one.
+bool GleichBisAufLeerzeichen(const std::string &schluessel, const CSchluesselMenge &menge,
+                             const std::string &ausser = {});
+
 // Why an edited text cannot be taken by the record whose keys were alt: a test number changed
 // to an empty one, one with blanks at either end, or one that a listed number equals but for
 // such blanks (the list would show one number twice); an identifier changed to an empty one, one
-// with blanks at either end, one the set holds or one an archived test holds (archiviert, asked
-// only then). The identifier names the record when it is archived and brought back, so no two
-// may share one.
+// with blanks at either end, one the set holds, alike or but for such blanks (a restore reads the
+// record's line trimmed), or one an archived test holds (archiviert, asked only then). The
+// identifier names the record when it is archived and brought back, so no two may share one.
 enum class CRohSchluesselFehler { Keiner, PruefnummerVergeben, VersuchIdUngueltig };
 CRohSchluesselFehler
 PruefeRohSchluessel(const std::string &text, const CRohSchluessel &alt,

@@ -1,4 +1,5 @@
 #include "Archiv.h"
+#include "ArchivDlg.h"
 #include "ButtonListbox.h"
 #include "DEBUGDlg.h"
 #include "Datenbank.h"
@@ -12,12 +13,15 @@
 #include "MaxCharsEdit.h"
 #include "NeuDlg.h"
 #include "NeuerVersuch.h"
+#include "Pruefungsliste.h"
 #include "RestrictEdit.h"
 #include "Rohdatensatz.h"
 #include "StringTool.h"
 #include "Versuch.h"
 #include "VersuchListModel.h"
+#include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +34,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 #include <set>
 
 #include "Tippen.h"
@@ -1261,6 +1266,44 @@ TEST_F(Schluessel, TheRawRecordRefusesBlanksAnEmptyNumberAndArchivedIds)
                                   Modell().GetVersuch(Zeile("7-12-2"))->GetFeldTeil(0, 0)}));
 }
 
+// A number an older raw edit left with a blank at its end is taken for "Neue Prüfnummer" and
+// "Duplizieren" too: the list would show the new one and it alike.
+TEST_F(Schluessel, ANumberWithABlankLeftByAnOlderEditIsTaken)
+{
+    auto alt = std::make_unique<CVersuch>(*Modell().GetVersuch(0));
+    alt->SetFeldTeil(0, 0, "7-12-240101080000");
+    alt->SetFeldTeil(1, 0, "7-12-3 ");
+    m_view->InsertVersuch(0, std::move(alt));
+    auto tab = std::make_unique<CVersuch>(*Modell().GetVersuch(0));
+    tab->SetFeldTeil(0, 0, "7-12-240101080001");
+    tab->SetFeldTeil(1, 0, "\t7-12-4");
+    m_view->InsertVersuch(0, std::move(tab));
+    for (const char *nr : {"3", "4"}) {
+        EXPECT_EQ(Neu(nr), kVergeben) << nr;
+        EXPECT_EQ(Neu(nr, "7-12-1"), kVergeben) << nr;
+    }
+    EXPECT_EQ(Neu("3b", "7-12-1"), kKeine);
+    EXPECT_EQ(Gespeichert(),
+              (std::multiset<std::string>{"7-12-1", "7-12-3 ", "\t7-12-4", "7-12-3B"}));
+}
+
+// An identifier an older raw edit left with a blank at its end comes back from the archive
+// without it: the raw record refuses to give another test that identifier, as it refuses an
+// archived one, so that a restore never finds two tests under one identifier.
+TEST_F(Schluessel, AnIdentifierWithABlankLeftByAnOlderEditIsTaken)
+{
+    auto alt = std::make_unique<CVersuch>(*Modell().GetVersuch(0));
+    alt->SetFeld(0, "7-12-240101080000 ");
+    alt->SetFeldTeil(1, 0, "7-12-3");
+    m_view->InsertVersuch(0, std::move(alt));
+    const std::vector<std::string> kennung{
+        "Die Kennung des Datensatzes in Zeile 0 fehlt oder ist bereits vergeben!"};
+    EXPECT_EQ(Roh("7-12-1", 0, "7-12-240101080000"), kennung);
+    EXPECT_EQ(Roh("7-12-1", 0, "7-12-240101080001"), kKeine);
+    EXPECT_EQ(Gespeichert(0),
+              (std::multiset<std::string>{"7-12-240101080000 ", "7-12-240101080001"}));
+}
+
 // With the clock held, new tests and copies made within one second take the next second that
 // no listed test and no archive file holds.
 TEST_F(Schluessel, NewAndDuplicateTakeTheNextFreeSecond)
@@ -1283,6 +1326,318 @@ TEST_F(Schluessel, NewAndDuplicateTakeTheNextFreeSecond)
     EXPECT_EQ(Gespeichert(0), (std::multiset<std::string>{"7-12-240315093000", "7-12-240315093002",
                                                           "7-12-240315093003", "7-12-240315093004",
                                                           "7-12-240315093005"}));
+}
+
+namespace {
+
+// What a lab does with its tests in many orders: new tests and copies with the clock held,
+// raw edits of keys and contents, archive and restore of months, transfers out and in, deletes
+// and restarts. After each step the list and the archive files hold every test the lab has,
+// field by field, once; no identifier stands twice in the list.
+class Bestand : public Schluessel
+{
+protected:
+    using Satz = std::array<std::string, 33>;
+
+    void SetUp() override
+    {
+        Schluessel::SetUp();
+        m_alterTreiber = pf::setFileDriver([this](const pf::FileRequest &) {
+            return std::vector<std::filesystem::path>{m_datei};
+        });
+        Uhr();
+    }
+    void TearDown() override
+    {
+        pf::setFileDriver(std::move(m_alterTreiber));
+        pf::setSaveFault(pf::SaveFault::None);
+        Schluessel::TearDown();
+    }
+
+    void Uhr()
+    {
+        m_view->m_uhr = [] { return CZeitpunkt{2024, 4, 2, 9, 15, 0}; };
+    }
+
+    // As an archive file gives a record back.
+    static Satz Form(const CVersuch &v)
+    {
+        std::string text;
+        for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+            text += (i < 10 ? "0" : "") + std::to_string(i) + "~" + v.GetFeld(i) + "\n";
+        const std::unique_ptr<CVersuch> r = VersuchAusText(text);
+        Satz s;
+        for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+            s[std::size_t(i)] = r->GetFeld(i);
+        return s;
+    }
+
+    std::filesystem::path Archiv() const { return m_einst.GetArchivOrdner(); }
+
+    std::multiset<Satz> Liste()
+    {
+        std::multiset<Satz> s;
+        for (int i = 0; i < Modell().GetAnz(); ++i)
+            s.insert(Form(*Modell().GetVersuch(i)));
+        return s;
+    }
+
+    // The list and every archive file.
+    std::multiset<Satz> Alle()
+    {
+        std::multiset<Satz> s = Liste();
+        for (const std::string &monat : SucheArchivDateien(Archiv())) {
+            std::vector<CPruefung> p;
+            EXPECT_EQ(LesePruefungsliste(ArchivDatei(Archiv(), monat), "PRAMO_ARCHIV", p),
+                      ListenFehler::Keiner);
+            for (const CPruefung &e : p)
+                s.insert(Form(*VersuchAusText(e.text)));
+        }
+        return s;
+    }
+
+    void Pruefe(const std::string &schritt)
+    {
+        SCOPED_TRACE(schritt);
+        EXPECT_EQ(Alle(), m_erwartet);
+        std::set<std::string> ids;
+        for (int i = 0; i < Modell().GetAnz(); ++i)
+            EXPECT_TRUE(ids.insert(Modell().GetVersuch(i)->GetFeldTeil(0, 0)).second)
+                << Modell().GetVersuch(i)->GetFeldTeil(0, 0) << " twice in the list";
+    }
+
+    // Checks the month of the dialog, OK everywhere; the log of the protocol.
+    std::string Monat(int befehl, const std::string &monat)
+    {
+        std::string log;
+        pf::MessageScript boxen;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            if (auto *p = dynamic_cast<CProtokollDlg *>(&w))
+                log = p->m_strLog;
+            if (auto *d = dynamic_cast<CMonatsauswahlDlg *>(&w))
+                for (int i = 0; i < d->Zeilen(); ++i)
+                    if (d->Schluessel(i) == monat)
+                        d->SetMarkiert(i, true);
+            w.press(pf::IdOk);
+        });
+        m_view->OnBefehl(befehl);
+        return log;
+    }
+
+    // The raw record of a row changed by aendere, then "Speichern" (and "Ok" when refused).
+    std::vector<std::string> RohMit(int zeile, const std::function<void(CVersuch &)> &aendere)
+    {
+        Fokus(zeile);
+        CVersuch v(*Modell().GetVersuch(zeile));
+        aendere(v);
+        const std::string text = GetRohtext(v);
+        pf::MessageScript boxen;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            w.setText(CDEBUGDlg::IDC_TEXT, text);
+            w.press(pf::IdOk);
+            if (!w.hasEnded())
+                w.press(pf::IdCancel);
+        });
+        EXPECT_TRUE(m_view->OnListeTaste(Qt::Key_ScrollLock, Qt::NoModifier));
+        return Texte(boxen);
+    }
+
+    void Neustart()
+    {
+        m_view->OnBefehl(32783);
+        m_view.reset();
+        m_lauf.m_mapPruefnummern.clear();
+        m_lauf.m_mapVersuchIds.clear();
+        OeffneAnsicht();
+        Uhr();
+    }
+
+    std::multiset<Satz> m_erwartet;
+    pf::FileDriver m_alterTreiber;
+    std::filesystem::path m_datei;
+};
+
+} // namespace
+
+TEST_F(Bestand, ManyStepsInManyOrdersLoseAndDoubleNothing)
+{
+    std::mt19937 zufall(20261216);
+    const auto wuerfel = [&](int n) { return int(zufall() % unsigned(n)); };
+    const char *monate[] = {"202403", "202404", "202405"};
+    int nummer = 0;
+    std::vector<std::filesystem::path> transfers;
+    std::filesystem::create_directories(Archiv());
+    // Every test gets a month, so that each can be archived.
+    ASSERT_EQ(RohMit(0, [](CVersuch &v) { v.SetFeldTeil(1, 11, "20240305"); }), kKeine);
+    m_erwartet = Liste();
+    for (int schritt = 0; schritt < 160; ++schritt) {
+        const int anz = Modell().GetAnz();
+        // New and copy, raw edit, archive, restore, export, import, delete, restart, and a
+        // restore killed after data.db was saved, before its file went.
+        constexpr int kArten[] = {0, 1, 2, 2, 2, 3, 4, 5, 6, 7, 8, 8, 9, 10, 11};
+        const int art = kArten[wuerfel(std::size(kArten))];
+        const int zeile = anz > 0 ? wuerfel(anz) : -1;
+        std::string was = std::to_string(schritt) + ": " + std::to_string(art);
+        const std::multiset<Satz> liste = Liste();
+        switch (art) {
+        case 0:
+        case 1: {
+            if (zeile < 0 && art == 1)
+                break;
+            const std::string nr = "N" + std::to_string(++nummer);
+            const std::string quelle =
+                art == 0 ? std::string() : Modell().GetVersuch(zeile)->GetFeldTeil(1, 0);
+            ASSERT_EQ(Neu(nr.c_str(), quelle), kKeine) << was;
+            const int z = Zeile("7-12-" + nr);
+            ASSERT_EQ(RohMit(z,
+                             [&](CVersuch &v) {
+                                 v.SetFeldTeil(1, 11, std::string(monate[wuerfel(3)]) + "10");
+                             }),
+                      kKeine);
+            m_erwartet.insert(Form(*Modell().GetVersuch(Zeile("7-12-" + nr))));
+            break;
+        }
+        case 2: {
+            // A key spelt as another test's, or a content change.
+            if (zeile < 0)
+                break;
+            const CVersuch &andere = *Modell().GetVersuch(wuerfel(anz));
+            const std::string id = andere.GetFeldTeil(0, 0);
+            const std::string nr = andere.GetFeldTeil(1, 0);
+            const std::string fremdId =
+                nummer > 0 ? "7-12-24040209150" + std::to_string(wuerfel(9)) : id;
+            struct Fall
+            {
+                int feld;
+                std::string wert;
+            };
+            const Fall faelle[] = {
+                {0, id},
+                {0, id + " "},
+                {0, "\t" + id},
+                {0, ""},
+                {0, "  "},
+                {0, fremdId},
+                {1, nr},
+                {1, nr + " "},
+                {1, " " + nr},
+                {1, nr + "\t"},
+                {1, ""},
+                {1, " \t"},
+                {14, "Bemerkung " + std::to_string(schritt)},
+                {1, "7-12-R" + std::to_string(schritt)},
+                {0, "7-12-99" + std::to_string(100000 + schritt)},
+                {-1, std::string(monate[wuerfel(3)]) + "20"},
+            };
+            const Fall &f = faelle[wuerfel(std::size(faelle))];
+            was += " field " + std::to_string(f.feld) + " '" + f.wert + "'";
+            const Satz alt = Form(*Modell().GetVersuch(zeile));
+            const std::vector<std::string> meldung = RohMit(zeile, [&](CVersuch &v) {
+                if (f.feld < 0)
+                    v.SetFeldTeil(1, 11, f.wert);
+                else
+                    v.SetFeldTeil(f.feld, 0, f.wert);
+            });
+            if (meldung.empty()) {
+                m_erwartet.erase(m_erwartet.find(alt));
+                m_erwartet.insert(Form(*Modell().GetVersuch(zeile)));
+            }
+            break;
+        }
+        case 3:
+        case 4:
+            Monat(9101, monate[wuerfel(3)]);
+            break;
+        case 5:
+        case 6: {
+            const std::vector<std::string> dateien = SucheArchivDateien(Archiv());
+            if (dateien.empty())
+                break;
+            Monat(9104, dateien[std::size_t(wuerfel(int(dateien.size())))]);
+            // An equal copy may go: count what stays, after checking nothing else went.
+            SCOPED_TRACE(was);
+            const std::multiset<Satz> alle = Alle();
+            EXPECT_EQ(std::set<Satz>(alle.begin(), alle.end()),
+                      std::set<Satz>(m_erwartet.begin(), m_erwartet.end()));
+            for (const Satz &s : alle)
+                EXPECT_LE(alle.count(s), m_erwartet.count(s));
+            m_erwartet = alle;
+            break;
+        }
+        case 7: {
+            if (zeile < 0)
+                break;
+            m_datei = m_tmp.path() / ("t" + std::to_string(schritt) + ".xml");
+            Fokus(zeile);
+            pf::MessageScript boxen;
+            m_view->OnBefehl(9103);
+            transfers.push_back(m_datei);
+            break;
+        }
+        case 8: {
+            if (transfers.empty())
+                break;
+            m_datei = transfers[std::size_t(wuerfel(int(transfers.size())))];
+            pf::ModalDriverScope treiber([](pf::ModalDialog &w) { w.press(pf::IdOk); });
+            m_view->OnBefehl(9102);
+            std::multiset<Satz> jetzt = Liste();
+            for (const Satz &s : liste)
+                jetzt.erase(jetzt.find(s));
+            m_erwartet.insert(jetzt.begin(), jetzt.end());
+            break;
+        }
+        case 9: {
+            if (zeile < 0)
+                break;
+            const Satz alt = Form(*Modell().GetVersuch(zeile));
+            // By its row: an import may list a number twice.
+            Fokus(zeile);
+            pf::MessageScript boxen({pf::Answer::Yes});
+            ASSERT_TRUE(m_view->press(1004));
+            m_erwartet.erase(m_erwartet.find(alt));
+            break;
+        }
+        case 10:
+            Neustart();
+            EXPECT_EQ(Liste(), liste) << was;
+            break;
+        case 11: {
+            const std::vector<std::string> dateien = SucheArchivDateien(Archiv());
+            if (dateien.empty())
+                break;
+            const std::filesystem::path datei =
+                ArchivDatei(Archiv(), dateien[std::size_t(wuerfel(int(dateien.size())))]);
+            const std::string bytes = pmtest::readBytes(datei);
+            Monat(9104, datei.filename().string().substr(5, 6));
+            pmtest::writeBytes(datei, bytes);
+            m_view.reset();
+            m_lauf.m_mapPruefnummern.clear();
+            m_lauf.m_mapVersuchIds.clear();
+            OeffneAnsicht();
+            Uhr();
+            // What came back now stands twice, until the next restore of the month.
+            SCOPED_TRACE(was);
+            const std::multiset<Satz> alle = Alle();
+            EXPECT_EQ(std::set<Satz>(alle.begin(), alle.end()),
+                      std::set<Satz>(m_erwartet.begin(), m_erwartet.end()));
+            m_erwartet = alle;
+            break;
+        }
+        }
+        Pruefe(was);
+        if (HasFailure())
+            FAIL() << was;
+    }
+    // Every month back: all that can come back is listed, once.
+    for (const std::string &monat : SucheArchivDateien(Archiv()))
+        Monat(9104, monat);
+    const std::multiset<Satz> alle = Alle();
+    EXPECT_EQ(std::set<Satz>(alle.begin(), alle.end()),
+              std::set<Satz>(m_erwartet.begin(), m_erwartet.end()));
+    m_erwartet = alle;
+    Pruefe("all back");
+    for (const Satz &s : alle)
+        EXPECT_EQ(alle.count(s), 1u) << s[0] << " " << s[1];
 }
 
 // Three rows selected, the focus on the middle one: the new row takes its place and its
