@@ -690,3 +690,31 @@ TEST(SeiteY, WaterAbsorptionStatesConformityOnlyForAJudgedResult)
     EXPECT_TRUE(g.dc->findText("0.5_LE %") == nullptr);
     EXPECT_TRUE(g.dc->findText("<= 0.5 %"));
 }
+
+TEST(SeitenEF, SumOfBadlyShapedMassesOnlyFromComputableMasses)
+{
+    struct Fall
+    {
+        const char *massen;
+        const char *summe; // by hand, or nothing when a mass is not computable
+    };
+    const Fall faelle[] = {{"12.50@7.25@", "19.75"}, {"0.05@0.05@0.05@", "0.15"},
+                           {"12.50@1e999@", nullptr}, {"1e300@7.25@", nullptr},
+                           {"12.50@1e15@", nullptr}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.massen);
+        CVersuch v = SeitenVersuch(WbsMasse);
+        v.SetFeldTeil(26, 7, fall.massen);
+        const auto f = Zeichne(v, 'F');
+        // The stored texts print as they stand; no sum is made of them.
+        for (const pf::DcRecord *r : f.dc->texts()) {
+            for (const char *keine : {"nan", "-nan", "inf", "-inf"})
+                EXPECT_NE(r->text, keine);
+            const bool zahl = !r->text.empty() &&
+                              r->text.find_first_not_of("-0123456789.") == std::string::npos;
+            EXPECT_FALSE(zahl && r->text.size() > 16) << r->text;
+        }
+        if (fall.summe)
+            EXPECT_TRUE(f.dc->findText(fall.summe));
+    }
+}
