@@ -90,12 +90,17 @@ int PruefeAnforderung(const std::string &anforderung, const std::string &wert)
         const CStringTool bereich(text.GetField('_', 0));
         const double unten = ParseLeadingDouble(bereich.GetField('-', 0));
         const double oben = ParseLeadingDouble(bereich.GetField('-', 1));
+        // Nor is a limit that is not computable (a raw edit of the definitions).
+        if (!IstRechenbar(unten) || !IstRechenbar(oben))
+            return 0;
         if (unten > oben)
             pf::MessageBox("Error 5137");
         return unten <= v && v <= oben ? 1 : 2;
     }
 
     const double x = ParseLeadingDouble(text.GetField('_', 0));
+    if (!IstRechenbar(x))
+        return 0;
     if (enthaelt(text, "_LE"))
         return v <= x ? 1 : 2;
     if (enthaelt(text, "_LT"))
