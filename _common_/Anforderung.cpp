@@ -134,15 +134,20 @@ std::string FormatAnforderung(const std::string &anforderung, int nachkomma)
     if (prefix.empty() && enthaelt(text, "_EQ"))
         prefix = "= ";
 
+    // A limit that is not computable (a raw edit of the definitions) shows as it stands, never
+    // as "inf" or hundreds of digits.
+    const auto zahl = [nachkomma](const std::string &t) {
+        const std::string wert = Trim(CStringTool(t).GetField('_', 0));
+        return IstRechenbar(wert) ? formatZahl(ParseLeadingDouble(wert), nachkomma) : wert;
+    };
     if (!prefix.empty())
-        return prefix + formatZahl(ParseLeadingDouble(text.GetField('_', 0)), nachkomma);
+        return prefix + zahl(text.GetField('_', 0));
 
     const std::string unten = text.GetField('-', 0);
     const std::string oben = text.GetField('-', 1);
     if (!istBereich(text) || unten.empty() || oben.empty())
         return {};
-    return formatZahl(ParseLeadingDouble(unten), nachkomma) + "-" +
-           formatZahl(ParseLeadingDouble(oben), nachkomma);
+    return zahl(unten) + "-" + zahl(oben);
 }
 
 std::string GetVergleichscode(const std::string &text)

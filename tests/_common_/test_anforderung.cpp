@@ -107,6 +107,11 @@ TEST(Anforderung, FormatAnforderung)
         {"5-", 1, ""},
         {"-5", 1, ""},
         {"", 1, ""},
+        // A limit that is not computable shows as it stands.
+        {"1e999_LE", 1, "<= 1e999"},
+        {"1e20_GE", 1, ">= 1e20"},
+        {"0-1e999", 1, "0-1e999"},
+        {"999999999999999_LE", 1, "<= 999999999999999"},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(FormatAnforderung(f.anforderung, f.nachkomma), f.text)
