@@ -90,12 +90,17 @@ int PruefeAnforderung(const std::string &anforderung, const std::string &wert)
         const CStringTool bereich(text.GetField('_', 0));
         const double unten = ParseLeadingDouble(bereich.GetField('-', 0));
         const double oben = ParseLeadingDouble(bereich.GetField('-', 1));
+        // Nor is a limit that is not computable (a raw edit of the definitions).
+        if (!IstRechenbar(unten) || !IstRechenbar(oben))
+            return 0;
         if (unten > oben)
             pf::MessageBox("Error 5137");
         return unten <= v && v <= oben ? 1 : 2;
     }
 
     const double x = ParseLeadingDouble(text.GetField('_', 0));
+    if (!IstRechenbar(x))
+        return 0;
     if (enthaelt(text, "_LE"))
         return v <= x ? 1 : 2;
     if (enthaelt(text, "_LT"))
@@ -129,15 +134,20 @@ std::string FormatAnforderung(const std::string &anforderung, int nachkomma)
     if (prefix.empty() && enthaelt(text, "_EQ"))
         prefix = "= ";
 
+    // A limit that is not computable (a raw edit of the definitions) shows as it stands, never
+    // as "inf" or hundreds of digits.
+    const auto zahl = [nachkomma](const std::string &t) {
+        const std::string wert = Trim(CStringTool(t).GetField('_', 0));
+        return IstRechenbar(wert) ? formatZahl(ParseLeadingDouble(wert), nachkomma) : wert;
+    };
     if (!prefix.empty())
-        return prefix + formatZahl(ParseLeadingDouble(text.GetField('_', 0)), nachkomma);
+        return prefix + zahl(text.GetField('_', 0));
 
     const std::string unten = text.GetField('-', 0);
     const std::string oben = text.GetField('-', 1);
     if (!istBereich(text) || unten.empty() || oben.empty())
         return {};
-    return formatZahl(ParseLeadingDouble(unten), nachkomma) + "-" +
-           formatZahl(ParseLeadingDouble(oben), nachkomma);
+    return zahl(unten) + "-" + zahl(oben);
 }
 
 std::string GetVergleichscode(const std::string &text)

@@ -1,5 +1,6 @@
 #include "Definition.h"
 
+#include "Dezimal.h"
 #include "Freitext.h"
 #include "MaterialDatenblatt.h"
 #include "MaterialDef.h"
@@ -112,7 +113,7 @@ bool SchreibeAenderung(CMaterialDef &def, const CEditorWerte &w, const Zeitpunkt
     const std::string vorher = def.GetDatensatz();
     schreibeGemeinsam(def, w);
     const std::string preis = FormatiereGrundpreis(w.grundpreis);
-    const bool mitPreis = LeseZahl(preis) > 0;
+    const bool mitPreis = !IstRechenbar(preis) || LeseZahl(preis) > 0;
     def.SetWert("GRUNDPR", mitPreis ? preis : std::string());
     def.SetWert("GRUNDPRDAT", mitPreis ? grundpreisDatum(w) : std::string());
     if (def.GetDatensatz() == vorher)
@@ -197,7 +198,11 @@ std::string NormiereDurchgang(const std::string &text)
 
 std::string FormatiereGrundpreis(const std::string &text)
 {
-    return FormatFixed(LeseZahl(text), 2);
+    // A stored price that is not computable stays as it stands, as the mix program keeps it.
+    if (!IstRechenbar(text))
+        return Trim(text);
+    // Rounded from the digits as typed: "1,005" is 1.01.
+    return FormatiereDezimal(LeseDezimal(text), 2);
 }
 
 std::optional<std::string> BaueUebersicht(const std::string &vorlage,

@@ -316,6 +316,32 @@ QLabel *ControlHost::addStatic(int id, std::string_view text)
     return label;
 }
 
+namespace {
+
+void noteRefusedNumbers(QLineEdit *line, bool sign, QObject *context)
+{
+    // A refused key would vanish without a trace and the digits close up around it: the
+    // bell, and a note at the field for a lab whose speakers are off.
+    QObject::connect(line, &QLineEdit::inputRejected, context, [line, sign] {
+        // A field that is full says so by the bell alone: the key was a good one.
+        if (EntryValidator::refusedForLength(line->validator())) {
+            QApplication::beep();
+            return;
+        }
+        if (EntryValidator::refusedForDigits(line->validator())) {
+            noteRefusedEntry(line, lookedUp(7468, "Hier höchstens 15 Ziffern: so genau "
+                                                  "wiegt und misst kein Gerät."));
+            return;
+        }
+        noteRefusedEntry(
+            line,
+            sign ? lookedUp(7465, "Hier nur eine Zahl: Ziffern, ein Komma und ein Minus davor.")
+                 : lookedUp(7464, "Hier nur eine Zahl: Ziffern und ein Komma."));
+    });
+}
+
+} // namespace
+
 QWidget *ControlHost::addEdit(int id, unsigned style)
 {
     QWidget *w;
@@ -330,30 +356,18 @@ QWidget *ControlHost::addEdit(int id, unsigned style)
     if (!(style & EditMultiLine) && (style & EditNumber)) {
         m_controls.back().number = style & (EditNumber | EditSigned);
         applyValidator(m_controls.back());
-        // A refused key would vanish without a trace and the digits close up around it: the
-        // bell, and a note at the field for a lab whose speakers are off.
-        auto *line = static_cast<QLineEdit *>(w);
-        const bool sign = style & EditSigned;
-        QObject::connect(line, &QLineEdit::inputRejected, m_relay.get(), [line, sign] {
-            // A field that is full says so by the bell alone: the key was a good one.
-            if (EntryValidator::refusedForLength(line->validator())) {
-                QApplication::beep();
-                return;
-            }
-            if (EntryValidator::refusedForDigits(line->validator())) {
-                noteRefusedEntry(line, lookedUp(7468, "Hier höchstens 15 Ziffern: so genau "
-                                                      "wiegt und misst kein Gerät."));
-                return;
-            }
-            noteRefusedEntry(
-                line,
-                sign ? lookedUp(7465, "Hier nur eine Zahl: Ziffern, ein Komma und ein Minus davor.")
-                     : lookedUp(7464, "Hier nur eine Zahl: Ziffern und ein Komma."));
-        });
+        noteRefusedNumbers(static_cast<QLineEdit *>(w), style & EditSigned, m_relay.get());
     }
     if (style & EditReadOnly)
         setReadOnly(id, true);
     return w;
+}
+
+void makeNumberEntry(QLineEdit *line, bool sign)
+{
+    delete line->validator();
+    line->setValidator(new EntryValidator(0, sign ? EditNumber | EditSigned : EditNumber, line));
+    noteRefusedNumbers(line, sign, line);
 }
 
 QPushButton *ControlHost::addButton(int id, std::string_view text)

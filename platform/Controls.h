@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 
 class QButtonGroup;
+class QLineEdit;
 class QPainter;
 
 namespace pf {
@@ -376,5 +377,8 @@ std::string entryFaultText(const EntryFault &fault, std::string text = {},
 // A key or paste that a field refused: the bell, and the note under the field for a lab whose
 // speakers are off, as a number field notes a refused key.
 void noteRefusedEntry(QWidget *field, std::string_view note);
+// A line edit outside a dialog's controls (a grid cell's editor) taking numbers as a number
+// field does: only a number, no more digits than a balance gives, a refusal noted.
+void makeNumberEntry(QLineEdit *line, bool sign = false);
 
 } // namespace pf

@@ -228,7 +228,9 @@ void CWBSSteinform::Berechne()
     if (m_nGueltig == 0 || !rechenbar)
         return;
     m_strProzent = FormatiereDezimal(CDezimal(m_nSchlecht) * 100 / m_nGueltig, 1);
-    if (!m_strAnforderung.empty())
+    // A requirement that is not computable (a raw-record edit) stays as it stands and judges
+    // nothing.
+    if (!m_strAnforderung.empty() && IstRechenbar(m_strAnforderung))
         m_strErfuellt = LeseDezimal(m_strAnforderung) >= LeseDezimal(m_strProzent)
                             ? Uebersetzt(6000, "ja")
                             : Uebersetzt(6001, "nein");

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -418,11 +419,13 @@ void CDruckSeite::ZeichneWasserbausteinSiebtabelle(
     linie(dc, X(0), y - 800, X(6), y - 800);
 
     int gezeichnet = 0;
-    double summe = 0;
     // Ri from the masses, rounded once, as the sheet shows it; summing the balanced ri would
-    // round twice and print 33.4 where the sheet showed 33.3.
-    const CDezimal gesamt = LeseDezimal(gesamtmasse);
-    CDezimal anteile = 0;
+    // round twice and print 33.4 where the sheet showed 33.3. Without a total, from the ri.
+    // A value that is not computable (a raw-record edit) leaves this and every later sum
+    // unknown.
+    const std::optional<CDezimal> gesamt = LeseDezimalWert(gesamtmasse);
+    const bool mitGesamt = !gesamt || *gesamt > 0;
+    std::optional<CDezimal> summe = CDezimal(0);
     for (int m = 0; m < n; ++m) {
         const std::string ri = rueck.GetField('@', m);
         if (ri.empty())
@@ -437,10 +440,14 @@ void CDruckSeite::ZeichneWasserbausteinSiebtabelle(
         dc.setFont(m_fontMono33);
         text(dc, pf::HAlign::Right, x + 3116, yz, masse.GetField('@', m));
         text(dc, pf::HAlign::Right, x + 4816, yz, ri);
-        summe += ParseLeadingDouble(ri);
-        anteile += gesamt > 0 ? LeseDezimal(masse.GetField('@', m)) * 100 / gesamt : CDezimal(0);
-        text(dc, pf::HAlign::Right, x + 6516, yz,
-             gesamt > 0 ? FormatiereDezimal(anteile, 1) : FormatFixed(summe, 1));
+        const std::optional<CDezimal> teil =
+            mitGesamt ? LeseDezimalWert(masse.GetField('@', m)) : LeseDezimalWert(ri);
+        if (summe && teil && gesamt)
+            *summe += mitGesamt ? *teil * 100 / *gesamt : *teil;
+        else
+            summe.reset();
+        if (summe)
+            text(dc, pf::HAlign::Right, x + 6516, yz, FormatiereDezimal(*summe, 1));
         if (groesse.find('<') == std::string::npos)
             text(dc, pf::HAlign::Right, x + 8216, yz, durch.GetField('@', m));
         text(dc, pf::HAlign::Right, x + 9916, yz, anf.GetField('@', m));

@@ -1,10 +1,12 @@
 #include "DruckHilfen.h"
 #include "DruckSeite.h"
 #include "DruckText.h"
+#include "Dezimal.h"
 #include "StringTool.h"
 #include "Versuch.h"
 #include "Zahlen.h"
 
+#include <optional>
 #include <span>
 
 using drucken::eintrag;
@@ -296,11 +298,16 @@ void CDruckSeite::ZeichneWasserbausteine(pf::Dc &dc, int seite)
 
     const CStringTool steine(Teil(26, 10));
     const CStringTool laengen(Teil(26, 5)), dicken(Teil(26, 6)), schlecht(Teil(26, 7));
-    double schlechtSumme = 0;
-    for (int i = 0; i < 220; ++i) {
+    // Summed exactly; a mass that is not computable (a raw-record edit) leaves the sum unknown.
+    std::optional<CDezimal> schlechtSumme = CDezimal(0);
+    for (int i = 0; i < 220 && schlechtSumme; ++i) {
         const std::string masse = schlecht.GetField('@', i);
-        if (!masse.empty())
-            schlechtSumme += LeseZahl(masse);
+        if (masse.empty())
+            continue;
+        if (const std::optional<CDezimal> m = LeseDezimalWert(masse))
+            *schlechtSumme += *m;
+        else
+            schlechtSumme.reset();
     }
 
     y -= 700;
@@ -339,7 +346,8 @@ void CDruckSeite::ZeichneWasserbausteine(pf::Dc &dc, int seite)
     }
     if (seite == 1)
         ZeichneMassenSummen(dc, L + 9400, schluss, Teil(26, 11), Teil(26, 4), Teil(26, 12),
-                            Teil(26, 13), FormatFixed(schlechtSumme, 2));
+                            Teil(26, 13),
+                            schlechtSumme ? FormatiereDezimal(*schlechtSumme, 2) : std::string());
 }
 
 void CDruckSeite::ZeichneGroessenverteilung(pf::Dc &dc)

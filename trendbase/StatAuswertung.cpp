@@ -171,6 +171,11 @@ std::string AlsDurchgang(const std::string &anforderung)
     };
     const std::size_t unterstrich = anforderung.find('_');
     const std::string wert = anforderung.substr(0, unterstrich);
+    // A limit that is not computable is no passing anybody asks for: it stays as it stands.
+    const std::size_t bis = wert.find('-', 1);
+    if (!IstRechenbar(wert.substr(0, bis)) ||
+        (bis != std::string::npos && !IstRechenbar(wert.substr(bis + 1))))
+        return anforderung;
     const std::string danach =
         unterstrich == std::string::npos ? std::string() : anforderung.substr(unterstrich);
     if (const std::size_t strich = wert.find('-', 1); strich != std::string::npos)

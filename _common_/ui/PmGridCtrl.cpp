@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
+#include <QStyledItemDelegate>
 #include <array>
 #include <memory>
 
@@ -28,6 +30,29 @@ std::uint32_t Wert(const QColor &c)
 
 constexpr Qt::ItemFlags kEditierbar = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 
+// A cell of a number column is typed into as a number field.
+class ZellenEditor : public QStyledItemDelegate
+{
+public:
+    ZellenEditor(const std::set<int> &zahlSpalten, QObject *parent)
+        : QStyledItemDelegate(parent), m_zahlSpalten(zahlSpalten)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *zeile = qobject_cast<QLineEdit *>(editor);
+            zeile && m_zahlSpalten.contains(index.column()))
+            pf::makeNumberEntry(zeile);
+        return editor;
+    }
+
+private:
+    const std::set<int> &m_zahlSpalten;
+};
+
 } // namespace
 
 CPmGridCtrl::CPmGridCtrl(QWidget *parent) : QTableWidget(parent)
@@ -40,6 +65,7 @@ CPmGridCtrl::CPmGridCtrl(QWidget *parent) : QTableWidget(parent)
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
+    setItemDelegate(new ZellenEditor(m_zahlSpalten, this));
     connect(this, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem *zelle) { ZelleGeaendert(zelle); });
     connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
@@ -137,6 +163,11 @@ void CPmGridCtrl::SetSpalteNurLesen(int spalte, bool nurLesen)
     for (int r = m_nFesteZeilen; r < rowCount(); ++r)
         if (!IstFest(r, spalte))
             SetZelleGesperrt(r, spalte, nurLesen);
+}
+
+void CPmGridCtrl::SetSpalteZahl(int spalte)
+{
+    m_zahlSpalten.insert(spalte);
 }
 
 void CPmGridCtrl::SetSpaltenAusrichtung(int spalte, Qt::Alignment ausrichtung)

@@ -53,6 +53,9 @@ public:
     void SetZeile(std::span<const int> spaltenBreiten, std::span<const int> kopfTextIds);
     // Cells of a read-only column keep their text from the user.
     void SetSpalteNurLesen(int spalte, bool nurLesen = true);
+    // The cells of a column are typed into as a number field: only a number, no more digits
+    // than a balance gives.
+    void SetSpalteZahl(int spalte);
     // Alignment of a column's cells; texts stay on one line and end in "..." when cut.
     void SetSpaltenAusrichtung(int spalte, Qt::Alignment ausrichtung);
 
@@ -76,6 +79,7 @@ private:
     int EigeneId() const;
     void ZelleGeaendert(QTableWidgetItem *zelle);
 
+    std::set<int> m_zahlSpalten;
     // Set while the program itself changes cells: no change of the user's.
     int m_nProgramm = 0;
 

@@ -215,6 +215,8 @@ bool CWBS1PropPageSt::OnInitDialog()
     m_gitter->SetSpalteNurLesen(0);
     m_gitter->SetSpalteNurLesen(3);
     m_gitter->SetSpalteNurLesen(4);
+    m_gitter->SetSpalteZahl(1);
+    m_gitter->SetSpalteZahl(2);
     for (int k = 0; k < kSteine; ++k) {
         m_gitter->SetZellText(k + 2, 0, std::to_string(k + 1));
         m_gitter->SetZellText(k + 2, 1, m_modell.m_strLaenge[k]);

@@ -54,6 +54,26 @@ TEST(Anforderung, PruefeAnforderung)
     EXPECT_TRUE(boxen.boxes().empty());
 }
 
+// A requirement whose limit is not computable (a raw edit of the definitions) decides nothing,
+// whichever relation; a limit of 15 digits still does.
+TEST(Anforderung, ALimitThatIsNotComputableJudgesNothing)
+{
+    const struct
+    {
+        const char *anforderung;
+        int ergebnis;
+    } faelle[] = {
+        {"1e999_LE", 0},  {"1e20_LE", 0},     {"1e15_LT", 0},      {"nan_GE", 0},
+        {"inf_GT", 0},    {"-1e999_GE", 0},   {"0-1e999", 0},      {"1e999-1e1000", 0},
+        {"-1e20-50", 0},  {"0,5-1e20_R", 0},  {"999999999999999_LE", 1},
+        {"0-999999999999999", 1},             {"999999999999999_GE", 2},
+    };
+    pf::MessageScript boxen;
+    for (const auto &f : faelle)
+        EXPECT_EQ(PruefeAnforderung(f.anforderung, "50"), f.ergebnis) << f.anforderung;
+    EXPECT_TRUE(boxen.boxes().empty());
+}
+
 TEST(Anforderung, ReversedRangeWarnsAndIsNeverMet)
 {
     pf::MessageScript boxen;
@@ -87,6 +107,11 @@ TEST(Anforderung, FormatAnforderung)
         {"5-", 1, ""},
         {"-5", 1, ""},
         {"", 1, ""},
+        // A limit that is not computable shows as it stands.
+        {"1e999_LE", 1, "<= 1e999"},
+        {"1e20_GE", 1, ">= 1e20"},
+        {"0-1e999", 1, "0-1e999"},
+        {"999999999999999_LE", 1, "<= 999999999999999"},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(FormatAnforderung(f.anforderung, f.nachkomma), f.text)

@@ -40,3 +40,36 @@ TEST(GrundpreisdatumText, AStoredTextInAnotherOrderIsKeptAsItStands)
         }
     }
 }
+
+// A stored base price that is not computable (a raw edit of the file) goes through an edit of
+// another value as it stands, with its date; a computable one is written with two decimals.
+TEST(GrundpreisdatumText, AStoredPriceNotComputableIsKeptThroughAnEdit)
+{
+    const Zeitpunkt heute{2024, 5, 6, 7, 8, 9, 10};
+    struct Fall
+    {
+        const char *gespeichert;
+        const char *danach;
+        const char *datum;
+    } faelle[] = {
+        {"12.50", "12.50", "2024-01-02"}, {"12,5", "12.50", "2024-01-02"},
+        {"1e20", "1e20", "2024-01-02"},   {"1e999", "1e999", "2024-01-02"},
+        {"nan", "nan", "2024-01-02"},     {"-1e999", "-1e999", "2024-01-02"},
+        {"1e15", "1e15", "2024-01-02"},   {"999999999999999", "999999999999999.00", "2024-01-02"},
+        {"1,005", "1.01", "2024-01-02"},  {"0,004", "", ""},
+        {"0", "", ""},                    {"-0", "", ""},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.gespeichert);
+        CMaterialDef def;
+        def.SetDatensatz("{0}{SDM-240303080509007|Kies|2.0 16.0|2.0 25.0||}{1|0.02|100.0}"
+                         "{Kies|EN|WPK|12.50|2024-01-02}{2.0|5_LE||1|0|1|||0}{[VA_ROHDI|]}{}");
+        def.SetWert("GRUNDPR", f.gespeichert);
+        CEditorWerte w = WerteAusDefinition(def, heute);
+        w.grundpreis = FormatiereGrundpreis(w.grundpreis);
+        w.name = "Kies 0/16";
+        EXPECT_TRUE(SchreibeAenderung(def, w, heute));
+        EXPECT_EQ(def.GetWert("GRUNDPR"), f.danach);
+        EXPECT_EQ(def.GetWert("GRUNDPRDAT"), f.datum);
+    }
+}

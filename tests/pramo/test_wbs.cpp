@@ -531,3 +531,33 @@ TEST(WBSMassenverteilung, SharesOnAHalfRoundUp)
                   f.anteile);
     }
 }
+
+// A given requirement that is not computable (a raw-record edit) judges nothing and stays as it
+// stands; one of 15 digits is still capped at 100.
+TEST(WBSSteinform, RequirementNotComputableJudgesNothing)
+{
+    const struct
+    {
+        const char *anforderung, *gezeigt, *erfuellt;
+    } faelle[] = {{"1e999", "1e999", ""},   {"nan", "nan", ""},
+                  {"inf", "inf", ""},       {"-1e999", "-1e999", ""},
+                  {"1e20", "1e20", ""},     {"1e15", "1e15", ""},
+                  {"999999999999999", "100", "ja"}, {"10", "10", "nein"},
+                  {"-0", "0", "nein"},      {"25", "25", "ja"}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.anforderung);
+        CWBSSteinform s;
+        s.Lade(std::string("1|||") + f.anforderung + "@2@|");
+        // One stone of four badly shaped: 25.0 %.
+        const char *l[] = {"40", "20", "20", "20"}, *d[] = {"10", "10", "10", "10"};
+        for (int k = 0; k < 4; ++k) {
+            s.m_strLaenge[k] = l[k];
+            s.m_strDicke[k] = d[k];
+        }
+        std::string daten;
+        s.Speichere(daten);
+        EXPECT_EQ(s.m_strProzent, "25.0");
+        EXPECT_EQ(s.m_strAnforderung, f.gezeigt);
+        EXPECT_EQ(s.m_strErfuellt, f.erfuellt);
+    }
+}

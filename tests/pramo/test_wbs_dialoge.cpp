@@ -874,3 +874,33 @@ TEST_P(WBSAussehen, NothingIsClipped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schriftgroessen, WBSAussehen, ::testing::Values(9, 16));
+
+// The lengths and thicknesses of the stone grid are typed as into any number field: no more
+// digits than a balance gives, only a number; a stored text stays until it is replaced.
+TEST_F(WBSDialoge, StoneGridCellsTakeNumbersAsANumberFieldDoes)
+{
+    CVersuch g = WbsVersuch("1||CP 63/180|");
+    g.SetFeldTeil(26, 5, "1e999@");
+    Oeffne(g, {{}, [](CWBSDlg01 &s) {
+                   pmtest::ZeigeAktiv(s);
+                   ASSERT_TRUE(s.setActivePage(1));
+                   auto &st = s.m_pageSt;
+                   EXPECT_EQ(Zelle(st, 0, 1), "1e999");
+                   auto *gitter = st.controlAs<CPmGridCtrl>(CWBS1PropPageSt::IDC_GITTER);
+                   gitter->setFocus(Qt::OtherFocusReason);
+                   gitter->setCurrentCell(3, 1);
+                   const char *getippt[] = {"12345678901234567", "10", "30,5x", "1,25"};
+                   for (const char *t : getippt) {
+                       pmtest::Tippe(QString::fromUtf8(t));
+                       pmtest::Taste(QApplication::focusWidget(), Qt::Key_Tab);
+                   }
+                   EXPECT_EQ(Zelle(st, 1, 1), "123456789012345.0");
+                   EXPECT_EQ(Zelle(st, 1, 2), "10.0");
+                   EXPECT_EQ(Zelle(st, 2, 1), "30.5");
+                   EXPECT_EQ(Zelle(st, 2, 2), "1.3");
+                   EXPECT_EQ(Zelle(st, 0, 1), "1e999");
+                   s.press(pf::IdOk);
+               }});
+    EXPECT_EQ(Eintrag(g, 5, '@', 0), "1e999");
+    EXPECT_EQ(Eintrag(g, 5, '@', 1), "123456789012345.0");
+}

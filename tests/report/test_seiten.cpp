@@ -690,3 +690,67 @@ TEST(SeiteY, WaterAbsorptionStatesConformityOnlyForAJudgedResult)
     EXPECT_TRUE(g.dc->findText("0.5_LE %") == nullptr);
     EXPECT_TRUE(g.dc->findText("<= 0.5 %"));
 }
+
+TEST(SeitenEF, SumOfBadlyShapedMassesOnlyFromComputableMasses)
+{
+    struct Fall
+    {
+        const char *massen;
+        const char *summe; // by hand, or nothing when a mass is not computable
+    };
+    const Fall faelle[] = {{"12.50@7.25@", "19.75"}, {"0.05@0.05@0.05@", "0.15"},
+                           {"12.50@1e999@", nullptr}, {"1e300@7.25@", nullptr},
+                           {"12.50@1e15@", nullptr}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.massen);
+        CVersuch v = SeitenVersuch(WbsMasse);
+        v.SetFeldTeil(26, 7, fall.massen);
+        const auto f = Zeichne(v, 'F');
+        // The stored texts print as they stand; no sum is made of them.
+        for (const pf::DcRecord *r : f.dc->texts()) {
+            for (const char *keine : {"nan", "-nan", "inf", "-inf"})
+                EXPECT_NE(r->text, keine);
+            const bool zahl = !r->text.empty() &&
+                              r->text.find_first_not_of("-0123456789.") == std::string::npos;
+            EXPECT_FALSE(zahl && r->text.size() > 16) << r->text;
+        }
+        if (fall.summe)
+            EXPECT_TRUE(f.dc->findText(fall.summe));
+    }
+}
+
+// The cumulative column of the armourstone sieve table: from the masses over the total, summed
+// exactly; from a mass or a total that is not computable (a raw-record edit) no sum is printed,
+// neither read as 0 nor as the huge number it spells.
+TEST(SeitenEF, SieveTableSumsOnlyComputableMasses)
+{
+    struct Fall
+    {
+        const char *massen, *rueck, *gesamt;
+        std::vector<std::string> summen; // by hand, row by row; "" for none
+    } faelle[] = {
+        {"10@30@60@", "10.0@30.0@60.0@", "100", {"10.0", "40.0", "100.0"}},
+        {"1@1@1@", "33.3@33.3@33.3@", "3", {"33.3", "66.7", "100.0"}},
+        {"10@1e999@60@", "10.0@30.0@60.0@", "100", {"10.0", "", ""}},
+        {"10@nan@60@", "10.0@30.0@60.0@", "100", {"10.0", "", ""}},
+        {"10@1e20@60@", "10.0@30.0@60.0@", "100", {"10.0", "", ""}},
+        {"10@30@60@", "10.0@30.0@60.0@", "1e20", {"", "", ""}},
+        {"10@30@60@", "10.0@30.0@60.0@", "", {"10.0", "40.0", "100.0"}},
+        {"10@30@60@", "10.0@1e999@60.0@", "", {"10.0", "", ""}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.massen) + " " + f.rueck + " " + f.gesamt);
+        auto s = Seite(SeitenVersuch(WbsGroesse));
+        auto dc = Recorder();
+        s->ZeichneWasserbausteinSiebtabelle(*dc, 0, 0, "45@125@200@", f.massen, f.rueck,
+                                            "10@40@100@", f.gesamt, "@@@");
+        for (int m = 0; m < 3; ++m) {
+            const int y = -800 - 320 * m;
+            std::string gedruckt;
+            for (const pf::DcRecord *r : dc->texts())
+                if (r->points[0] == pf::Point{6516, y})
+                    gedruckt = r->text;
+            EXPECT_EQ(gedruckt, f.summen[std::size_t(m)]) << m;
+        }
+    }
+}

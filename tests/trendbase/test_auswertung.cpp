@@ -209,6 +209,19 @@ TEST(Anzeige, ResidueRequirementsShowAsThePassingTheyMean)
               ">= 90;> 95;<= 15;< 97.5;= 100;90-100;<= 10;");
 }
 
+// A residue requirement whose limit is not computable is no passing anybody asks for: it shows
+// as it stands, not as ">= 100" read from 0.
+TEST(Anzeige, ResidueRequirementNotComputableShowsAsItStands)
+{
+    const std::string lithspec = "{0}{ID|Splitt|t||c|m}{1|0|16}{a|b|c|0|}"
+                                 "{2|10_LE||1|1|1|||0@4|1e999_LE||1|1|1|||0@8.0|1e20_GE||1|1|1|||0"
+                                 "@16|0-1e999||1|1|1|||0}{}{}";
+    const Auswertung a({"TYP=MeK", "SIEBTURM=2;4;8.0;16", "LITHSPEC_STRING=" + lithspec,
+                        Versuch("1;d;T;;;1;", "95;96;98;100")});
+    EXPECT_EQ(CStringTool(a.Wert("S_SOLL")).GetDelimitedField("{", "}", 0),
+              ">= 90;<= 1e999;>= 1e20;0-1e999;");
+}
+
 TEST(Anzeige, RailwayBallastTargetsAndNoPlantTypicalRow)
 {
     const std::string lithspec = "{0}{ID|S|t|63 100|c|m}{1|0|16}{a|b|c|0|}{}"
