@@ -216,6 +216,8 @@ TEST_F(Fenster, BasePricesAreReadAsNumbersAndShownWithTwoDecimals)
         const char *gesamt;
     } faelle[] = {{"12,5", "12.50", "3.75"},
                   {" 7.125 ", "7.13", "2.14"},
+                  // 0.105 by hand, though its binary product lies below the half
+                  {"0,35", "0.35", "0.11"},
                   {"0", "", ""},
                   {"abc", "", ""},
                   {"0.001", "", ""}};

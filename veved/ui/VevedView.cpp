@@ -1,6 +1,7 @@
 #include "VevedView.h"
 
 #include "AppEinstellungen.h"
+#include "Dezimal.h"
 #include "KennwertePPage.h"
 #include "LangFile.h"
 #include "MischDruck.h"
@@ -158,7 +159,8 @@ void CVevedView::AktualisiereAnteile(int position)
         m_verwaltung.SetAnteil(position,
                                m_seiteSchieber[position / 10]->GetSchieber(position % 10)->value());
     int summe = 0;
-    double gesamt = 0;
+    // Exact, as by hand: 0.35 EUR at 50 % costs 0.18, though its binary product lies below.
+    CDezimal gesamt = 0;
     bool mitPreis = false;
     // A price that is not computable (from a mix file) has no cost, nor has the mix.
     bool rechenbar = true;
@@ -171,14 +173,15 @@ void CVevedView::AktualisiereAnteile(int position)
         if (!z.strGrundpreis.empty() && !IstRechenbar(z.strGrundpreis)) {
             rechenbar = false;
         } else if (!z.strGrundpreis.empty()) {
-            z.strKosten = FormatFixed(LeseZahl(z.strGrundpreis) * anteil / 1000.0, 2);
-            gesamt += LeseZahl(z.strKosten);
+            z.strKosten =
+                FormatiereDezimal(CDezimal(LeseDezimal(z.strGrundpreis) * anteil / 1000), 2);
+            gesamt += LeseDezimal(z.strKosten);
             mitPreis = true;
         }
     }
     setText(IDC_SUMME, std::to_string(summe));
     const std::string gesamtText =
-        mitPreis && rechenbar ? FormatFixed(gesamt, 2) : std::string();
+        mitPreis && rechenbar ? FormatiereDezimal(gesamt, 2) : std::string();
     m_seiteSchieber[0]->ZeigeAnteile(gesamtText);
     m_seiteSchieber[1]->ZeigeAnteile(gesamtText);
 }
