@@ -1,5 +1,6 @@
 #include "AppEinstellungen.h"
 #include "DruckAuftrag.h"
+#include "PdfWoerter.h"
 #include "ReportFixture.h"
 
 #include "platform/MessageBox.h"
@@ -15,16 +16,6 @@
 using namespace reporttest;
 
 namespace {
-
-// Keeps a copy of a printed report where the developer asks for one, to look at it.
-void behalte(const std::filesystem::path &pdf)
-{
-    if (const char *ordner = std::getenv("PM_BERICHT_AUSGABE")) {
-        std::error_code ec;
-        std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / pdf.filename(),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-    }
-}
 
 struct Auswahl
 {
@@ -127,7 +118,7 @@ TEST(DruckAuftrag, FixtureRecordPrintedToPdf)
     const auto pdf = dir / "bericht_trocken.pdf";
     ASSERT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
     EXPECT_TRUE(auftrag.GetDruckSeiten().empty()) << "pages deleted when printing ends";
-    behalte(pdf);
+    pmtest::BehaltePdf(pdf);
     const auto text = pmtest::pdfText(pdf);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
@@ -198,7 +189,7 @@ TEST(DruckAuftrag, PrintAndPreviewThroughTheDialogsToPdf)
     EXPECT_EQ(lagen, (std::vector<QPageLayout::Orientation>{QPageLayout::Portrait,
                                                             QPageLayout::Portrait}));
     EXPECT_TRUE(auftrag.GetDruckSeiten().empty());
-    behalte(dir / "bericht_druck.pdf");
+    pmtest::BehaltePdf(dir / "bericht_druck.pdf");
 
     for (const char *name : {"bericht_druck.pdf", "bericht_vorschau.pdf"}) {
         const auto text = pmtest::pdfText(dir / name);
@@ -244,7 +235,7 @@ TEST(DruckAuftrag, RailwayBallastAndArmourstoneTablesInPdf)
     Tabellenseite seite;
     const auto pdf = dir / "tabellen.pdf";
     ASSERT_TRUE(pf::printToPdf(seite, pf::PrintJob{"pramo"}, pdf));
-    behalte(pdf);
+    pmtest::BehaltePdf(pdf);
     const auto text = pmtest::pdfText(pdf);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
@@ -337,7 +328,7 @@ TEST(DruckAuftrag, EveryPageKindPrintedToPdf)
         CDruckAuftrag auftrag(auswahl.liste(), einstellungen);
         const auto pdf = dir / fall.datei;
         ASSERT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
-        behalte(pdf);
+        pmtest::BehaltePdf(pdf);
         const auto text = pmtest::pdfText(pdf);
         if (!text)
             GTEST_SKIP() << "pdftotext is not installed";
@@ -371,7 +362,7 @@ TEST(DruckAuftrag, TheSandEquivalentAloneIsPrintedOnPageC)
     pmtest::TempDir dir;
     const auto pdf = dir / "seite_c_sandaequivalent.pdf";
     ASSERT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
-    behalte(pdf);
+    pmtest::BehaltePdf(pdf);
     const auto text = pmtest::pdfText(pdf);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
@@ -392,7 +383,7 @@ TEST(DruckAuftrag, PdfPageFrameSitsOnThePaper)
     Mitschnitt mitschnitt(auftrag);
     const auto pdf = dir / "rahmen.pdf";
     ASSERT_TRUE(pf::printToPdf(mitschnitt, pf::PrintJob{"pramo"}, pdf));
-    behalte(pdf);
+    pmtest::BehaltePdf(pdf);
 
     // A PDF has no unprintable border; it is given that of an office laser printer.
     const pf::DeviceCaps caps = mitschnitt.caps;

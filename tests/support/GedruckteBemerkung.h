@@ -64,9 +64,7 @@ DruckeSeiteMitBemerkung(const CVersuch &v, const std::filesystem::path &pdf, pf:
                           einstellungen);
     EXPECT_TRUE(pf::printToPdf(auftrag, pf::PrintJob{"pramo"}, pdf));
     druck = auftrag.GetDruckRechteck();
-    if (const char *ordner = std::getenv("PM_BERICHT_AUSGABE"))
-        std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / pdf.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    BehaltePdf(pdf);
     return PdfWoerter(pdf, 1);
 }
 

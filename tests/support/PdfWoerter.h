@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -51,6 +52,16 @@ inline std::vector<PdfWort> PdfWoerter(const std::filesystem::path &pdf, int sei
                            m.captured(3).toDouble(), m.captured(4).toDouble(), text.toStdString()});
     }
     return woerter;
+}
+
+// A printed file kept in the folder that PM_BERICHT_AUSGABE names, for a developer to look at.
+inline void BehaltePdf(const std::filesystem::path &pdf)
+{
+    if (const char *ordner = std::getenv("PM_BERICHT_AUSGABE")) {
+        std::error_code ec;
+        std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / pdf.filename(),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
 }
 
 } // namespace pmtest

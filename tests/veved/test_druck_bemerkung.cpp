@@ -64,10 +64,7 @@ TEST_F(DruckBemerkung, EveryLineStaysInTheLeftHalfOfTheFooter)
             Oeffne(gespeichert[0] + "{{{CRLF}}}" + gespeichert[1] + "{{{CRLF}}}" + gespeichert[2]);
         const std::filesystem::path pdf = m_tmp / ("bemerkung" + std::to_string(m_n) + ".pdf");
         ASSERT_TRUE(view->DruckeNachPdf(pdf));
-        // Kept in the folder that PM_BERICHT_AUSGABE names, for a developer to look at.
-        if (const char *ordner = std::getenv("PM_BERICHT_AUSGABE"))
-            std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / pdf.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        pmtest::BehaltePdf(pdf);
         const std::vector<pmtest::PdfWort> woerter = pmtest::PdfWoerter(pdf);
         const auto datum = std::find_if(woerter.begin(), woerter.end(),
                                         [](const pmtest::PdfWort &w) { return w.text == "Datum"; });

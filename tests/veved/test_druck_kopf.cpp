@@ -61,10 +61,7 @@ TEST_F(DruckKopf, LongTextsStayInsideTheAreaAndLeftOfTheLogo)
         view->initialUpdate();
         const std::filesystem::path pdf = m_tmp / ("kopf" + std::to_string(n) + ".pdf");
         ASSERT_TRUE(view->DruckeNachPdf(pdf));
-        // Kept in the folder that PM_BERICHT_AUSGABE names, for a developer to look at.
-        if (const char *ausgabe = std::getenv("PM_BERICHT_AUSGABE"))
-            std::filesystem::copy_file(pdf, std::filesystem::path(ausgabe) / pdf.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        pmtest::BehaltePdf(pdf);
         const std::vector<pmtest::PdfWort> wo = pmtest::PdfWoerter(pdf);
         const auto finde = [&](const char *text) {
             return std::find_if(wo.begin(), wo.end(),
