@@ -275,20 +275,20 @@ void CDruckSeite::Zeichnen(pf::Dc &dc, pf::Rect rcDruck)
         break;
     }
     case 'B':
-        ZeichneKopf(dc);
+        RueckeUnterKopf(ZeichneKopf(dc));
         ZeichnePetrographie(dc);
         break;
     case 'C':
-        ZeichneKopf(dc);
+        RueckeUnterKopf(ZeichneKopf(dc));
         ZeichneSeiteC(dc);
         break;
     case 'D':
-        ZeichneKopf(dc);
+        RueckeUnterKopf(ZeichneKopf(dc));
         ZeichneAlkaliSeite(dc);
         break;
     case 'E':
     case 'F':
-        ZeichneKopf(dc);
+        RueckeUnterKopf(ZeichneKopf(dc));
         ZeichneWasserbausteine(dc, buchstabe == 'E' ? 0 : 1);
         break;
     case 'X':
@@ -365,16 +365,23 @@ int CDruckSeite::ErzeugeKopfDaten(std::vector<std::string> &paare,
 }
 
 CDruckSeite::KopfWert CDruckSeite::PasseKopfWertEin(pf::Dc &dc, const std::string &wert, int breite,
-                                                    int hoechstens) const
+                                                    int hoechstens, const pf::Font *grund) const
 {
-    const int normal = m_fontMono33.height;
+    const pf::Font &basis = grund ? *grund : m_fontMono33;
+    const int normal = basis.height;
+    const auto inHoehe = [&](int hoehe) {
+        pf::Font f = basis;
+        f.height = hoehe;
+        return f;
+    };
+    const int kleinste = std::min(normal, kLesbarMindesthoehe);
     const auto zeilenBei = [&](int hoehe, int zeilen) {
-        dc.setFont(hoehe == normal ? m_fontMono33 : schrift("Courier New", hoehe, 400, 1));
+        dc.setFont(inHoehe(hoehe));
         return UmbrichInZeilen(wert, zeilen,
                                [&](std::string_view t) { return dc.measureText(t).cx <= breite; });
     };
     const auto passtNormal = [&](std::string_view t) {
-        dc.setFont(m_fontMono33);
+        dc.setFont(basis);
         return dc.measureText(t).cx <= breite;
     };
     if (Trim(wert).empty() || passtNormal(wert))
@@ -382,10 +389,10 @@ CDruckSeite::KopfWert CDruckSeite::PasseKopfWertEin(pf::Dc &dc, const std::strin
     for (int zeilen = 1; zeilen <= hoechstens; ++zeilen) {
         if (std::vector<std::string> z = zeilenBei(normal, zeilen); !z.empty())
             return {z, normal};
-        if (zeilenBei(kLesbarMindesthoehe, zeilen).empty())
+        if (zeilenBei(kleinste, zeilen).empty())
             continue;
         // The largest face that holds it.
-        int gut = kLesbarMindesthoehe;
+        int gut = kleinste;
         int schlecht = normal;
         while (schlecht - gut > 1) {
             const int mitte = (gut + schlecht) / 2;
@@ -394,7 +401,7 @@ CDruckSeite::KopfWert CDruckSeite::PasseKopfWertEin(pf::Dc &dc, const std::strin
         return {zeilenBei(gut, zeilen), gut};
     }
     // Even the smallest face does not hold it: the lines that fit, the last one cut and marked.
-    dc.setFont(schrift("Courier New", kLesbarMindesthoehe, 400, 1));
+    dc.setFont(inHoehe(kleinste));
     const auto passt = [&](std::string_view t) { return dc.measureText(t).cx <= breite; };
     const std::vector<std::string> alle =
         UmbrichInZeilen(wert, std::numeric_limits<int>::max(), passt);
@@ -403,7 +410,7 @@ CDruckSeite::KopfWert CDruckSeite::PasseKopfWertEin(pf::Dc &dc, const std::strin
     for (std::size_t i = static_cast<std::size_t>(hoechstens - 1); i < alle.size(); ++i)
         rest += (rest.empty() ? "" : " ") + alle[i];
     z.push_back(MitAuslassung(rest, passt));
-    return {z, kLesbarMindesthoehe};
+    return {z, kleinste};
 }
 
 int CDruckSeite::ZeichneKopf(pf::Dc &dc)
@@ -414,36 +421,61 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
     const int x = m_ptKopf.x;
     int y = m_ptKopf.y;
     const std::string vorschriftLabel = LadeText(6111, "Vorschrift:");
+    const bool seiteA = GetBuchstabe() == 'A';
 
     // Every value left of the logo box, so a long one may take a second line: the rows are
-    // laid out before anything is drawn, and a header left blank keeps the same room. Only page
-    // A moves what follows down with the header; the other pages' contents stand where the
-    // header ends in one line a row.
+    // laid out before anything is drawn, and a header left blank keeps the same room. Page A
+    // lets a value take a second line; the other pages keep one line a row and bound the
+    // regulation's lines, so that their contents need to move down only a little.
     struct Zeile
     {
+        int x;
         int y;
         std::string text;
-        int hoehe; // 0: the label
+        pf::Font schrift;
     };
     std::vector<Zeile> zeilen;
-    const int breite = m_rcLogo.left - kKopfLuecke - (x + kKopfWertEinzug);
-    const int hoechstens = GetBuchstabe() == 'A' ? kKopfWertZeilen : 1;
+    const int rechts = m_rcLogo.left - kKopfLuecke;
+    const int hoechstens = seiteA ? kKopfWertZeilen : 1;
+    const int labelHoechstens = (rechts - x) / 2 - kKopfLabelLuecke;
     const pf::Font schriftAlt = dc.font();
+    const auto wertSchrift = [&](int hoehe) {
+        pf::Font f = m_fontMono33;
+        f.height = hoehe;
+        return f;
+    };
+    if (!seiteA && static_cast<int>(vorschrift.size()) > kKopfVorschriftZeilen) {
+        std::string rest;
+        for (auto i = static_cast<std::size_t>(kKopfVorschriftZeilen - 1); i < vorschrift.size();
+             ++i)
+            rest += vorschrift[i];
+        vorschrift.resize(static_cast<std::size_t>(kKopfVorschriftZeilen - 1));
+        vorschrift.push_back(Trim(rest));
+    }
     for (std::size_t i = 0; i + 1 < paare.size(); i += 2) {
         if (paare[i] == kLuecke && paare[i + 1] == kLuecke) {
             y -= 120;
             continue;
         }
-        zeilen.push_back({y, paare[i], 0});
+        // A lab's own label for a row takes the room it needs.
+        dc.setFont(m_fontSerif31);
+        const auto labelPasst = [&](std::string_view t) {
+            return dc.measureText(t).cx <= labelHoechstens;
+        };
+        const std::string label =
+            labelPasst(paare[i]) ? paare[i] : MitAuslassung(paare[i], labelPasst);
+        const int wertX =
+            x + std::max(kKopfWertEinzug, dc.measureText(label).cx + kKopfLabelLuecke);
+        zeilen.push_back({x, y, label, m_fontSerif31});
         std::vector<KopfWert> werte;
         if (paare[i] == vorschriftLabel)
             for (const std::string &z : vorschrift)
-                werte.push_back(PasseKopfWertEin(dc, z, breite, hoechstens));
+                werte.push_back(PasseKopfWertEin(dc, z, rechts - wertX, hoechstens));
         else
-            werte.push_back(PasseKopfWertEin(dc, paare[i + 1], breite, hoechstens));
+            werte.push_back(PasseKopfWertEin(dc, paare[i + 1], rechts - wertX, hoechstens));
         for (const KopfWert &w : werte) {
             for (const std::string &z : w.zeilen) {
-                zeilen.push_back({y, z, w.hoehe});
+                zeilen.push_back({wertX, y, z, wertSchrift(w.hoehe)});
                 y -= 330;
             }
         }
@@ -457,17 +489,41 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
     dc.setAlignment({pf::HAlign::Left, pf::VAlign::Top});
     dc.setFontColor(pf::rgb(0, 0, 0));
     for (const Zeile &z : zeilen) {
-        if (z.hoehe == 0) {
-            dc.setFont(m_fontSerif31);
-            dc.textAt({x, z.y}, z.text);
-            continue;
-        }
-        dc.setFont(z.hoehe == m_fontMono33.height ? m_fontMono33
-                                                  : schrift("Courier New", z.hoehe, 400, 1));
-        dc.textAt({x + kKopfWertEinzug, z.y}, z.text);
+        dc.setFont(z.schrift);
+        dc.textAt({z.x, z.y}, z.text);
     }
     dc.setBackgroundColor(bk);
     return y;
+}
+
+void CDruckSeite::RueckeUnterKopf(int kopfUnten)
+{
+    std::vector<pf::Point *> punkte;
+    switch (GetBuchstabe()) {
+    case 'B':
+        punkte = {&m_ptPetrographie};
+        break;
+    case 'C':
+        punkte = {&m_ptBruchflaechigkeit, &m_ptStofflich, &m_ptAbschnittC};
+        break;
+    case 'D':
+        punkte = {&m_ptAlkali};
+        break;
+    case 'E':
+    case 'F':
+        punkte = {&m_ptWasserbausteine, &m_ptWbsTabelle};
+        break;
+    default:
+        return;
+    }
+    int oben = std::numeric_limits<int>::min();
+    for (const pf::Point *p : punkte)
+        oben = std::max(oben, p->y);
+    const int versatz = oben - kopfUnten;
+    if (versatz <= 0)
+        return;
+    for (pf::Point *p : punkte)
+        p->y -= versatz;
 }
 
 void CDruckSeite::ZeichneVersion(pf::Dc &dc)

@@ -71,9 +71,19 @@ public:
     static constexpr int kKopfWertEinzug = 2000; // right of the labels
     static constexpr int kKopfLuecke = 100;      // left of the logo box
     static constexpr int kKopfWertZeilen = 2;
-    // Into `breite` from its left, in at most `hoechstens` lines.
-    KopfWert PasseKopfWertEin(pf::Dc &dc, const std::string &wert, int breite,
-                              int hoechstens) const;
+    // A label longer than the value column's indent pushes its row's value right, by no more
+    // than half the row; the gap between the two.
+    static constexpr int kKopfLabelLuecke = 60;
+    // Pages whose contents stand at a fixed place below the header give the regulation no more
+    // lines than this, and move their contents down as far as the header needs.
+    static constexpr int kKopfVorschriftZeilen = 2;
+    // Into `breite` from its left, in at most `hoechstens` lines; smaller faces are `grund` in
+    // a smaller height, the value face by default.
+    KopfWert PasseKopfWertEin(pf::Dc &dc, const std::string &wert, int breite, int hoechstens,
+                              const pf::Font *grund = nullptr) const;
+    // Moves the contents of pages B to F down so that they start no higher than the header's
+    // bottom `kopfUnten`.
+    void RueckeUnterKopf(int kopfUnten);
 
     void ZeichneLogo(pf::Dc &dc);
     void ZeichneRahmen(pf::Dc &dc);
@@ -130,6 +140,7 @@ public:
                                           const std::string &gesamtmasse,
                                           const std::string &anforderungen);
     int ZeichneAuswaschen(pf::Dc &dc, int y);
+    static constexpr int kTitelRand = 100; // the designation's room inside the title box
     void ZeichneTitel(pf::Dc &dc, const std::string &titel);
     void ZeichneBewertung(pf::Dc &dc, int x, int y, const std::string &satz);
 

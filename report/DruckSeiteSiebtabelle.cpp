@@ -544,23 +544,31 @@ void CDruckSeite::ZeichneTitel(pf::Dc &dc, const std::string &titel)
     dc.setFont(m_fontSans35);
     dc.textAt({xM, r.top - 30}, titel);
 
+    // The designation stays inside the title box: in a smaller face where it needs one, down
+    // to the smallest legible one, and cut and marked beyond that.
+    const int breite = r.right - r.left - 2 * kTitelRand;
+    const auto zeile = [&](int y, const std::string &text, const pf::Font &grund) {
+        const KopfWert w = PasseKopfWertEin(dc, text, breite, 1, &grund);
+        pf::Font f = grund;
+        f.height = w.hoehe;
+        dc.setFont(f);
+        dc.textAt({xM, y}, w.zeilen.at(0));
+    };
     int g = r.bottom;
     if (!gleis) {
-        dc.setFont(m_fontMono45);
-        dc.textAt({xM, r.bottom + 500}, " " + bezeichnung);
+        zeile(r.bottom + 500, " " + bezeichnung, m_fontMono45);
     } else if (const std::size_t p = bezeichnung.find("*1*"); p != std::string::npos) {
-        dc.setFont(m_fontMono33);
-        dc.textAt({xM, r.bottom + 500}, bezeichnung.substr(0, p));
-        dc.textAt({xM, r.bottom + 220}, bezeichnung.substr(p + 3));
+        zeile(r.bottom + 500, bezeichnung.substr(0, p), m_fontMono33);
+        zeile(r.bottom + 220, bezeichnung.substr(p + 3), m_fontMono33);
         g = r.bottom - 200;
     } else {
-        std::string zeile = bezeichnung;
-        if (const std::size_t q = zeile.find("*2*"); q != std::string::npos)
-            zeile.erase(q);
-        if (const std::size_t q = zeile.find("*3*"); q != std::string::npos)
-            zeile.erase(q);
-        dc.setFont(ZeichenAnzahl(bezeichnung) < 51 ? m_fontMono33 : m_fontMono28Halbfett);
-        dc.textAt({xM, r.bottom + 500}, zeile);
+        std::string text = bezeichnung;
+        if (const std::size_t q = text.find("*2*"); q != std::string::npos)
+            text.erase(q);
+        if (const std::size_t q = text.find("*3*"); q != std::string::npos)
+            text.erase(q);
+        zeile(r.bottom + 500, text,
+              ZeichenAnzahl(bezeichnung) < 51 ? m_fontMono33 : m_fontMono28Halbfett);
     }
     linie(dc, r.right, g, r.left, g);
     dc.lineTo({r.left, r.top});
