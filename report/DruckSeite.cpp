@@ -519,9 +519,10 @@ void CDruckSeite::RueckeUnterKopf(int kopfUnten)
     int oben = std::numeric_limits<int>::min();
     for (const pf::Point *p : punkte)
         oben = std::max(oben, p->y);
-    const int versatz = oben - kopfUnten;
-    if (versatz <= 0)
+    if (oben <= kopfUnten)
         return;
+    // Set off from the header as its groups are from each other.
+    const int versatz = oben - kopfUnten + kKopfAbsatz;
     for (pf::Point *p : punkte)
         p->y -= versatz;
 }

@@ -81,8 +81,9 @@ public:
     // a smaller height, the value face by default.
     KopfWert PasseKopfWertEin(pf::Dc &dc, const std::string &wert, int breite, int hoechstens,
                               const pf::Font *grund = nullptr) const;
-    // Moves the contents of pages B to F down so that they start no higher than the header's
-    // bottom `kopfUnten`.
+    // Moves the contents of pages B to F down where the header reaches below their place, to
+    // kKopfAbsatz below the header's bottom `kopfUnten`.
+    static constexpr int kKopfAbsatz = 120;
     void RueckeUnterKopf(int kopfUnten);
 
     void ZeichneLogo(pf::Dc &dc);
