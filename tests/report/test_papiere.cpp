@@ -77,18 +77,6 @@ struct DriverGuard
     ~DriverGuard() { pf::setPrintDriver({}); }
 };
 
-bool Ueberlappen(const pmtest::PdfWort &a, const pmtest::PdfWort &b)
-{
-    // pdftotext boxes a word with its font's whole ascent and descent, so lines and turned
-    // columns set at their spacing touch by a fifth of a box; a word printed over another
-    // covers more of it both ways.
-    constexpr double kAnteil = 0.25;
-    const double x = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
-    const double y = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-    return x > kAnteil * std::min(a.xMax - a.xMin, b.xMax - b.xMin) &&
-           y > kAnteil * std::min(a.yMax - a.yMin, b.yMax - b.yMin);
-}
-
 // Known: the header's "Entnahme am:" row still prints over the first line of the armourstone
 // pages' body ("Kategorie:", "Tabelle der Steinform", "Massenverteilung"); the header change that
 // moves their body down with the header removes these, and then this exception goes.
@@ -180,7 +168,7 @@ TEST_P(Papiere, EveryPageFitsThePaperAndNoWordPrintsOverAnother)
                 << Box(w) << " leaves the paper";
         for (std::size_t i = 0; i < woerter.size(); ++i)
             for (std::size_t j = i + 1; j < woerter.size(); ++j)
-                EXPECT_FALSE(Ueberlappen(woerter[i], woerter[j]) &&
+                EXPECT_FALSE(pmtest::Ueberdecken(woerter[i], woerter[j]) &&
                              !BekannteKopfZeileUeberWasserbausteinen(seiten[n].second, woerter[i],
                                                                      woerter[j]))
                     << Box(woerter[i]) << " over " << Box(woerter[j]);
