@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTransform>
 #include <algorithm>
 #include <string_view>
 #include <system_error>
@@ -93,6 +94,37 @@ void setUpPrinter(QPrinter &printer, const std::string &title)
     printer.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
+struct PageFit
+{
+    DeviceCaps caps;
+    QTransform transform;
+};
+
+// Where a page laid out on the sheet lands on the device, when the device is too small for it.
+std::optional<PageFit> fitOnDevice(const std::optional<Sheet> &sheet, QPagedPaintDevice &device,
+                                   const DeviceCaps &deviceCaps)
+{
+    if (!sheet || deviceCaps.width <= 0 || deviceCaps.height <= 0)
+        return std::nullopt;
+    const auto *printer = dynamic_cast<const QPrinter *>(&device);
+    const QPageLayout own = device.pageLayout();
+    const QMarginsF border =
+        printer && printer->fullPage() ? QMarginsF() : own.margins(QPageLayout::Point);
+    const QPageLayout layout(
+        QPageSize(QSizeF(sheet->widthMm, sheet->heightMm), QPageSize::Millimeter),
+        sheet->turnsWithPaper ? own.orientation() : QPageLayout::Portrait, border,
+        QPageLayout::Point);
+    PageFit fit{capsOfLayout(layout, deviceCaps.dpiX), {}};
+    // A pixel of rounding is no reason to shrink a page.
+    if (fit.caps.width <= deviceCaps.width + 1 && fit.caps.height <= deviceCaps.height + 1)
+        return std::nullopt;
+    const double scale = std::min(double(deviceCaps.width) / fit.caps.width,
+                                  double(deviceCaps.height) / fit.caps.height);
+    fit.transform = QTransform(scale, 0, 0, scale, (deviceCaps.width - scale * fit.caps.width) / 2,
+                               (deviceCaps.height - scale * fit.caps.height) / 2);
+    return fit;
+}
+
 } // namespace
 
 std::string printDocumentName(const std::string &title)
@@ -171,9 +203,13 @@ bool printPages(PageSource &source, QPagedPaintDevice &device)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    const DeviceCaps deviceCaps = capsOf(device);
+    const std::optional<PageFit> fit = fitOnDevice(source.layoutSheet(), device, deviceCaps);
+    if (fit)
+        painter.setWorldTransform(fit->transform);
     bool ok = true;
     {
-        PainterDc dc(painter);
+        PainterDc dc(painter, fit ? fit->caps : deviceCaps);
         dc.setMapping(Mapping::Metric);
         int fresh = dc.save();
         source.beginPrinting(dc);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QPrinter;
@@ -11,6 +12,14 @@ class QPagedPaintDevice;
 class QWidget;
 
 namespace pf {
+
+// A sheet of paper, upright, in millimetres; it may turn as the paper turns.
+struct Sheet
+{
+    double widthMm = 210.0;
+    double heightMm = 297.0;
+    bool turnsWithPaper = false;
+};
 
 // The pages of one print job. A job calls pageCount, beginPrinting, drawPage for each page and
 // endPrinting; a preview may run several jobs on the same source.
@@ -29,6 +38,11 @@ public:
     virtual void drawPage(Dc &dc, int page) = 0;
     // After the last page, also when the job did not get to it.
     virtual void endPrinting() {}
+    // The sheet the pages are laid out for, or nothing when they lay themselves out on any
+    // paper. A paper whose printable area is smaller in width or height gets each page as it
+    // prints on that sheet with the paper's border, shrunk evenly into its printable area and
+    // centred there; the page sees the sheet's device.
+    virtual std::optional<Sheet> layoutSheet() const { return std::nullopt; }
 };
 
 enum class Orientation { Portrait, Landscape };

@@ -11,11 +11,16 @@ namespace pf {
 
 DeviceCaps a4Printed(int dpi)
 {
+    return capsOfLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                    QMarginsF(kPrintBorderPt, kPrintBorderPt, kPrintBorderPt, kPrintBorderPt),
+                    QPageLayout::Point),
+        dpi);
+}
+
+DeviceCaps capsOfLayout(const QPageLayout &layout, int dpi)
+{
     // Laid out as a paged device lays out its page, so that the numbers are the device's own.
-    const QPageLayout layout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(kPrintBorderPt, kPrintBorderPt, kPrintBorderPt, kPrintBorderPt),
-        QPageLayout::Point);
     const QRect full = layout.fullRectPixels(dpi);
     const QRect paint = layout.paintRectPixels(dpi);
     DeviceCaps c;

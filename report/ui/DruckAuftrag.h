@@ -26,6 +26,8 @@ public:
     void beginPrinting(pf::Dc &dc) override;
     void drawPage(pf::Dc &dc, int page) override;
     void endPrinting() override;
+    // The pages are laid out for an upright A4 sheet.
+    std::optional<pf::Sheet> layoutSheet() const override { return pf::Sheet{}; }
 
     // Deletes the old pages and appends the pages of every selected record.
     void ErzeugeDruckSeiten();

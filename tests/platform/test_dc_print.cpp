@@ -394,3 +394,81 @@ TEST(DcPrint, PaperAndOrientationCarryOverToAPrinterAndBack)
     applyPrinterSetup(PrinterSetup{"", "Unbekannt"}, printer);
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
 }
+
+namespace {
+
+// The sample pages, laid out for a sheet of their own.
+class SheetPages : public SamplePages
+{
+public:
+    std::optional<Sheet> sheet;
+    std::optional<Sheet> layoutSheet() const override { return sheet; }
+};
+
+} // namespace
+
+TEST(DcPrint, PagesForASheetShrinkEvenlyIntoASmallerPaperAndStayAsTheyAreOnALargerOne)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    Sheet turning;
+    turning.turnsWithPaper = true;
+    struct Case
+    {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        std::optional<Sheet> sheet;
+        double seenWidthMm; // the paper the page is laid out on
+        double seenHeightMm;
+    };
+    const Case cases[] = {
+        {QPageSize::A4, QPageLayout::Portrait, Sheet{}, 210, 297},
+        {QPageSize::A5, QPageLayout::Portrait, Sheet{}, 210, 297},
+        {QPageSize::Letter, QPageLayout::Portrait, Sheet{}, 210, 297},
+        {QPageSize::A4, QPageLayout::Landscape, Sheet{}, 210, 297},
+        {QPageSize::A5, QPageLayout::Landscape, turning, 297, 210},
+        {QPageSize::A4, QPageLayout::Landscape, turning, 297, 210},
+        {QPageSize::A3, QPageLayout::Portrait, Sheet{}, 297, 420},
+        {QPageSize::A5, QPageLayout::Portrait, std::nullopt, 148, 210},
+    };
+    pmtest::TempDir dir;
+    for (const Case &c : cases) {
+        const QSizeF paper = QPageSize(c.paper).size(QPageSize::Millimeter);
+        const QSizeF sheet = c.orientation == QPageLayout::Landscape ? paper.transposed() : paper;
+        SCOPED_TRACE(QPageSize::key(c.paper).toStdString() + " " +
+                     std::to_string(int(c.orientation)) + (c.sheet ? " sheet" : ""));
+        const auto file = dir / "blatt.pdf";
+        SheetPages src;
+        src.pages = 1;
+        src.sheet = c.sheet;
+        {
+            QPdfWriter writer(path(file));
+            writer.setResolution(600);
+            writer.setPageSize(QPageSize(c.paper));
+            writer.setPageOrientation(c.orientation);
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            ASSERT_TRUE(printPages(src, writer));
+        }
+        EXPECT_NEAR(src.caps.paperWidthMm(), c.seenWidthMm, 0.5);
+        EXPECT_NEAR(src.caps.paperHeightMm(), c.seenHeightMm, 0.5);
+
+        // The printable areas inside the printer's border of 1/6 inch, in points.
+        const double border = 12.0;
+        const auto points = [](double mm) { return mm / 25.4 * 72.0; };
+        const double w = points(sheet.width()) - 2 * border;
+        const double h = points(sheet.height()) - 2 * border;
+        const double laidW = points(c.seenWidthMm) - 2 * border;
+        const double laidH = points(c.seenHeightMm) - 2 * border;
+        const double scale = std::min({1.0, w / laidW, h / laidH});
+        const double left = border + (scale < 1 ? (w - scale * laidW) / 2 : 0);
+        const auto boxes = runTool("pdftotext", {"-bbox", path(file), "-"});
+        ASSERT_TRUE(boxes);
+        const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" "
+                                                     "xMax=\"([0-9.]+)\"[^>]*>Prüfbericht</word>"));
+        const auto m = word.match(*boxes);
+        ASSERT_TRUE(m.hasMatch()) << boxes->toStdString();
+        // The page writes its title 20 mm from the paper's left edge.
+        EXPECT_NEAR(m.captured(1).toDouble(), left + scale * (points(20) - border), 1.0);
+        EXPECT_LE(m.captured(2).toDouble(), points(sheet.width()));
+    }
+}

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -52,6 +53,38 @@ inline std::vector<PdfWort> PdfWoerter(const std::filesystem::path &pdf, int sei
                            m.captured(3).toDouble(), m.captured(4).toDouble(), text.toStdString()});
     }
     return woerter;
+}
+
+// Whether one word prints over the other. pdftotext boxes a word with its font's whole ascent
+// and descent, so lines and turned columns set at their spacing touch by a fifth of a box; a
+// word printed over another covers more of it both ways.
+inline bool Ueberdecken(const PdfWort &a, const PdfWort &b)
+{
+    constexpr double kAnteil = 0.25;
+    const double x = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+    const double y = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+    return x > kAnteil * std::min(a.xMax - a.xMin, b.xMax - b.xMin) &&
+           y > kAnteil * std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+}
+
+// The words of a page that leave a sheet of this size in points, and the pairs that print over
+// each other, one line each; empty when the page fits.
+inline std::vector<std::string>
+WoerterAusserhalbOderUebereinander(const std::vector<PdfWort> &woerter, double breite, double hoehe)
+{
+    const auto box = [](const PdfWort &w) {
+        return "\"" + w.text + "\" [" + std::to_string(w.xMin) + "," + std::to_string(w.yMin) +
+               " - " + std::to_string(w.xMax) + "," + std::to_string(w.yMax) + "]";
+    };
+    std::vector<std::string> fehler;
+    for (const PdfWort &w : woerter)
+        if (w.xMin < 0 || w.yMin < 0 || w.xMax > breite || w.yMax > hoehe)
+            fehler.push_back(box(w) + " leaves the paper");
+    for (std::size_t i = 0; i < woerter.size(); ++i)
+        for (std::size_t j = i + 1; j < woerter.size(); ++j)
+            if (Ueberdecken(woerter[i], woerter[j]))
+                fehler.push_back(box(woerter[i]) + " over " + box(woerter[j]));
+    return fehler;
 }
 
 // A printed file kept in the folder that PM_BERICHT_AUSGABE names, for a developer to look at.

@@ -3,6 +3,7 @@
 #include "BrowserDlg.h"
 #include "MainFrame.h"
 #include "OfferedPdf.h"
+#include "PdfWoerter.h"
 #include "PrinterSetupGuard.h"
 #include "StaFixture.h"
 #include "TestSupport.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageSize>
 #include <QPrinter>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -421,6 +423,49 @@ TEST_F(Fenster, PrinterSetupInBothMenusAndEveryNewViewTurnsItToLandscape)
     EXPECT_EQ(pf::printerSetup().orientation, pf::Orientation::Landscape);
     pf::setPrintDriver({});
     EXPECT_EQ(auftraege, (std::vector<std::string>{"A5 hoch", "A5 hoch"}));
+}
+
+// The pages are laid out for A4 either way up: on a smaller paper they print whole and shrunk.
+TEST_F(Fenster, EveryPrintedPageFitsEveryPaperTheSetupOffers)
+{
+    if (!pmtest::HatPdftotext())
+        GTEST_SKIP() << "pdftotext is not installed";
+    pmtest::PrinterSetupGuard einrichtung;
+    const fs::path pdf = m_tmp / "papier.pdf";
+    pf::setPrintDriver([&](pf::PrintStep, QPrinter &drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OeffneDokument((stat() / "M20240402-091500.sta").string()));
+    for (const QPageSize::PageSizeId papier :
+         {QPageSize::A4, QPageSize::A5, QPageSize::Letter, QPageSize::B5}) {
+        for (const pf::Orientation lage : {pf::Orientation::Portrait, pf::Orientation::Landscape}) {
+            SCOPED_TRACE(QPageSize::key(papier).toStdString() +
+                         (lage == pf::Orientation::Landscape ? " quer" : " hoch"));
+            pf::printerSetup() =
+                pf::PrinterSetup{"", QPageSize::key(papier).toStdString(), lage, pf::Duplex::None};
+            ASSERT_TRUE(frame.OnBefehl(57607));
+            QSizeF blatt = QPageSize(papier).size(QPageSize::Point);
+            if (lage == pf::Orientation::Landscape)
+                blatt.transpose();
+            int seiten = 0;
+            for (int seite = 1;; ++seite) {
+                const std::vector<pmtest::PdfWort> woerter = pmtest::PdfWoerter(pdf, seite);
+                if (woerter.empty())
+                    break;
+                ++seiten;
+                EXPECT_EQ(pmtest::WoerterAusserhalbOderUebereinander(woerter, blatt.width(),
+                                                                     blatt.height()),
+                          std::vector<std::string>{})
+                    << "page " << seite;
+            }
+            EXPECT_GT(seiten, 0);
+        }
+    }
+    frame.OnBefehl(57648);
+    pf::setPrintDriver({});
 }
 
 // The document's title names the print job, and the print dialog offers it as the file to

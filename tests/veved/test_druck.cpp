@@ -1,12 +1,15 @@
 #include "MainFrame.h"
 #include "MischDruck.h"
 #include "OfferedPdf.h"
+#include "PdfWoerter.h"
+#include "PrinterSetupGuard.h"
 #include "VevedFixture.h"
 #include "VevedView.h"
 #include "platform/MessageBox.h"
 #include "platform/Print.h"
 #include "platform/RecorderDc.h"
 
+#include <QPageSize>
 #include <QPrinter>
 #include <algorithm>
 
@@ -250,4 +253,41 @@ TEST_F(Druck, ChartOptionsOnlyChangeWhatIsDrawn)
     view->ZeichneDiagramm(mit, {0, 0, 30000, -15000});
     EXPECT_TRUE(HatMischkurve(mit));
     EXPECT_EQ(view->m_auswertung.m_aKennwerte, ohne) << "values never change with the view";
+}
+
+// The page is laid out for A4: on a smaller paper or a turned one it prints whole and shrunk.
+TEST_F(Druck, TheMixPageFitsEveryPaperTheSetupOffers)
+{
+    if (!pmtest::HatPdftotext())
+        GTEST_SKIP() << "pdftotext is not installed";
+    auto view = Oeffne(DreiKomponenten());
+    pmtest::PrinterSetupGuard guard;
+    const std::filesystem::path pdf = m_tmp / "papier.pdf";
+    pf::setPrintDriver([&](pf::PrintStep, QPrinter &drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    for (const QPageSize::PageSizeId papier :
+         {QPageSize::A4, QPageSize::A5, QPageSize::Letter, QPageSize::B5}) {
+        for (const pf::Orientation lage : {pf::Orientation::Portrait, pf::Orientation::Landscape}) {
+            SCOPED_TRACE(QPageSize::key(papier).toStdString() +
+                         (lage == pf::Orientation::Landscape ? " quer" : " hoch"));
+            pf::printerSetup() =
+                pf::PrinterSetup{"", QPageSize::key(papier).toStdString(), lage, pf::Duplex::None};
+            CMischDruck druck(*view);
+            ASSERT_TRUE(pf::printWithDialog(druck, "veved", nullptr));
+            QSizeF blatt = QPageSize(papier).size(QPageSize::Point);
+            if (lage == pf::Orientation::Landscape)
+                blatt.transpose();
+            const std::vector<pmtest::PdfWort> woerter = pmtest::PdfWoerter(pdf);
+            EXPECT_NE(std::find_if(woerter.begin(), woerter.end(),
+                                   [](const pmtest::PdfWort &w) { return w.text == "Datei:"; }),
+                      woerter.end());
+            EXPECT_EQ(
+                pmtest::WoerterAusserhalbOderUebereinander(woerter, blatt.width(), blatt.height()),
+                std::vector<std::string>{});
+        }
+    }
+    pf::setPrintDriver({});
 }

@@ -240,6 +240,14 @@ public:
     int pageCount() override { return m_doc.m_nSeiten; }
     void beginPrinting(pf::Dc &dc) override { m_druck.Beginne(dc.caps()); }
     void drawPage(pf::Dc &dc, int page) override { m_druck.DruckeSeite(dc, page); }
+    // Columns follow the width of an A4 sheet either way up, rows per page do not follow the
+    // height.
+    std::optional<pf::Sheet> layoutSheet() const override
+    {
+        pf::Sheet a4;
+        a4.turnsWithPaper = true;
+        return a4;
+    }
 
 private:
     CStatistikDruck m_druck;

@@ -20,6 +20,8 @@ public:
     int pageCount() override { return 1; }
     void beginPrinting(pf::Dc &dc) override;
     void drawPage(pf::Dc &dc, int page) override;
+    // The page is laid out for an upright A4 sheet.
+    std::optional<pf::Sheet> layoutSheet() const override { return pf::Sheet{}; }
 
     // How far the values and the component table move down for long towers or many
     // components.
