@@ -77,20 +77,6 @@ struct DriverGuard
     ~DriverGuard() { pf::setPrintDriver({}); }
 };
 
-// Known: the header's "Entnahme am:" row still prints over the first line of the armourstone
-// pages' body ("Kategorie:", "Tabelle der Steinform", "Massenverteilung"); the header change that
-// moves their body down with the header removes these, and then this exception goes.
-bool BekannteKopfZeileUeberWasserbausteinen(char seite, const pmtest::PdfWort &a,
-                                            const pmtest::PdfWort &b)
-{
-    if (seite != 'E' && seite != 'F')
-        return false;
-    const auto imKopf = [](const std::string &t) {
-        return t == "Entnahme" || t == "am:" || t == "09.04.2024";
-    };
-    return imKopf(a.text) != imKopf(b.text);
-}
-
 std::string Box(const pmtest::PdfWort &w)
 {
     std::ostringstream s;
@@ -168,9 +154,7 @@ TEST_P(Papiere, EveryPageFitsThePaperAndNoWordPrintsOverAnother)
                 << Box(w) << " leaves the paper";
         for (std::size_t i = 0; i < woerter.size(); ++i)
             for (std::size_t j = i + 1; j < woerter.size(); ++j)
-                EXPECT_FALSE(pmtest::Ueberdecken(woerter[i], woerter[j]) &&
-                             !BekannteKopfZeileUeberWasserbausteinen(seiten[n].second, woerter[i],
-                                                                     woerter[j]))
+                EXPECT_FALSE(pmtest::Ueberdecken(woerter[i], woerter[j]))
                     << Box(woerter[i]) << " over " << Box(woerter[j]);
     }
 }
