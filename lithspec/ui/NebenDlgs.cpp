@@ -164,6 +164,14 @@ bool CNebenSandeq::OnInitDialog()
     return true;
 }
 
+void CNebenSandeq::onCommand(int id, pf::Notify code)
+{
+    // A lone point or sign left in a field is no value.
+    if ((id == IDC_MITTEL || id == IDC_LETZTE) && code == pf::Notify::KillFocus &&
+        OhneZifferLeer(text(id)).empty() && !text(id).empty())
+        setText(id, "");
+}
+
 void CNebenSandeq::onOk()
 {
     SandeqDetails d;

@@ -232,10 +232,11 @@ TEST(KurvenDaten, RoundingOfGrainSizesAndPassings)
     EXPECT_DOUBLE_EQ(k.m_dP0063, 3.3);
     EXPECT_DOUBLE_EQ(k.m_dP2, 44.5);
     EXPECT_DOUBLE_EQ(k.m_dP63, 99.4);
-    EXPECT_DOUBLE_EQ(k.m_dAnteilU, 3.3 - 1.3);
-    EXPECT_DOUBLE_EQ(k.m_dAnteilS, 44.5 - 3.3);
-    EXPECT_DOUBLE_EQ(k.m_dAnteilG, 99.4 - 44.5);
-    EXPECT_DOUBLE_EQ(k.m_dAnteilX, 100 - 99.4);
+    // The shares are the exact differences of the rounded passings.
+    EXPECT_DOUBLE_EQ(k.m_dAnteilU, 2.0);
+    EXPECT_DOUBLE_EQ(k.m_dAnteilS, 41.2);
+    EXPECT_DOUBLE_EQ(k.m_dAnteilG, 54.9);
+    EXPECT_DOUBLE_EQ(k.m_dAnteilX, 0.6);
 
     k.m_dP2 = 44.5;
     k.BerechneKennwerte(0);
