@@ -1,6 +1,10 @@
 #include "Auswertung.h"
+#include "DruckSeite.h"
 #include "MaterialAnforderungen.h"
+#include "SiebFenster.h"
+#include "SiebVersuch.h"
 #include "Versuch.h"
+#include "platform/RecorderDc.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -120,4 +124,36 @@ TEST(UrteilOffen, BallastToleranceNeedsARequirementThatIsNotMet)
     EXPECT_EQ(a.m_aZeilen[0].m_strMarke, "");
     EXPECT_EQ(a.m_aZeilen[1].m_nStatus, 2); // 99 not in 85-95, tolerated up to 100
     EXPECT_EQ(a.m_aZeilen[1].m_strMarke, "*");
+}
+
+// Through the sieving page: a sieve requirement and a U requirement whose limits nobody can
+// compute leave the sieving unjudged on the page, in the record and on the printed results.
+TEST(UrteilOffen, ThePageTheRecordAndTheReportJudgeNothing)
+{
+    CVersuch v = SiebVersuch("31.5;16;8;4;2;1;0.5;0.25", "0;200;200;200;100;100;100;100;0", true,
+                             "[VA_UWERT|1e999_GE]", '0');
+    v.SetFeld(25, "{0}{ID|Kies}{}{}{16|1e999_LE|||0|1|GE_90<t>f<n>||}{[VA_UWERT|1e999_GE]}{}");
+    Fenster<CPropPage1> f(v);
+    EXPECT_EQ(f.seite4.m_strStatus, "1");
+    ASSERT_EQ(f.seite4.m_aZeilen.size(), 2u);
+    EXPECT_EQ(f.seite4.m_aZeilen[0].m_nStatus, 0);
+    EXPECT_EQ(f.seite4.m_aZeilen[1].m_nStatus, 0);
+    EXPECT_EQ(f.versuch.GetFeldTeil(4, 0), "{@16@80@<= 1e999@0@GE_90<t>f<n>}");
+    EXPECT_EQ(f.versuch.GetFeldTeil(3, 33), "Soll >= 1e999");
+
+    const pf::Rect druck{1700, -800, 20900, -29200};
+    CDruckSeite seite;
+    seite.Init(std::make_shared<CVersuch>(f.versuch), 1);
+    seite.m_rcDruck = druck;
+    seite.BerechneLayout();
+    pf::RecorderDc dc(pf::DeviceCaps::a4(600));
+    dc.setMapping(pf::Mapping::Metric);
+    seite.ZeichneErgebnisse(dc, -15000);
+    bool zeile = false;
+    for (const pf::DcRecord *r : dc.texts()) {
+        EXPECT_NE(r->text, "ja");
+        EXPECT_NE(r->text, "nein");
+        zeile = zeile || r->text == "80";
+    }
+    EXPECT_TRUE(zeile); // the row itself is printed, with its value
 }
