@@ -2,6 +2,7 @@
 
 #include "Zahlen.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -87,6 +88,30 @@ std::optional<CDezimal> LeseDezimalWert(std::string_view text)
     if (!IstRechenbar(text))
         return std::nullopt;
     return LeseDezimal(text);
+}
+
+std::optional<double> LeseGanzeZahl(std::string_view text)
+{
+    while (!text.empty() && IstLeerzeichen(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IstLeerzeichen(text.back()))
+        text.remove_suffix(1);
+    // from_chars reads no '+'; it reads "inf" and "nan", which IstRechenbar refuses.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ptr != text.data() + text.size())
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range)
+        value = ParseLeadingDouble(text);
+    else if (ec != std::errc())
+        return std::nullopt;
+    if (!IstRechenbar(value))
+        return std::nullopt;
+    return value;
 }
 
 std::string FormatiereDezimal(const CDezimal &x, int n)

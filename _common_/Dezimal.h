@@ -20,6 +20,10 @@ CDezimal LeseDezimal(std::string_view text);
 // and judges nothing from it.
 std::optional<CDezimal> LeseDezimalWert(std::string_view text);
 
+// A stored value that reads wholly as one number ('.' as the point, white space around it) and
+// is computable (IstRechenbar); none for anything else ("-", ".", "+", "--", "12abc", "1e999").
+std::optional<double> LeseGanzeZahl(std::string_view text);
+
 // x with n decimals, an exact half rounded away from zero; a value below 0 keeps its minus sign,
 // as FormatFixed writes it ("-0.0").
 std::string FormatiereDezimal(const CDezimal &x, int n);

@@ -2,6 +2,7 @@
 
 #include "LangFile.h"
 
+#include "Dezimal.h"
 #include "Zahlen.h"
 #include "kurve/Kurve.h"
 
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -22,12 +24,6 @@ const std::string kHazenUngueltig = "- (U >= 5)";
 bool Unbekannt(double wert)
 {
     return wert == KurvenDaten::kUnbekannt;
-}
-
-// The value as its text with that many decimals reads back.
-double UeberText(double wert, int nachkomma)
-{
-    return ParseLeadingDouble(FormatFixed(wert, nachkomma));
 }
 
 // Three significant decimals with an exponent of at least two digits: "3.200e-04".
@@ -78,6 +74,9 @@ void KurvenDaten::Ruecksetzen()
     m_strU = kFehlt;
     m_strCc = kFehlt;
     m_strBodengruppe = kFehlt;
+    for (std::string *text :
+         {&m_strAnteilT, &m_strAnteilU, &m_strAnteilS, &m_strAnteilG, &m_strAnteilX})
+        *text = kFehlt;
 }
 
 void KurvenDaten::ErzeugeKennwertTabelle(std::vector<std::string> &zeilen, int nachkomma)
@@ -135,16 +134,11 @@ void KurvenDaten::ErzeugeKennwertTabelle(std::vector<std::string> &zeilen, int n
 
     BerechneKennwerte(nachkomma);
 
-    const auto anteil = [](double v, int nachkomma) {
-        return Unbekannt(v) ? kUnbekanntText : v < 0 ? kFehlt : FormatFixed(v, nachkomma);
-    };
     AddZeile(zeilen, "U [-]:|" + m_strU, "@U");
     AddZeile(zeilen, "Cc [-]:|" + m_strCc, "@C");
-    AddZeile(zeilen,
-             "T/U/S [M.-%]:|" + anteil(m_dAnteilT, 0) + "/" + anteil(m_dAnteilU, 1) + "/" +
-                 anteil(m_dAnteilS, 1),
+    AddZeile(zeilen, "T/U/S [M.-%]:|" + m_strAnteilT + "/" + m_strAnteilU + "/" + m_strAnteilS,
              "@T/U/S");
-    AddZeile(zeilen, "G/X [M.-%]:|" + anteil(m_dAnteilG, 0) + "/" + anteil(m_dAnteilX, 0), "@G/X");
+    AddZeile(zeilen, "G/X [M.-%]:|" + m_strAnteilG + "/" + m_strAnteilX, "@G/X");
     AddZeile(zeilen, "K (Korvald) [m/s]:|" + m_strK, "@K (Korvald)");
     AddZeile(zeilen, "K (Hazen) [m/s]:|" + m_strKHazen, "@K (Hazen)");
     AddZeile(zeilen, "d10 [mm]:|" + m_strD10, "@d10");
@@ -160,6 +154,13 @@ void KurvenDaten::ErzeugeKennwertTabelle(std::vector<std::string> &zeilen, int n
 
 void KurvenDaten::BerechneKennwerte(int nachkomma)
 {
+    // Every derived value comes from the exact decimals shown for d and P and is rounded once
+    // from its exact value: what is shown, judged and picks a factor is one value.
+    const auto runde = [](double &wert, int n) {
+        const CDezimal genau = LeseDezimal(FormatFixed(wert, n));
+        wert = DezimalAlsZahl(genau);
+        return genau;
+    };
     const struct
     {
         double *d;
@@ -172,13 +173,17 @@ void KurvenDaten::BerechneKennwerte(int nachkomma)
             continue;
         }
         const std::string text = FormatFixed(*k.d, 3);
-        *k.d = ParseLeadingDouble(text);
-        *k.text = *k.d <= 0.001 ? kFehlt : text;
+        *k.text = runde(*k.d, 3) <= CDezimal(1, 1000) ? kFehlt : text;
     }
-    for (const auto &[p, n] : {std::pair{&m_dP0002, 1}, std::pair{&m_dP0063, 1},
-                               std::pair{&m_dP2, nachkomma}, std::pair{&m_dP63, nachkomma}})
+    const CDezimal d10 = LeseDezimal(FormatFixed(m_dD10, 3));
+    const CDezimal d30 = LeseDezimal(FormatFixed(m_dD30, 3));
+    const CDezimal d60 = LeseDezimal(FormatFixed(m_dD60, 3));
+    CDezimal p0002, p0063, p2, p63;
+    for (const auto &[p, n, genau] :
+         {std::tuple{&m_dP0002, 1, &p0002}, std::tuple{&m_dP0063, 1, &p0063},
+          std::tuple{&m_dP2, nachkomma, &p2}, std::tuple{&m_dP63, nachkomma, &p63}})
         if (!Unbekannt(*p))
-            *p = UeberText(*p, n);
+            *genau = runde(*p, n);
 
     // A value that needs an unknown one is unknown itself.
     const auto einer = [](std::initializer_list<double> werte) {
@@ -190,22 +195,24 @@ void KurvenDaten::BerechneKennwerte(int nachkomma)
         m_strU = kUnbekanntText;
         m_strCc = kUnbekanntText;
         m_strK = kUnbekanntText;
-    } else if (m_dD10 > 0 && m_dD60 > 0) {
-        m_dU = RundeWert(m_dD60 / m_dD10, 1);
-        m_dCc = RundeWert(m_dD30 * m_dD30 / (m_dD60 * m_dD10), 1);
-        m_strU = FormatFixed(m_dU, 1);
-        m_strCc = FormatFixed(m_dCc, 1);
-        if (m_dU >= 0.95) {
+    } else if (d10 > 0 && d60 > 0) {
+        m_strU = FormatiereDezimal(d60 / d10, 1);
+        m_strCc = FormatiereDezimal(d30 * d30 / (d60 * d10), 1);
+        const CDezimal u = LeseDezimal(m_strU);
+        m_dU = DezimalAlsZahl(u);
+        m_dCc = ParseLeadingDouble(m_strCc);
+        // U has one decimal: each bound lies between two values it can take.
+        if (u >= 1) {
             double c = 0.011;
-            if (m_dU >= 19.95)
+            if (u >= 20)
                 c = 0.006;
-            else if (m_dU > 9.95)
+            else if (u >= 10)
                 c = 0.007;
-            else if (m_dU > 4.95)
+            else if (u >= 5)
                 c = 0.008;
-            else if (m_dU > 2.95)
+            else if (u >= 3)
                 c = 0.009;
-            else if (m_dU > 1.95)
+            else if (u >= 2)
                 c = 0.010;
             m_dK = c * m_dD10 * m_dD10;
             m_strK = Wissenschaftlich(m_dK);
@@ -228,43 +235,60 @@ void KurvenDaten::BerechneKennwerte(int nachkomma)
     m_strBodengruppe = kFehlt;
     if (einer({m_dU, m_dCc, m_dP0063, m_dP2})) {
         m_strBodengruppe = kUnbekanntText;
-    } else if (m_dU > 0 && m_dCc > 0 && m_dP0063 > -0.0001 && m_dP2 > -0.0001) {
-        if (m_dP0063 < 5) {
-            const char art = m_dP2 > 60 ? 'S' : 'G';
+    } else if (m_dU > 0 && m_dCc > 0 && p0063 >= 0 && p2 >= 0) {
+        if (p0063 < 5) {
+            const char art = p2 > 60 ? 'S' : 'G';
             char abstufung = 'I';
             if (m_dU <= 6)
                 abstufung = 'E';
             else if (m_dCc >= 1 && m_dCc <= 3)
                 abstufung = 'W';
             m_strBodengruppe = {art, abstufung};
-        } else if (m_dP0063 <= 15) {
-            m_strBodengruppe = m_dP2 > 60 ? "SU, ST" : "GU, GT";
-        } else if (m_dP0063 <= 40) {
-            m_strBodengruppe = m_dP2 <= 60 ? "GU*, GT*" : "SU*, ST*";
+        } else if (p0063 <= 15) {
+            m_strBodengruppe = p2 > 60 ? "SU, ST" : "GU, GT";
+        } else if (p0063 <= 40) {
+            m_strBodengruppe = p2 <= 60 ? "GU*, GT*" : "SU*, ST*";
         }
     }
 
-    m_dAnteilT = m_dP0002;
+    // The shares are differences of the exact passings, kept for the table's texts.
+    const auto anteil = [](double &wert, std::string &text, const CDezimal &genau, int n) {
+        wert = DezimalAlsZahl(genau);
+        text = FormatiereDezimal(genau, n);
+    };
+    const auto unbekannt = [](double &wert, std::string &text) {
+        wert = kUnbekannt;
+        text = kUnbekanntText;
+    };
+    for (std::string *text :
+         {&m_strAnteilT, &m_strAnteilU, &m_strAnteilS, &m_strAnteilG, &m_strAnteilX})
+        *text = kFehlt;
     m_dAnteilU = -1;
     m_dAnteilS = -1;
     m_dAnteilG = -1;
     m_dAnteilX = -1;
+    if (Unbekannt(m_dP0002))
+        unbekannt(m_dAnteilT, m_strAnteilT);
+    else if (m_dP0002 >= 0)
+        anteil(m_dAnteilT, m_strAnteilT, p0002, 0);
+    else
+        m_dAnteilT = m_dP0002;
     if (einer({m_dP0002, m_dP0063}))
-        m_dAnteilU = kUnbekannt;
-    else if (m_dP0063 > 0.0001)
-        m_dAnteilU = m_dP0002 > 0.0001 ? m_dP0063 - m_dP0002 : m_dP0063;
+        unbekannt(m_dAnteilU, m_strAnteilU);
+    else if (p0063 > 0)
+        anteil(m_dAnteilU, m_strAnteilU, p0002 > 0 ? p0063 - p0002 : p0063, 1);
     if (einer({m_dP0063, m_dP2}))
-        m_dAnteilS = kUnbekannt;
-    else if (m_dP2 > 0.0001)
-        m_dAnteilS = m_dP0063 > 0.0001 ? m_dP2 - m_dP0063 : m_dP2;
+        unbekannt(m_dAnteilS, m_strAnteilS);
+    else if (p2 > 0)
+        anteil(m_dAnteilS, m_strAnteilS, p0063 > 0 ? p2 - p0063 : p2, 1);
     if (einer({m_dP2, m_dP63}))
-        m_dAnteilG = kUnbekannt;
-    else if (m_dP2 > 0.0001)
-        m_dAnteilG = (m_dP63 > 0.0001 ? m_dP63 : 100) - m_dP2;
+        unbekannt(m_dAnteilG, m_strAnteilG);
+    else if (p2 > 0)
+        anteil(m_dAnteilG, m_strAnteilG, (p63 > 0 ? p63 : CDezimal(100)) - p2, 0);
     if (Unbekannt(m_dP63))
-        m_dAnteilX = kUnbekannt;
-    else if (m_dP63 > 0.0001)
-        m_dAnteilX = 100 - m_dP63;
+        unbekannt(m_dAnteilX, m_strAnteilX);
+    else if (p63 > 0)
+        anteil(m_dAnteilX, m_strAnteilX, 100 - p63, 0);
 }
 
 void KurvenDaten::AddZeile(std::vector<std::string> &zeilen, std::string zeile,

@@ -69,4 +69,10 @@ public:
     std::string m_strD60;
     std::string m_strD85;
     std::string m_strBodengruppe;
+    // The shares T/U/S/G/X as the table shows them (0/1/1/0/0 decimals).
+    std::string m_strAnteilT;
+    std::string m_strAnteilU;
+    std::string m_strAnteilS;
+    std::string m_strAnteilG;
+    std::string m_strAnteilX;
 };

@@ -35,6 +35,21 @@ CDezimal AlsDezimal(double p)
     return std::isfinite(p) ? RundeDezimal(CDezimal(p), 2) : CDezimal(0);
 }
 
+// The row's status from the check's answer: 2 met, 1 not met, 0 when the check decides
+// nothing (a limit nobody can compute).
+int Status(int pruefung)
+{
+    return pruefung == 1 ? 2 : pruefung == 2 ? 1 : 0;
+}
+
+void Zaehle(CAuswertung::Ergebnis &e, int status)
+{
+    if (status == 2)
+        ++e.m_nErfuellt;
+    else if (status == 1)
+        ++e.m_nNichtErfuellt;
+}
+
 } // namespace
 
 std::string AnforderungAlsText(const std::string &anforderung)
@@ -192,7 +207,7 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
     const int nachkomma = GetNachkommaDurchgang();
     const double oben =
         m_pKurve ? m_xAchse.Rueckskaliere(TruncToInt(m_pKurve->GetHoechsterPunkt().x)) : 0;
-    bool erfuellt50 = false, erfuellt63 = false, alt50 = false, alt63 = false;
+    bool nicht50 = false, nicht63 = false, alt50 = false, alt63 = false;
     const bool katalog = m_versuch.IsKatalogMaterial();
     const bool trocken = m_versuch.GetFeldTeil(7, 2) == "1";
     const bool kornscheide = m_versuch.GetFeldTeil(1, 1) == "1";
@@ -242,7 +257,7 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
             if (gefunden)
                 z.m_strWert = FormatiereDezimal(wert, nachkomma);
         }
-        z.m_nStatus = gefunden && PruefeAnforderung(anforderung, z.m_strWert) == 1 ? 2 : 1;
+        z.m_nStatus = gefunden ? Status(PruefeAnforderung(anforderung, z.m_strWert)) : 1;
 
         if (katalog) {
             const double sieb = ParseLeadingDouble(z.m_strSieb);
@@ -253,18 +268,20 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
                     z.m_strMarke = "**";
                 m_versuch.SetFeldTeil(18, 10, unterkorn ? "1" : "0");
             } else if (sieb == 50 || sieb == 63) {
-                const bool erfuellt = z.m_nStatus == 2;
+                // Only a requirement that is not met is tolerated; one nobody can decide stays
+                // undecided.
+                const bool nicht = z.m_nStatus == 1;
                 const bool alt =
                     PruefeAnforderung(sieb == 50 ? "65-100_D" : "97-100_D", z.m_strWert) == 1;
-                (sieb == 50 ? erfuellt50 : erfuellt63) = erfuellt;
+                (sieb == 50 ? nicht50 : nicht63) = nicht;
                 (sieb == 50 ? alt50 : alt63) = alt;
-                if (!erfuellt && alt) {
+                if (nicht && alt) {
                     z.m_nStatus = 2;
                     z.m_strMarke = "*";
                 }
             }
         }
-        (z.m_nStatus == 2 ? e.m_nErfuellt : e.m_nNichtErfuellt)++;
+        Zaehle(e, z.m_nStatus);
 
         char status[4];
         std::snprintf(status, sizeof status, "%d", z.m_nStatus);
@@ -282,8 +299,7 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
 
     m_bDBSToleranz = false;
     std::string toleranz = "0";
-    if (m_bNachEN13450 && (!erfuellt50 || !erfuellt63) && e.m_nNichtErfuellt == 0 && alt50 &&
-        alt63) {
+    if (m_bNachEN13450 && (nicht50 || nicht63) && e.m_nNichtErfuellt == 0 && alt50 && alt63) {
         toleranz = "1";
         m_bDBSToleranz = true;
     }
@@ -299,14 +315,17 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
         const std::string anforderung = CStringTool(uwert).GetField('|', 1);
         z.m_strBezeichnung = Uebersetzt(7245, "U-Wert");
         z.m_strAnforderung = AnforderungAlsText(anforderung);
-        // A U nobody could compute shows as the values list shows it and is not met.
+        // A U nobody could compute shows as the values list shows it and is not met; a limit
+        // nobody can compute judges nothing.
         z.m_strWert = m_strU;
-        z.m_nStatus = m_dU >= 0 && PruefeAnforderung(anforderung, z.m_strWert) == 1 ? 2 : 1;
-        (z.m_nStatus == 2 ? e.m_nErfuellt : e.m_nNichtErfuellt)++;
-        m_versuch.SetFeldTeil(3, 33,
-                              Uebersetzt(7246, "Soll ") + z.m_strAnforderung + " " +
-                                  (z.m_nStatus != 2 ? Uebersetzt(7247, "nicht ") : "") +
-                                  Uebersetzt(7248, "erfüllt"));
+        z.m_nStatus = m_dU >= 0 ? Status(PruefeAnforderung(anforderung, z.m_strWert)) : 1;
+        Zaehle(e, z.m_nStatus);
+        m_versuch.SetFeldTeil(
+            3, 33,
+            Uebersetzt(7246, "Soll ") + z.m_strAnforderung +
+                (z.m_nStatus == 0 ? ""
+                                  : " " + (z.m_nStatus != 2 ? Uebersetzt(7247, "nicht ") : "") +
+                                        Uebersetzt(7248, "erfüllt")));
         m_aZeilen.push_back(std::move(z));
     }
 

@@ -16,7 +16,8 @@ class Dc;
 
 namespace grado1 {
 
-// One row of the requirements list: status 2 met, 1 not met.
+// One row of the requirements list: status 2 met, 1 not met, 0 undecided (the limit is not
+// computable).
 struct CAnforderungsZeile
 {
     std::string m_strBezeichnung;

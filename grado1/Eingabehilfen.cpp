@@ -3,6 +3,7 @@
 #include "Dezimal.h"
 #include "Siebung.h"
 #include "StringTool.h"
+#include "Zahlen.h"
 
 #include <algorithm>
 
@@ -212,6 +213,11 @@ void CZweiStufen::BerechneStufen()
         return berechenbar ? FormatiereDezimal(wert, 1) : std::string(kNichtBerechenbar);
     };
     const bool gBerechenbar = IstBerechenbar(m_strG);
+    // G2 is typed with one decimal: a stored G2 below what that shows (0.05) scales by no
+    // factor a balance gives, nor does a factor or a mass of 10^15 and more.
+    const bool g2Berechenbar = IstBerechenbar(m_strG2) && !(g2 > 0 && g2 < CDezimal(1, 20));
+    const CDezimal grenze(kZahlGrenze);
+    bool faktorBerechenbar = true;
     bool obenBerechenbar = true, untenBerechenbar = true, turmBerechenbar = true;
     for (int r = 0; r < m_nZeilen; ++r) {
         const auto z = U(r);
@@ -228,16 +234,19 @@ void CZweiStufen::BerechneStufen()
             const CDezimal gelesen = berechenbar ? LeseDezimal(untenGelesen[z]) : CDezimal(0);
             zaehle(unten, gelesen);
             if (!m_strG.empty() && !m_strG2.empty() &&
-                !(gBerechenbar && IstBerechenbar(m_strG2) && obenBerechenbar)) {
+                !(gBerechenbar && g2Berechenbar && obenBerechenbar)) {
                 m_astrTurm[z] = kNichtBerechenbar;
+                faktorBerechenbar = faktorBerechenbar && g2Berechenbar;
             } else if (!m_strG.empty() && !m_strG2.empty() && g2 > 0) {
                 faktor = (gEff - oben) / g2;
+                faktorBerechenbar = faktor < grenze;
+                const CDezimal masse = (m_bKumulativ ? oben : CDezimal(0)) + gelesen * faktor;
                 // G below G1 is a typing error: nothing passed the upper tower to be scaled
                 // up, and a negative mass on a sieve would be judged.
-                m_astrTurm[z] = berechenbar && faktor >= 0
-                                    ? FormatiereDezimal(
-                                          (m_bKumulativ ? oben : CDezimal(0)) + gelesen * faktor, 1)
-                                    : kNichtBerechenbar;
+                m_astrTurm[z] =
+                    berechenbar && faktor >= 0 && faktorBerechenbar && abs(masse) < grenze
+                        ? FormatiereDezimal(masse, 1)
+                        : kNichtBerechenbar;
             } else {
                 m_astrTurm[z].clear();
             }
@@ -246,7 +255,9 @@ void CZweiStufen::BerechneStufen()
         if (!m_astrTurm[z].empty() && IstBerechenbar(m_astrTurm[z]))
             zaehle(turm, LeseDezimal(m_astrTurm[z]));
     }
-    m_strFaktor = faktor > 0 ? FormatiereDezimal(faktor, 4) : "";
+    m_strFaktor = !faktorBerechenbar ? kNichtBerechenbar
+                  : faktor > 0       ? FormatiereDezimal(faktor, 4)
+                                     : "";
     m_strG1 = text(obenBerechenbar, oben);
     m_astrSumme[0] = m_strG1;
     m_astrSumme[1] = text(untenBerechenbar, unten);

@@ -86,11 +86,24 @@ WertDetails LeseWertDetails(const std::string &details)
     return d;
 }
 
+std::string OhneZifferLeer(const std::string &text)
+{
+    const bool ziffer =
+        std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return ziffer ? text : std::string();
+}
+
+std::string NormiereGrenze(const std::string &text, int nachkomma)
+{
+    const std::string t = OhneZifferLeer(Trim(text));
+    return t.empty() ? t : GetNormierteZahl(t, nachkomma);
+}
+
 std::optional<std::string> BaueWertDetails(std::string_view code, const std::string &wert,
                                            const std::string &relation)
 {
     const std::string rc = relationsCode(relation, false);
-    const std::string w = BereinigeFreitext(wert);
+    const std::string w = OhneZifferLeer(BereinigeFreitext(wert));
     if (w.empty() || rc.empty())
         return std::nullopt;
     return std::string(code) + "|" + w + "_" + rc;

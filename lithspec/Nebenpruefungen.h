@@ -21,6 +21,12 @@ std::map<std::string, std::string> ZerlegeNebenpruefungen(const std::string &tex
 std::string BaueNebenpruefungen(const std::vector<std::string> &gewaehlt,
                                 const std::map<std::string, std::string> &details);
 
+// A limit as a field leaving it shows and stores it: with n decimals, and empty when it holds no
+// digit (a lone ".", "-" or "+" is no limit, never a 0). A text that is not computable stays.
+std::string NormiereGrenze(const std::string &text, int nachkomma);
+// The same without touching the decimals: only a text without a digit is emptied.
+std::string OhneZifferLeer(const std::string &text);
+
 // Value requirement "VA_PLATT|20.0_LE" of the five value dialogs.
 struct WertDetails
 {

@@ -1,8 +1,10 @@
 #include "SiebAnforderung.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Freitext.h"
 #include "LangFile.h"
+#include "Nebenpruefungen.h"
 #include "StringTool.h"
 #include "Zahlen.h"
 #include "platform/Codec.h"
@@ -105,7 +107,8 @@ std::string NormiereGrenzwert(std::string_view text)
     if (const std::size_t p = t.find(','); p != std::string::npos)
         t[p] = '.';
     const std::size_t ende = t.find_first_not_of("1234567890.");
-    return ende == std::string::npos ? t : t.substr(0, ende);
+    // A lone point is no limit.
+    return OhneZifferLeer(ende == std::string::npos ? t : t.substr(0, ende));
 }
 
 int PruefeGrenzen(const std::string &relation, const std::string &untergrenze,
@@ -113,7 +116,10 @@ int PruefeGrenzen(const std::string &relation, const std::string &untergrenze,
 {
     if (relation.empty())
         return -1;
-    const auto zahl = [](const std::string &s) { return Trim(s).empty() ? -1.0 : LeseZahl(s); };
+    // A limit that is no number ("." or "-") is refused as an empty one is.
+    const auto zahl = [](const std::string &s) {
+        return LeseGanzeZahl(ErsetzeDezimalTrenner(s)).value_or(-1.0);
+    };
     const double oben = zahl(wert);
     if (relation.find('-') != std::string::npos) {
         const double unten = zahl(untergrenze);

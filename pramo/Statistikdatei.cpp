@@ -1,5 +1,6 @@
 #include "Statistikdatei.h"
 
+#include "Dezimal.h"
 #include "LangFile.h"
 #include "MaterialDef.h"
 #include "Nebeneinander.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -786,21 +788,17 @@ std::vector<std::string> Statistikzeilen(std::span<const std::string_view> versu
     Stueckweise(versuchZeilen, stuecke, [&](std::size_t s, std::span<const std::string_view> teil) {
         std::vector<std::vector<double>> &spalten = teilwerte[s].wert;
         spalten.resize(std::size_t(c));
-        std::string ohneMarke;
         for (const std::string_view zeile : teil) {
             const std::string_view gruppen[2] = {Gruppe(zeile, 1), Gruppe(zeile, 2)};
             int j = 0;
             for (const std::string_view g : gruppen) {
                 for (std::size_t anfang = 0; j < c; ++j) {
                     const std::size_t ende = g.find(';', anfang);
-                    std::string_view f = g.substr(anfang, ende - anfang);
-                    if (f.find('_') != std::string_view::npos) {
-                        ohneMarke.clear();
-                        HaengeErsetztAn(ohneMarke, f, "_*", "");
-                        f = ohneMarke;
-                    }
-                    if (!f.empty())
-                        spalten[std::size_t(j)].push_back(ParseLeadingDouble(f));
+                    // The value before its mark ("_*", "_#"), only where it reads wholly as a
+                    // computable number: "-" or "1e999" is no value, never a 0.
+                    const std::string_view f = g.substr(anfang, ende - anfang);
+                    if (const std::optional<double> x = LeseGanzeZahl(f.substr(0, f.find('_'))))
+                        spalten[std::size_t(j)].push_back(*x);
                     if (ende == std::string_view::npos) {
                         ++j;
                         break;

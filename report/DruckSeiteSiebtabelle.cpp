@@ -160,8 +160,9 @@ void BildeSiebAnforderungen(const std::string &oeffnungen, const std::string &gr
         if (it != nachSchluessel.end()) {
             const CStringTool gruppe(it->second);
             anforderung = mitSymbolVergleich(gruppe.GetField('@', 3));
-            bewertung =
-                gruppe.GetField('@', 4) == "2" ? LadeText(6004, " Ja ") : LadeText(6001, "nein");
+            bewertung = gruppe.GetField('@', 4) == "2"   ? LadeText(6004, " Ja ")
+                        : gruppe.GetField('@', 4) == "0" ? std::string() // undecided: no verdict
+                                                         : LadeText(6001, "nein");
         }
         if (i > 0) {
             anforderungen += ';';
@@ -326,7 +327,9 @@ void CDruckSeite::ZeichneSiebtabelleGleisschotter(pf::Dc &dc)
         dc.setFont(m_fontMono33);
         text(dc, pf::HAlign::Right, x0 + 8116, y, g.GetField('@', 2));
         text(dc, pf::HAlign::Right, x0 + 10916, y,
-             g.GetField('@', 4) == "2" ? std::string(" Ja ") : LadeText(6001, "nein"));
+             g.GetField('@', 4) == "2"   ? std::string(" Ja ")
+             : g.GetField('@', 4) == "0" ? std::string()
+                                         : LadeText(6001, "nein"));
         dc.setFont(m_fontSymbol33);
         text(dc, pf::HAlign::Center, x0 + 9050, y, mitSymbolVergleich(g.GetField('@', 3)));
     }

@@ -44,6 +44,14 @@ bool IstStatZeileSichtbar(int r, const CStatistikDruckEinstellungen &e)
     return r >= 0 && e.m_aDrucken[std::size_t(r)];
 }
 
+std::optional<double> StatWert(std::string_view wert)
+{
+    // A decimal comma of a file written elsewhere reads as the point.
+    std::string zahl(wert.substr(0, wert.find('_')));
+    std::replace(zahl.begin(), zahl.end(), ',', '.');
+    return LeseGanzeZahl(zahl);
+}
+
 void StatQuantil::Sortiere()
 {
     std::sort(begin(), end());
@@ -94,18 +102,23 @@ void Konformitaetszaehler::ZaehleFlag(std::string_view wert)
         ++m_nOk;
 }
 
+// A test with a value that is no number is not known to conform: unless another of its values
+// fails, it is counted neither way.
 void Konformitaetszaehler::ZaehleFelder(const std::vector<std::string_view> &werte)
 {
     bool belegt = false;
     bool ok = true;
+    bool offen = false;
     for (std::string_view wert : werte) {
         if (wert.empty())
             continue;
         belegt = true;
         if (wert.find("_*") != std::string_view::npos)
             ok = false;
+        else if (!StatWert(wert))
+            offen = true;
     }
-    if (!belegt)
+    if (!belegt || (ok && offen))
         return;
     ++m_nGesamt;
     if (ok)
@@ -116,8 +129,12 @@ void Konformitaetszaehler::ZaehleText(std::string_view wert)
 {
     if (wert.empty())
         return;
+    const bool ok =
+        wert.find("_*") == std::string_view::npos && wert.find("_#") == std::string_view::npos;
+    if (ok && !StatWert(wert))
+        return;
     ++m_nGesamt;
-    if (wert.find("_*") == std::string_view::npos && wert.find("_#") == std::string_view::npos)
+    if (ok)
         ++m_nOk;
 }
 
@@ -287,11 +304,8 @@ std::vector<std::string> BaueAnzeigeZeilen(CStatistik &s, const CStatistikDruckE
     const std::string kopf[3] = {"SPKO1:" + t.Kopfzeile(0), "SPKO2:" + t.Kopfzeile(1),
                                  "SPKO3:" + t.Kopfzeile(2)};
     auto sammle = [](std::string_view wert, StatQuantil &q) {
-        if (wert.empty() || std::string_view("0123456789-+.").find(wert[0]) == std::string::npos)
-            return;
-        // A stored value that is not computable (1e308) counts as a missing one.
-        if (const double x = LeseZahlLokal(wert); IstRechenbar(x))
-            q.push_back(x);
+        if (const std::optional<double> x = StatWert(wert))
+            q.push_back(*x);
     };
     std::vector<std::string_view> g0, g1, g2;
     for (std::size_t i = 0; i < s.m_aVersuche.size(); ++i) {

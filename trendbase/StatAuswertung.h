@@ -3,6 +3,7 @@
 #include "StatTabelle.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,10 @@
 class CStatistik;
 class CMaterialAnforderungen;
 class CStatistikDruckEinstellungen;
+
+// A stored value before its mark ("_*", "_#") when it reads wholly as a computable number (a
+// decimal comma read as the point); none for "-", "--", ".", "<1" or "1e999": no value, never 0.
+std::optional<double> StatWert(std::string_view wert);
 
 // The values of one column, for its quantiles.
 class StatQuantil : public std::vector<double>
@@ -31,9 +36,9 @@ struct Konformitaetszaehler
 
     // Group 0 value 5, the requirement flag ('1' = met).
     void ZaehleKennzeichen(const std::string &versuch);
-    // Any non-empty value of the group; met when none carries "_*".
+    // Any non-empty value of the group; met when none carries "_*" (and all are numbers).
     void ZaehleGruppe(const std::string &versuch);
-    // One non-empty value; met without "_*" and "_#".
+    // One non-empty value; met without "_*" and "_#" (a value that is no number is not counted).
     void ZaehleWert(const std::string &versuch);
 
     // The same on a record already taken apart: the value, or the fields of the group.

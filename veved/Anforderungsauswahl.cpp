@@ -327,11 +327,13 @@ CAnforderungsAuswertung PruefeAnforderungen(CMaterialAnforderungen &anforderung,
         }
         if (d) {
             ist = MischDurchgangText(*d);
-            status = IstAnforderungErfuellt(wert, ist) ? 2 : 1;
+            // A limit nobody can compute decides nothing: status 0, counted neither way.
+            const int pruefung = PruefeAnforderung(wert, ist);
+            status = pruefung == 1 ? 2 : pruefung == 2 ? 1 : 0;
         }
         if (status == 2)
             ++a.nErfuellt;
-        else
+        else if (status == 1)
             ++a.nNichtErfuellt;
         if (!bezeichnung.empty())
             bezeichnungSpalte = bezeichnung + ": ";

@@ -107,7 +107,8 @@ using KurvenDurchgang = std::function<std::optional<double>(double sieb)>;
 // Reads it from a curve in axis units of the two axes.
 KurvenDurchgang LeseAusKurve(const CKurve *kurve, const CDiaAchse &xAchse, const CDiaAchse &yAchse);
 
-// Evaluation rows "{designation@sieve@actual@target@status}" (status 2 met, 1 not met), last
+// Evaluation rows "{designation@sieve@actual@target@status}" (status 2 met, 1 not met, 0
+// undecided), last
 // requirement first, and the counts.
 struct CAnforderungsAuswertung
 {

@@ -57,7 +57,7 @@ bool CNebenWertDlg::OnInitDialog()
 void CNebenWertDlg::onCommand(int id, pf::Notify code)
 {
     if (id == IDC_WERT && code == pf::Notify::KillFocus && !Trim(text(IDC_WERT)).empty())
-        setText(IDC_WERT, GetNormierteZahl(text(IDC_WERT), m_nNachkomma));
+        setText(IDC_WERT, NormiereGrenze(text(IDC_WERT), m_nNachkomma));
 }
 
 void CNebenWertDlg::onOk()
@@ -164,12 +164,20 @@ bool CNebenSandeq::OnInitDialog()
     return true;
 }
 
+void CNebenSandeq::onCommand(int id, pf::Notify code)
+{
+    // A lone point or sign left in a field is no value.
+    if ((id == IDC_MITTEL || id == IDC_LETZTE) && code == pf::Notify::KillFocus &&
+        OhneZifferLeer(text(id)).empty() && !text(id).empty())
+        setText(id, "");
+}
+
 void CNebenSandeq::onOk()
 {
     SandeqDetails d;
     d.relation = text(IDC_RELATION);
-    d.mittel = text(IDC_MITTEL);
-    d.letzte = text(IDC_LETZTE);
+    d.mittel = OhneZifferLeer(text(IDC_MITTEL));
+    d.letzte = OhneZifferLeer(text(IDC_LETZTE));
     const auto *feld = controlAs<pf::DateField>(IDC_DATUM);
     const QDate datum = feld->date();
     d.tag = datum.day();
@@ -246,7 +254,7 @@ void CNebenBruchflaechigkeit2Dlg::onCommand(int id, pf::Notify code)
                 for (const auto &zz : kZeilen)
                     for (const int feld : {zz[0], zz[2]})
                         if (!Trim(text(feld)).empty())
-                            setText(feld, GetNormierteZahl(text(feld), 0));
+                            setText(feld, NormiereGrenze(text(feld), 0));
             }
         return;
     }
@@ -331,7 +339,7 @@ void CNebenKornformDlg::onCommand(int id, pf::Notify code)
         CStringTool max(Trim(BereinigeFreitext(text(IDC_MAX))));
         max.FindReplace(",", ".", true);
         // Also when it reads the same: the field may still show a typed ':' or ';'.
-        setText(IDC_MAX, max);
+        setText(IDC_MAX, OhneZifferLeer(max));
         return;
     }
     if (code != pf::Notify::Clicked)
@@ -363,7 +371,7 @@ void CNebenKornformDlg::onOk()
     KornformDetails d;
     CStringTool max(Trim(text(IDC_MAX)));
     max.FindReplace(",", ".", true);
-    d.maximum = max;
+    d.maximum = OhneZifferLeer(max);
     d.modus = radioIndex(IDC_MODUS) == 1 ? 1 : 0;
     d.fraktionen = Fraktionen();
     m_strDetails = BaueKornformDetails(d);
@@ -406,10 +414,8 @@ void CNebenStofflZusammensetzungDlg::onCommand(int id, pf::Notify code)
         std::string g = text(IDC_GRENZE0 + i);
         while (!g.empty() && (g.back() == ' ' || g.back() == '\t'))
             g.pop_back();
-        if (!g.empty()) {
-            NormiereZahl(g, 1);
-            setText(IDC_GRENZE0 + i, g);
-        }
+        if (!g.empty())
+            setText(IDC_GRENZE0 + i, NormiereGrenze(g, 1));
     }
 }
 

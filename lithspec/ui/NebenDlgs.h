@@ -87,6 +87,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void onCommand(int id, pf::Notify code) override;
     void onOk() override;
 };
 

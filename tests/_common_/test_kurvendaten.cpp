@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "_common_/KurvenDaten.h"
 #include "_common_/LangFile.h"
+#include "_common_/Zahlen.h"
 #include "_common_/kurve/PolygonMonoton.h"
 #include "_common_/kurve/SplineMonoton.h"
 #include "platform/System.h"
@@ -231,14 +232,60 @@ TEST(KurvenDaten, RoundingOfGrainSizesAndPassings)
     EXPECT_DOUBLE_EQ(k.m_dP0063, 3.3);
     EXPECT_DOUBLE_EQ(k.m_dP2, 44.5);
     EXPECT_DOUBLE_EQ(k.m_dP63, 99.4);
-    EXPECT_DOUBLE_EQ(k.m_dAnteilU, 3.3 - 1.3);
-    EXPECT_DOUBLE_EQ(k.m_dAnteilS, 44.5 - 3.3);
-    EXPECT_DOUBLE_EQ(k.m_dAnteilG, 99.4 - 44.5);
-    EXPECT_DOUBLE_EQ(k.m_dAnteilX, 100 - 99.4);
+    // The shares are the exact differences of the rounded passings.
+    EXPECT_DOUBLE_EQ(k.m_dAnteilU, 2.0);
+    EXPECT_DOUBLE_EQ(k.m_dAnteilS, 41.2);
+    EXPECT_DOUBLE_EQ(k.m_dAnteilG, 54.9);
+    EXPECT_DOUBLE_EQ(k.m_dAnteilX, 0.6);
 
     k.m_dP2 = 44.5;
     k.BerechneKennwerte(0);
     EXPECT_DOUBLE_EQ(k.m_dP2, 45);
+}
+
+// U, Cc and the shares are rounded once from the exact decimals of the shown d and P values:
+// a half rounds up even where the binary quotient lands just below it, and a value just below a
+// half rounds down. The U shown is the one that picks the permeability factor.
+TEST(KurvenDaten, DerivedValuesRoundTheExactValueOnce)
+{
+    const struct
+    {
+        double d10, d30, d60;
+        const char *u, *cc;
+    } cases[] = {
+        {0.280, 1.0, 14.322, "51.2", "0.2"},  // U 51.15
+        {0.040, 0.3, 8.790, "219.8", "0.3"},  // U 219.75
+        {20.000, 1.0, 100.999, "5.0", "0.0"}, // U 5.04995
+        {0.2, 0.5, 1.0, "5.0", "1.3"},        // Cc 1.25
+        {1.0, 1.118, 1.0, "1.0", "1.2"},      // Cc 1.249924
+        {0.040, 0.1, 0.798, "20.0", "0.3"},   // U 19.95
+    };
+    for (const auto &c : cases) {
+        KurvenDaten k;
+        k.m_dD10 = c.d10;
+        k.m_dD30 = c.d30;
+        k.m_dD60 = c.d60;
+        k.BerechneKennwerte(0);
+        EXPECT_EQ(k.m_strU, c.u) << c.d10 << " " << c.d60;
+        EXPECT_EQ(k.m_strCc, c.cc) << c.d10 << " " << c.d30 << " " << c.d60;
+        EXPECT_EQ(FormatFixed(k.m_dU, 1), c.u);
+    }
+    // U 19.95 shows 20.0 and takes the factor of U >= 20.
+    KurvenDaten k;
+    k.m_dD10 = 0.040;
+    k.m_dD60 = 0.798;
+    k.BerechneKennwerte(0);
+    EXPECT_EQ(k.m_strK, "9.600e-06");
+
+    // Shares from passings of different decimals: 45.25 - 3.1 is 42.15, shown 42.2.
+    k.m_dP0002 = 0;
+    k.m_dP0063 = 3.1;
+    k.m_dP2 = 45.25;
+    k.m_dP63 = 100;
+    k.BerechneKennwerte(2);
+    EXPECT_EQ(k.m_strAnteilS, "42.2");
+    EXPECT_EQ(k.m_strAnteilU, "3.1");
+    EXPECT_EQ(k.m_strAnteilG, "55"); // 54.75
 }
 
 TEST(KurvenDaten, SoilGroupLabelGoesThroughTheLanguageLookup)

@@ -263,6 +263,14 @@ TEST(MassenAusserReichweite, EntryAidsShowAndHandOnNothingComputedFromSuchAMass)
         {"two stages, G2 of a dry sieving", true, Hilfe::Zwei,
          werte(70, {{0, "300"}, {1, "200"}, {22, "10"}, {23, "5"}, {61, "1000"}, {63, "inf"}}),
          CEing2StufDlg::kTurm + 2, CPropPageTrNa::kEingabe + 2, "--"},
+        // A stored G2 below the 0.05 its field shows as 0.1: no factor a balance gives.
+        {"two stages, G2 below what its field shows, dry", true, Hilfe::Zwei,
+         werte(70, {{0, "300"}, {1, "200"}, {22, "10"}, {61, "1000"}, {63, "0.00000000000001"}}),
+         CEing2StufDlg::kTurm + 2, CPropPageTrNa::kEingabe + 2, "--"},
+        {"two stages, G2 1e-320, washed", false, Hilfe::Zwei,
+         werte(70,
+               {{0, "300"}, {1, "200"}, {22, "10"}, {61, "1000"}, {63, "1e-320"}, {69, "1000"}}),
+         CEing2StufDlg::kG + 4, CPropPageTrNa::kEingabe + 2, "--"},
         // G less than the 500 g the upper tower kept: no mass passed it to be scaled up.
         {"two stages, G below G1, dry", true, Hilfe::Zwei,
          werte(70, {{0, "300"}, {1, "200"}, {22, "10"}, {61, "450"}, {63, "50"}}),

@@ -321,3 +321,59 @@ TEST_F(Anforderung, EveryLimitFieldTakesOnlyNumbers)
         }
     }
 }
+
+// A limit that is no number (a lone point, typed as the start of ".5" and left so) is refused:
+// the grading requirement keeps OK disabled, the other limit dialogs keep no "0.0" for it.
+TEST_F(Anforderung, ALimitThatIsNoNumberIsRefused)
+{
+    using B = CNebenBruchflaechigkeit2Dlg;
+    using K = CNebenKornformDlg;
+    using S = CNebenStofflZusammensetzungDlg;
+    const auto anforderung = [this](const char *eintrag) {
+        return [this, eintrag] {
+            auto d = std::make_unique<A>(m_dir.path());
+            d->m_strTurm = "1.0 16.0";
+            d->m_strEintrag = eintrag;
+            auto *roh = d.get();
+            return Anforderungsdialog{std::move(d), [roh] { return roh->m_strEintrag; }};
+        };
+    };
+    struct Fall
+    {
+        std::function<Anforderungsdialog()> oeffne;
+        int id;
+        bool ok;                 // OK ends the dialog
+        const char *geschrieben; // what the editor gets back, unchanged where OK is refused
+    };
+    const Fall faelle[] = {
+        {anforderung("1.0|5_LE||1|0|1|||0"), A::IDC_WERT, false, "1.0|5_LE||1|0|1|||0"},
+        {anforderung("1.0|0-5||1|0|1|||0"), A::IDC_UNTEN, false, "1.0|0-5||1|0|1|||0"},
+        {anforderung("1.0|0-5||1|0|1|||0"), A::IDC_WERT, false, "1.0|0-5||1|0|1|||0"},
+        {[] { return Neben<CNeben100mmDlg>("VA_100MM|5.0_LE"); }, CNebenWertDlg::IDC_WERT, false,
+         "VA_100MM|5.0_LE"},
+        {[] { return Neben<CNebenUWertDlg>("VA_UWERT|3.0_GE"); }, CNebenWertDlg::IDC_WERT, false,
+         "VA_UWERT|3.0_GE"},
+        {[] { return Neben<CNebenFliesskoefizientDlg>("VA_FLIESSK|30_GE"); },
+         CNebenWertDlg::IDC_WERT, false, "VA_FLIESSK|30_GE"},
+        {[] { return Neben<K>("VA_KORNF|20|0|"); }, K::IDC_MAX, true, "VA_KORNF||0|"},
+        {[] { return Neben<B>("VA_BRUCH|-100|0-||4/8|-|-|-"); }, B::kZeilen[1][2], true,
+         "VA_BRUCH|-100|0-||4/8|-|-|-"},
+        {[] { return Neben<S>(""); }, S::IDC_GRENZE0, true, "VA_RCZUS|@@@@@@@@@@@@|@@@@@@@@@@@@"},
+        {[] { return Neben<CNebenSandeq>("VA_SANDEQ|_GE|55|60|7.3.2024", "VA_SANDEQ"); },
+         CNebenSandeq::IDC_MITTEL, true, "VA_SANDEQ|_GE||60|07.03.2024"},
+    };
+    for (const Fall &f : faelle) {
+        Anforderungsdialog a = f.oeffne();
+        SCOPED_TRACE(std::to_string(a.dlg->templateId()) + " " + std::to_string(f.id));
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            EXPECT_TRUE(w.type(f.id, "."));
+            EXPECT_EQ(w.text(f.id), "");
+            w.press(pf::IdOk);
+            EXPECT_EQ(w.hasEnded(), f.ok);
+            if (!w.hasEnded())
+                w.press(pf::IdCancel);
+        });
+        EXPECT_EQ(a.dlg->DoModal(), f.ok ? pf::IdOk : pf::IdCancel);
+        EXPECT_EQ(a.ergebnis(), f.geschrieben);
+    }
+}

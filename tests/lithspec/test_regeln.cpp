@@ -302,3 +302,18 @@ TEST(SiebTurmTool, DrawingOfTheTower)
     EXPECT_EQ(dc.findText("0.")->alignment.h, pf::HAlign::Right);
     EXPECT_EQ(klein->alignment.h, pf::HAlign::Left);
 }
+
+TEST(SiebAnforderung, ALimitThatIsNoNumberDisablesOk)
+{
+    for (const char *keine : {".", "-", "+", "--", ","}) {
+        EXPECT_EQ(PruefeGrenzen("<=", "", keine), 0) << keine;
+        EXPECT_EQ(PruefeGrenzen("-", keine, "5"), 0) << keine;
+        EXPECT_EQ(NormiereGrenzwert(keine), "") << keine;
+        EXPECT_EQ(NormiereGrenze(keine, 1), "") << keine;
+        EXPECT_EQ(BaueWertDetails("VA_UWERT", keine, ">="), std::nullopt) << keine;
+    }
+    EXPECT_EQ(PruefeGrenzen("<=", "", ".5"), 1);
+    EXPECT_EQ(PruefeGrenzen("<=", "", "1e999"), 0);
+    EXPECT_EQ(NormiereGrenze(" .5 ", 1), "0.5");
+    EXPECT_EQ(NormiereGrenze("1e999", 1), "1e999"); // not computable: stays as it stands
+}

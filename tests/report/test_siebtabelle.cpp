@@ -119,6 +119,10 @@ TEST(Siebtabelle, BallastRequirementsByOpening)
     BildeSiebAnforderungen("63", "", anforderungen, bewertungen);
     EXPECT_EQ(anforderungen, "");
     EXPECT_EQ(bewertungen, "");
+    // A requirement whose limit nobody can compute was judged neither way: no verdict word.
+    BildeSiebAnforderungen("63;50", "{a@63@99@85-1e999@0}{b@50@80@70-99@1}", anforderungen,
+                           bewertungen);
+    EXPECT_EQ(bewertungen, ";nein");
 }
 
 TEST(Siebtabelle, BallastTableRowsTotalsAndExtraRow)

@@ -148,7 +148,7 @@ TEST(Anzeige, QuantilesOfTenSievesAndFiveSecondaryColumns)
         << "ten sieves at most; '<1' is left out (19 values); a decimal comma is read";
     EXPECT_EQ(a.Wert("S_QUANTIL10"), "{2.5;2.5;2.5;2.5;2.5;2.5;2.5;2.5;2.5;2.5;}"
                                      "{3.0;-19.0;;;;}");
-    EXPECT_EQ(a.Wert("S_PRUEFN"), "{X20;20}{20;20;;;;20;}");
+    EXPECT_EQ(a.Wert("S_PRUEFN"), "{X20;20}{19;20;;;;20;}") << "'<1' is not known to conform";
     EXPECT_EQ(a.Wert("S_PRUEFPZOK"), "{X100;100}{100;100;;;;100;}");
 }
 
@@ -159,13 +159,56 @@ TEST(Anzeige, AValueThatIsNotComputableIsNoQuantileValue)
     for (int i = 1; i <= 20; ++i)
         keys.push_back(Versuch("x;d;T;;;1;", std::to_string(i) + ".0;5.0"));
     const Auswertung ohne(keys);
-    for (const std::string &wert : {std::string("1e308"), std::string("1e999"),
-                                    std::string(310, '9'), std::string("1234567890123456")})
+    for (const std::string &wert :
+         {std::string("1e308"), std::string("1e999"), std::string(310, '9'),
+          std::string("1234567890123456"), std::string("-"), std::string("--"), std::string("."),
+          std::string("+"), std::string("-.")})
         keys.push_back(Versuch("x;d;T;;;1;", wert + ";5.0"));
     const Auswertung mit(keys);
     EXPECT_EQ(ohne.Wert("S_QUANTIL05"), "{1.5;5.0;}{;;;;;}");
     EXPECT_EQ(mit.Wert("S_QUANTIL05"), ohne.Wert("S_QUANTIL05"));
     EXPECT_EQ(mit.Wert("S_QUANTIL10"), ohne.Wert("S_QUANTIL10"));
+}
+
+// Only a text that reads wholly as a number below 10^15 is a value; anything else is none, never a
+// 0, and a test holding it is not known to conform: it is counted only where a mark fails it.
+TEST(Konformitaet, ATextThatIsNoNumberIsNoValueAndConformsToNothing)
+{
+    const struct
+    {
+        std::string text;
+        bool wert;
+    } faelle[] = {
+        {"-", false},
+        {"--", false},
+        {".", false},
+        {"+", false},
+        {"1e999", false},
+        {"1234567890123456", false},
+        {std::string(300, '9'), false},
+        {"12abc", false},
+        {"999999999999999", true},
+        {"1e-320", true},
+        {"12,5", true},
+        {"30.0_#", true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.text.substr(0, 20));
+        EXPECT_EQ(StatWert(f.text).has_value(), f.wert);
+        Konformitaetszaehler gruppe{1, 0}, wert{2, 0}, markiert{1, 0};
+        gruppe.ZaehleGruppe("{1}{" + f.text + ";20.0}{}");
+        markiert.ZaehleGruppe("{1}{" + f.text + ";20.0_*}{}");
+        wert.ZaehleWert("{1}{}{" + f.text + ";}");
+        const bool ok = f.wert && f.text.find('#') == std::string::npos;
+        EXPECT_EQ(gruppe.m_nGesamt, f.wert ? 1 : 0);
+        EXPECT_EQ(gruppe.m_nOk, f.wert ? 1 : 0);
+        EXPECT_EQ(markiert.m_nGesamt, 1);
+        EXPECT_EQ(markiert.m_nOk, 0);
+        EXPECT_EQ(wert.m_nGesamt, f.wert ? 1 : 0);
+        EXPECT_EQ(wert.m_nOk, ok ? 1 : 0);
+    }
+    EXPECT_EQ(*StatWert("1e-320"), 1e-320);
+    EXPECT_EQ(*StatWert("12,5"), 12.5);
 }
 
 TEST(Anzeige, PeriodStatisticsComputeRowsButShowNone)

@@ -466,6 +466,35 @@ TEST(Anforderungsauswahl, UnterDemLetztenBekanntenDurchgangKeinWert)
     EXPECT_EQ(bekannt.aZeilen[1], "{Bereich: @0.063-2@25.0@0-30@2}");
 }
 
+// A limit nobody can compute (written elsewhere into the definitions) decides nothing: status
+// 0, counted neither way; beside it every kind of limit that can be computed still decides.
+TEST(Anforderungsauswahl, EineNichtBerechenbareGrenzeEntscheidetNichts)
+{
+    const struct
+    {
+        const char *anforderung;
+        int status;
+    } faelle[] = {
+        {"50_GE", 2},    {"1e999_GE", 0}, {"90_GT", 1},
+        {"1e999_GT", 0}, {"90_LE", 2},    {"1234567890123456_LE", 0},
+        {"80_LT", 1},    {"1e999_LT", 0}, {"100_EQ", 1},
+        {"1e999_EQ", 0}, {"70-90", 2},    {"1e999-90", 0},
+        {"70-1e999", 0}, {"90-100", 1},
+    };
+    CSiebPktListe mix = Mischung({{31.5, 100}, {16, 80}, {8, 60}, {2, 30}, {0.063, 5}});
+    const KurvenDurchgang kurve = AnDenSieben(mix);
+    for (const auto &f : faelle) {
+        CMaterialAnforderungen a;
+        a.SetDaten("", Datensatz("SDM-1", "M", std::string("16|") + f.anforderung + "|A|1|0|1||"));
+        const CAnforderungsAuswertung e = PruefeAnforderungen(a, true, mix, kurve);
+        ASSERT_EQ(e.aZeilen.size(), 1u);
+        EXPECT_EQ(e.aZeilen[0], "{A: @16@80.0@" + FormatiereAnforderungsOperator(f.anforderung) +
+                                    "@" + std::to_string(f.status) + "}");
+        EXPECT_EQ(e.nErfuellt, f.status == 2 ? 1 : 0) << f.anforderung;
+        EXPECT_EQ(e.nNichtErfuellt, f.status == 1 ? 1 : 0) << f.anforderung;
+    }
+}
+
 TEST(Anforderungsauswahl, OhneMischpunkteUndOhneKurve)
 {
     CMaterialAnforderungen a;
