@@ -70,7 +70,7 @@ TEST_F(Spalten, PrintedCellsEndInsideTheirColumns)
     CMainFrame frame;
     ASSERT_TRUE(frame.OeffneDokument(sta.string()));
     CTrendbaseView &ansicht = *frame.GetAnsichten().at(0);
-    const fs::path pdf = m_tmp / "spalten.pdf";
+    const fs::path pdf = m_tmp / "statistik_spalten.pdf";
     ASSERT_TRUE(ansicht.DruckeNachPdf(pdf.string()));
     pmtest::BehaltePdf(pdf);
     const std::vector<pmtest::PdfWort> woerter = pmtest::PdfWoerter(pdf);

@@ -53,7 +53,7 @@ TEST_F(Spalten, ComponentTextsEndInsideTheirColumns)
     for (const Fall &f : faelle)
         k.push_back({f.nummer + " " + f.name, "8;4;2", "100;50;10", 250, true, false, ""});
     CVevedView &view = Oeffne(Schreibe("breit.pmm", MischDatei("Breit", k)));
-    const std::filesystem::path pdf = m_tmp / "spalten.pdf";
+    const std::filesystem::path pdf = m_tmp / "komponenten.pdf";
     ASSERT_TRUE(view.DruckeNachPdf(pdf));
     pmtest::BehaltePdf(pdf);
 
