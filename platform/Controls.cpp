@@ -1521,4 +1521,25 @@ void noteRefusedEntry(QWidget *field, std::string_view note)
         QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), qs(note), field);
 }
 
+QWidget *makeNoteRoom()
+{
+    auto *room = new QWidget;
+    // As high as a note: a line of the tip's face and its margins.
+    const int rand = 1 + room->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth);
+    room->setFixedHeight(QFontMetrics(QToolTip::font()).height() + 2 * rand + 2);
+    room->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return room;
+}
+
+void noteRefusedEntry(QWidget *field, std::string_view note, const QWidget *room)
+{
+    noteRefusedEntry(field, note);
+    if (!room || !QToolTip::isVisible())
+        return;
+    // The tip lands where the pointer's size puts it, over whatever lies below the field.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            w->move(room->mapToGlobal(QPoint(0, 1)));
+}
+
 } // namespace pf

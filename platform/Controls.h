@@ -377,6 +377,10 @@ std::string entryFaultText(const EntryFault &fault, std::string text = {},
 // A key or paste that a field refused: the bell, and the note under the field for a lab whose
 // speakers are off, as a number field notes a refused key.
 void noteRefusedEntry(QWidget *field, std::string_view note);
+// Room a window keeps free under a field for that note, so that the note covers no other field.
+QWidget *makeNoteRoom();
+// The note shown over that room.
+void noteRefusedEntry(QWidget *field, std::string_view note, const QWidget *room);
 // A line edit outside a dialog's controls (a grid cell's editor) taking numbers as a number
 // field does: only a number, no more digits than a balance gives, a refusal noted.
 void makeNumberEntry(QLineEdit *line, bool sign = false);

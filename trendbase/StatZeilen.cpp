@@ -2,6 +2,7 @@
 
 #include "LangFile.h"
 #include "StringTool.h"
+#include "TextEinpassen.h"
 #include "platform/Codec.h"
 #include "platform/Dc.h"
 #include "platform/TextFile.h"
@@ -185,8 +186,38 @@ void CStatistikZeilen::ZeichneText(pf::Dc &dc, int links, int rechts, const pf::
 {
     if (text.empty())
         return;
+    const int breite = rechts - links;
+    const auto passt = [&](std::string_view t) { return dc.measureText(t).cx <= breite; };
+    std::string gezeigt = text;
+    const pf::Font schrift = dc.font();
+    if (!passt(gezeigt)) {
+        // On paper a text keeps its whole in a face a little smaller, down to the smallest a
+        // reader takes in without effort; what still does not fit is cut and marked.
+        if (m_bDruck && schrift.height > kLesbarMindesthoehe) {
+            pf::Font kleiner = schrift;
+            int gut = kLesbarMindesthoehe;
+            int schlecht = schrift.height;
+            while (schlecht - gut > 1) {
+                kleiner.height = (gut + schlecht) / 2;
+                dc.setFont(kleiner);
+                (passt(gezeigt) ? gut : schlecht) = kleiner.height;
+            }
+            kleiner.height = gut;
+            dc.setFont(kleiner);
+        }
+        if (!passt(gezeigt))
+            gezeigt = MitAuslassung(gezeigt, passt);
+    }
     pf::Rect zelle{links, r.top, rechts, r.bottom};
-    dc.textInRect(text, zelle, pf::TextOneLine | pf::TextMiddle | ausrichtung);
+    dc.textInRect(gezeigt, zelle, pf::TextOneLine | pf::TextMiddle | ausrichtung);
+    if (dc.font() != schrift)
+        dc.setFont(schrift);
+}
+
+void CStatistikZeilen::ZeichneZelle(pf::Dc &dc, int links, int rechts, const pf::Rect &r,
+                                    const std::string &text, unsigned ausrichtung) const
+{
+    ZeichneText(dc, links + Luecke(), rechts - Luecke(), r, text, ausrichtung);
 }
 
 void CStatistikZeilen::Abschluss(pf::Dc &dc, const pf::Rect &r) const
@@ -266,8 +297,7 @@ void CStatistikZeilen::ZeichneKopf(pf::Dc *dc, const pf::Rect &r, int zeile, std
         int links = -1, rechts = -1;
         if (Bereich(c, ende, links, rechts)) {
             dc->rectangle({links, r.top, rechts, r.bottom});
-            ZeichneText(*dc, links + (f.ausrichtung == CZellformat::Links ? Einzug() : 0), rechts,
-                        r, f.text, flagsVon(f.ausrichtung));
+            ZeichneZelle(*dc, links, rechts, r, f.text, flagsVon(f.ausrichtung));
         }
         c = ende;
     }
@@ -291,7 +321,7 @@ void CStatistikZeilen::ZeichneWert(pf::Dc &dc, const pf::Rect &r, int spalte,
                     pf::rgb(255, 150, 0));
         entferne(wert, "_#");
     }
-    ZeichneText(dc, links, rechts, r, wert, pf::TextCenter);
+    ZeichneZelle(dc, links, rechts, r, wert, pf::TextCenter);
 }
 
 void CStatistikZeilen::ZeichneVersuch(pf::Dc *dc, const pf::Rect &r, std::string_view v,
@@ -378,8 +408,7 @@ void CStatistikZeilen::ZeichneVersuch(pf::Dc *dc, const pf::Rect &r, std::string
         for (int k = c + 1; k < std::min(t.nFix, c + f.spanne); ++k)
             if (Sichtbar(k))
                 rechts = Rechts(k);
-        ZeichneText(*dc, Links(c) + (f.ausrichtung == CZellformat::Links ? Einzug() : 0), rechts, r,
-                    f.text, flagsVon(f.ausrichtung));
+        ZeichneZelle(*dc, Links(c), rechts, r, f.text, flagsVon(f.ausrichtung));
     }
     for (std::size_t c = std::size_t(t.nFix); c < werte.size(); ++c)
         ZeichneWert(*dc, r, int(c), werte[c]);
@@ -421,7 +450,7 @@ void CStatistikZeilen::ZeichneStatistik(pf::Dc *dc, const pf::Rect &r, std::stri
     }
     int links = -1, rechts = -1;
     if (Bereich(0, labelSpalten, links, rechts))
-        ZeichneText(*dc, links, rechts - Einzug(), r, label, pf::TextRight);
+        ZeichneZelle(*dc, links, rechts, r, label, pf::TextRight);
     for (std::size_t c = std::size_t(labelSpalten); c < werte.size(); ++c)
         ZeichneWert(*dc, r, int(c), werte[c]);
 }

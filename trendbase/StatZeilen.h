@@ -48,12 +48,16 @@ private:
     void ZeichneVersuch(pf::Dc *dc, const pf::Rect &r, std::string_view v, std::string *ex) const;
     void ZeichneStatistik(pf::Dc *dc, const pf::Rect &r, std::string_view z, std::string *ex) const;
     void ZeichneWert(pf::Dc &dc, const pf::Rect &r, int spalte, std::string wert) const;
+    // The text on one line between links and rechts, cut with a mark where it does not fit.
     void ZeichneText(pf::Dc &dc, int links, int rechts, const pf::Rect &r, const std::string &text,
                      unsigned ausrichtung) const;
+    // The text inside the cell's borders, leaving room to either side.
+    void ZeichneZelle(pf::Dc &dc, int links, int rechts, const pf::Rect &r, const std::string &text,
+                      unsigned ausrichtung) const;
     void Abschluss(pf::Dc &dc, const pf::Rect &r) const;
-    // Room between a left-aligned text and its cell's border: a date in Courier fills its
-    // printed column whole.
-    int Einzug() const { return m_bDruck ? 10 : 2 * m_nMarkerBreite; }
+    // Room between a cell's text and either border, so that two cells never read as one: on
+    // paper half a millimetre, on screen a few pixels.
+    int Luecke() const { return m_bDruck ? 50 : 2 * m_nMarkerBreite; }
 
     StatTabelle m_tabelle;
     std::vector<int> m_links, m_rechts;

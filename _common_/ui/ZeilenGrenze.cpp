@@ -115,7 +115,7 @@ void CZeilenGrenze::Begrenze()
                              "den Ausdruck."))
             .replace(QStringLiteral("%1"), QString::number(zeilen))
             .replace(QStringLiteral("%2"), QString::number(zeichen));
-    pf::noteRefusedEntry(m_box, hinweis.toStdString());
+    pf::noteRefusedEntry(m_box, hinweis.toStdString(), m_hinweisOrt);
 }
 
 void CZeilenGrenze::MerkeCursor()

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPlainTextEdit;
+class QWidget;
 
 // Holds a printed remark's box to the lines and characters its printout prints whole: a key,
 // or the rest of a paste, that would take the text further is refused as if typed key by key,
@@ -22,6 +23,8 @@ public:
     int Zeichen() const { return m_nZeichen; }
     // While set, a text the program puts into the box is taken as it is.
     void SetUngeprueft(bool ungeprueft) { m_bUngeprueft = ungeprueft; }
+    // The note of a refused key shows over this room (pf::makeNoteRoom) instead of under the box.
+    void SetHinweisOrt(const QWidget *ort) { m_hinweisOrt = ort; }
 
 private:
     void Begrenze();
@@ -33,6 +36,7 @@ private:
     Zerlegung m_zeilenVon;
     QString m_strLetzte;
     bool m_bUngeprueft = false;
+    const QWidget *m_hinweisOrt = nullptr;
     int m_nAnker = 0;
     int m_nPosition = 0;
 };

@@ -185,6 +185,8 @@ TEST(Zeichnen, MarkersBlocksAndTheRequirementColumn)
     CStatistikZeilen z;
     z.SetzeAlle(t, 0.05, 0);
     pf::RecorderDc dc;
+    // A screen face, small enough for the cells: a longer text would be cut and marked.
+    dc.setFont(pf::Font{"Arial", -12, 400});
     z.ZeichneZeile(&dc, pf::Rect{0, 0, 2000, 20},
                    "{0815;04.03.2024;T;;;0;}{5.0_*;7.0}{3.0_#;;;;;;1;}{1.0@2.0_*}{}", nullptr);
     auto fuellungen = [&](pf::Color c) {

@@ -343,16 +343,24 @@ void CMischDruck::Komponenten(pf::Dc &dc, int left, int top, int right)
     dc.setBrush(pf::Brush::null());
     dc.rectangle({left, top, right, top - hoehe});
     Linie(dc, left, top - 500, right, top - 500);
-    Linie(dc, left + 4000, top, left + 4000, top - hoehe);
-    Linie(dc, right - 1700, top, right - 1700, top - hoehe);
+    const int spalteName = left + 4000;
+    const int spalteAnteil = right - 1700;
+    Linie(dc, spalteName, top, spalteName, top - hoehe);
+    Linie(dc, spalteAnteil, top, spalteAnteil, top - hoehe);
+    // Each text starts a little right of its column's line and ends as far left of the next
+    // one; a longer one is cut and marked.
+    const auto zelle = [&](int x, int y, const std::string &text, int ende) {
+        Text(dc, x, y, Eingepasst(dc, text, ende - kZellRand - x));
+    };
     dc.setFont(kSerif);
-    Text(dc, left + 100, top - 100, Uebersetzt(7139, "Prüfnummer", true));
-    Text(dc, left + 4100, top - 100, Uebersetzt(7140, "Materialbezeichnung", true));
-    Text(dc, right - 1600, top - 100, Uebersetzt(7141, "Anteil [%]", true));
+    zelle(left + kZellRand, top - 100, Uebersetzt(7139, "Prüfnummer", true), spalteName);
+    zelle(spalteName + kZellRand, top - 100, Uebersetzt(7140, "Materialbezeichnung", true),
+          spalteAnteil);
+    zelle(spalteAnteil + kZellRand, top - 100, Uebersetzt(7141, "Anteil [%]", true), right);
     int y = top - 550;
     for (int k = 0; k < n; ++k) {
         const CMaterial &c = m.m_aMaterial[std::size_t(k)];
-        int x = left + 100;
+        int x = left + kZellRand;
         if (stil) {
             dc.setPen(k < kMaxKomponenten ? KomponentenStift(m.m_aKurvenStil[std::size_t(k)])
                                           : kLinie);
@@ -360,10 +368,11 @@ void CMischDruck::Komponenten(pf::Dc &dc, int left, int top, int right)
             x += 600;
         }
         dc.setFont(kSerif);
-        Text(dc, x, y, c.GetPruefnummer());
-        Text(dc, left + 4100, y, c.GetMaterialname());
+        zelle(x, y, c.GetPruefnummer(), spalteName);
+        zelle(spalteName + kZellRand, y, c.GetMaterialname(), spalteAnteil);
         dc.setFont(kMono);
-        Text(dc, right - 1600, y, FormatFixed(m_view.m_verwaltung.GetAnteil(k) / 10.0, 1));
+        zelle(spalteAnteil + kZellRand, y, FormatFixed(m_view.m_verwaltung.GetAnteil(k) / 10.0, 1),
+              right);
         y -= abstand;
     }
     dc.setPen(kLinie);

@@ -27,6 +27,9 @@ public:
     // components.
     static int Verschiebung(int siebe, int komponenten);
 
+    // The room between a component table's text and its column's lines.
+    static constexpr int kZellRand = 100;
+
     // The room the header's texts leave free right of them.
     static constexpr int kKopfLuecke = 200;
 

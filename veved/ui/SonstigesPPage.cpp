@@ -5,6 +5,7 @@
 #include "StringTool.h"
 #include "VevedView.h"
 #include "ZeilenGrenze.h"
+#include "platform/Controls.h"
 #include "platform/ControlsLayout.h"
 
 #include <QEvent>
@@ -56,6 +57,10 @@ CSonstigesPPage::CSonstigesPPage(CVevedView &view, QWidget *pParent)
     m_grenzeBemerkung =
         new CZeilenGrenze(bemerkung, CMischDruck::kBemerkungZeilen,
                           CMischDruck::BemerkungZeichenProZeile(), BemerkungsZeilen);
+    // The note of a refused key goes under the box into room of its own: shown under the box
+    // itself it would cover the header-text field a user goes on to.
+    QWidget *hinweisOrt = pf::makeNoteRoom();
+    m_grenzeBemerkung->SetHinweisOrt(hinweisOrt);
     QLabel *linksText = addStatic(1503, "Kopftext im Druck, links:");
     QWidget *links = addEdit(IDC_KOPF_LINKS);
     QLabel *rechtsText = addStatic(1504, "rechts:");
@@ -72,7 +77,7 @@ CSonstigesPPage::CSonstigesPPage(CVevedView &view, QWidget *pParent)
     setLayout(pf::vbox(
         {pf::form({{turmText, pf::hbox({turm, aendern})},
                    {nameText, name},
-                   {bemText, bemerkung},
+                   {bemText, pf::vbox({bemerkung, hinweisOrt})},
                    {linksText, links},
                    {rechtsText, pf::hbox({rechts, rechtsHinweis})}}),
          pf::hbox({pf::vbox({alle, tabelle}), pf::vbox({pfad, logo}), pf::LayoutItem::stretch()}),
