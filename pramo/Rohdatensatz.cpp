@@ -33,6 +33,44 @@ void SetzeRohtext(CVersuch &versuch, const std::string &text)
     versuch.AktualisiereAusMaterialDef();
 }
 
+namespace {
+
+// The lines of a text at LF, each without its CR.
+std::vector<std::string> Zeilen(const std::string &text)
+{
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t lf = text.find('\n', anfang);
+        std::string zeile = text.substr(anfang, lf == std::string::npos ? lf : lf - anfang);
+        std::erase(zeile, '\r');
+        zeilen.push_back(std::move(zeile));
+        if (lf == std::string::npos)
+            return zeilen;
+        anfang = lf + 1;
+    }
+}
+
+} // namespace
+
+std::string BehalteUnberuehrteZeilen(const std::string &original, const std::string &gezeigt,
+                                     const std::string &bearbeitet)
+{
+    const std::vector<std::string> o = Zeilen(original);
+    const std::vector<std::string> g = Zeilen(gezeigt);
+    std::vector<std::string> b = Zeilen(bearbeitet);
+    for (std::size_t i = 0; i < b.size() && i < o.size() && i < g.size(); ++i)
+        if (b[i] == g[i])
+            b[i] = o[i];
+    std::string text;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += b[i];
+    }
+    return text;
+}
+
 CRohSchluessel GetRohSchluessel(const CVersuch &versuch)
 {
     return {versuch.GetFeldTeil(1, 0), versuch.GetFeldTeil(0, 0)};
@@ -75,6 +113,8 @@ CRohSchluesselFehler PruefeRohSchluessel(const std::string &text, const CRohSchl
          GleichBisAufLeerzeichen(neu.strVersuchId, versuchIds, alt.strVersuchId) ||
          (archiviert && archiviert(neu.strVersuchId))))
         return CRohSchluesselFehler::VersuchIdUngueltig;
+    if (neu.strVersuchId != alt.strVersuchId && archiviert && archiviert(alt.strVersuchId))
+        return CRohSchluesselFehler::VersuchIdArchiviert;
     return CRohSchluesselFehler::Keiner;
 }
 
