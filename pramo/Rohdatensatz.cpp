@@ -38,17 +38,10 @@ namespace {
 // The lines of a text at LF, each without its CR.
 std::vector<std::string> Zeilen(const std::string &text)
 {
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    for (;;) {
-        const std::size_t lf = text.find('\n', anfang);
-        std::string zeile = text.substr(anfang, lf == std::string::npos ? lf : lf - anfang);
+    std::vector<std::string> zeilen = CStringTool(text).GetAllFields('\n');
+    for (std::string &zeile : zeilen)
         std::erase(zeile, '\r');
-        zeilen.push_back(std::move(zeile));
-        if (lf == std::string::npos)
-            return zeilen;
-        anfang = lf + 1;
-    }
+    return zeilen;
 }
 
 } // namespace
@@ -59,9 +52,23 @@ std::string BehalteUnberuehrteZeilen(const std::string &original, const std::str
     const std::vector<std::string> o = Zeilen(original);
     const std::vector<std::string> g = Zeilen(gezeigt);
     std::vector<std::string> b = Zeilen(bearbeitet);
-    for (std::size_t i = 0; i < b.size() && i < o.size() && i < g.size(); ++i)
-        if (b[i] == g[i])
+    for (std::size_t i = 0; i < b.size() && i < o.size() && i < g.size(); ++i) {
+        if (b[i] == g[i]) {
             b[i] = o[i];
+            continue;
+        }
+        // A line holds many values: each that still reads as shown in its place keeps its own.
+        const std::vector<std::string> op = CStringTool(o[i]).GetAllFields('|');
+        const std::vector<std::string> gp = CStringTool(g[i]).GetAllFields('|');
+        const std::vector<std::string> bp = CStringTool(b[i]).GetAllFields('|');
+        std::string zeile;
+        for (std::size_t m = 0; m < bp.size(); ++m) {
+            if (m > 0)
+                zeile += '|';
+            zeile += m < gp.size() && m < op.size() && bp[m] == gp[m] ? op[m] : bp[m];
+        }
+        b[i] = std::move(zeile);
+    }
     std::string text;
     for (std::size_t i = 0; i < b.size(); ++i) {
         if (i > 0)

@@ -18,7 +18,7 @@ void SetzeRohtext(CVersuch &versuch, const std::string &text);
 // The edited text with every line that still reads as the dialog showed it (gezeigt, the record's
 // text original as the edit field gives it back) set back to the original's line: an edit field
 // may give a character otherwise (a no-break space as a blank), and a field nobody touched keeps
-// its exact text. Lines are compared by their place.
+// its exact text. Lines, and the '|' parts of an edited line, are compared by their place.
 std::string BehalteUnberuehrteZeilen(const std::string &original, const std::string &gezeigt,
                                      const std::string &bearbeitet);
 
