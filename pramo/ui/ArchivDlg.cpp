@@ -239,7 +239,7 @@ CImportStatistikDlg::CImportStatistikDlg(QWidget *pParent)
         e->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
     }
     QLabel *archivText =
-        addStatic(IDC_IM_ARCHIV_TEXT, "Davon in einer Archivdatei (erst dearchivieren):");
+        addStatic(IDC_IM_ARCHIV_TEXT, "Davon bereits archiviert (Dearchivieren holt sie zurück):");
     QWidget *archiv = addEdit(IDC_IM_ARCHIV, pf::EditMultiLine | pf::EditReadOnly);
     QPushButton *ok = addButton(pf::IdOk, "OK");
     ok->setDefault(true);
