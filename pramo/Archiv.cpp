@@ -99,14 +99,40 @@ fs::path ArchivDatei(const fs::path &ordner, const std::string &monat)
     return ordner / ("arch_" + monat + ".xml");
 }
 
+namespace {
+
+fs::path ArchivTemp(const fs::path &ordner, const std::string &monat)
+{
+    return ordner / ("arch_" + monat + ".xml.tmp");
+}
+
+} // namespace
+
+void RaeumeArchivTemp(const fs::path &ordner, const std::string &monat)
+{
+    std::error_code ec;
+    const fs::path temp = ArchivTemp(ordner, monat);
+    if (fs::symlink_status(temp, ec).type() == fs::file_type::regular)
+        fs::remove(temp, ec);
+}
+
 ArchivErgebnis SchreibeArchivMonat(const fs::path &ordner, const std::string &monat,
                                    std::span<const CVersuch *const> versuche,
                                    const std::string &zeitpunkt, std::string *grund)
 {
     const fs::path ziel = ArchivDatei(ordner, monat);
     std::error_code ec;
+    RaeumeArchivTemp(ordner, monat);
     if (fs::symlink_status(ziel, ec).type() != fs::file_type::not_found)
         return ArchivVorhanden;
+    // What a restore could not read is not written: the tests stay listed.
+    std::uintmax_t groesse = 0;
+    if (GroesseDerPruefungsliste("PRAMO_ARCHIV", zeitpunkt, nullptr, versuche, groesse) &&
+        groesse > ListenGrenze()) {
+        if (grund)
+            *grund = ListenGrenzeText();
+        return ArchivZuGross;
+    }
     // The month goes out a test at a time and is checked the same way: a month of many tests
     // never stands in memory whole. A text with a zero byte cannot be read back.
     bool lesbar = true;
@@ -130,7 +156,7 @@ ArchivErgebnis SchreibeArchivMonat(const fs::path &ordner, const std::string &mo
         }
         return true;
     };
-    const fs::path temp = ordner / ("arch_" + monat + ".xml.tmp");
+    const fs::path temp = ArchivTemp(ordner, monat);
     std::string warum;
     const bool gespeichert = pf::SaveFile(temp, schreibe, &warum, pruefe);
     if (!gespeichert) {
@@ -158,6 +184,15 @@ bool SchreibeArchivRest(const fs::path &datei, std::span<const CPruefung *const>
         lesbar = SchreibePruefungsliste("PRAMO_ARCHIV", zeitpunkt, bleiben, stream);
         return true;
     };
+    // Written back with escapes a foreign file may have spared, the rest can outgrow the file.
+    pf::SaveStream zaehler([](std::string_view) { return true; });
+    schreibe(zaehler);
+    zaehler.flush();
+    if (zaehler.written() > ListenGrenze()) {
+        if (grund)
+            *grund = ListenGrenzeText();
+        return false;
+    }
     const auto pruefe = [&](const fs::path &temp, std::string &warum) {
         if (lesbar && g_fehler != ArchivFehlerStelle::Zuruecklesen &&
             GleicherInhalt(temp, schreibe))
@@ -236,6 +271,8 @@ std::string ArchivProtokoll(const std::vector<std::pair<std::string, int>> &erge
         } else if (status == ArchivVorhanden) {
             text = Uebersetzt(5197, "NEIN, siehe 1) unten");
             fussnote = true;
+        } else if (status == ArchivZuGross) {
+            text = Uebersetzt(7480, "NEIN, größer als") + " " + ListenGrenzeGroesse();
         } else {
             text = Uebersetzt(5198, "NEIN, I/O-Fehler");
         }

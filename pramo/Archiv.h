@@ -16,20 +16,29 @@ std::vector<std::string> ArchivAngebot(std::span<const CVersuch *const> versuche
 // The month key of a test: the first six characters of its sampling date.
 std::string MonatsSchluessel(const CVersuch &v);
 
-enum ArchivErgebnis { ArchivJa = 1, ArchivVorhanden = -1, ArchivFehler = -2 };
+enum ArchivErgebnis { ArchivJa = 1, ArchivVorhanden = -1, ArchivFehler = -2, ArchivZuGross = -3 };
 
 std::filesystem::path ArchivDatei(const std::filesystem::path &ordner, const std::string &monat);
 
+// A run killed between giving the month's file its name and removing the temporary one leaves
+// arch_JJJJMM.xml.tmp, a second name of that file; a run killed before leaves a copy of tests
+// that are still listed, because rows leave the list only once the file has its name. Either
+// way the temporary file holds nothing of its own and goes.
+void RaeumeArchivTemp(const std::filesystem::path &ordner, const std::string &monat);
+
 // Writes the archive file of one month: under a temporary name, synced, read back and compared
 // byte by byte with what was written, then given its name without replacing anything. Only on
-// ArchivJa may the rows go; on any failure no file of either name is left. grund says why on
-// ArchivFehler. The folder must be there: one that is missing is never created here.
+// ArchivJa may the rows go; on any failure no file of either name is left. A month whose file
+// would be larger than a restore reads (ListenGrenze) is ArchivZuGross, and nothing is written.
+// grund says why on ArchivFehler and ArchivZuGross. The folder must be there: one that is
+// missing is never created here.
 ArchivErgebnis SchreibeArchivMonat(const std::filesystem::path &ordner, const std::string &monat,
                                    std::span<const CVersuch *const> versuche,
                                    const std::string &zeitpunkt, std::string *grund = nullptr);
 
 // Gives the archive file of a month just the entries that must stay in it, through the safe
 // save: the file is the old or the new one at any moment, and is read back before it counts.
+// A rest larger than a restore reads is refused, the file left whole.
 bool SchreibeArchivRest(const std::filesystem::path &datei,
                         std::span<const CPruefung *const> bleiben, const std::string &zeitpunkt,
                         std::string *grund = nullptr);

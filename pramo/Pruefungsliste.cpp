@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr unsigned int kOptionen = pugi::parse_default & ~pugi::parse_doctype;
+
+std::atomic<std::size_t> g_grenze{kMaxListe};
 
 constexpr std::uint64_t kEins = 0x0101010101010101ull;
 constexpr std::uint64_t kHoch = 0x8080808080808080ull;
@@ -49,6 +52,20 @@ const char *Entitaet(char c, bool attribut)
         return attribut ? "&quot;" : nullptr;
     default:
         return nullptr;
+    }
+}
+
+const char *Zeichenverweis(char c, bool attribut)
+{
+    switch (c) {
+    case '\r':
+        return "&#13;";
+    case '\t':
+        return attribut ? "&#9;" : nullptr;
+    case '\n':
+        return attribut ? "&#10;" : nullptr;
+    default:
+        return Entitaet(c, attribut);
     }
 }
 
@@ -95,19 +112,21 @@ public:
 
     void Pruefung(std::string &aus, const CPruefung &p)
     {
+        // A file written elsewhere may give white space as character references; written raw,
+        // a reader would turn it into a blank or a line end.
         aus += "<PRUEFUNG ID=\"";
-        Escape(aus, p.id, true);
+        Escape(aus, p.id, true, true);
         aus += "\" NR=\"";
-        Escape(aus, p.nr, true);
+        Escape(aus, p.nr, true, true);
         aus += "\">";
         // The reader gave every line end as LF.
         std::size_t anfang = 0;
         for (std::size_t lf; (lf = p.text.find('\n', anfang)) != std::string::npos;
              anfang = lf + 1) {
-            Escape(aus, std::string_view(p.text).substr(anfang, lf - anfang), false);
+            Escape(aus, std::string_view(p.text).substr(anfang, lf - anfang), false, true);
             aus += "\r\n";
         }
-        Escape(aus, std::string_view(p.text).substr(anfang), false);
+        Escape(aus, std::string_view(p.text).substr(anfang), false, true);
         aus += "</PRUEFUNG>\r\n";
     }
 
@@ -131,7 +150,9 @@ private:
         aus.append("</").append(name).append(">\r\n");
     }
 
-    void Escape(std::string &aus, std::string_view text, bool attribut)
+    // wieGelesen: the text came from a reader, so a CR in it (and a tab or LF in an attribute)
+    // stood as a character reference and goes out as one again.
+    void Escape(std::string &aus, std::string_view text, bool attribut, bool wieGelesen = false)
     {
         const char *p = text.data();
         const std::size_t n = text.size();
@@ -144,7 +165,7 @@ private:
                 aus.append(p + lauf, ende - lauf);
         };
         for (std::size_t i = 0; i < n;) {
-            if (!attribut) {
+            if (!attribut && !wieGelesen) {
                 std::uint64_t w;
                 while (i + 8 <= n && (std::memcpy(&w, p + i, 8), Schlicht(w)))
                     i += 8;
@@ -154,7 +175,8 @@ private:
             const char c = p[i];
             if (static_cast<unsigned char>(c) >= 0x80) {
                 hoch = true;
-            } else if (const char *ersatz = Entitaet(c, attribut)) {
+            } else if (const char *ersatz =
+                           wieGelesen ? Zeichenverweis(c, attribut) : Entitaet(c, attribut)) {
                 bisHier(i);
                 aus.append(ersatz);
                 lauf = i + 1;
@@ -173,6 +195,42 @@ private:
 };
 
 } // namespace
+
+std::size_t ListenGrenze()
+{
+    return g_grenze;
+}
+
+void setListenGrenze(std::size_t bytes)
+{
+    g_grenze = bytes ? bytes : kMaxListe;
+}
+
+std::string ListenGrenzeGroesse()
+{
+    const std::size_t n = ListenGrenze();
+    if (n % (std::size_t(1) << 20) == 0)
+        return std::to_string(n >> 20) + " MiB";
+    if (n % 1024 == 0)
+        return std::to_string(n >> 10) + " KiB";
+    return std::to_string(n) + " Bytes";
+}
+
+std::string ListenGrenzeText()
+{
+    return "Die Datei ist größer als " + ListenGrenzeGroesse() + ".";
+}
+
+bool GroesseDerPruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
+                              const std::string *originalDatei,
+                              std::span<const CVersuch *const> versuche, std::uintmax_t &groesse)
+{
+    pf::SaveStream zaehler([](std::string_view) { return true; });
+    const bool lesbar = SchreibePruefungsliste(wurzel, zeitpunkt, originalDatei, versuche, zaehler);
+    zaehler.flush();
+    groesse = zaehler.written();
+    return lesbar;
+}
 
 std::string SchreibePruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
                                    const std::string *originalDatei,
@@ -268,10 +326,10 @@ ListenFehler LesePruefungsliste(const std::filesystem::path &datei, std::string_
     pruefungen.clear();
     std::error_code ec;
     const auto groesse = std::filesystem::file_size(datei, ec);
-    if (!ec && groesse > kMaxListe)
+    if (!ec && groesse > ListenGrenze())
         return ListenFehler::ZuGross;
     std::string bytes;
-    if (!pf::readBytes(datei, bytes, kMaxListe))
+    if (!pf::readBytes(datei, bytes, ListenGrenze()))
         return ListenFehler::Oeffnen;
     return ParsePruefungsliste(bytes, wurzel, pruefungen);
 }
@@ -286,7 +344,7 @@ std::string ListenFehlerText(ListenFehler fehler, std::string_view wurzel)
     case ListenFehler::Liste:
         return "xml.FindChildElem(''PRUEFUNGSLISTE'') Error";
     case ListenFehler::ZuGross:
-        return "Die Datei ist größer als 256 MiB.";
+        return ListenGrenzeText();
     case ListenFehler::Oeffnen:
         return "Die Datei kann nicht gelesen werden.";
     case ListenFehler::Keiner:
@@ -332,7 +390,8 @@ std::unique_ptr<CVersuch> VersuchAusText(std::string_view text)
 }
 
 CUebernahme UebernehmePruefungen(const std::vector<CPruefung> &pruefungen,
-                                 const CSchluesselMenge &ids)
+                                 const CSchluesselMenge &ids,
+                                 const std::function<bool(const std::string &)> &auchBelegt)
 {
     CUebernahme u;
     u.uebernommen.assign(pruefungen.size(), false);
@@ -351,6 +410,11 @@ CUebernahme UebernehmePruefungen(const std::vector<CPruefung> &pruefungen,
         const std::string id = v->GetFeldTeil(0, 0);
         if (id != p.id && (Trim(p.id) != id || bekannt(id))) {
             ++u.uebersprungen;
+            continue;
+        }
+        if (auchBelegt && (auchBelegt(p.id) || (id != p.id && auchBelegt(id)))) {
+            ++u.uebersprungen;
+            u.fremdBelegt.push_back(i);
             continue;
         }
         neueIds.insert(id);

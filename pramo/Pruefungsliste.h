@@ -2,7 +2,9 @@
 
 #include "Schluesselmenge.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,9 +50,24 @@ bool LiesPruefungsIds(const std::filesystem::path &datei, std::vector<std::strin
 
 enum class ListenFehler { Keiner, Oeffnen, ZuGross, SetDoc, Wurzel, Liste };
 
-// Reads a file of foreign origin: a regular file of at most kMaxListe bytes, parsed from memory
-// without DTD or external resources, its bytes taken as code page 1252.
+// The largest list file, in bytes, that is written or read: what the archive or the export
+// writes, the restore or the import reads. kMaxListe unless a test lowered it.
 constexpr std::size_t kMaxListe = std::size_t{256} << 20;
+std::size_t ListenGrenze();
+// Test hook: another limit for this process, so that a test need not write 256 MiB; 0 gives
+// kMaxListe back.
+void setListenGrenze(std::size_t bytes);
+// The limit in force as a user reads it ("256 MiB"), and "Die Datei ist größer als 256 MiB.".
+std::string ListenGrenzeGroesse();
+std::string ListenGrenzeText();
+// The byte count of the document that SchreibePruefungsliste would write, made a block at a
+// time and not kept; false when a text holds a zero byte.
+bool GroesseDerPruefungsliste(std::string_view wurzel, const std::string &zeitpunkt,
+                              const std::string *originalDatei,
+                              std::span<const CVersuch *const> versuche, std::uintmax_t &groesse);
+
+// Reads a file of foreign origin: a regular file of at most ListenGrenze() bytes, parsed from
+// memory without DTD or external resources, its bytes taken as code page 1252.
 ListenFehler LesePruefungsliste(const std::filesystem::path &datei, std::string_view wurzel,
                                 std::vector<CPruefung> &pruefungen);
 ListenFehler ParsePruefungsliste(std::string_view bytes, std::string_view wurzel,
@@ -63,19 +80,22 @@ std::vector<std::string> FelderAusVersuchstext(std::string_view text);
 // A new record from a PRUEFUNG text, its fields set as when the store is loaded.
 std::unique_ptr<CVersuch> VersuchAusText(std::string_view text);
 
-// Which entries of a read list become new records: an id already known, a repeated id and an
-// id that does not match the record are skipped. An id that differs from the record's only by
-// blanks at its ends (the reader trims the record's line) counts as the record's own. The
-// records come in file order; each goes to the top of the list, so the file's last one ends at
-// row 0. uebernommen tells for each entry whether it became one of them.
+// Which entries of a read list become new records: an id already known (in ids, or one that
+// auchBelegt names), a repeated id and an id that does not match the record are skipped. An id that
+// differs from the record's only by blanks at its ends (the reader trims the record's line) counts
+// as the record's own. The records come in file order; each goes to the top of the list, so the
+// file's last one ends at row 0. uebernommen tells for each entry whether it became one of them.
 struct CUebernahme
 {
     std::vector<std::unique_ptr<CVersuch>> neu;
     int uebersprungen = 0;
     std::vector<bool> uebernommen;
+    // The skipped entries whose id auchBelegt named, in file order.
+    std::vector<std::size_t> fremdBelegt;
 };
 CUebernahme UebernehmePruefungen(const std::vector<CPruefung> &pruefungen,
-                                 const CSchluesselMenge &ids);
+                                 const CSchluesselMenge &ids,
+                                 const std::function<bool(const std::string &)> &auchBelegt = {});
 
 // The skipped entries that would be lost with their file: those for which no record of
 // gelistet (the list, the entries taken from the file among them) holds their id with the same

@@ -33,6 +33,51 @@ void SetzeRohtext(CVersuch &versuch, const std::string &text)
     versuch.AktualisiereAusMaterialDef();
 }
 
+namespace {
+
+// The lines of a text at LF, each without its CR.
+std::vector<std::string> Zeilen(const std::string &text)
+{
+    std::vector<std::string> zeilen = CStringTool(text).GetAllFields('\n');
+    for (std::string &zeile : zeilen)
+        std::erase(zeile, '\r');
+    return zeilen;
+}
+
+} // namespace
+
+std::string BehalteUnberuehrteZeilen(const std::string &original, const std::string &gezeigt,
+                                     const std::string &bearbeitet)
+{
+    const std::vector<std::string> o = Zeilen(original);
+    const std::vector<std::string> g = Zeilen(gezeigt);
+    std::vector<std::string> b = Zeilen(bearbeitet);
+    for (std::size_t i = 0; i < b.size() && i < o.size() && i < g.size(); ++i) {
+        if (b[i] == g[i]) {
+            b[i] = o[i];
+            continue;
+        }
+        // A line holds many values: each that still reads as shown in its place keeps its own.
+        const std::vector<std::string> op = CStringTool(o[i]).GetAllFields('|');
+        const std::vector<std::string> gp = CStringTool(g[i]).GetAllFields('|');
+        const std::vector<std::string> bp = CStringTool(b[i]).GetAllFields('|');
+        std::string zeile;
+        for (std::size_t m = 0; m < bp.size(); ++m) {
+            if (m > 0)
+                zeile += '|';
+            zeile += m < gp.size() && m < op.size() && bp[m] == gp[m] ? op[m] : bp[m];
+        }
+        b[i] = std::move(zeile);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += b[i];
+    }
+    return text;
+}
+
 CRohSchluessel GetRohSchluessel(const CVersuch &versuch)
 {
     return {versuch.GetFeldTeil(1, 0), versuch.GetFeldTeil(0, 0)};
@@ -75,6 +120,8 @@ CRohSchluesselFehler PruefeRohSchluessel(const std::string &text, const CRohSchl
          GleichBisAufLeerzeichen(neu.strVersuchId, versuchIds, alt.strVersuchId) ||
          (archiviert && archiviert(neu.strVersuchId))))
         return CRohSchluesselFehler::VersuchIdUngueltig;
+    if (neu.strVersuchId != alt.strVersuchId && archiviert && archiviert(alt.strVersuchId))
+        return CRohSchluesselFehler::VersuchIdArchiviert;
     return CRohSchluesselFehler::Keiner;
 }
 

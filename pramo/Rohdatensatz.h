@@ -15,6 +15,13 @@ std::string GetRohtext(const CVersuch &versuch);
 // lines beyond the last field count for nothing), then refreshes the display cache.
 void SetzeRohtext(CVersuch &versuch, const std::string &text);
 
+// The edited text with every line that still reads as the dialog showed it (gezeigt, the record's
+// text original as the edit field gives it back) set back to the original's line: an edit field
+// may give a character otherwise (a no-break space as a blank), and a field nobody touched keeps
+// its exact text. Lines, and the '|' parts of an edited line, are compared by their place.
+std::string BehalteUnberuehrteZeilen(const std::string &original, const std::string &gezeigt,
+                                     const std::string &bearbeitet);
+
 // The keys of a record in the look-up sets: its test number (1,0) and identifier (0,0).
 struct CRohSchluessel
 {
@@ -35,7 +42,15 @@ bool GleichBisAufLeerzeichen(const std::string &schluessel, const CSchluesselMen
 // with blanks at either end, one the set holds, alike or but for such blanks (a restore reads the
 // record's line trimmed), or one an archived test holds (archiviert, asked only then). The
 // identifier names the record when it is archived and brought back, so no two may share one.
-enum class CRohSchluesselFehler { Keiner, PruefnummerVergeben, VersuchIdUngueltig };
+// Nor may the identifier move away while an archive file holds it (VersuchIdArchiviert): that is
+// this test's copy, left by a run cut short or kept by a restore, and under another identifier
+// the restore would bring it back as a second test.
+enum class CRohSchluesselFehler {
+    Keiner,
+    PruefnummerVergeben,
+    VersuchIdUngueltig,
+    VersuchIdArchiviert
+};
 CRohSchluesselFehler
 PruefeRohSchluessel(const std::string &text, const CRohSchluessel &alt,
                     const CSchluesselMenge &pruefnummern, const CSchluesselMenge &versuchIds,

@@ -238,9 +238,13 @@ CImportStatistikDlg::CImportStatistikDlg(QWidget *pParent)
             line->setAlignment(Qt::AlignCenter);
         e->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
     }
+    QLabel *archivText =
+        addStatic(IDC_IM_ARCHIV_TEXT, "Davon bereits archiviert (Dearchivieren holt sie zurück):");
+    QWidget *archiv = addEdit(IDC_IM_ARCHIV, pf::EditMultiLine | pf::EditReadOnly);
     QPushButton *ok = addButton(pf::IdOk, "OK");
     ok->setDefault(true);
-    setLayout(pf::vbox({pf::grid({{l1, e1}, {l2, e2}, {notiz, nullptr}}), pf::buttonRow({ok})}));
+    setLayout(pf::vbox({pf::grid({{l1, e1}, {l2, e2}, {notiz, nullptr}}), archivText, archiv,
+                        pf::buttonRow({ok})}));
 }
 
 bool CImportStatistikDlg::OnInitDialog()
@@ -248,5 +252,18 @@ bool CImportStatistikDlg::OnInitDialog()
     CpmDialog::OnInitDialog();
     setText(IDC_IMPORTIERT, std::to_string(m_nImportiert));
     setText(IDC_NICHT_IMPORTIERT, std::to_string(m_nNichtImportiert));
+    std::string liste;
+    for (const std::string &v : m_aImArchiv)
+        liste += v + "\r\n";
+    SetCourierFont(IDC_IM_ARCHIV);
+    setText(IDC_IM_ARCHIV, liste);
+    if (auto *edit = controlAs<QPlainTextEdit>(IDC_IM_ARCHIV)) {
+        const QFontMetrics fm(edit->font());
+        edit->setMinimumSize(fm.horizontalAdvance(QString(40, 'x')) + 30,
+                             fm.height() * int(std::min<std::size_t>(m_aImArchiv.size(), 8) + 1));
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
+    showControl(IDC_IM_ARCHIV_TEXT, !m_aImArchiv.empty());
+    showControl(IDC_IM_ARCHIV, !m_aImArchiv.empty());
     return true;
 }

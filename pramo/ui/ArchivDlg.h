@@ -112,16 +112,20 @@ public:
     explicit CDearchivierungsProtokollDlg(QWidget *pParent = nullptr);
 };
 
-// The two counts of an import.
+// The two counts of an import, and the tests not imported because an archive file holds them.
 class CImportStatistikDlg : public CpmDialog
 {
 public:
     static constexpr int IDD = 526;
     static constexpr int IDC_IMPORTIERT = 1198;
     static constexpr int IDC_NICHT_IMPORTIERT = 1200;
+    static constexpr int IDC_IM_ARCHIV = 1202;
+    static constexpr int IDC_IM_ARCHIV_TEXT = 3005;
     explicit CImportStatistikDlg(QWidget *pParent = nullptr);
     int m_nImportiert = 0;
     int m_nNichtImportiert = 0;
+    // Each as "number (identifier)"; the list is shown only when it has any.
+    std::vector<std::string> m_aImArchiv;
 
 protected:
     bool OnInitDialog() override;

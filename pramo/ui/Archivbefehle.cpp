@@ -12,6 +12,7 @@
 #include "PramoDienste.h"
 #include "PramoLauf.h"
 #include "Pruefungsliste.h"
+#include "Rohdatensatz.h"
 #include "StatistikDlg.h"
 #include "StatistikLauf.h"
 #include "Statistikdatei.h"
@@ -73,15 +74,21 @@ std::string CForm1View::ArchivOrdner() const
     return m_einstellungen.GetArchivOrdner();
 }
 
-std::function<bool(const std::string &)> CForm1View::VersuchIdBelegt()
+std::function<bool(const std::string &)> CForm1View::ArchivHaeltId()
 {
     return [this, gelesen = false](const std::string &id) mutable {
-        if (m_lauf.m_mapVersuchIds.contains(id))
-            return true;
         if (!gelesen)
             m_archivKennungen.Lies(ArchivOrdner());
         gelesen = true;
-        return m_archivKennungen.Enthaelt(id);
+        return m_archivKennungen.Enthaelt(id) || m_archivKennungen.Enthaelt(Trim(id));
+    };
+}
+
+std::function<bool(const std::string &)> CForm1View::VersuchIdBelegt()
+{
+    return [this, archiviert = ArchivHaeltId()](const std::string &id) mutable {
+        return m_lauf.m_mapVersuchIds.contains(id) ||
+               GleichBisAufLeerzeichen(id, m_lauf.m_mapVersuchIds) || archiviert(id);
     };
 }
 
@@ -169,6 +176,7 @@ void CForm1View::OnDearchivieren()
     std::vector<CGelesen> gelesen;
     for (const std::string &monat : dlg.m_aGewaehlt) {
         const fs::path datei = ArchivDatei(ordner, monat);
+        RaeumeArchivTemp(ordner, monat);
         std::vector<CPruefung> pruefungen;
         m_lauf.ShowMomentBitte(true);
         const ListenFehler fehler = LesePruefungsliste(datei, "PRAMO_ARCHIV", pruefungen);
@@ -256,6 +264,15 @@ void CForm1View::OnExportieren()
     const std::string pfad = datei.string();
     const std::string bytes =
         SchreibePruefungsliste("PRAMO_TRANSFER", m_uhr().Stempel(), &pfad, versuche);
+    // What the import could not read is not written.
+    if (bytes.size() > ListenGrenze()) {
+        pf::MessageBox(Uebersetzt(7482, "Export nicht durchgeführt:") + " " + ListenGrenzeText() +
+                           "\n" +
+                           Uebersetzt(7483, "Bitte weniger Datensätze markieren und diese "
+                                            "getrennt exportieren."),
+                       "Export", pf::MbOk | pf::MbIconExclamation, this);
+        return;
+    }
     std::string grund;
     if (!pf::SaveFile(datei, bytes, &grund)) {
         pf::MessageBox("ERROR 9103\n\n[" + pfad + "] " + grund, "Export",
@@ -292,7 +309,9 @@ void CForm1View::OnImportieren()
         MeldeListenFehler(fehler, "PRAMO_TRANSFER", datei, this);
         return;
     }
-    CUebernahme u = UebernehmePruefungen(pruefungen, m_lauf.m_mapVersuchIds);
+    // A test an archive file holds is there as much as a listed one: imported, it would stand
+    // twice once its month comes back.
+    CUebernahme u = UebernehmePruefungen(pruefungen, m_lauf.m_mapVersuchIds, ArchivHaeltId());
     const int neu = static_cast<int>(u.neu.size());
     FuegeOben(std::move(u.neu));
     m_lauf.ShowMomentBitte(false);
@@ -300,6 +319,8 @@ void CForm1View::OnImportieren()
     dlg.m_nIconID = 9102;
     dlg.m_nImportiert = neu;
     dlg.m_nNichtImportiert = u.uebersprungen;
+    for (std::size_t i : u.fremdBelegt)
+        dlg.m_aImArchiv.push_back(pruefungen[i].nr + " (" + pruefungen[i].id + ")");
     dlg.DoModal();
 }
 

@@ -32,7 +32,9 @@ CDEBUGDlg::CDEBUGDlg(const CSchluesselMenge &pruefnummern, const CSchluesselMeng
 
 bool CDEBUGDlg::OnInitDialog()
 {
+    m_strOriginal = m_strText;
     CpmDialog::OnInitDialog();
+    m_strGezeigt = text(IDC_TEXT);
     std::string nummern;
     for (int i = 0; i <= 30; ++i)
         nummern += std::to_string(i) + "\r\n";
@@ -54,6 +56,7 @@ bool CDEBUGDlg::exchange(bool save)
 void CDEBUGDlg::onOk()
 {
     exchange(true);
+    m_strText = BehalteUnberuehrteZeilen(m_strOriginal, m_strGezeigt, m_strText);
     switch (PruefeRohSchluessel(m_strText, m_alt, m_pruefnummern, m_versuchIds, m_archiviert)) {
     case CRohSchluesselFehler::PruefnummerVergeben:
         pf::MessageBox(Uebersetzt(5282, "Die Prüfnummer ist bereits vergeben!"),
@@ -62,6 +65,14 @@ void CDEBUGDlg::onOk()
     case CRohSchluesselFehler::VersuchIdUngueltig:
         pf::MessageBox(Uebersetzt(7467, "Die Kennung des Datensatzes in Zeile 0 fehlt oder ist "
                                         "bereits vergeben!"),
+                       caption(), pf::MbOk | pf::MbIconError, this);
+        break;
+    case CRohSchluesselFehler::VersuchIdArchiviert:
+        pf::MessageBox(Uebersetzt(7481,
+                                  "Die Kennung des Datensatzes in Zeile 0 steht auch in einer "
+                                  "Archivdatei und bleibt, solange sie dort steht.\nMit einer "
+                                  "anderen Kennung käme der archivierte Datensatz beim "
+                                  "Dearchivieren ein zweites Mal in die Liste."),
                        caption(), pf::MbOk | pf::MbIconError, this);
         break;
     case CRohSchluesselFehler::Keiner:

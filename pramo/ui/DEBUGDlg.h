@@ -33,4 +33,7 @@ protected:
 private:
     const CSchluesselMenge &m_pruefnummern;
     const CSchluesselMenge &m_versuchIds;
+    // The record's text as handed in and as the edit field gives it back untouched.
+    std::string m_strOriginal;
+    std::string m_strGezeigt;
 };

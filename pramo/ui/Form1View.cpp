@@ -804,7 +804,7 @@ void CForm1View::OnRohdatensatz()
         return;
     const CRohSchluessel alt = GetRohSchluessel(*v);
     if (!::OnRohdatensatz(*v, this, m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds,
-                          VersuchIdBelegt()))
+                          ArchivHaeltId()))
         return;
     FolgeRohSchluesseln(m_lauf.m_mapPruefnummern, m_lauf.m_mapVersuchIds, alt, *v,
                         m_pModell->Zeiger());

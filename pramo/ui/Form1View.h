@@ -215,8 +215,11 @@ private:
     // Records in file order, each to the top of the list, in one step.
     void FuegeOben(std::vector<std::unique_ptr<CVersuch>> neu);
     std::string ArchivOrdner() const;
-    // Whether a listed test or an archive file holds the identifier; the archive folder is read
-    // at the first question of a command, and only for what changed since.
+    // Whether an archive file holds the identifier, as written or as a restore reads it; the
+    // archive folder is read at the first question of a command, and only for what changed since.
+    std::function<bool(const std::string &)> ArchivHaeltId();
+    // Whether a listed test holds the identifier, or one that equals it but for blanks at an
+    // end, or an archive file holds it.
     std::function<bool(const std::string &)> VersuchIdBelegt();
     CArchivKennungen m_archivKennungen;
 };

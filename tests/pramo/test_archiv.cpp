@@ -223,6 +223,7 @@ protected:
     {
         setArchivFehler(ArchivFehlerStelle::Keine);
         pf::setSaveFault(pf::SaveFault::None);
+        setListenGrenze(0);
     }
     std::vector<std::unique_ptr<CVersuch>> m_v = [] {
         std::vector<std::unique_ptr<CVersuch>> v;
@@ -411,4 +412,70 @@ TEST_F(ArchivMonat, KennungenUndRest)
     fs::remove(datei);
     kennungen.Lies(ordner);
     EXPECT_FALSE(kennungen.Enthaelt("x"));
+}
+
+// One limit for both sides: a month whose file is as large as the limit is written and read, one
+// byte more is refused before anything is written; a rest that would outgrow it leaves the file
+// whole.
+TEST_F(ArchivMonat, WasGeschriebenWirdWirdGelesen)
+{
+    EXPECT_EQ(ListenGrenzeText(), "Die Datei ist größer als 256 MiB.");
+    const fs::path ordner = m_tmp / "archiv";
+    fs::create_directories(ordner);
+    std::uintmax_t groesse = 0;
+    ASSERT_TRUE(
+        GroesseDerPruefungsliste("PRAMO_ARCHIV", "1", nullptr, VersuchZeiger(m_v), groesse));
+    EXPECT_EQ(groesse,
+              SchreibePruefungsliste("PRAMO_ARCHIV", "1", nullptr, VersuchZeiger(m_v)).size());
+
+    setListenGrenze(groesse - 1);
+    std::string grund;
+    EXPECT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "1", &grund),
+              ArchivZuGross);
+    EXPECT_EQ(grund, "Die Datei ist größer als " + std::to_string(groesse - 1) + " Bytes.");
+    EXPECT_TRUE(fs::is_empty(ordner));
+
+    setListenGrenze(groesse);
+    ASSERT_EQ(SchreibeArchivMonat(ordner, "202403", VersuchZeiger(m_v), "1"), ArchivJa);
+    const fs::path datei = ArchivDatei(ordner, "202403");
+    EXPECT_EQ(fs::file_size(datei), groesse);
+    std::vector<CPruefung> gelesen;
+    ASSERT_EQ(LesePruefungsliste(datei, "PRAMO_ARCHIV", gelesen), ListenFehler::Keiner);
+    ASSERT_EQ(gelesen.size(), 2u);
+
+    setListenGrenze(groesse - 1);
+    std::vector<CPruefung> nichts;
+    EXPECT_EQ(LesePruefungsliste(datei, "PRAMO_ARCHIV", nichts), ListenFehler::ZuGross);
+    const std::string bytes = pmtest::readBytes(datei);
+    const CPruefung *beide[] = {&gelesen[0], &gelesen[1]};
+    setListenGrenze(400);
+    EXPECT_FALSE(SchreibeArchivRest(datei, beide, "2", &grund));
+    EXPECT_EQ(grund, "Die Datei ist größer als 400 Bytes.");
+    EXPECT_EQ(pmtest::readBytes(datei), bytes);
+}
+
+// A file written elsewhere gives white space as character references: the entries kept in it
+// by a partial restore read back as they were, and give the same record.
+TEST(Pruefungsliste, ZeichenverweiseBleibenImRest)
+{
+    pmtest::TempDir tmp;
+    const fs::path datei = tmp / "arch_202403.xml";
+    pmtest::writeBytes(datei, "<?xml version=\"1.0\"?><PRAMO_ARCHIV><PRUEFUNGSLISTE>"
+                              "<PRUEFUNG ID=\"a&#9;b&#13;\" NR=\"7-12-1&#10;\">\r\n00~a\r\n"
+                              "05~;;Kies&#13;Sand 0/32;;\r\n14~x&#13;&#10;y\t\"'\r\n"
+                              "</PRUEFUNG></PRUEFUNGSLISTE></PRAMO_ARCHIV>");
+    std::vector<CPruefung> vorher;
+    ASSERT_EQ(LesePruefungsliste(datei, "PRAMO_ARCHIV", vorher), ListenFehler::Keiner);
+    ASSERT_EQ(vorher.size(), 1u);
+    EXPECT_EQ(vorher[0].id, "a\tb\r");
+    EXPECT_EQ(VersuchAusText(vorher[0].text)->GetFeld(5), ";;Kies Sand 0/32;;");
+    const CPruefung *rest[] = {&vorher[0]};
+    ASSERT_TRUE(SchreibeArchivRest(datei, rest, "1"));
+    std::vector<CPruefung> nachher;
+    ASSERT_EQ(LesePruefungsliste(datei, "PRAMO_ARCHIV", nachher), ListenFehler::Keiner);
+    ASSERT_EQ(nachher.size(), 1u);
+    EXPECT_EQ(nachher[0].id, vorher[0].id);
+    EXPECT_EQ(nachher[0].nr, vorher[0].nr);
+    EXPECT_EQ(nachher[0].text, vorher[0].text);
+    EXPECT_EQ(VersuchAusText(nachher[0].text)->GetFeld(5), ";;Kies Sand 0/32;;");
 }

@@ -10,6 +10,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/DateField.h"
 #include "platform/MessageBox.h"
+#include "platform/MoveFile.h"
 #include "platform/TextFile.h"
 
 #include "test_liste.h"
@@ -18,6 +19,8 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +41,7 @@ protected:
     {
         pf::setFileDriver(std::move(m_alterTreiber));
         pf::setSaveFault(pf::SaveFault::None);
+        setListenGrenze(0);
         ListeTest::TearDown();
     }
     // Tests of March 2024 (numbers 1, 2) and April 2024 (3).
@@ -1116,8 +1120,8 @@ TEST_F(ArchivBestand, FremdBelegteKennungBleibtImArchiv)
     EXPECT_EQ(Bestand(*ansicht), erwartet);
 }
 
-// A transfer file imported while its month is archived: the archived test that equals the
-// imported one may go, the one changed since the export stays in the file.
+// A transfer file imported while its month is archived brings nothing in: each test is named
+// as held by an archive file, and the month comes back as it was archived, every test once.
 TEST_F(ArchivBestand, ImportWaehrendDesArchivs)
 {
     auto ansicht = Frisch();
@@ -1127,18 +1131,60 @@ TEST_F(ArchivBestand, ImportWaehrendDesArchivs)
         pf::MessageScript boxen;
         ansicht->OnBefehl(9103);
     }
-    std::multiset<Satz> erwartet = Saetze(*ansicht);
     CVersuch &zwei = *ansicht->GetModell().GetVersuch(Zeile(*ansicht, "2"));
     zwei.SetFeld(14, "nach dem Export");
-    erwartet.insert(Felder(zwei));
+    const std::multiset<Satz> erwartet = Saetze(*ansicht);
     Befehl(*ansicht, 9101, "202403");
+    std::vector<std::string> imArchiv;
     {
-        pf::ModalDriverScope treiber([](pf::ModalDialog &w) { w.press(pf::IdOk); });
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CImportStatistikDlg>();
+            EXPECT_EQ(d.text(CImportStatistikDlg::IDC_IMPORTIERT), "0");
+            EXPECT_EQ(d.text(CImportStatistikDlg::IDC_NICHT_IMPORTIERT), "2");
+            EXPECT_TRUE(d.controlShown(CImportStatistikDlg::IDC_IM_ARCHIV));
+            imArchiv = d.m_aImArchiv;
+            EXPECT_EQ(d.text(CImportStatistikDlg::IDC_IM_ARCHIV),
+                      "7-12-1 (7-12-240101120001)\r\n7-12-2 (7-12-240101120002)\r\n");
+            w.press(pf::IdOk);
+        });
         ansicht->OnBefehl(9102);
     }
-    EXPECT_EQ(Nummern(*ansicht), (std::vector<std::string>{"2", "1", "3"}));
-    // The file cannot take its rest: it stays whole, and says so.
-    const std::string ganz = pmtest::readBytes(ArchivDatei(archiv(), "202403"));
+    EXPECT_EQ(imArchiv.size(), 2u);
+    EXPECT_EQ(Nummern(*ansicht), std::vector<std::string>{"3"});
+    EXPECT_EQ(Bestand(*ansicht), erwartet);
+    const std::string log = Befehl(*ansicht, 9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 2               | 0\r\n"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(ArchivDatei(archiv(), "202403")));
+    EXPECT_EQ(Saetze(*ansicht), erwartet);
+    EXPECT_EQ(Bestand(*ansicht), erwartet);
+
+    // Back in the list, the file's tests are there as listed ones: not imported, not named.
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CImportStatistikDlg>();
+        EXPECT_EQ(d.m_nNichtImportiert, 2);
+        EXPECT_FALSE(d.controlShown(CImportStatistikDlg::IDC_IM_ARCHIV));
+        w.press(pf::IdOk);
+    });
+    ansicht->OnBefehl(9102);
+    EXPECT_EQ(Saetze(*ansicht), erwartet);
+}
+
+// A restore that keeps a test in its file writes the rest back as read: a carriage return
+// written elsewhere as a character reference stays one. A rest that cannot be written leaves
+// the file whole, and says so.
+TEST_F(ArchivBestand, TeilweiseDearchiviertBehaeltZeichenverweise)
+{
+    auto ansicht = Frisch();
+    fs::create_directories(archiv());
+    // 7-12-240101120001 is listed with other fields: that entry stays in the file.
+    const std::string fremd =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n\r\n<PRAMO_ARCHIV version=\"0.0.1\">"
+        "\r\n<PRUEFUNGSLISTE>\r\n<PRUEFUNG ID=\"7-12-240101120001\" NR=\"7-12-1\">\r\n"
+        "00~7-12-240101120001\r\n01~7-12-1|-1\r\n05~;;Kies&#13;Sand 0/32;;\r\n</PRUEFUNG>\r\n"
+        "<PRUEFUNG ID=\"7-12-240101120009\" NR=\"7-12-9\">\r\n00~7-12-240101120009\r\n"
+        "01~7-12-9|-1\r\n</PRUEFUNG>\r\n</PRUEFUNGSLISTE>\r\n</PRAMO_ARCHIV>\r\n";
+    const fs::path datei = ArchivDatei(archiv(), "202403");
+    pmtest::writeBytes(datei, fremd);
     {
         pf::setSaveFault(pf::SaveFault::Rename, "arch_202403.xml");
         pf::MessageScript boxen;
@@ -1147,13 +1193,17 @@ TEST_F(ArchivBestand, ImportWaehrendDesArchivs)
         ASSERT_EQ(boxen.boxes().size(), 1u);
         EXPECT_EQ(boxen.boxes()[0].text.rfind("ERROR 9104", 0), 0u) << boxen.boxes()[0].text;
     }
-    EXPECT_EQ(pmtest::readBytes(ArchivDatei(archiv(), "202403")), ganz);
+    EXPECT_EQ(pmtest::readBytes(datei), fremd);
+    // The one brought back is listed now; the next restore writes the rest.
     const std::string log = Befehl(*ansicht, 9104, "202403");
     EXPECT_NE(log.find(" 03/2024    | 0               | 2\r\n"), std::string::npos) << log;
-    EXPECT_NE(log.find(" 03/2024    | 7-12-2 (7-12-240101120002)\r\n"), std::string::npos) << log;
-    EXPECT_EQ(log.find("7-12-1 ("), std::string::npos) << log;
-    EXPECT_EQ(Ids("202403"), std::vector<std::string>{"7-12-240101120002"});
-    EXPECT_EQ(Bestand(*ansicht), erwartet);
+    EXPECT_NE(log.find(" 03/2024    | 7-12-1 (7-12-240101120001)\r\n"), std::string::npos) << log;
+    EXPECT_EQ(Ids("202403"), std::vector<std::string>{"7-12-240101120001"});
+    EXPECT_NE(pmtest::readBytes(datei).find("05~;;Kies&#13;Sand 0/32;;\r\n"), std::string::npos);
+    std::vector<CPruefung> p;
+    ASSERT_EQ(LesePruefungsliste(datei, "PRAMO_ARCHIV", p), ListenFehler::Keiner);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(VersuchAusText(p[0].text)->GetFeld(5), ";;Kies Sand 0/32;;");
 }
 
 // Two copies made within one second take two identifiers: archived and brought back, exported
@@ -1199,4 +1249,127 @@ TEST_F(ArchivBestand, ZweiKopienInEinerSekunde)
     }
     EXPECT_EQ(zahlen, std::pair(2, 0));
     EXPECT_EQ(Bestand(*ansicht), alle);
+}
+
+// The archive and the export write no more than the restore and the import read: a month or a
+// selection one byte over the limit is refused and its tests stay listed; at the limit both
+// ways go through.
+TEST_F(ArchivBestand, EineGrenzeFuerBeideSeiten)
+{
+    auto ansicht = Frisch();
+    const std::multiset<Satz> alle = Saetze(*ansicht);
+    const auto maerz = [&] {
+        std::vector<const CVersuch *> v;
+        for (const CVersuch *z : ansicht->GetModell().Zeiger())
+            if (MonatsSchluessel(*z) == "202403")
+                v.push_back(z);
+        return v;
+    }();
+    std::uintmax_t groesse = 0;
+    ASSERT_TRUE(GroesseDerPruefungsliste("PRAMO_ARCHIV", "240402091500", nullptr, maerz, groesse));
+    setListenGrenze(groesse - 1);
+    std::string log = Befehl(*ansicht, 9101, "202403");
+    EXPECT_NE(
+        log.find(" 03/2024    | NEIN, größer als " + std::to_string(groesse - 1) + " Bytes\r\n"),
+        std::string::npos)
+        << log;
+    EXPECT_EQ(Saetze(*ansicht), alle);
+    EXPECT_TRUE(!fs::exists(archiv()) || fs::is_empty(archiv()));
+    setListenGrenze(groesse);
+    log = Befehl(*ansicht, 9101, "202403");
+    EXPECT_NE(log.find(" 03/2024    | ja\r\n"), std::string::npos) << log;
+    EXPECT_EQ(fs::file_size(ArchivDatei(archiv(), "202403")), groesse);
+    log = Befehl(*ansicht, 9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 2               | 0\r\n"), std::string::npos) << log;
+    EXPECT_EQ(Bestand(*ansicht), alle);
+
+    // The export of the same two tests.
+    m_datei = m_tmp / "transfer.xml";
+    Waehle(*ansicht, {Zeile(*ansicht, "1"), Zeile(*ansicht, "2")}, Zeile(*ansicht, "1"));
+    ansicht->fireTimer(CForm1View::kAuswahlTimer);
+    const std::string pfad = m_datei.string();
+    std::vector<const CVersuch *> gewaehlt;
+    for (int z : ansicht->GetAusgewaehlteZeilen())
+        gewaehlt.push_back(ansicht->GetModell().GetVersuch(z));
+    const std::size_t export_ =
+        SchreibePruefungsliste("PRAMO_TRANSFER", "240402091500", &pfad, gewaehlt).size();
+    setListenGrenze(export_ - 1);
+    {
+        pf::MessageScript boxen;
+        ansicht->OnBefehl(9103);
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(
+            boxen.boxes()[0].text,
+            "Export nicht durchgeführt: Die Datei ist größer als " + std::to_string(export_ - 1) +
+                " Bytes.\nBitte weniger Datensätze markieren und diese getrennt exportieren.");
+    }
+    EXPECT_FALSE(fs::exists(m_datei));
+    setListenGrenze(export_);
+    {
+        pf::MessageScript boxen({pf::Answer::Ok, pf::Answer::Yes});
+        ansicht->OnBefehl(9103);
+        ASSERT_TRUE(ansicht->press(1004));
+    }
+    EXPECT_EQ(fs::file_size(m_datei), export_);
+    std::vector<std::pair<int, int>> zahlen;
+    pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+        auto &d = w.as<CImportStatistikDlg>();
+        zahlen.emplace_back(d.m_nImportiert, d.m_nNichtImportiert);
+        w.press(pf::IdOk);
+    });
+    // One byte under the file, the import refuses it as the export would have.
+    setListenGrenze(export_ - 1);
+    {
+        pf::MessageScript boxen;
+        ansicht->OnBefehl(9102);
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_NE(boxen.boxes()[0].text.find("Die Datei ist größer als"), std::string::npos);
+    }
+    EXPECT_EQ(Nummern(*ansicht), std::vector<std::string>{"3"});
+    setListenGrenze(export_);
+    ansicht->OnBefehl(9102);
+    EXPECT_EQ(zahlen, (std::vector<std::pair<int, int>>{{2, 0}}));
+    EXPECT_EQ(Bestand(*ansicht), alle);
+}
+
+// An archive run killed after its file got its name, before the temporary one went, leaves
+// arch_JJJJMM.xml.tmp beside it; the next archive or restore of the month clears it.
+TEST_F(ArchivBestand, AbgebrochenesArchivierenLaesstNichtsZurueck)
+{
+    for (const int befehl : {9101, 9104}) {
+        SCOPED_TRACE(befehl);
+        auto ansicht = Frisch();
+        const std::multiset<Satz> alle = Saetze(*ansicht);
+        fs::create_directories(archiv());
+        std::vector<const CVersuch *> maerz;
+        for (const CVersuch *z : ansicht->GetModell().Zeiger())
+            if (MonatsSchluessel(*z) == "202403")
+                maerz.push_back(z);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            pf::setMoveLinkedHook([] { ::_exit(7); });
+            SchreibeArchivMonat(archiv(), "202403", maerz, "240402091500");
+            ::_exit(0);
+        }
+        ASSERT_GT(kind, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7);
+        const fs::path temp = archiv() / "arch_202403.xml.tmp";
+        ASSERT_TRUE(fs::exists(temp));
+        ASSERT_TRUE(fs::exists(ArchivDatei(archiv(), "202403")));
+
+        // The run's rows never left the list: as after a restart, they stand in both.
+        const std::string log = Befehl(*ansicht, befehl, "202403");
+        EXPECT_FALSE(fs::exists(temp)) << log;
+        if (befehl == 9101) {
+            EXPECT_NE(log.find(" 03/2024    | NEIN, siehe 1) unten\r\n"), std::string::npos);
+            EXPECT_EQ(Saetze(*ansicht), alle);
+            Befehl(*ansicht, 9104, "202403");
+        } else {
+            EXPECT_NE(log.find(" 03/2024    | 0               | 2\r\n"), std::string::npos);
+        }
+        EXPECT_TRUE(fs::is_empty(archiv()));
+        EXPECT_EQ(Bestand(*ansicht), alle);
+    }
 }

@@ -1328,6 +1328,87 @@ TEST_F(Schluessel, NewAndDuplicateTakeTheNextFreeSecond)
                                                           "7-12-240315093005"}));
 }
 
+// An identifier an older raw edit left with a blank or a tab at an end is not given again to a
+// new test or a copy made in its second: a restore would read the two as one.
+TEST_F(Schluessel, NewAndDuplicateSkipAnIdentifierListedWithABlank)
+{
+    m_view->m_uhr = [] { return CZeitpunkt{2024, 5, 6, 7, 8, 0}; };
+    for (const char *id : {"7-12-240506070800 ", "\t7-12-240506070801"}) {
+        auto alt = std::make_unique<CVersuch>(*Modell().GetVersuch(0));
+        alt->SetFeld(0, id);
+        alt->SetFeldTeil(1, 0, std::string("7-12-X") + id[17]);
+        m_view->InsertVersuch(0, std::move(alt));
+    }
+    ASSERT_EQ(Neu("2"), kKeine);
+    ASSERT_EQ(Neu("3", "7-12-1"), kKeine);
+    EXPECT_EQ(Gespeichert(0), (std::multiset<std::string>{
+                                  "7-12-240315093000", "7-12-240506070800 ", "\t7-12-240506070801",
+                                  "7-12-240506070802", "7-12-240506070803"}));
+}
+
+// "Speichern" of the raw record keeps what the user did not edit as it stood, though the edit
+// field shows a no-break space as a blank: a number with one stays its own key, in a line whose
+// remark was edited too; a value the user edits is taken as typed.
+TEST_F(Schluessel, SpeichernKeepsWhatWasNotEditedAsItStood)
+{
+    const std::string nr = "7-12-A\u00A01";
+    auto alt = std::make_unique<CVersuch>(*Modell().GetVersuch(0));
+    alt->SetFeldTeil(0, 0, "7-12-240101080000");
+    alt->SetFeldTeil(1, 0, nr);
+    alt->SetFeld(14, "Kies\u00A00/32\u00A0\u00A0mit|Sand\u00A0");
+    m_view->InsertVersuch(0, std::move(alt));
+    const CVersuch vorher = *Modell().GetVersuch(Zeile(nr));
+    struct Fall
+    {
+        const char *name;
+        int feld;
+        std::function<std::string(std::string)> aendere; // the shown line as typed
+        std::string feld1, feld14;
+    };
+    const auto teil = [](std::string zeile, int m, const std::string &wert) {
+        CStringTool t(zeile);
+        t.SetField('|', m, wert);
+        return std::string(t);
+    };
+    const Fall faelle[] = {
+        {"remark beside the number", 1, [&](std::string z) { return teil(z, 21, "Probe nass"); },
+         teil(vorher.GetFeld(1), 21, "Probe nass"), vorher.GetFeld(14)},
+        {"nothing", 1, [](std::string z) { return z; }, teil(vorher.GetFeld(1), 21, "Probe nass"),
+         vorher.GetFeld(14)},
+        {"a part of field 14", 14, [&](std::string z) { return teil(z, 1, "Splitt"); },
+         teil(vorher.GetFeld(1), 21, "Probe nass"), "Kies\u00A00/32\u00A0\u00A0mit|Splitt"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Fokus(Zeile(nr));
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            std::vector<std::string> zeilen =
+                CStringTool(w.text(CDEBUGDlg::IDC_TEXT)).GetAllFields('\n');
+            std::string &zeile = zeilen[std::size_t(f.feld)];
+            zeile = f.aendere(zeile.substr(0, zeile.size() - 1)) + "\r";
+            std::string text;
+            for (const std::string &z : zeilen)
+                text += z + (&z == &zeilen.back() ? "" : "\n");
+            w.setText(CDEBUGDlg::IDC_TEXT, text);
+            w.press(pf::IdOk);
+        });
+        ASSERT_TRUE(m_view->OnListeTaste(Qt::Key_ScrollLock, Qt::NoModifier));
+        const CVersuch &nachher = *Modell().GetVersuch(Zeile(nr));
+        EXPECT_EQ(nachher.GetFeld(1), f.feld1);
+        EXPECT_EQ(nachher.GetFeld(14), f.feld14);
+        for (int i = 0; i < CVersuch::kAnzFelder; ++i)
+            if (i != 1 && i != 14 && i != 30 && i != 18)
+                EXPECT_EQ(nachher.GetFeld(i), vorher.GetFeld(i)) << i;
+        EXPECT_TRUE(m_lauf.m_mapPruefnummern.contains(nr));
+        EXPECT_FALSE(m_lauf.m_mapPruefnummern.contains("7-12-A 1"));
+    }
+    // The number typed as it is shown is no change; another number is taken as typed.
+    EXPECT_EQ(Roh(nr, 1, "7-12-A 1"), kKeine);
+    EXPECT_FALSE(m_lauf.m_mapPruefnummern.contains("7-12-A 1"));
+    EXPECT_EQ(Roh(nr, 1, "7-12-A2"), kKeine);
+    EXPECT_EQ(Gespeichert(), (std::multiset<std::string>{"7-12-1", "7-12-A2"}));
+}
+
 namespace {
 
 // What a lab does with its tests in many orders: new tests and copies with the clock held,
@@ -1638,6 +1719,101 @@ TEST_F(Bestand, ManyStepsInManyOrdersLoseAndDoubleNothing)
     Pruefe("all back");
     for (const Satz &s : alle)
         EXPECT_EQ(alle.count(s), 1u) << s[0] << " " << s[1];
+}
+
+// What a lab did with a test, as the keys go: a new test A1 sampled in March, exported, its month
+// archived, the file imported; then A1 both listed and archived (a restore cut short after
+// data.db was saved), its remark changed, restores, a change of its identifier, a restart. The
+// import brings nothing under an archived identifier and names what it left; the raw record keeps
+// an identifier an archive file holds. After each step every test stands in the list or an
+// archive file as the lab left it, no number twice in the list.
+TEST_F(Bestand, AnArchivedTestComesBackOnce)
+{
+    std::filesystem::create_directories(Archiv());
+    ASSERT_EQ(RohMit(0, [](CVersuch &v) { v.SetFeldTeil(1, 11, "20240205"); }), kKeine);
+    ASSERT_EQ(Neu("a1"), kKeine);
+    ASSERT_EQ(RohMit(Zeile("7-12-A1"), [](CVersuch &v) { v.SetFeldTeil(1, 11, "202403101030"); }),
+              kKeine);
+    const std::string id = Modell().GetVersuch(Zeile("7-12-A1"))->GetFeldTeil(0, 0);
+    ASSERT_EQ(id, "7-12-240402091500");
+    m_erwartet = Liste();
+    const auto einmal = [&](const std::string &schritt) {
+        Pruefe(schritt);
+        std::multiset<std::string> nummern;
+        for (int i = 0; i < Modell().GetAnz(); ++i)
+            nummern.insert(Modell().GetVersuch(i)->GetFeldTeil(1, 0));
+        for (const std::string &n : nummern)
+            EXPECT_EQ(nummern.count(n), 1u) << schritt << ": " << n;
+    };
+    const auto importiere = [&](std::pair<int, int> zahlen, std::vector<std::string> genannt) {
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+            auto &d = w.as<CImportStatistikDlg>();
+            EXPECT_EQ(std::pair(d.m_nImportiert, d.m_nNichtImportiert), zahlen);
+            EXPECT_EQ(d.m_aImArchiv, genannt);
+            w.press(pf::IdOk);
+        });
+        m_view->OnBefehl(9102);
+    };
+    m_datei = m_tmp.path() / "a1.xml";
+    Fokus(Zeile("7-12-A1"));
+    {
+        pf::MessageScript boxen;
+        m_view->OnBefehl(9103);
+    }
+    EXPECT_NE(Monat(9101, "202403").find(" 03/2024    | ja\r\n"), std::string::npos);
+    einmal("archived");
+    importiere({0, 1}, {"7-12-A1 (" + id + ")"});
+    einmal("imported");
+
+    // A restore cut short: A1 listed and still in its file.
+    const std::filesystem::path datei = ArchivDatei(Archiv(), "202403");
+    const std::string bytes = pmtest::readBytes(datei);
+    Monat(9104, "202403");
+    pmtest::writeBytes(datei, bytes);
+    Neustart();
+    m_erwartet.insert(Form(*Modell().GetVersuch(Zeile("7-12-A1"))));
+    einmal("cut short");
+
+    const Satz alt = Form(*Modell().GetVersuch(Zeile("7-12-A1")));
+    ASSERT_EQ(RohMit(Zeile("7-12-A1"), [](CVersuch &v) { v.SetFeldTeil(1, 21, "nachgeliefert"); }),
+              kKeine);
+    m_erwartet.erase(m_erwartet.find(alt));
+    m_erwartet.insert(Form(*Modell().GetVersuch(Zeile("7-12-A1"))));
+    std::string log = Monat(9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 0               | 1\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" 03/2024    | 7-12-A1 (" + id + ")\r\n"), std::string::npos) << log;
+    einmal("restored, the archived A1 kept");
+
+    EXPECT_EQ(
+        RohMit(Zeile("7-12-A1"), [](CVersuch &v) { v.SetFeldTeil(0, 0, "7-12-240402091559"); }),
+        std::vector<std::string>{
+            "Die Kennung des Datensatzes in Zeile 0 steht auch in einer Archivdatei und "
+            "bleibt, solange sie dort steht.\nMit einer anderen Kennung käme der archivierte "
+            "Datensatz beim Dearchivieren ein zweites Mal in die Liste."});
+    EXPECT_EQ(Modell().GetVersuch(Zeile("7-12-A1"))->GetFeldTeil(0, 0), id);
+    log = Monat(9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 0               | 1\r\n"), std::string::npos) << log;
+    einmal("identifier kept, restored again");
+    Neustart();
+    einmal("restart");
+    importiere({0, 1}, {});
+    einmal("imported again");
+
+    // The listed A1 deleted: the archived one comes back, once, and may change its identifier.
+    m_erwartet.erase(m_erwartet.find(Form(*Modell().GetVersuch(Zeile("7-12-A1")))));
+    Loesche("7-12-A1");
+    log = Monat(9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 1               | 0\r\n"), std::string::npos) << log;
+    EXPECT_EQ(Modell().GetVersuch(Zeile("7-12-A1"))->GetFeldTeil(1, 21), "");
+    einmal("the archived A1 back");
+    const Satz zurueck = Form(*Modell().GetVersuch(Zeile("7-12-A1")));
+    ASSERT_EQ(
+        RohMit(Zeile("7-12-A1"), [](CVersuch &v) { v.SetFeldTeil(0, 0, "7-12-240402091559"); }),
+        kKeine);
+    m_erwartet.erase(m_erwartet.find(zurueck));
+    m_erwartet.insert(Form(*Modell().GetVersuch(Zeile("7-12-A1"))));
+    Neustart();
+    einmal("new identifier, restart");
 }
 
 // Three rows selected, the focus on the middle one: the new row takes its place and its
