@@ -58,7 +58,7 @@ void CGleisschotterAnteilModell::Berechne()
         return;
     }
     m_strAnforderung = ErsetzeDurchR(m_strAnforderung);
-    m_strStatus = IstAnforderungErfuellt(m_strAnforderung, m_strAnteil) ? "8" : "9";
+    m_strStatus = StatusAusPruefung(m_strAnforderung, m_strAnteil);
 }
 
 std::string CGleisschotterAnteilModell::GetDaten() const

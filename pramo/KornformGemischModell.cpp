@@ -47,7 +47,7 @@ void CKornformGemischModell::Berechne()
         return;
     }
     m_strAnforderung = ErsetzeDurchR(m_strAnforderung);
-    m_strStatus = IstAnforderungErfuellt(m_strAnforderung, m_strAnteilSchlecht) ? "8" : "9";
+    m_strStatus = StatusAusPruefung(m_strAnforderung, m_strAnteilSchlecht);
 }
 
 std::string CKornformGemischModell::GetDaten() const

@@ -41,7 +41,8 @@ void CKornformSDMEinfachModell::Berechne()
 
 std::string CKornformSDMEinfachModell::GetUrteil() const
 {
-    if (m_strGrenzwert.empty() || m_strSI.empty())
+    // A limit that is not computable (a raw edit of the definitions) judges nothing.
+    if (m_strGrenzwert.empty() || !IstRechenbar(m_strGrenzwert) || m_strSI.empty())
         return "-1";
     return LeseZahl(m_strGrenzwert) >= LeseZahl(m_strSI) - 1e-9 ? "1" : "0";
 }

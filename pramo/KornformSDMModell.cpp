@@ -29,8 +29,9 @@ std::string Text1(const CDezimal &wert)
 }
 } // namespace
 
-std::optional<CDezimal> CKornformSDMModell::Rueckstand(const std::string &siebe, const std::string &massen,
-                                        double von, double bis)
+std::optional<CDezimal> CKornformSDMModell::Rueckstand(const std::string &siebe,
+                                                       const std::string &massen, double von,
+                                                       double bis)
 {
     const CStringTool s(siebe), m(massen);
     CDezimal summe;
@@ -90,8 +91,9 @@ void CKornformSDMModell::Berechne()
 {
     // Every value from the texts as shown, each rounded once.
     const CDezimal gesamt = LeseDezimal(m_strRueckstandSumme);
-    // The limit may be written with a decimal comma.
-    const bool mitGrenze = !m_strGrenzwert.empty();
+    // The limit may be written with a decimal comma; one that is not computable (a raw edit of
+    // the definitions) judges nothing.
+    const bool mitGrenze = !m_strGrenzwert.empty() && IstRechenbar(m_strGrenzwert);
     const double grenze = LeseZahl(m_strGrenzwert);
     CDezimal sSchlecht, sGut, sSumme, sVi, sSiVi;
     bool mitVi = false, mitSiVi = false;

@@ -29,7 +29,8 @@ void CPlattigkeitModell::Berechne()
     // A mass that is no number a balance gives makes every value computed from it unknown.
     NormiereZahl(m_strRueckstand80, 1);
     NormiereZahl(m_strDurchgang4, 1);
-    const bool verworfenRechenbar = IstRechenbar(m_strRueckstand80) && IstRechenbar(m_strDurchgang4);
+    const bool verworfenRechenbar =
+        IstRechenbar(m_strRueckstand80) && IstRechenbar(m_strDurchgang4);
     m_strVerworfen.clear();
     if (verworfenRechenbar && (!m_strRueckstand80.empty() || !m_strDurchgang4.empty()))
         m_strVerworfen =
@@ -41,7 +42,8 @@ void CPlattigkeitModell::Berechne()
     for (int i = 0; i < kZeilen; ++i) {
         std::string &ri = m_strRi[static_cast<std::size_t>(i)];
         std::string &mi = m_strMi[static_cast<std::size_t>(i)];
-        const std::optional<CDezimal> r = NormiereDezimalWert(ri, 1), m = NormiereDezimalWert(mi, 1);
+        const std::optional<CDezimal> r = NormiereDezimalWert(ri, 1),
+                                      m = NormiereDezimalWert(mi, 1);
         std::string &fli = m_strFLi[static_cast<std::size_t>(i)];
         fli.clear();
         if (!r || !m) {
@@ -59,12 +61,11 @@ void CPlattigkeitModell::Berechne()
                                                              : std::string();
     m_strVerlust.clear();
     if (summenRechenbar && verworfenRechenbar && m0 && m1 > klein && *m0 > klein)
-        m_strVerlust =
-            FormatiereDezimal(100 * (*m0 - (LeseDezimal(m_strVerworfen) + m1)) / *m0, 1);
+        m_strVerlust = FormatiereDezimal(100 * (*m0 - (LeseDezimal(m_strVerworfen) + m1)) / *m0, 1);
     m_nUrteil = 0;
-    // Nothing to judge while there is no index.
-    if (!m_strAnforderung.empty() && !m_strIndex.empty())
-        m_nUrteil = IstAnforderungErfuellt(m_strAnforderung, m_strIndex) ? 1 : 2;
+    // Nothing to judge while there is no index, nor against a requirement that decides nothing.
+    if (!m_strIndex.empty())
+        m_nUrteil = PruefeAnforderung(m_strAnforderung, m_strIndex);
 }
 
 std::string CPlattigkeitModell::GetDaten() const

@@ -98,10 +98,13 @@ void CZusammRecycModell::Berechne()
     for (int r = 0; r < Zeilen(); ++r) {
         int &urteil = m_nUrteil[static_cast<std::size_t>(r)];
         const std::string &soll = m_strSoll[static_cast<std::size_t>(r)];
-        // Shares left unknown by a mass that is not computable are judged neither way.
-        urteil = soll.empty() || !rechenbar                                               ? 0
-                 : IstAnforderungErfuellt(soll, m_strAnteil[static_cast<std::size_t>(r)]) ? 1
-                                                                                          : 2;
+        const std::string &anteil = m_strAnteil[static_cast<std::size_t>(r)];
+        // Shares left unknown by a mass that is not computable, and a limit that decides
+        // nothing, are judged neither way; a limit without a share is not met.
+        if (!rechenbar || !IstAnforderungEntscheidbar(soll))
+            urteil = 0;
+        else
+            urteil = anteil.empty() ? 2 : PruefeAnforderung(soll, anteil);
     }
 }
 
