@@ -12,7 +12,9 @@ void CKornformSDMEinfachModell::Lade(const std::string &daten, const std::string
     m_bEintrag = !eintrag.empty();
     m_strGrenzwert = Trim(CStringTool(eintrag).GetField('|', 1));
     m_strAnzeige = m_strGrenzwert.empty() ? "--" : "<=" + m_strGrenzwert;
-    const auto teile = TeileFeld(daten, 5);
+    // Only a text this dialog wrote holds its masses: the per-fraction dialog keeps its
+    // fraction list where this one keeps the cubical mass.
+    const auto teile = TeileFeld(IstEigeneDaten(daten) ? daten : std::string(), 5);
     m_strSchlecht = teile[3];
     m_strGut = teile[4];
 }
@@ -37,6 +39,11 @@ void CKornformSDMEinfachModell::Berechne()
         m_strSI = FormatiereDezimal(schlecht * 100 / summe, 1);
         m_strAnteilGut = FormatiereDezimal(100 - LeseDezimal(m_strSI), 1);
     }
+}
+
+bool CKornformSDMEinfachModell::IstEigeneDaten(const std::string &daten)
+{
+    return TeileFeld(daten, 1)[0] == "1";
 }
 
 std::string CKornformSDMEinfachModell::GetUrteil() const

@@ -146,7 +146,8 @@ template <class Dlg> void Wassergehalt(CForm1View &ansicht)
         Oeffne<Dlg>(
             ansicht, 9203,
             [](Dlg &dlg, CVersuch &v) {
-                if (v.GetFeld(17).empty()) {
+                // A field water absorption wrote opens as a new test.
+                if (!IstWassergehaltFeld(v.GetFeld(17))) {
                     dlg.m_strAnforderung = GetMaterialEintragTeil(v, "VA_WASSERG", 1);
                     return;
                 }
