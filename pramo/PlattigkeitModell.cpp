@@ -2,6 +2,7 @@
 
 #include "Anforderung.h"
 #include "Dezimal.h"
+#include "GleisschotterAnteilModell.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Zahlen.h"
@@ -12,9 +13,16 @@ const char *const CPlattigkeitModell::kFraktion[kZeilen] = {
 const char *const CPlattigkeitModell::kSpaltweite[kZeilen] = {
     "40", "31,5", "25", "20", "16", "12,5", "10", "8", "6,3", "5", "4", "3,15", "2,5"};
 
+bool CPlattigkeitModell::IstEigeneDaten(const std::string &daten)
+{
+    return !daten.empty() && !CGleisschotterAnteilModell::IstEigeneDaten(daten);
+}
+
 void CPlattigkeitModell::Lade(const std::string &daten)
 {
-    const auto teile = TeileFeld(daten, 3);
+    // Only a text this dialog wrote holds its masses: railway ballast's flakiness keeps its
+    // share and requirement where this one keeps M0 and the masses.
+    const auto teile = TeileFeld(IstEigeneDaten(daten) ? daten : std::string(), 3);
     m_strM0 = teile[0];
     const CStringTool ri(teile[1]), mi(teile[2]);
     for (int i = 0; i < kZeilen; ++i) {

@@ -8,8 +8,12 @@
 #include "pruefdialog_oeffnen.h"
 #include "test_liste.h"
 
+#include "KornformDlg.h"
+#include "KornformGleisschotterDlg.h"
 #include "KornformSDMDlg.h"
 #include "KornformSDMEinfachDlg.h"
+#include "PlattigkeitDlg.h"
+#include "PlattigkeitGleisschotterDlg.h"
 #include "WasseraufnahmeDlg.h"
 #include "WassergehaltDlg.h"
 #include "ZusammRecycDBKGDlg.h"
@@ -17,6 +21,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -218,4 +224,93 @@ TEST_F(Varianten, WaterContentAndWaterAbsorptionShareTheirField)
                          d.press(pf::IdOk);
                      }),
               "0");
+}
+
+// Methods of other materials that write the same field: a record whose material changed kind
+// opens the other method's text as a new test.
+TEST_F(Varianten, MethodsSharingAFieldOpenTheOthersTextEmpty)
+{
+    using Eingaben = std::vector<std::pair<int, std::string>>;
+    using P = CPlattigkeitDlg;
+    using G = CKornformDlg;
+    const auto &GK = CKornformGleisschotterDlg::kIds;
+    const auto &GP = CPlattigkeitGleisschotterDlg::kIds;
+    struct Fall
+    {
+        const char *name, *keyVorher, *artVorher;
+        Eingaben vorher;
+        const char *key, *art;
+        std::vector<int> leer;
+    };
+    const Eingaben plattigkeit = {{P::IDC_M0, "1000"},
+                                  {P::IDC_RUECKSTAND80, "50"},
+                                  {P::IDC_DURCHGANG4, "20"},
+                                  {P::IdRi(3), "100"},
+                                  {P::IdMi(3), "14.4"}};
+    const Eingaben schotterPlatt = {
+        {GP.gesamt[0], "1000"}, {GP.gesamt[1], "900"}, {GP.teil[0], "30"}, {GP.teil[1], "20"}};
+    const Eingaben schotterKorn = {
+        {GK.gesamt[0], "1000"}, {GK.gesamt[1], "900"}, {GK.teil[0], "30"}, {GK.teil[1], "20"}};
+    const Eingaben proFraktion = {
+        {D::kSchlecht[0], "10"}, {D::kGut[0], "90"}, {D::kSchlecht[1], "20"}, {D::kGut[1], "80"}};
+    const std::vector<int> schotterPlattLeer = {GP.gesamt[0], GP.gesamt[1], GP.teil[0], GP.teil[1],
+                                                GP.anteil};
+    const std::vector<int> schotterKornLeer = {GK.gesamt[0], GK.gesamt[1], GK.teil[0], GK.teil[1],
+                                               GK.anteil};
+    const Fall faelle[] = {
+        {"flakiness, then ballast's", "VA_PLATT", "GS", plattigkeit, "VA_GS_PLATTIGKEIT", "GS",
+         schotterPlattLeer},
+        {"ballast's flakiness, then the aggregate's",
+         "VA_GS_PLATTIGKEIT",
+         "GS",
+         schotterPlatt,
+         "VA_PLATT",
+         "GS",
+         {P::IDC_M0, P::IDC_RUECKSTAND80, P::IDC_DURCHGANG4, P::IdRi(0), P::IdMi(0), P::IDC_INDEX}},
+        {"particle shape per fraction, then ballast's", "VA_KORNF", "GS", proFraktion,
+         "VA_GS_KORNFORM", "GS", schotterKornLeer},
+        {"particle shape per fraction, then a mixture's",
+         "VA_KORNF",
+         "GS",
+         proFraktion,
+         "VA_GS_KORNFORM",
+         "BK",
+         {G::IDC_SCHLECHT, G::IDC_GUT, G::IDC_ANTEIL_SCHLECHT}},
+        {"ballast's particle shape, then a mixture's",
+         "VA_GS_KORNFORM",
+         "GS",
+         schotterKorn,
+         "VA_GS_KORNFORM",
+         "BK",
+         {G::IDC_SCHLECHT, G::IDC_GUT, G::IDC_ANTEIL_SCHLECHT}},
+        {"a mixture's particle shape, then ballast's",
+         "VA_GS_KORNFORM",
+         "BK",
+         {{G::IDC_SCHLECHT, "30"}, {G::IDC_GUT, "170"}},
+         "VA_GS_KORNFORM",
+         "GS",
+         schotterKornLeer},
+    };
+    const std::string neben =
+        kProFraktion + "[VA_PLATT|20_LE][VA_GS_PLATTIGKEIT|3_LE][VA_GS_KORNFORM|3_LE]";
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        CVersuch v = Fixture(neben, f.artVorher);
+        const std::string vorher = Oeffne(v, f.keyVorher, [&](CPruefmethodeDlg &d) {
+            for (const auto &[id, text] : f.vorher)
+                EXPECT_TRUE(d.type(id, text)) << id;
+            d.press(pf::IdOk);
+        });
+        EXPECT_TRUE(vorher == "1" || vorher == "8" || vorher == "9") << vorher;
+        v.SetFeld(5, Materialtext(f.art));
+        EXPECT_EQ(Oeffne(v, f.key,
+                         [&](CPruefmethodeDlg &d) {
+                             for (const int id : f.leer)
+                                 EXPECT_EQ(d.text(id), "") << id;
+                             EXPECT_FALSE(d.controlShown(1359));
+                             EXPECT_FALSE(d.controlShown(1360));
+                             d.press(pf::IdOk);
+                         }),
+                  "0");
+    }
 }
