@@ -73,45 +73,85 @@ std::string verbinde(const std::vector<std::string> &teile)
 
 } // namespace
 
-int PruefeAnforderung(const std::string &anforderung, const std::string &wert)
+namespace {
+
+enum class Vergleich { Keine, Bereich, LE, LT, GE, GT, EQ };
+
+struct Grenze
 {
-    // A value that is not computable (inf, nan, 1e999) is judged neither way.
-    if (anforderung.empty() || wert.empty() || !IstRechenbar(wert))
-        return 0;
-    // '#' marks a requirement that does not apply: nothing to decide.
-    if (enthaelt(anforderung, "#"))
-        return 0;
-    const double v = ParseLeadingDouble(wert);
+    Vergleich relation = Vergleich::Keine;
+    double unten = 0; // the limit, or the lower end of a range
+    double oben = 0;
+};
+
+// What a requirement text compares with; Keine where it decides nothing: no relation, '#' (does
+// not apply), or a limit that is not computable (a raw edit of the definitions).
+Grenze LeseGrenze(const std::string &anforderung)
+{
+    Grenze g;
+    if (anforderung.empty() || enthaelt(anforderung, "#"))
+        return g;
     CStringTool text(anforderung);
     text.FindReplace("_Z", "", true);
     text = ersetzeKomma(text);
-
     if (istBereich(text)) {
         const CStringTool bereich(text.GetField('_', 0));
-        const double unten = ParseLeadingDouble(bereich.GetField('-', 0));
-        const double oben = ParseLeadingDouble(bereich.GetField('-', 1));
-        // Nor is a limit that is not computable (a raw edit of the definitions).
-        if (!IstRechenbar(unten) || !IstRechenbar(oben))
-            return 0;
-        if (unten > oben)
-            pf::MessageBox("Error 5137");
-        return unten <= v && v <= oben ? 1 : 2;
+        g.unten = ParseLeadingDouble(bereich.GetField('-', 0));
+        g.oben = ParseLeadingDouble(bereich.GetField('-', 1));
+        if (IstRechenbar(g.unten) && IstRechenbar(g.oben))
+            g.relation = Vergleich::Bereich;
+        return g;
     }
-
-    const double x = ParseLeadingDouble(text.GetField('_', 0));
-    if (!IstRechenbar(x))
-        return 0;
+    g.unten = ParseLeadingDouble(text.GetField('_', 0));
+    if (!IstRechenbar(g.unten))
+        return g;
     if (enthaelt(text, "_LE"))
+        g.relation = Vergleich::LE;
+    else if (enthaelt(text, "_LT"))
+        g.relation = Vergleich::LT;
+    else if (enthaelt(text, "_GE"))
+        g.relation = Vergleich::GE;
+    else if (enthaelt(text, "_GT"))
+        g.relation = Vergleich::GT;
+    else if (enthaelt(text, "_EQ"))
+        g.relation = Vergleich::EQ;
+    return g;
+}
+
+} // namespace
+
+int PruefeAnforderung(const std::string &anforderung, const std::string &wert)
+{
+    // A value that is not computable (inf, nan, 1e999) is judged neither way.
+    if (wert.empty() || !IstRechenbar(wert))
+        return 0;
+    const Grenze g = LeseGrenze(anforderung);
+    const double v = ParseLeadingDouble(wert);
+    const double x = g.unten;
+    switch (g.relation) {
+    case Vergleich::Keine:
+        return 0;
+    case Vergleich::Bereich:
+        if (g.unten > g.oben)
+            pf::MessageBox("Error 5137");
+        return g.unten <= v && v <= g.oben ? 1 : 2;
+    case Vergleich::LE:
         return v <= x ? 1 : 2;
-    if (enthaelt(text, "_LT"))
+    case Vergleich::LT:
         return v < x ? 1 : 2;
-    if (enthaelt(text, "_GE"))
+    case Vergleich::GE:
         return v >= x ? 1 : 2;
-    if (enthaelt(text, "_GT"))
+    case Vergleich::GT:
         return v > x ? 1 : 2;
-    if (enthaelt(text, "_EQ"))
+    case Vergleich::EQ:
         return v > 99.99999 ? 1 : 2;
+    }
     return 0;
+}
+
+bool IstAnforderungEntscheidbar(const std::string &anforderung)
+{
+    return LeseGrenze(anforderung).relation != Vergleich::Keine;
 }
 
 bool IstAnforderungErfuellt(const std::string &anforderung, const std::string &wert)

@@ -34,9 +34,9 @@ void CFliesskoeffizientModell::Berechne()
     }
     NormiereZahl(m_strRohdichte, 2);
     m_nZustand = 0;
-    // Nothing computed is not judged: no red patch for an empty result.
-    if (!m_strAnforderung.empty() && !m_strFliesskoeffizient.empty())
-        m_nZustand = IstAnforderungErfuellt(m_strAnforderung, m_strFliesskoeffizient) ? 1 : 2;
+    // Nothing computed, or a requirement that decides nothing, is not judged.
+    if (!m_strFliesskoeffizient.empty())
+        m_nZustand = PruefeAnforderung(m_strAnforderung, m_strFliesskoeffizient);
 }
 
 std::string CFliesskoeffizientModell::GetStatus() const

@@ -6,9 +6,16 @@
 #include "Versuch.h"
 #include "Zahlen.h"
 
+bool CGleisschotterAnteilModell::IstEigeneDaten(const std::string &daten)
+{
+    const auto teile = TeileFeld(daten);
+    return teile.size() >= 16 && teile[0] == "2";
+}
+
 void CGleisschotterAnteilModell::Lade(const std::string &daten, const std::string &anforderung)
 {
-    const auto teile = TeileFeld(daten, 15);
+    // Only a text this dialog wrote holds its masses (see IstEigeneDaten).
+    const auto teile = TeileFeld(IstEigeneDaten(daten) ? daten : std::string(), 15);
     m_strGesamt[0] = teile[11];
     m_strGesamt[1] = teile[12];
     m_strTeil[0] = teile[13];
@@ -58,7 +65,7 @@ void CGleisschotterAnteilModell::Berechne()
         return;
     }
     m_strAnforderung = ErsetzeDurchR(m_strAnforderung);
-    m_strStatus = IstAnforderungErfuellt(m_strAnforderung, m_strAnteil) ? "8" : "9";
+    m_strStatus = StatusAusPruefung(m_strAnforderung, m_strAnteil);
 }
 
 std::string CGleisschotterAnteilModell::GetDaten() const

@@ -10,6 +10,10 @@ class CGleisschotterAnteilModell
 {
 public:
     void Lade(const std::string &daten, const std::string &anforderung);
+    // The field as this dialog writes it: "2" and nineteen parts. The field is shared with the
+    // particle shape of other aggregates (12) and with their flakiness (23), whose masses stand
+    // where this one keeps its own.
+    static bool IstEigeneDaten(const std::string &daten);
     // The masses retained on 40 and on 31.5 mm, (27,2) and (27,1); false when one is missing.
     bool UebernehmeSiebung(const CVersuch &versuch);
     void Berechne();

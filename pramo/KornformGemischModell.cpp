@@ -15,7 +15,9 @@ void CKornformGemischModell::Lade(const std::string &daten, const std::string &s
     if (!anforderungen.GetSollwertText(20, m_strAnforderung))
         m_strAnforderung.clear();
     m_strAnzeige = AnforderungsAnzeige(m_strAnforderung, 1);
-    const auto teile = TeileFeld(daten, 13);
+    // Only a text this dialog wrote ("0") holds its masses: the other particle-shape dialogs
+    // of field 12 keep sums and totals in parts 11 and 12.
+    const auto teile = TeileFeld(TeileFeld(daten, 1)[0] == "0" ? daten : std::string(), 13);
     m_strSchlecht = teile[11];
     m_strGut = teile[12];
 }
@@ -47,7 +49,7 @@ void CKornformGemischModell::Berechne()
         return;
     }
     m_strAnforderung = ErsetzeDurchR(m_strAnforderung);
-    m_strStatus = IstAnforderungErfuellt(m_strAnforderung, m_strAnteilSchlecht) ? "8" : "9";
+    m_strStatus = StatusAusPruefung(m_strAnforderung, m_strAnteilSchlecht);
 }
 
 std::string CKornformGemischModell::GetDaten() const

@@ -12,7 +12,9 @@ void CKornformSDMEinfachModell::Lade(const std::string &daten, const std::string
     m_bEintrag = !eintrag.empty();
     m_strGrenzwert = Trim(CStringTool(eintrag).GetField('|', 1));
     m_strAnzeige = m_strGrenzwert.empty() ? "--" : "<=" + m_strGrenzwert;
-    const auto teile = TeileFeld(daten, 5);
+    // Only a text this dialog wrote holds its masses: the per-fraction dialog keeps its
+    // fraction list where this one keeps the cubical mass.
+    const auto teile = TeileFeld(IstEigeneDaten(daten) ? daten : std::string(), 5);
     m_strSchlecht = teile[3];
     m_strGut = teile[4];
 }
@@ -39,9 +41,15 @@ void CKornformSDMEinfachModell::Berechne()
     }
 }
 
+bool CKornformSDMEinfachModell::IstEigeneDaten(const std::string &daten)
+{
+    return TeileFeld(daten, 1)[0] == "1";
+}
+
 std::string CKornformSDMEinfachModell::GetUrteil() const
 {
-    if (m_strGrenzwert.empty() || m_strSI.empty())
+    // A limit that is not computable (a raw edit of the definitions) judges nothing.
+    if (m_strGrenzwert.empty() || !IstRechenbar(m_strGrenzwert) || m_strSI.empty())
         return "-1";
     return LeseZahl(m_strGrenzwert) >= LeseZahl(m_strSI) - 1e-9 ? "1" : "0";
 }

@@ -7,6 +7,8 @@ class CKornformSDMEinfachModell
 {
 public:
     void Lade(const std::string &daten, const std::string &materialDatensatz);
+    // Field 12 as this dialog writes it: its first part "1".
+    static bool IstEigeneDaten(const std::string &daten);
     void Berechne();
     // "1" met, "0" not met, "-1" not judged.
     std::string GetUrteil() const;

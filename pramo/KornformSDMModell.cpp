@@ -29,8 +29,9 @@ std::string Text1(const CDezimal &wert)
 }
 } // namespace
 
-std::optional<CDezimal> CKornformSDMModell::Rueckstand(const std::string &siebe, const std::string &massen,
-                                        double von, double bis)
+std::optional<CDezimal> CKornformSDMModell::Rueckstand(const std::string &siebe,
+                                                       const std::string &massen, double von,
+                                                       double bis)
 {
     const CStringTool s(siebe), m(massen);
     CDezimal summe;
@@ -51,6 +52,13 @@ std::optional<CDezimal> CKornformSDMModell::Rueckstand(const std::string &siebe,
     return summe;
 }
 
+bool CKornformSDMModell::IstEigeneDaten(const std::string &daten)
+{
+    // Railway ballast's particle shape shares the field and its "2", in nineteen parts.
+    const auto teile = TeileFeld(daten);
+    return !teile.empty() && teile[0] == "2" && teile.size() <= 15;
+}
+
 void CKornformSDMModell::Lade(const std::string &daten, const std::string &materialDatensatz,
                               const CVersuch *versuch)
 {
@@ -58,7 +66,9 @@ void CKornformSDMModell::Lade(const std::string &daten, const std::string &mater
     m_strGrenzwert = Trim(eintrag.GetField('|', 1));
     m_strAnzeige = m_strGrenzwert.empty() ? "--" : "<= " + m_strGrenzwert;
     const CStringTool fraktionen(eintrag.GetField('|', 3));
-    const auto teile = TeileFeld(daten, 10);
+    // Only a text this dialog wrote holds its masses: the simple dialog keeps its SI where
+    // this one keeps the cubical masses.
+    const auto teile = TeileFeld(IstEigeneDaten(daten) ? daten : std::string(), 10);
     const CStringTool schlecht(teile[5]), gut(teile[6]), mindest(teile[9]);
     const std::string siebe = versuch ? versuch->GetFeldTeil(3, 2) : std::string();
     const std::string massen = versuch ? versuch->GetFeldTeil(3, 8) : std::string();
@@ -90,8 +100,9 @@ void CKornformSDMModell::Berechne()
 {
     // Every value from the texts as shown, each rounded once.
     const CDezimal gesamt = LeseDezimal(m_strRueckstandSumme);
-    // The limit may be written with a decimal comma.
-    const bool mitGrenze = !m_strGrenzwert.empty();
+    // The limit may be written with a decimal comma; one that is not computable (a raw edit of
+    // the definitions) judges nothing.
+    const bool mitGrenze = !m_strGrenzwert.empty() && IstRechenbar(m_strGrenzwert);
     const double grenze = LeseZahl(m_strGrenzwert);
     CDezimal sSchlecht, sGut, sSumme, sVi, sSiVi;
     bool mitVi = false, mitSiVi = false;

@@ -22,9 +22,11 @@ public:
     void Berechne();
     std::string GetDaten() const;
     std::string GetStatus() const;
+    // Field 12 as this dialog writes it: its first part "2", fifteen parts.
+    static bool IstEigeneDaten(const std::string &daten);
     // Retained mass between the sizes von (included) and bis.
-    static std::optional<CDezimal> Rueckstand(const std::string &siebe, const std::string &massen, double von,
-                               double bis);
+    static std::optional<CDezimal> Rueckstand(const std::string &siebe, const std::string &massen,
+                                              double von, double bis);
 
     struct Zeile
     {

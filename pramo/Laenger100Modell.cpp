@@ -25,10 +25,7 @@ void CLaenger100Modell::Berechne()
     m_strStatus = "0";
     if (m_strAnteil.empty())
         return;
-    if (m_strAnforderung.empty())
-        m_strStatus = "1";
-    else
-        m_strStatus = IstAnforderungErfuellt(m_strAnforderung, m_strAnteil) ? "8" : "9";
+    m_strStatus = StatusAusPruefung(m_strAnforderung, m_strAnteil);
 }
 
 std::string CLaenger100Modell::GetDaten() const

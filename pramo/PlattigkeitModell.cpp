@@ -2,6 +2,7 @@
 
 #include "Anforderung.h"
 #include "Dezimal.h"
+#include "GleisschotterAnteilModell.h"
 #include "Pruefmethoden.h"
 #include "StringTool.h"
 #include "Zahlen.h"
@@ -12,9 +13,16 @@ const char *const CPlattigkeitModell::kFraktion[kZeilen] = {
 const char *const CPlattigkeitModell::kSpaltweite[kZeilen] = {
     "40", "31,5", "25", "20", "16", "12,5", "10", "8", "6,3", "5", "4", "3,15", "2,5"};
 
+bool CPlattigkeitModell::IstEigeneDaten(const std::string &daten)
+{
+    return !daten.empty() && !CGleisschotterAnteilModell::IstEigeneDaten(daten);
+}
+
 void CPlattigkeitModell::Lade(const std::string &daten)
 {
-    const auto teile = TeileFeld(daten, 3);
+    // Only a text this dialog wrote holds its masses: railway ballast's flakiness keeps its
+    // share and requirement where this one keeps M0 and the masses.
+    const auto teile = TeileFeld(IstEigeneDaten(daten) ? daten : std::string(), 3);
     m_strM0 = teile[0];
     const CStringTool ri(teile[1]), mi(teile[2]);
     for (int i = 0; i < kZeilen; ++i) {
@@ -29,7 +37,8 @@ void CPlattigkeitModell::Berechne()
     // A mass that is no number a balance gives makes every value computed from it unknown.
     NormiereZahl(m_strRueckstand80, 1);
     NormiereZahl(m_strDurchgang4, 1);
-    const bool verworfenRechenbar = IstRechenbar(m_strRueckstand80) && IstRechenbar(m_strDurchgang4);
+    const bool verworfenRechenbar =
+        IstRechenbar(m_strRueckstand80) && IstRechenbar(m_strDurchgang4);
     m_strVerworfen.clear();
     if (verworfenRechenbar && (!m_strRueckstand80.empty() || !m_strDurchgang4.empty()))
         m_strVerworfen =
@@ -41,7 +50,8 @@ void CPlattigkeitModell::Berechne()
     for (int i = 0; i < kZeilen; ++i) {
         std::string &ri = m_strRi[static_cast<std::size_t>(i)];
         std::string &mi = m_strMi[static_cast<std::size_t>(i)];
-        const std::optional<CDezimal> r = NormiereDezimalWert(ri, 1), m = NormiereDezimalWert(mi, 1);
+        const std::optional<CDezimal> r = NormiereDezimalWert(ri, 1),
+                                      m = NormiereDezimalWert(mi, 1);
         std::string &fli = m_strFLi[static_cast<std::size_t>(i)];
         fli.clear();
         if (!r || !m) {
@@ -59,12 +69,11 @@ void CPlattigkeitModell::Berechne()
                                                              : std::string();
     m_strVerlust.clear();
     if (summenRechenbar && verworfenRechenbar && m0 && m1 > klein && *m0 > klein)
-        m_strVerlust =
-            FormatiereDezimal(100 * (*m0 - (LeseDezimal(m_strVerworfen) + m1)) / *m0, 1);
+        m_strVerlust = FormatiereDezimal(100 * (*m0 - (LeseDezimal(m_strVerworfen) + m1)) / *m0, 1);
     m_nUrteil = 0;
-    // Nothing to judge while there is no index.
-    if (!m_strAnforderung.empty() && !m_strIndex.empty())
-        m_nUrteil = IstAnforderungErfuellt(m_strAnforderung, m_strIndex) ? 1 : 2;
+    // Nothing to judge while there is no index, nor against a requirement that decides nothing.
+    if (!m_strIndex.empty())
+        m_nUrteil = PruefeAnforderung(m_strAnforderung, m_strIndex);
 }
 
 std::string CPlattigkeitModell::GetDaten() const

@@ -12,6 +12,8 @@ public:
     static const char *const kSpaltweite[kZeilen];
 
     void Lade(const std::string &daten);
+    // Field 23 as this dialog writes it, not railway ballast's flakiness.
+    static bool IstEigeneDaten(const std::string &daten);
     void Berechne();
     std::string GetDaten() const;
     // "1" no requirement, "8" met, "9" not met; "0" without an index.

@@ -17,6 +17,12 @@ std::string ErsetzeDurchR(std::string anforderung)
     return t;
 }
 
+std::string StatusAusPruefung(const std::string &anforderung, const std::string &wert)
+{
+    const int pruefung = PruefeAnforderung(anforderung, wert);
+    return pruefung == 1 ? "8" : pruefung == 2 ? "9" : "1";
+}
+
 std::string UrteilAusStatus(const std::string &status)
 {
     if (status == "8")

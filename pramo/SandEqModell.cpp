@@ -63,9 +63,16 @@ void CSandEqModell::Berechne()
         return;
     }
     m_strMittelwert = FormatiereDezimal(summe / anzahl, 0);
+    const std::string anforderung = m_strSollwert + m_strRelation;
+    // A requirement that decides nothing (no relation, a value that is not computable) judges
+    // the mean neither way; without any requirement the mean counts as not met.
+    if (!anforderung.empty() && !IstAnforderungEntscheidbar(anforderung)) {
+        m_strStatus = "1";
+        return;
+    }
     m_strStatus = "9";
     m_nFarbe = 2;
-    if (IstAnforderungErfuellt(m_strSollwert + m_strRelation, m_strMittelwert)) {
+    if (IstAnforderungErfuellt(anforderung, m_strMittelwert)) {
         m_strStatus = "7";
         m_nFarbe = 7;
         const CDezimal eignung = LeseDezimal(m_strEignungswert);

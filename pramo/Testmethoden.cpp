@@ -74,8 +74,15 @@ void SpeicherePlattigkeit(CVersuch &v, const CPlattigkeitErgebnis &e)
                                 e.anforderung, e.status));
 }
 
+bool IstWassergehaltFeld(const std::string &feld)
+{
+    return !feld.empty() && CStringTool(feld).GetFieldCount('|') <= 10;
+}
+
 void SpeichereWassergehalt(CVersuch &v, const CWassergehaltErgebnis &e)
 {
+    if (!IstWassergehaltFeld(v.GetFeld(17)))
+        v.SetFeld(17, {});
     v.SetFeldTeil(17, 0, e.wassergehalt);
     v.SetStatistikWert(14, MitMarke(e.wassergehalt, e.status));
     v.SetFeldTeil(17, 1, e.anforderung);
@@ -133,8 +140,9 @@ void SpeichereRecycling(CVersuch &v, const std::string &daten, const std::string
                         const std::string *statistik)
 {
     SpeichereFeld(v, "VA_RCZUS", 15, daten, status);
-    if (statistik)
-        v.SetStatistikWert(25, MitMarke(*statistik, status));
+    // The mixture variant gives no value: one the general variant left belongs to a result
+    // replaced.
+    v.SetStatistikWert(25, statistik ? MitMarke(*statistik, status) : std::string());
 }
 
 void SpeichereKornform(CVersuch &v, const std::string &daten, const std::string &status)
@@ -167,6 +175,9 @@ void SpeichereKornform(CVersuch &v, const std::string &daten, const std::string 
 void SpeichereKornformEinfach(CVersuch &v, const std::string &daten, const std::string &status)
 {
     SpeichereFeld(v, "VA_KORNF", 12, daten, status);
+    // The per-fraction dialog's lines belong to a result this one replaced.
+    for (int i = 0; i < 15; ++i)
+        v.SetFeldTeil(4, 9 + i, {});
     std::string zeile;
     if (status.find_first_of("891") != std::string::npos) {
         zeile = LadeText(5204, "Kornform:") + "@@" + v.GetFeldTeil(12, 5) + "@" +

@@ -54,6 +54,10 @@ struct CWassergehaltErgebnis
     std::string trocken;
     std::string status;
 };
+// Field 17 holds a water content (parts 0 to 5, written part by part); railway ballast's water
+// absorption writes the same field whole, its stones from part 10 on.
+bool IstWassergehaltFeld(const std::string &feld);
+// A water absorption in the field is replaced whole, so that no stone or line of it stays.
 void SpeichereWassergehalt(CVersuch &v, const CWassergehaltErgebnis &e);
 
 struct CFliesskoeffizientErgebnis

@@ -48,10 +48,10 @@ void CWasseraufnahmeModell::Berechne()
         st.wasserP = FormatiereDezimal(LeseDezimal(st.wasserG) * 100 / trocken, 2);
         summe += LeseDezimal(st.wasserP);
         ++anzahl;
-        if (!m_strAnforderung.empty()) {
-            st.zustand = IstAnforderungErfuellt(m_strAnforderung, st.wasserP) ? 1 : 2;
-            (st.zustand == 1 ? erfuellt : verfehlt) = true;
-        }
+        // A requirement that decides nothing leaves the stone not judged (grey).
+        st.zustand = PruefeAnforderung(m_strAnforderung, st.wasserP);
+        erfuellt = erfuellt || st.zustand == 1;
+        verfehlt = verfehlt || st.zustand == 2;
     }
     m_strStatus = anzahl == 0 || !rechenbar ? "0" : verfehlt ? "9" : erfuellt ? "8" : "1";
     m_strMittelwert.clear();
@@ -59,8 +59,7 @@ void CWasseraufnahmeModell::Berechne()
     if (anzahl == 0 || !rechenbar)
         return;
     m_strMittelwert = FormatiereDezimal(summe / anzahl, 2);
-    if (!m_strAnforderung.empty())
-        m_nMittelZustand = IstAnforderungErfuellt(m_strAnforderung, m_strMittelwert) ? 1 : 2;
+    m_nMittelZustand = PruefeAnforderung(m_strAnforderung, m_strMittelwert);
 }
 
 std::string CWasseraufnahmeModell::GetDaten() const

@@ -31,9 +31,9 @@ void CWassergehaltModell::Berechne()
             m_strWassergehalt = FormatiereDezimal(w, 1);
     }
     m_nZustand = 0;
-    // Nothing computed is not judged: no red patch for an empty result.
-    if (!m_strAnforderung.empty() && !m_strWassergehalt.empty())
-        m_nZustand = IstAnforderungErfuellt(m_strAnforderung, m_strWassergehalt) ? 1 : 2;
+    // Nothing computed, or a requirement that decides nothing, is not judged.
+    if (!m_strWassergehalt.empty())
+        m_nZustand = PruefeAnforderung(m_strAnforderung, m_strWassergehalt);
 }
 
 std::string CWassergehaltModell::GetStatus() const

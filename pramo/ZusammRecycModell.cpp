@@ -18,10 +18,17 @@ CZusammRecycModell::CZusammRecycModell(bool korngemisch) : m_bKorngemisch(kornge
     m_nUrteil.assign(n, 0);
 }
 
+bool CZusammRecycModell::IstKorngemischDaten(const std::string &daten)
+{
+    return TeileFeld(daten).size() > 7;
+}
+
 void CZusammRecycModell::LadeAllgemein(const std::string &daten, const std::string &namen,
                                        const std::string &sollwerte)
 {
-    const CStringTool n(namen), s(sollwerte), m(TeileFeld(daten, 5)[4]);
+    // The mixture variant keeps a share where this one keeps its list of masses.
+    const CStringTool n(namen), s(sollwerte),
+        m(TeileFeld(IstKorngemischDaten(daten) ? std::string() : daten, 5)[4]);
     for (int r = 0; r < Zeilen(); ++r) {
         m_strName[static_cast<std::size_t>(r)] = n.GetField('@', r);
         m_strSoll[static_cast<std::size_t>(r)] = s.GetField('@', r);
@@ -33,7 +40,8 @@ void CZusammRecycModell::LadeKorngemisch(const std::string &daten)
 {
     m_strName[0] = "Altschotter";
     m_strName[1] = "Neuschotter";
-    if (daten.empty())
+    // The general variant's lists are no names, masses and shares of this one.
+    if (!IstKorngemischDaten(daten))
         return;
     const auto teile = TeileFeld(daten, 2 + 3 * kZeilenKorngemisch);
     for (int r = 0; r < Zeilen(); ++r) {
@@ -95,13 +103,19 @@ void CZusammRecycModell::Berechne()
     }
     if (m_bKorngemisch)
         return;
+    const bool nichtsGewogen = std::all_of(m_strMasse.begin(), m_strMasse.end(),
+                                           [](const std::string &m) { return m.empty(); });
     for (int r = 0; r < Zeilen(); ++r) {
         int &urteil = m_nUrteil[static_cast<std::size_t>(r)];
         const std::string &soll = m_strSoll[static_cast<std::size_t>(r)];
-        // Shares left unknown by a mass that is not computable are judged neither way.
-        urteil = soll.empty() || !rechenbar                                               ? 0
-                 : IstAnforderungErfuellt(soll, m_strAnteil[static_cast<std::size_t>(r)]) ? 1
-                                                                                          : 2;
+        const std::string &anteil = m_strAnteil[static_cast<std::size_t>(r)];
+        // Shares left unknown by a mass that is not computable, a test with nothing weighed yet
+        // and a limit that decides nothing are judged neither way; a limit without a share is
+        // not met.
+        if (!rechenbar || nichtsGewogen || !IstAnforderungEntscheidbar(soll))
+            urteil = 0;
+        else
+            urteil = anteil.empty() ? 2 : PruefeAnforderung(soll, anteil);
     }
 }
 

@@ -18,6 +18,9 @@ public:
                        const std::string &sollwerte);
     // Aggregate mixture: names, masses and shares from the field; defaults for a new one.
     void LadeKorngemisch(const std::string &daten);
+    // Field 15 as the mixture variant writes it: name, mass and share of ten rows, where the
+    // general variant writes seven parts.
+    static bool IstKorngemischDaten(const std::string &daten);
     void Berechne();
     std::string GetDaten() const;
     std::string GetStatus() const;

@@ -7,6 +7,7 @@
 
 #include "ButtonListbox.h"
 #include "Form1View.h"
+#include "PlattigkeitModell.h"
 #include "StringTool.h"
 #include "Testmethoden.h"
 #include "Versuch.h"
@@ -129,8 +130,11 @@ template <class Dlg> void Plattigkeit(CForm1View &ansicht)
             [](Dlg &dlg, CVersuch &v) {
                 dlg.m_strDaten = v.GetFeld(23);
                 dlg.m_strAnforderung = GetMaterialEintragTeil(v, "VA_PLATT", 1);
-                dlg.m_strRueckstand80 = v.GetFeldTeil(23, 11);
-                dlg.m_strDurchgang4 = v.GetFeldTeil(23, 12);
+                // Railway ballast's flakiness keeps its totals there.
+                if (CPlattigkeitModell::IstEigeneDaten(v.GetFeld(23))) {
+                    dlg.m_strRueckstand80 = v.GetFeldTeil(23, 11);
+                    dlg.m_strDurchgang4 = v.GetFeldTeil(23, 12);
+                }
                 dlg.m_pVersuch = &v;
             },
             [](Dlg &dlg, CVersuch &v) {
@@ -146,7 +150,8 @@ template <class Dlg> void Wassergehalt(CForm1View &ansicht)
         Oeffne<Dlg>(
             ansicht, 9203,
             [](Dlg &dlg, CVersuch &v) {
-                if (v.GetFeld(17).empty()) {
+                // A field water absorption wrote opens as a new test.
+                if (!IstWassergehaltFeld(v.GetFeld(17))) {
                     dlg.m_strAnforderung = GetMaterialEintragTeil(v, "VA_WASSERG", 1);
                     return;
                 }

@@ -63,14 +63,32 @@ TEST(Anforderung, ALimitThatIsNotComputableJudgesNothing)
         const char *anforderung;
         int ergebnis;
     } faelle[] = {
-        {"1e999_LE", 0},  {"1e20_LE", 0},     {"1e15_LT", 0},      {"nan_GE", 0},
-        {"inf_GT", 0},    {"-1e999_GE", 0},   {"0-1e999", 0},      {"1e999-1e1000", 0},
-        {"-1e20-50", 0},  {"0,5-1e20_R", 0},  {"999999999999999_LE", 1},
-        {"0-999999999999999", 1},             {"999999999999999_GE", 2},
+        {"1e999_LE", 0},
+        {"1e20_LE", 0},
+        {"1e15_LT", 0},
+        {"nan_GE", 0},
+        {"inf_GT", 0},
+        {"-1e999_GE", 0},
+        {"0-1e999", 0},
+        {"1e999-1e1000", 0},
+        {"-1e20-50", 0},
+        {"0,5-1e20_R", 0},
+        {"999999999999999_LE", 1},
+        {"0-999999999999999", 1},
+        {"999999999999999_GE", 2},
     };
     pf::MessageScript boxen;
-    for (const auto &f : faelle)
+    for (const auto &f : faelle) {
         EXPECT_EQ(PruefeAnforderung(f.anforderung, "50"), f.ergebnis) << f.anforderung;
+        // What a method asks before it judges at all.
+        EXPECT_EQ(IstAnforderungEntscheidbar(f.anforderung), f.ergebnis != 0) << f.anforderung;
+    }
+    // Nor does one without a relation, one marked not applicable, or none; a reversed range
+    // decides (never met) and is asked without its warning.
+    for (const char *anforderung : {"5", "", "#", "5_LE#", "_R"})
+        EXPECT_FALSE(IstAnforderungEntscheidbar(anforderung)) << anforderung;
+    for (const char *anforderung : {"5_LE", "30-65", "100_EQ", "65-30", "-5_GE", "1,5_LE_Z"})
+        EXPECT_TRUE(IstAnforderungEntscheidbar(anforderung)) << anforderung;
     EXPECT_TRUE(boxen.boxes().empty());
 }
 
