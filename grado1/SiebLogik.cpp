@@ -156,16 +156,27 @@ void CTrNaLogik::NormiereEingaben()
 {
     for (int i = 0; i < m_nZeilen; ++i) {
         std::string &e = m_astrEingabe[U(i)];
+        // A running total left empty stays so: written in, it would stand as typed when a row
+        // above it is typed later.
         if (Trim(e).empty())
-            e = m_bKumulativ && i > 0 ? m_astrEingabe[U(i - 1)] : std::string("0.0");
+            e = m_bKumulativ ? std::string() : std::string("0.0");
         NormiereMasse(e);
     }
 }
 
 std::string CTrNaLogik::Einzelmassen() const
 {
-    const std::string liste = EingabeListe();
-    return m_bKumulativ ? WandleMassen(liste, Richtung::ZuEinzelmassen) : liste;
+    if (!m_bKumulativ)
+        return EingabeListe();
+    std::string liste;
+    std::string oben = "0.0";
+    for (int i = 0; i < m_nZeilen; ++i) {
+        const std::string &e = m_astrEingabe[U(i)];
+        if (!Trim(e).empty())
+            oben = e;
+        liste += (i ? ";" : "") + oben;
+    }
+    return WandleMassen(liste, Richtung::ZuEinzelmassen);
 }
 
 bool CTrNaLogik::HatNegativeMasse(const std::string &einzelmassen)

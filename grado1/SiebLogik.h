@@ -94,7 +94,7 @@ protected:
     // The row masses as stored in (7,0): as typed, running totals in cumulative entry.
     std::string EingabeListe() const;
     // The entries as the fields show them. A row left empty holds nothing on its sieve: "0.0"
-    // row by row, the total above it in cumulative entry.
+    // row by row; in cumulative entry it stays empty and carries the total above it.
     void NormiereEingaben();
     // The mass on each sieve, from the entries in the page's entry mode: the one form every
     // result is computed from, whichever way the lab typed.

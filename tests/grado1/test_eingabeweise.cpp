@@ -214,7 +214,8 @@ TEST(Eingabeweise, OneSievingTypedBothWaysGivesOneRecord)
                 }
                 if (std::string(p.name) == "a row left empty" && art.trocken) {
                     EXPECT_EQ(CStringTool(laufend.GetFeldTeil(3, 9)).GetField(';', 1), "0.0");
-                    EXPECT_EQ(CStringTool(laufend.GetFeldTeil(7, 0)).GetField(';', 1), "52.3");
+                    // Kept as typed: empty, to carry whatever total is typed above it.
+                    EXPECT_EQ(CStringTool(laufend.GetFeldTeil(7, 0)).GetField(';', 1), "");
                 }
             }
 }
@@ -462,6 +463,168 @@ TEST(Eingabeweise, ATotalNoBalanceGives)
                 EXPECT_EQ(f.Text(CPropPageNass::kM2), "--");
                 EXPECT_EQ(f.versuch.GetFeldTeil(18, 2), "--");
             }
+        }
+    }
+}
+
+namespace {
+
+// a / b, b > 0, rounded half up.
+Zahl Runde(Zahl a, Zahl b)
+{
+    return (2 * a + b) / (2 * b);
+}
+
+// A count of 10^-n written with n decimals.
+std::string Text(Zahl wert, int n)
+{
+    std::string s = std::to_string(wert < 0 ? -wert : wert);
+    if (n > 0) {
+        if (s.size() <= std::size_t(n))
+            s.insert(0, std::size_t(n) + 1 - s.size(), '0');
+        s.insert(s.size() - std::size_t(n), ".");
+    }
+    return (wert < 0 ? "-" : "") + s;
+}
+
+std::string Verbunden(const std::vector<std::string> &texte)
+{
+    std::string s;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        s += (i ? ";" : "") + texte[i];
+    return s;
+}
+
+struct Sieb
+{
+    const char *text;
+    double mm;
+};
+
+const Sieb kSiebe[] = {{"63", 63},     {"45", 45},       {"40", 40},       {"31.5", 31.5},
+                       {"22.4", 22.4}, {"16", 16},       {"11.2", 11.2},   {"8", 8},
+                       {"4", 4},       {"2", 2},         {"1", 1},         {"0.5", 0.5},
+                       {"0.25", 0.25}, {"0.125", 0.125}, {"0.063", 0.063}, {"0.045", 0.045}};
+
+// The old method worked by hand in tenths of a gram: the sieves' masses m, M1; what the page
+// shows and the record keeps.
+struct AlteMethode
+{
+    std::string m2, fein, feinanteil, feld31;
+    std::vector<std::string> durchgang, rueckstand;
+    bool genug = false;
+};
+
+AlteMethode RechneAlt(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Zahl m1,
+                      int nachkomma)
+{
+    AlteMethode a;
+    Zahl sigma = 0;
+    for (Zahl x : m)
+        sigma += x;
+    const Zahl f = m1 - sigma;
+    a.m2 = Text(sigma, 1);
+    a.fein = f > 0 ? Text(f, 1) : "--";
+    a.genug = f > 0 && m1 >= 10;
+    if (!a.genug)
+        return a;
+    a.feinanteil = Text(Runde(f * 1000, m1), 1);
+    std::vector<std::string> feld31;
+    Zahl zurueck = 0;
+    for (std::size_t j = 0; j < siebe.size(); ++j) {
+        zurueck += m[j];
+        const int n = siebe[j].mm < 0.09 ? 1 : nachkomma;
+        a.durchgang.push_back(Text(Runde((m1 - zurueck) * (n ? 1000 : 100), m1), n));
+        a.rueckstand.push_back(Text(Runde(m[j] * 1000, m1), 1));
+        feld31.push_back(Text(Runde((m1 - zurueck) * 1000, m1), 1));
+    }
+    a.durchgang.push_back("--");
+    a.rueckstand.push_back(a.feinanteil);
+    feld31.push_back("0.0");
+    a.feld31 = Verbunden(feld31);
+    return a;
+}
+
+} // namespace
+
+// Random sievings in every mode, typed mass by mass and as running totals in a random order of
+// the fields, rows with nothing on them typed as 0 or left empty: both give one record and one
+// page. The old method's values against the hand's in tenths of a gram.
+TEST(Eingabeweise, RandomSievingsBothWays)
+{
+    std::mt19937 gen(8213);
+    const auto zwischen = [&](Zahl von, Zahl bis) {
+        return std::uniform_int_distribution<Zahl>(von, bis)(gen);
+    };
+    for (int lauf = 0; lauf < 60 && !HasFailure(); ++lauf) {
+        const Art &art = kArten[std::size_t(lauf % 5 == 4 ? 2 : zwischen(0, 4))];
+        std::vector<Sieb> siebe(std::begin(kSiebe), std::end(kSiebe));
+        std::shuffle(siebe.begin(), siebe.end(), gen);
+        siebe.resize(std::size_t(zwischen(3, 10)));
+        std::sort(siebe.begin(), siebe.end(),
+                  [](const Sieb &a, const Sieb &b) { return a.mm > b.mm; });
+        std::vector<Zahl> m;
+        Zahl sigma = 0;
+        for (std::size_t j = 0; j < siebe.size(); ++j)
+            sigma += m.emplace_back(zwischen(0, 3) == 0 ? 0 : zwischen(1, 40000));
+        const Zahl pan = zwischen(0, 3) == 0 ? 0 : zwischen(1, 5000);
+        // Old method: M1 a little above the sieves' sum, now and then not.
+        const Zahl m1 = sigma + pan + (art.alt ? zwischen(-20, 3000) : zwischen(0, 300));
+        const Zahl m2 = sigma + pan + zwischen(-200, 200);
+        const int nachkomma = int(zwischen(0, 1));
+        const bool leerLassen = zwischen(0, 1) == 1;
+
+        std::vector<std::string> einzeln, laufend;
+        Zahl summe = 0;
+        for (std::size_t j = 0; j <= siebe.size(); ++j) {
+            const Zahl x = j < siebe.size() ? m[j] : pan;
+            summe += x;
+            einzeln.push_back(x == 0 && leerLassen ? "" : Text(x, 1));
+            laufend.push_back(x == 0 && leerLassen && j > 0 ? "" : Text(summe, 1));
+        }
+        std::string liste;
+        for (const Sieb &s : siebe)
+            liste += (liste.empty() ? "" : ";") + std::string(s.text);
+        std::string beschreibung = std::string(art.name) + ", sieves " + liste + ", typed " +
+                                   Verbunden(einzeln) + " / " + Verbunden(laufend) + ", M1 " +
+                                   Text(m1, 1) + ", M2 " + Text(m2, 1) + ", decimals " +
+                                   std::to_string(nachkomma);
+        SCOPED_TRACE(beschreibung);
+        auto e = Schritte(art, einzeln, Text(m1, 1), Text(m2, 1));
+        auto l = Schritte(art, laufend, Text(m1, 1), Text(m2, 1));
+        std::shuffle(e.begin(), e.end(), gen);
+        std::shuffle(l.begin(), l.end(), gen);
+        const int zeilen = int(einzeln.size());
+        CVersuch ve = Satz(liste, art, false, std::to_string(nachkomma));
+        CVersuch vl = Satz(liste, art, true, std::to_string(nachkomma));
+        if (art.trocken) {
+            EXPECT_EQ(Lauf<CPropPage1>(ve, false, e, zeilen),
+                      Lauf<CPropPage1>(vl, true, l, zeilen));
+        } else {
+            EXPECT_EQ(Lauf<CPropPageNass>(ve, false, e, zeilen),
+                      Lauf<CPropPageNass>(vl, true, l, zeilen));
+        }
+        PruefeGleich(ve, vl);
+        if (!art.alt)
+            continue;
+        const AlteMethode a = RechneAlt(siebe, m, m1, art.gleisschotter ? 1 : nachkomma);
+        const CStringTool getippt(vl.GetFeldTeil(7, 0));
+        EXPECT_EQ(getippt.GetField(';', zeilen - 1), a.genug ? Text(m1, 1) : a.fein);
+        EXPECT_EQ(CStringTool(ve.GetFeldTeil(7, 0)).GetField(';', zeilen - 1), a.fein);
+        EXPECT_EQ(ve.GetFeldTeil(7, 8), a.m2);
+        EXPECT_EQ(ve.GetFeldTeil(18, 2), a.m2);
+        EXPECT_EQ(ve.GetFeldTeil(7, 9), "--");
+        EXPECT_EQ(ve.GetFeldTeil(3, 14), "");
+        EXPECT_EQ(ve.GetFeldTeil(7, 10), a.genug ? a.feinanteil : "");
+        EXPECT_EQ(ve.GetFeldTeil(3, 1), a.genug ? a.feld31 : "");
+        EXPECT_EQ(ve.GetFeldTeil(3, 9), a.genug ? Verbunden(a.rueckstand) : "");
+        if (a.genug) {
+            Nass wieder(ve);
+            std::vector<std::string> durch;
+            for (int r = 0; r < zeilen; ++r)
+                durch.push_back(wieder.Text(CPropPageNass::kDurchgang[std::size_t(r)]));
+            EXPECT_EQ(Verbunden(durch), Verbunden(a.durchgang));
+            EXPECT_FALSE(wieder.seite->controlShown(CPropPageNass::kWarnung));
         }
     }
 }

@@ -189,8 +189,9 @@ int Gemacht(const Fall &f)
 }
 
 // An aid in cumulative entry: the running total the page takes per row, in tenths. A row the aid
-// leaves empty has nothing on its sieve: it lands as the total above it.
-std::vector<Zahl> KumulativGelandet(const Fall &f)
+// leaves empty has nothing on its sieve: it lands as the total above it, and above the first
+// total it lands empty (none: the page keeps it so and reads 0).
+std::vector<std::optional<Zahl>> KumulativGelandet(const Fall &f)
 {
     const std::size_t zeilen = f.zeilen.size();
     std::vector<std::optional<Zahl>> wert(zeilen);
@@ -233,10 +234,10 @@ std::vector<Zahl> KumulativGelandet(const Fall &f)
         if (f.weg == Weg::VierSpalten)
             wert[zeilen - 1] = Zehntel(f.zeilen.back()).value_or(0);
     }
-    std::vector<Zahl> gelandet;
-    Zahl oben = 0;
+    std::vector<std::optional<Zahl>> gelandet;
+    std::optional<Zahl> oben;
     for (const auto &w : wert)
-        gelandet.push_back(oben = w.value_or(oben));
+        gelandet.push_back(oben = w ? w : oben);
     return gelandet;
 }
 
@@ -288,13 +289,14 @@ std::vector<Zahl> Massen(const Fall &f, Erwartung &e, std::optional<Zahl> &m1,
     for (int i = 0; i <= f.kleinstesOben; ++i)
         oben += Zehntel(f.zeilen[std::size_t(i)]).value_or(0);
     g = Zehntel(f.g).value_or(0);
-    const std::vector<Zahl> gelandet = f.kumulativ ? KumulativGelandet(f) : std::vector<Zahl>{};
+    const std::vector<std::optional<Zahl>> gelandet =
+        f.kumulativ ? KumulativGelandet(f) : std::vector<std::optional<Zahl>>{};
     for (std::size_t i = 0; i < zeilen; ++i) {
         if (f.kumulativ) {
             // The page shows the running totals and takes their differences.
-            masse[i] = gelandet[i] - vorher;
-            vorher = gelandet[i];
-            e.eingaben.push_back(Text(gelandet[i], 1));
+            masse[i] = gelandet[i].value_or(0) - vorher;
+            vorher = gelandet[i].value_or(0);
+            e.eingaben.push_back(gelandet[i] ? Text(*gelandet[i], 1) : "");
             continue;
         }
         Zahl z = 0;
