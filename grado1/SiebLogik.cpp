@@ -330,11 +330,11 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
         groessen.push_back(mm);
         // Only a sieve without passing below the curve leaves the curve's lower end unknown.
         m_pAuswertung->m_bUntenUnbekannt = false;
-        // A sieve is judged by its passing as shown, rounded once from the computed one; the
-        // curve runs through the computed passings.
+        // A washed sieve's passing has more decimals than shown: it is judged as shown, rounded
+        // once from the computed one, while the curve runs through the computed passings.
         const std::string &gezeigt = m_siebung.m_astrDurchgang[i];
-        m_pAuswertung->m_aSiebpunkte.emplace_back(
-            mm, LeseZahl(Trim(gezeigt).empty() ? durchgang : gezeigt));
+        const bool wieGezeigt = !m_bTrocken && !Trim(gezeigt).empty();
+        m_pAuswertung->m_aSiebpunkte.emplace_back(mm, LeseZahl(wieGezeigt ? gezeigt : durchgang));
         punkte.emplace_back(m_pAuswertung->m_xAchse.Skaliere(mm),
                             m_pAuswertung->m_yAchse.Skaliere(LeseZahl(durchgang)));
     }
