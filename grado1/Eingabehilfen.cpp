@@ -65,8 +65,10 @@ std::string Spalte(const CZeilenTexte &texte, int zeilen, bool kumulativ)
     return spalte + "ENDE";
 }
 
+// siebungen: for a residue row, the weighings that were made (a cell left empty in one of them
+// weighs 0 and counts); without it, the non-empty texts count.
 void Summiere(const std::vector<const std::string *> &texte, std::string &summe,
-              std::string *mittel)
+              std::string *mittel, int siebungen = -1)
 {
     // A weighing that cannot be computed with leaves its row so.
     if (std::any_of(texte.begin(), texte.end(),
@@ -83,6 +85,8 @@ void Summiere(const std::vector<const std::string *> &texte, std::string &summe,
         s += LeseDezimal(*t);
         n += t->empty() ? 0 : 1;
     }
+    if (siebungen >= 0)
+        n = siebungen;
     if (s > CDezimal(99, 10000)) {
         summe = FormatiereDezimal(s, 1);
         if (mittel)
@@ -314,11 +318,19 @@ void CDreiSiebungen::Lade(const std::string &werte, const std::string &siebliste
 void CDreiSiebungen::BerechneSummen()
 {
     std::array<CZeilenTexte, kSiebungen> gelesen;
-    for (std::size_t c = 0; c < gelesen.size(); ++c)
+    // A row's mean is that of the sievings made, whether the lab typed each sieve's mass or
+    // running totals: a sieving with nothing on a sieve counts there with 0.
+    int siebungen = 0;
+    for (std::size_t c = 0; c < gelesen.size(); ++c) {
         gelesen[c] = Gelesen(m_astrSiebung[c], 0, m_nZeilen, m_bKumulativ);
+        siebungen += std::any_of(m_astrSiebung[c].begin(), m_astrSiebung[c].begin() + m_nZeilen,
+                                 [](const std::string &t) { return !t.empty(); })
+                         ? 1
+                         : 0;
+    }
     for (int r = 0; r < kHilfeZeilen; ++r)
         Summiere({&gelesen[0][U(r)], &gelesen[1][U(r)], &gelesen[2][U(r)]}, m_astrSumme[U(r)],
-                 &m_astrMittel[U(r)]);
+                 &m_astrMittel[U(r)], siebungen);
     for (std::size_t m = 0; m < 2; ++m)
         Summiere({&m_astrMasse[m][0], &m_astrMasse[m][1], &m_astrMasse[m][2]}, m_astrMasseSumme[m],
                  &m_astrMasseMittel[m]);

@@ -152,6 +152,41 @@ std::string CTrNaLogik::EingabeListe() const
     return massen;
 }
 
+void CTrNaLogik::NormiereEingaben()
+{
+    for (int i = 0; i < m_nZeilen; ++i) {
+        std::string &e = m_astrEingabe[U(i)];
+        // A running total left empty stays so: written in, it would stand as typed when a row
+        // above it is typed later.
+        if (Trim(e).empty())
+            e = m_bKumulativ ? std::string() : std::string("0.0");
+        NormiereMasse(e);
+    }
+}
+
+std::string CTrNaLogik::Einzelmassen() const
+{
+    if (!m_bKumulativ)
+        return EingabeListe();
+    std::string liste;
+    std::string oben = "0.0";
+    for (int i = 0; i < m_nZeilen; ++i) {
+        const std::string &e = m_astrEingabe[U(i)];
+        if (!Trim(e).empty())
+            oben = e;
+        liste += (i ? ";" : "") + oben;
+    }
+    return WandleMassen(liste, Richtung::ZuEinzelmassen);
+}
+
+bool CTrNaLogik::HatNegativeMasse(const std::string &einzelmassen)
+{
+    for (const std::string &m : Felder(einzelmassen))
+        if (IstBerechenbar(m) && LeseDezimal(m) < 0)
+            return true;
+    return false;
+}
+
 int CTrNaLogik::NachkommaDurchgang() const
 {
     if (m_bGleisschotter)
@@ -247,11 +282,7 @@ std::string CTrNaLogik::BerechneKoernungsziffer(const std::string &rueckstaende)
 
 void CTrNaLogik::PruefeAlkali(const CDezimal &masse)
 {
-    std::string liste;
-    for (int i = 0; i < m_nZeilen; ++i)
-        liste += m_astrEingabe[U(i)] + ";";
-    if (m_bKumulativ)
-        liste = WandleMassen(liste, Richtung::ZuEinzelmassen);
+    const std::string liste = Einzelmassen();
     CDezimal fraktion[std::size(kAlkaliGrenzen)] = {};
     for (std::size_t i = 0; i < m_aSiebe.size() && i < U(kZeilen); ++i) {
         const double sieb = LeseZahl(m_aSiebe[i]);
@@ -265,7 +296,7 @@ void CTrNaLogik::PruefeAlkali(const CDezimal &masse)
     CDezimal rest = masse;
     for (const CDezimal &f : fraktion) {
         rest -= f;
-        if (masse > 0 && f * 100 / masse >= CDezimal(99999, 10000))
+        if (masse > 0 && f * 100 / masse >= 10)
             m_bAlkaliHinweis = true;
     }
     m_strAlkaliFraktionen = FormatiereDezimal(rest, 1) + ";";
@@ -299,7 +330,11 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
         groessen.push_back(mm);
         // Only a sieve without passing below the curve leaves the curve's lower end unknown.
         m_pAuswertung->m_bUntenUnbekannt = false;
-        m_pAuswertung->m_aSiebpunkte.emplace_back(mm, LeseZahl(durchgang));
+        // A washed sieve's passing has more decimals than shown: it is judged as shown, rounded
+        // once from the computed one, while the curve runs through the computed passings.
+        const std::string &gezeigt = m_siebung.m_astrDurchgang[i];
+        const bool wieGezeigt = !m_bTrocken && !Trim(gezeigt).empty();
+        m_pAuswertung->m_aSiebpunkte.emplace_back(mm, LeseZahl(wieGezeigt ? gezeigt : durchgang));
         punkte.emplace_back(m_pAuswertung->m_xAchse.Skaliere(mm),
                             m_pAuswertung->m_yAchse.Skaliere(LeseZahl(durchgang)));
     }
@@ -329,11 +364,14 @@ void CTrNaLogik::SetzeGleisschotterMassen()
 {
     m_versuch.SetFeldTeil(27, 1, "");
     m_versuch.SetFeldTeil(27, 2, "");
+    const std::string massen = Einzelmassen();
     for (int i = 0; i < std::ssize(m_aSiebe); ++i) {
-        if (m_aSiebe[U(i)].find("31.5") != std::string::npos)
-            m_versuch.SetFeldTeil(27, 1, m_astrEingabe[U(i)]);
-        if (m_aSiebe[U(i)].find("40.0") != std::string::npos)
-            m_versuch.SetFeldTeil(27, 2, m_astrEingabe[U(i)]);
+        // Sizes compare as numbers: a tower may write "40" or "40.0".
+        const double sieb = LeseZahl(m_aSiebe[U(i)]);
+        if (sieb == 31.5)
+            m_versuch.SetFeldTeil(27, 1, Feld(massen, i));
+        if (sieb == 40.0)
+            m_versuch.SetFeldTeil(27, 2, Feld(massen, i));
     }
 }
 
@@ -399,19 +437,13 @@ void CTrockenLogik::Berechne()
 {
     if (!m_bTrocken)
         return;
-    std::string massen;
-    for (int i = 0; i < m_nZeilen; ++i) {
-        std::string &e = m_astrEingabe[U(i)];
-        if (e.empty())
-            e = "0.0";
-        NormiereMasse(e);
-        massen += e + ";";
-    }
+    NormiereEingaben();
     NormiereMasse(m_strProbemengeNachSiebung);
     NormiereMasse(m_strProbemenge);
-    if (m_bKumulativ)
-        massen = WandleMassen(massen, Richtung::ZuEinzelmassen);
+    std::string massen = Einzelmassen();
     m_siebung.RechneTrocken(m_strSiebliste, massen, m_strProbemenge);
+    if (HatNegativeMasse(massen))
+        m_siebung.Verwirf();
     m_strSiebverlust = m_siebung.m_strVerlust;
 
     // A sum below 1 or a '-' in the pan row gives no percentages: no better than too few.
@@ -421,8 +453,6 @@ void CTrockenLogik::Berechne()
         std::string rueckstaende, summe, summeRueckstand, gesamt, mitVerlust;
         m_siebung.GetSiebListen(massen, rueckstaende, durchgaenge, summe, summeRueckstand, gesamt,
                                 mitVerlust);
-        if (m_bKumulativ)
-            massen = WandleMassen(massen, Richtung::ZuKumulativ);
         m_versuch.SetFeldTeil(3, 2, SiebeMitSchale());
         m_versuch.SetFeldTeil(3, 0, "0");
         m_versuch.SetFeldTeil(3, 8, mitVerlust);
@@ -438,7 +468,9 @@ void CTrockenLogik::Berechne()
 
         const int zeilen = std::min(m_nZeilen, kZeilen - 1);
         for (int i = 0; i < zeilen; ++i) {
-            m_astrEingabe[U(i)] = Feld(massen, i);
+            // Running totals stay as typed.
+            if (!m_bKumulativ)
+                m_astrEingabe[U(i)] = Feld(massen, i);
             m_astrRueckstandAnzeige[U(i)] = m_siebung.m_astrRueckstand[U(i)];
             m_astrDurchgangAnzeige[U(i)] = m_siebung.m_astrDurchgang[U(i)];
         }
@@ -494,7 +526,8 @@ void CTrockenLogik::UebertrageInVersuch()
     m_versuch.SetFeldTeil(7, 0, EingabeListe());
     m_versuch.SetFeldTeil(7, 1, m_strProbemenge);
     m_versuch.SetFeldTeil(7, 12, m_strKziffer);
-    m_versuch.SetFeldTeil(7, 13, "0");
+    // The calculation method is the washed sieving's: a dry save keeps an old-method test so.
+    m_versuch.SetFeldTeil(7, 13, m_versuch.GetFeldTeil(7, 13) == "1" ? "1" : "0");
     m_versuch.SetPruefartStatus("VA_SIEBL", GetStatus());
     m_versuch.SetFeldTeil(18, 2, m_strProbemengeNachSiebung);
     m_versuch.SetFeldTeil(27, 0, m_strAlkaliFraktionen);
@@ -555,56 +588,56 @@ void CNassLogik::Berechne()
     // Every value is computed from the entries as they are shown and stored (one decimal), so
     // that the record gives the same results when it is opened again.
     // A mass that cannot be computed with leaves the whole sieving so: nothing is computed,
-    // shown or judged from it.
+    // shown or judged from it; nor from a negative mass, a running total typed too small.
     const int letzte = m_nZeilen - 1;
     const std::optional<CDezimal> m1Wert = NormiereMasse(m_strM1);
     bool berechenbar = m1Wert.has_value();
     const CDezimal m1 = m1Wert.value_or(0);
-    std::string massen;
+    NormiereEingaben();
+    std::vector<std::string> massen = Felder(Einzelmassen());
+    massen.resize(U(std::max(m_nZeilen, 0)));
     CDezimal sigma = 0;
     CDezimal p = 0;
-    CDezimal vorher = 0;
     for (int i = 0; i < m_nZeilen; ++i) {
-        std::string &e = m_astrEingabe[U(i)];
-        if (e.empty())
-            e = "0.0";
-        const std::optional<CDezimal> gelesen = NormiereMasse(e);
         // The old method writes its fines row anew from M1 and the sieves.
-        if (!gelesen && !(m_bAlteMethode && i == letzte))
+        if (m_bAlteMethode && i == letzte)
+            continue;
+        const std::string &m = massen[U(i)];
+        if (!IstBerechenbar(m)) {
             berechenbar = false;
-        massen += e + ";";
-        const CDezimal wert = gelesen.value_or(0);
-        const CDezimal v = m_bKumulativ ? CDezimal(wert - vorher) : wert;
-        vorher = wert;
-        if (i < letzte)
-            sigma += v;
-        else
-            p = v;
+            continue;
+        }
+        const CDezimal v = LeseDezimal(m);
+        berechenbar = berechenbar && v >= 0;
+        (i < letzte ? sigma : p) += v;
     }
-    const std::optional<CDezimal> m2Wert = NormiereMasse(m_strM2);
-    // The old method shows the sieves' sum as M2.
-    berechenbar = berechenbar && (m2Wert || m_bAlteMethode);
+    berechenbar = berechenbar && IstBerechenbar(CDezimal(sigma + p));
+
+    std::optional<CDezimal> m2Wert;
+    if (m_bAlteMethode) {
+        // Nothing is weighed after washing: M2 is the sieves' sum and the fines row M1 less it,
+        // both from what is typed now.
+        const CDezimal d = m1 - sigma;
+        const bool fein = berechenbar && d > 0;
+        m_strM2 = berechenbar ? FormatiereDezimal(sigma, 1) : kNichtBerechenbar;
+        massen[U(letzte)] = fein ? FormatiereDezimal(d, 1) : kNichtBerechenbar;
+        // Typed as running totals, the fines row's total is M1.
+        m_astrEingabe[U(letzte)] =
+            fein && m_bKumulativ ? FormatiereDezimal(sigma + d, 1) : massen[U(letzte)];
+        p = d;
+        m2Wert = sigma;
+    } else {
+        m2Wert = NormiereMasse(m_strM2);
+        berechenbar = berechenbar && m2Wert;
+    }
     const CDezimal m2 = m2Wert.value_or(0);
 
-    if (m_bAlteMethode) {
-        m_strM2 = berechenbar ? FormatiereDezimal(sigma, 1) : kNichtBerechenbar;
-        const CDezimal d = m1 - sigma;
-        const std::string fein =
-            berechenbar && d > CDezimal(1, 1000) ? FormatiereDezimal(d, 1) : "--";
-        m_astrEingabe[U(letzte)] = fein;
-        CStringTool liste(massen);
-        liste.SetField(';', letzte, fein);
-        massen = liste;
-    }
-    if (m_bKumulativ)
-        massen = WandleMassen(massen, Richtung::ZuEinzelmassen);
-
-    const CDezimal schwelle(1, 10000);
-    if (berechenbar && m2 > schwelle) {
+    // The old method weighs no M2: it has no loss to judge.
+    if (!m_bAlteMethode && berechenbar && m2 > 0) {
         const CDezimal verlust = m2 - (p + sigma);
-        // Loss and gain in % of M2 as the loss is shown: one decimal, 0.0001 % added.
+        // Loss and gain in % of M2 as the loss is shown: rounded once, half up.
         const auto prozent = [&](const CDezimal &masse) {
-            return RundeDezimal(masse * 100 / m2 + schwelle, 1);
+            return RundeDezimal(masse * 100 / m2, 1);
         };
         if (verlust < 0) {
             // Sieves and fines heavier than M2 are no loss; weighed 1 % too heavy, they ask
@@ -629,7 +662,7 @@ void CNassLogik::Berechne()
     } else {
         m_strFeinanteilProzent = "--";
         // Without M1 there is nothing to divide by.
-        if (berechenbar && m2 > schwelle && m1 > 0) {
+        if (berechenbar && m2 > 0 && m1 > 0) {
             const CDezimal f = (m1 - m2 + p) * 100 / m1;
             if (f >= 0 && f <= 100) {
                 m_strFeinanteilProzent = FormatiereDezimal(f, 1);
@@ -637,7 +670,10 @@ void CNassLogik::Berechne()
             }
         }
     }
-    m_siebung.RechneNass(m_strSiebliste, massen, m_strM1, m_strSiebverlustProzent,
+    std::string liste;
+    for (std::size_t i = 0; i < massen.size(); ++i)
+        liste += (i ? ";" : "") + massen[i];
+    m_siebung.RechneNass(m_strSiebliste, liste, m_strM1, m_strSiebverlustProzent,
                          m_strFeinanteilProzent, feinanteil);
     if (!berechenbar)
         m_siebung.Verwirf();
@@ -647,13 +683,12 @@ void CNassLogik::Berechne()
     std::string durchgaenge;
     if (genug) {
         std::string rueckstaende, summe, summeRueckstand, gesamt, mitVerlust;
-        m_siebung.GetSiebListen(massen, rueckstaende, durchgaenge, summe, summeRueckstand, gesamt,
-                                mitVerlust);
-        if (m_bKumulativ)
-            massen = WandleMassen(massen, Richtung::ZuKumulativ);
+        std::string aufSieben;
+        m_siebung.GetSiebListen(aufSieben, rueckstaende, durchgaenge, summe, summeRueckstand,
+                                gesamt, mitVerlust);
         m_versuch.SetFeldTeil(3, 2, SiebeMitSchale());
         m_versuch.SetFeldTeil(3, 0, "0");
-        m_versuch.SetFeldTeil(3, 8, massen);
+        m_versuch.SetFeldTeil(3, 8, aufSieben);
         m_versuch.SetFeldTeil(3, 9, rueckstaende);
         if (m_bAlteMethode)
             m_strFeinanteilProzent = m_siebung.m_astrRueckstand[U(letzte)];
@@ -697,8 +732,7 @@ void CNassLogik::Berechne()
         VergissKoernungsziffer();
     }
     m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
-    // The old method's M2 field holds the sieves' sum, whatever it held before.
-    Werte(genug, durchgaenge, m2Wert ? *m2Wert : sigma);
+    Werte(genug, durchgaenge, m2);
 
     if (m_bGleisschotter && genug)
         SetzeGleisschotterMassen();

@@ -91,15 +91,23 @@ protected:
     void LeseEingaben();
     void BeginneSiebung();
     int NachkommaDurchgang() const;
-    // The row masses as stored in (7,0).
+    // The row masses as stored in (7,0): as typed, running totals in cumulative entry.
     std::string EingabeListe() const;
+    // The entries as the fields show them. A row left empty holds nothing on its sieve: "0.0"
+    // row by row; in cumulative entry it stays empty and carries the total above it.
+    void NormiereEingaben();
+    // The mass on each sieve, from the entries in the page's entry mode: the one form every
+    // result is computed from, whichever way the lab typed.
+    std::string Einzelmassen() const;
+    // A running total typed below the one above it is a slip: it leaves a negative mass.
+    static bool HatNegativeMasse(const std::string &einzelmassen);
     // Curve of the evaluation from the sizes and passings; false when the points make none.
     bool SetzeKurve(const std::string &durchgaenge);
     // The record parts of a sieving with too few values or no percentages.
     void LeereErgebnisse();
     // A fineness number of masses that are gone would be stored with the empty sieving.
     void VergissKoernungsziffer();
-    // Railway ballast: the masses on 31.5 and 40 mm into (27,1) and (27,2).
+    // Railway ballast: the masses on the 31.5 and the 40 mm sieve into (27,1) and (27,2).
     void SetzeGleisschotterMassen();
     // (3,2): the sieve rows' sizes and "< " with the last one.
     std::string SiebeMitSchale() const;

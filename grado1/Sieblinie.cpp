@@ -115,7 +115,7 @@ std::vector<std::string> MassenAusVsePunkten(const std::string &punkte,
             return {};
         q.push_back(ganz((CDezimal(punkt.m_dDurchgang) + CDezimal(1, 10000)) * 10));
     }
-    const mpz_class n = ganz(LeseDezimal(referenzmasse) * 10 + CDezimal(1, 10000));
+    const mpz_class n = ganz(LeseDezimal(referenzmasse) * 10);
 
     // Shares in tenths of a per cent, masses in tenths of a gram; the largest size takes what
     // the truncations left, so the rows add up to the reference mass.

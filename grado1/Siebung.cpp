@@ -37,6 +37,12 @@ bool IstBerechenbar(std::string_view text)
     return t != kNichtBerechenbar && IstRechenbar(t);
 }
 
+bool IstBerechenbar(const CDezimal &masse)
+{
+    static const CDezimal grenze(mpz_class("1000000000000000"));
+    return abs(masse) < grenze;
+}
+
 std::optional<CDezimal> NormiereMasse(std::string &text)
 {
     if (!IstBerechenbar(text)) {
@@ -121,6 +127,7 @@ void CSiebung::LeereErgebnisse()
         m_astrDurchgang[n].clear();
         m_astrRueckstand2[n].clear();
         m_adDurchgang[n] = 0;
+        m_aDurchgangWert[n] = 0;
         m_abOhneDurchgang[n] = false;
     }
 }
@@ -158,6 +165,7 @@ void CSiebung::RechneTrocken(const std::string &siebe, const std::string &massen
 void CSiebung::BerechneTrocken()
 {
     const CDezimal summe = TeileMassen();
+    m_bBerechenbar = m_bBerechenbar && IstBerechenbar(summe);
     if (!m_bBerechenbar || !IstBerechenbar(m_strAnfangsmasse)) {
         Verwirf();
         m_strSchale =
@@ -218,6 +226,7 @@ void CSiebung::BerechneTrocken()
         const auto n = static_cast<std::size_t>(i);
         laufend -= LeseDezimal(m_astrRueckstand[n]);
         const CDezimal durchgang = abs(laufend);
+        m_aDurchgangWert[n] = durchgang;
         m_adDurchgang[n] = DezimalAlsZahl(durchgang);
         if (!m_astrMasse[n].empty())
             m_astrDurchgang[n] = Durchgangstext(i, durchgang);
@@ -241,6 +250,7 @@ void CSiebung::RechneNass(const std::string &siebe, const std::string &massen,
 void CSiebung::BerechneNass(const std::optional<CDezimal> &feinanteilGenau)
 {
     const CDezimal summeNass = TeileMassen();
+    m_bBerechenbar = m_bBerechenbar && IstBerechenbar(summeNass);
     const int letzte = m_nAnzahl - 1;
     m_strSchale = letzte >= 0 ? m_astrMasse[static_cast<std::size_t>(letzte)] : std::string();
     if (!m_bBerechenbar || !IstBerechenbar(m_strSumme)) {
@@ -285,7 +295,8 @@ void CSiebung::BerechneNass(const std::optional<CDezimal> &feinanteilGenau)
             const auto n = static_cast<std::size_t>(i);
             std::string &text = m_astrDurchgang[n];
             text = m_astrMasse[n].empty() ? std::string() : Durchgangstext(i, abs(laufend));
-            m_adDurchgang[n] = text.empty() ? 0 : Zahl(text);
+            m_aDurchgangWert[n] = text.empty() ? CDezimal(0) : CDezimal(abs(laufend));
+            m_adDurchgang[n] = DezimalAlsZahl(m_aDurchgangWert[n]);
             if (Zahl(text) > 100)
                 text.clear();
             laufend = std::min(CDezimal(100), CDezimal(laufend + anteile[n]));
@@ -317,7 +328,8 @@ void CSiebung::BerechneNass(const std::optional<CDezimal> &feinanteilGenau)
             text = Durchgangstext(i, durchgang);
         // A negative mass above makes more than 100 % pass: shown as nothing, and the curve,
         // the record and the mix files get no more than all of it.
-        m_adDurchgang[n] = text.empty() ? 0 : std::min(100.0, Zahl(text));
+        m_aDurchgangWert[n] = text.empty() ? CDezimal(0) : std::min(CDezimal(100), durchgang);
+        m_adDurchgang[n] = DezimalAlsZahl(m_aDurchgangWert[n]);
         if (Zahl(text) > 100)
             text.clear();
     }
@@ -335,7 +347,7 @@ void CSiebung::GetSiebListen(std::string &massen, std::string &rueckstaende,
     std::array<std::string, kMaxZeilen> d;
     for (int i = 0; i < m_nAnzahl; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        d[n] = m_abOhneDurchgang[n] ? std::string() : FormatFixed(m_adDurchgang[n], 1);
+        d[n] = m_abOhneDurchgang[n] ? std::string() : FormatiereDezimal(m_aDurchgangWert[n], 1);
     }
     durchgaenge = Liste(d, m_nAnzahl);
     m_strDurchgangListe = Liste(m_astrDurchgang, m_nAnzahl);

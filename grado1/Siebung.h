@@ -17,6 +17,8 @@ inline constexpr const char *kNichtBerechenbar = "--";
 // not be computed. Such a text is kept as it stands; nothing is computed or judged from it, and
 // it never counts as 0. Other texts count as they read (an empty one or one without a number 0).
 bool IstBerechenbar(std::string_view text);
+// The same for a computed mass: a total of such masses may reach 10^15 g.
+bool IstBerechenbar(const CDezimal &masse);
 
 // The mass normalised to one decimal as a field shows it, and its exact value; none, the text
 // only trimmed, for a mass that cannot be computed with.
@@ -72,6 +74,8 @@ public:
     std::array<std::string, kMaxZeilen> m_astrDurchgang;
     std::array<std::string, kMaxZeilen> m_astrRueckstand2;
     std::array<double, kMaxZeilen> m_adDurchgang{};
+    // The passing each row hands on, as computed: the decimals shown do not change it.
+    std::array<CDezimal, kMaxZeilen> m_aDurchgangWert{};
     // Rows whose passing nobody can know (the smallest sieve of a washed sieving without a fines
     // content): no text, no curve point and no number in the passing list.
     std::array<bool, kMaxZeilen> m_abOhneDurchgang{};

@@ -177,9 +177,9 @@ TEST(Eingabehilfen, ThreeSievingsSumAndMean)
         "8;4;2", false);
     EXPECT_EQ(d.m_astrSumme[0], "202.0");
     EXPECT_EQ(d.m_astrMittel[0], "101.0");
-    // Only one column filled: the mean is the sum.
+    // The first sieving left this sieve empty: nothing lay on it, and its 0 counts in the mean.
     EXPECT_EQ(d.m_astrSumme[1], "7.0");
-    EXPECT_EQ(d.m_astrMittel[1], "7.0");
+    EXPECT_EQ(d.m_astrMittel[1], "3.5");
     EXPECT_EQ(d.m_astrSumme[2], "");
     EXPECT_EQ(d.GetSpalte(), "202.0;7.0;;;ENDE");
     EXPECT_EQ(d.GetM1(), "2010.0");
@@ -187,7 +187,7 @@ TEST(Eingabehilfen, ThreeSievingsSumAndMean)
     EXPECT_EQ(d.GetSiebverfahren(), "3");
 
     d.m_nUebergabe = 1;
-    EXPECT_EQ(d.GetSpalte(), "101.0;7.0;;;ENDE");
+    EXPECT_EQ(d.GetSpalte(), "101.0;3.5;;;ENDE");
     EXPECT_EQ(d.GetM1(), "1005.0");
     // The choice is the last item of the state text and comes back with it.
     const std::string werte = d.GetWerte();
@@ -196,6 +196,13 @@ TEST(Eingabehilfen, ThreeSievingsSumAndMean)
     wieder.Lade(werte, "8;4;2", false);
     EXPECT_EQ(wieder.m_nUebergabe, 1);
     EXPECT_EQ(wieder.m_astrMittel[0], "101.0");
+
+    // Only the third sieving made: its masses are the means.
+    CDreiSiebungen dritte;
+    dritte.Lade(Werte(71, {{40, "55.0"}, {42, "5.0"}}), "8;4;2", true);
+    EXPECT_EQ(dritte.m_astrMittel[0], "55.0");
+    EXPECT_EQ(dritte.m_astrMittel[1], "");
+    EXPECT_EQ(dritte.m_astrMittel[2], "5.0");
 }
 
 // Sums and means of the weighings exactly as typed, rounded once, half up: a double holds no
@@ -281,7 +288,6 @@ TEST(Eingabehilfen, SumsAndMeansAsByHandUpToFifteenDigits)
         std::vector<std::vector<std::string>> texte(static_cast<std::size_t>(spalten),
                                                     std::vector<std::string>(std::size_t{zeilen}));
         std::vector<long long> summe(zeilen, 0);
-        std::vector<int> anzahl(zeilen, 0);
         std::string beschreibung;
         for (int c = 0; c < spalten; ++c) {
             long long laufend = 0;
@@ -296,16 +302,19 @@ TEST(Eingabehilfen, SumsAndMeansAsByHandUpToFifteenDigits)
                 }
                 // Single: an empty cell weighs nothing and is no weighing. Cumulative: below
                 // a reading it carries it, above the first one nothing is weighed.
-                if (kumulativ ? gelesen : !leer) {
+                if (kumulativ ? gelesen : !leer)
                     summe[std::size_t(r)] += laufend;
-                    ++anzahl[std::size_t(r)];
-                }
                 if (!kumulativ && leer)
                     laufend = 0;
                 beschreibung += "'" + texte[std::size_t(c)][std::size_t(r)] + "' ";
             }
             beschreibung += "| ";
         }
+        // A row's mean is over the sievings made: a cell left empty weighs 0 and counts.
+        int gemacht = 0;
+        for (const auto &spalte : texte)
+            gemacht += std::any_of(spalte.begin(), spalte.end(),
+                                   [](const std::string &t) { return !t.empty(); });
         SCOPED_TRACE(std::string(drei ? "three sievings" : "four columns") +
                      (kumulativ ? ", cumulative: " : ", single: ") + beschreibung);
         std::string werte;
@@ -316,7 +325,7 @@ TEST(Eingabehilfen, SumsAndMeansAsByHandUpToFifteenDigits)
         std::string spalteSumme, spalteMittel, obenSumme, obenMittel;
         for (int r = 0; r < zeilen; ++r) {
             const long long s = summe[std::size_t(r)];
-            const long long n = std::max(anzahl[std::size_t(r)], 1);
+            const long long n = std::max(gemacht, 1);
             sollSumme.push_back(s > 0 ? Zehntel(s) : "");
             sollMittel.push_back(s > 0 ? Zehntel((2 * s + n) / (2 * n)) : "");
             // The page takes an empty row as nothing on its sieve.

@@ -86,7 +86,8 @@ TEST(MassenAusserReichweite, DryPageTypedFirstMass)
         // The other masses stay as they were typed.
         EXPECT_EQ(f.Text(CPropPageTrNa::kEingabe + 1), "115.0");
         EXPECT_EQ(f.Text(CPropPageTrNa::kEingabe + 8), "24.0");
-        if (VonEinerWaage(feld)) {
+        // 15 nines and the other masses make a total of 10^15 g and more: no balance gives it.
+        if (VonEinerWaage(feld) && feld.size() < 15) {
             EXPECT_NE(f.Text(CPropPageTrNa::kRueckstand[0]), "--");
             EXPECT_NE(f.Text(CPropPage1::kNachSiebung), "--");
             continue;
@@ -117,8 +118,9 @@ TEST(MassenAusserReichweite, DryRecordWithAMassNoBalanceGives)
         {k300, false, k300, "--"},
         {k16, false, k16, "--"},
         {"--", false, "--", "--"},
-        // Still exact: a double would lose the tenth.
-        {k15 + ".9", true, k15 + ".9", "1000000000000761.9"},
+        // Each mass from a balance, but not their total.
+        {k15 + ".9", false, k15 + ".9", "--"},
+        {"999999999999.9", true, "999999999999.9", "1000000000761.9"},
         {"-0", true, "0.0", "762.0"},
     };
     for (const Fall &fall : faelle) {
@@ -203,7 +205,9 @@ TEST(MassenAusserReichweite, WetPageTypedAndInARecord)
         if (!fall.text.empty()) {
             EXPECT_EQ(feld, fall.text);
         }
-        if (VonEinerWaage(feld)) {
+        // 15 digits on a sieve and the other masses make a total no balance gives.
+        const bool summeJenseits = fall.feld == CPropPageTrNa::kEingabe + 3 && feld.size() >= 15;
+        if (VonEinerWaage(feld) && !summeJenseits) {
             // The key took what a balance gives; an M2 above M1 then has no fines by their rule.
             EXPECT_LE(feld.find('.'), 15u);
             EXPECT_EQ(f.Text(CPropPageNass::kFeinanteil).find("inf"), std::string::npos);

@@ -178,9 +178,20 @@ std::vector<std::optional<Zahl>> Getragen(const std::vector<std::string> &texte)
     return gelesen;
 }
 
+// The sievings of the three-sievings aid that were made: those with any residue typed.
+int Gemacht(const Fall &f)
+{
+    int gemacht = 0;
+    for (std::size_t c = 0; c < 3; ++c)
+        gemacht += std::any_of(f.teile.begin(), f.teile.end(),
+                               [&](const auto &zeile) { return !zeile[c].empty(); });
+    return gemacht;
+}
+
 // An aid in cumulative entry: the running total the page takes per row, in tenths. A row the aid
-// leaves empty has nothing on its sieve: it lands as the total above it.
-std::vector<Zahl> KumulativGelandet(const Fall &f)
+// leaves empty has nothing on its sieve: it lands as the total above it, and above the first
+// total it lands empty (none: the page keeps it so and reads 0).
+std::vector<std::optional<Zahl>> KumulativGelandet(const Fall &f)
 {
     const std::size_t zeilen = f.zeilen.size();
     std::vector<std::optional<Zahl>> wert(zeilen);
@@ -214,23 +225,19 @@ std::vector<Zahl> KumulativGelandet(const Fall &f)
         }
         for (std::size_t i = 0; i < aidZeilen; ++i) {
             Zahl summe = 0;
-            int anzahl = 0;
             for (const auto &s : spalte)
-                if (s[i]) {
-                    summe += *s[i];
-                    ++anzahl;
-                }
+                summe += s[i].value_or(0);
             if (summe > 0)
-                wert[i] = f.mittel ? Runde(summe, anzahl) : summe;
+                wert[i] = f.mittel ? Runde(summe, std::max(Gemacht(f), 1)) : summe;
         }
         // The washed aid has no fines row: its running total is typed on the page.
         if (f.weg == Weg::VierSpalten)
             wert[zeilen - 1] = Zehntel(f.zeilen.back()).value_or(0);
     }
-    std::vector<Zahl> gelandet;
-    Zahl oben = 0;
+    std::vector<std::optional<Zahl>> gelandet;
+    std::optional<Zahl> oben;
     for (const auto &w : wert)
-        gelandet.push_back(oben = w.value_or(oben));
+        gelandet.push_back(oben = w ? w : oben);
     return gelandet;
 }
 
@@ -262,8 +269,11 @@ std::vector<Zahl> Massen(const Fall &f, Erwartung &e, std::optional<Zahl> &m1,
 {
     const std::size_t zeilen = f.zeilen.size();
     std::vector<Zahl> masse(zeilen);
-    // Sum of the weighings typed, or their mean; nothing above 0: an empty row.
-    const auto summiere = [&](const std::array<std::string, 4> &texte) -> std::optional<Zahl> {
+    // Sum of the weighings typed, or their mean; nothing above 0: an empty row. A sieve's mean
+    // is over the sievings made (an empty cell weighs 0), a sample mass's over those typed.
+    const int gemacht = Gemacht(f);
+    const auto summiere = [&](const std::array<std::string, 4> &texte,
+                              bool probe = false) -> std::optional<Zahl> {
         Zahl summe = 0;
         int anzahl = 0;
         for (const std::string &t : texte)
@@ -273,19 +283,20 @@ std::vector<Zahl> Massen(const Fall &f, Erwartung &e, std::optional<Zahl> &m1,
             }
         if (summe <= 0)
             return std::nullopt;
-        return f.mittel ? Runde(summe, anzahl) : summe;
+        return f.mittel ? Runde(summe, probe ? anzahl : std::max(gemacht, 1)) : summe;
     };
     Zahl vorher = 0, g = 0, oben = 0;
     for (int i = 0; i <= f.kleinstesOben; ++i)
         oben += Zehntel(f.zeilen[std::size_t(i)]).value_or(0);
     g = Zehntel(f.g).value_or(0);
-    const std::vector<Zahl> gelandet = f.kumulativ ? KumulativGelandet(f) : std::vector<Zahl>{};
+    const std::vector<std::optional<Zahl>> gelandet =
+        f.kumulativ ? KumulativGelandet(f) : std::vector<std::optional<Zahl>>{};
     for (std::size_t i = 0; i < zeilen; ++i) {
         if (f.kumulativ) {
             // The page shows the running totals and takes their differences.
-            masse[i] = gelandet[i] - vorher;
-            vorher = gelandet[i];
-            e.eingaben.push_back(Text(gelandet[i], 1));
+            masse[i] = gelandet[i].value_or(0) - vorher;
+            vorher = gelandet[i].value_or(0);
+            e.eingaben.push_back(gelandet[i] ? Text(*gelandet[i], 1) : "");
             continue;
         }
         Zahl z = 0;
@@ -321,8 +332,8 @@ std::vector<Zahl> Massen(const Fall &f, Erwartung &e, std::optional<Zahl> &m1,
     m1 = Zehntel(f.m1);
     m2 = Zehntel(f.m2);
     if (f.weg == Weg::DreiSiebungen) {
-        m1 = summiere(f.m1Teile);
-        m2 = summiere(f.m2Teile);
+        m1 = summiere(f.m1Teile, true);
+        m2 = summiere(f.m2Teile, true);
     } else if (f.weg == Weg::ZweiStufen) {
         m2 = Zehntel(f.g);
     }
@@ -343,10 +354,8 @@ Erwartung RechneNass(const Fall &f)
     for (Zahl m : masse)
         alle += m;
     const Zahl p = masse[n];
-    // Loss or gain in tenths of a per cent of M2, with the page's 0.0001 % added.
-    const auto zehntelProzent = [&](Zahl masse) {
-        return (masse * 1000000 + 501 * M2) / (1000 * M2);
-    };
+    // Loss or gain in tenths of a per cent of M2, rounded once, half up.
+    const auto zehntelProzent = [&](Zahl masse) { return Runde(masse * 1000, M2); };
     e.verlust = "--";
     if (M2 > 0 && alle > M2) {
         e.schwerer = e.warnung = zehntelProzent(alle - M2) >= 10;
@@ -382,7 +391,10 @@ Erwartung RechneNass(const Fall &f)
         // Sieves holding more than M1 leave nothing to show, and the record 0.
         const bool zeigbar = wert <= 100 * skala && (j + 1 == n || M1 >= zurueck);
         e.durchgang.push_back(zeigbar ? Text(wert, stellen) : "");
-        feld31.push_back(Text(zeigbar ? wert * (10 / skala) : 0, 1));
+        // (3,1): the computed passing with one decimal, whatever decimals show it.
+        const Zahl zehntel =
+            j + 1 == n ? Runde(feinMasse * 1000, M1) : Runde((M1 - zurueck) * 1000, M1);
+        feld31.push_back(Text(zeigbar ? zehntel : 0, 1));
     }
     e.rueckstand.push_back(e.fein);
     e.rueckstand2.push_back(e.fein);

@@ -239,10 +239,10 @@ struct Erwartung
     std::string status; // the verdict of the two requirements
 };
 
-// Tenths of a percent of a mass in M2, as the loss is shown: 0.0001 % added, half up.
+// Tenths of a percent of a mass in M2, as the loss is shown: rounded once, half up.
 std::int64_t ZehntelProzent(Zehntel masse, Zehntel m2)
 {
-    return (masse * 1000000 + 501 * m2) / (1000 * m2);
+    return (masse * 2000 + m2) / (2 * m2);
 }
 
 Erwartung Rechne(const Fall &f)
@@ -288,17 +288,12 @@ Erwartung Rechne(const Fall &f)
             continue;
         }
         std::string text;
-        std::int64_t wert = 0; // in 10^-n percent
-        if (j + 1 == siebe) {
-            wert = Gerundet(feinMasse * 100 * skala, m1);
-            text = MitStellen(wert, n);
-        } else if (m1 - zurueck >= 0) {
-            wert = Gerundet((m1 - zurueck) * 100 * skala, m1);
-            text = MitStellen(wert, n);
-        }
+        const Zehntel durch = j + 1 == siebe ? feinMasse : m1 - zurueck;
+        if (j + 1 == siebe || m1 - zurueck >= 0)
+            text = MitStellen(Gerundet(durch * 100 * skala, m1), n);
         e.durchgang.push_back(text);
-        // (3,1) keeps the shown value with one decimal.
-        e.feld31.push_back(text.empty() ? "0.0" : MitStellen(n == 1 ? wert : wert * 10, 1));
+        // (3,1) keeps the computed passing with one decimal, whatever decimals show it.
+        e.feld31.push_back(text.empty() ? "0.0" : MitStellen(Gerundet(durch * 1000, m1), 1));
     }
     const std::string oben = e.durchgang[0];
     e.status = (oben == "100.0" || oben == "100") && feinBekannt ? "8" : "9";

@@ -116,8 +116,9 @@ TEST(Siebung, WetSievesHoldingAllOfM1OrMoreLeaveNoNegativePassing)
     const Fall faelle[] = {
         // 300 g of 200 on the top sieve: nothing can pass it, nor a negative share.
         {"2;1", "300;10;", "200", ";0;", 0},
-        // All of M1 on two sieves, in thirds: the passing ends at 0, never at "-0".
-        {"2;1;0.5", "200;100;0;", "300", "33;0;0;", 33},
+        // All of M1 on two sieves, in thirds: the passing ends at 0, never at "-0"; the top
+        // sieve hands on its computed passing, not the one shown without decimals.
+        {"2;1;0.5", "200;100;0;", "300", "33;0;0;", 100.0 / 3},
         // A negative mass would make a passing above 100: none shows, and the curve gets 100.
         {"2;1", "-10;5;", "200", ";0;", 100},
     };
