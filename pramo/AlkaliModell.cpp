@@ -37,8 +37,10 @@ void NormiereMasse(std::string &text)
     if (!text.empty()) {
         // The digits typed decide, as in every other entry: "2000.05" is 2000.1. A mass that is
         // not computable stays as it stands.
-        if (IstRechenbar(text))
-            text = MasseText(LeseDezimal(text));
+        if (IstRechenbar(text)) {
+            const CDezimal wert = LeseDezimal(text);
+            text = FormatiereDezimal(wert, wert < LeseDezimal("99.995") ? 2 : 1);
+        }
     }
 }
 
