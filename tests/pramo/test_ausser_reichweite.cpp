@@ -5,6 +5,7 @@
 #include "KornformGemischModell.h"
 #include "KornformSDMEinfachModell.h"
 #include "KristallisationModell.h"
+#include "Label.h"
 #include "Laenger100Modell.h"
 #include "PetrographieModell.h"
 #include "PlattigkeitModell.h"
@@ -19,13 +20,16 @@
 #include "WBSGroessenverteilung.h"
 #include "WBSMassenverteilung.h"
 #include "WasseraufnahmeModell.h"
+#include "WassergehaltDlg.h"
 #include "WassergehaltModell.h"
 #include "ZusammRecycModell.h"
 #include "pmDialog.h"
+#include "pruefdialog_oeffnen.h"
 #include "test_liste.h"
 #include "wbs_versuch.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <regex>
@@ -415,4 +419,37 @@ TEST(AusserReichweiteAlkali, AShareBeyondAnySampleIsNoneAndClassifiesNothing)
     EXPECT_EQ(m.m_strEO, "");
     EXPECT_EQ(m.GetStatus(), "0");
     EXPECT_FALSE(HatZuLangeZahl(m.GetDaten())) << m.GetDaten();
+}
+
+namespace {
+class AusserReichweiteDialog : public pruefdialogtest::OeffnenTest
+{
+};
+} // namespace
+
+// Through the dialog as the user types: a content beyond any balance shows as none, is judged
+// neither way and leaves the statistics value and the report line empty.
+TEST_F(AusserReichweiteDialog, WaterContentBeyondAnyBalanceIsNoResult)
+{
+    CVersuch v;
+    v.SetFeldTeil(0, 0, "7-12-240101120000123");
+    v.SetFeldTeil(1, 0, "7-12-123");
+    v.SetFeld(25, "{0}{ID|Schotter||||}{||}{||||}{}{[VA_WASSERG|5_LE]}{}");
+    v.SetFeld(29, "[VA_WASSERG:0]");
+    EXPECT_EQ(Oeffne(v, "VA_WASSERG",
+                     [&](CPruefmethodeDlg &d) {
+                         d.type(CWassergehaltDlg::IDC_NASS, kNeunen);
+                         d.type(CWassergehaltDlg::IDC_TROCKEN, "0,1");
+                         EXPECT_EQ(d.text(CWassergehaltDlg::IDC_WASSERGEHALT), "");
+                         EXPECT_EQ(d.controlAs<CLabel>(1260)->m_nStatus, 0);
+                         if (const char *ordner = std::getenv("PM_BILDER"))
+                             d.grab().save(
+                                 QString("%1/wassergehalt_ausser_reichweite.png").arg(ordner));
+                         d.press(pf::IdOk);
+                     }),
+              "0");
+    EXPECT_EQ(v.GetFeldTeil(17, 0), "");
+    EXPECT_EQ(v.GetFeldTeil(17, 4), "999999999999999.0");
+    EXPECT_EQ(v.GetFeldTeil(10, 14), "");
+    EXPECT_EQ(v.GetFeldTeil(17, 3), "");
 }
