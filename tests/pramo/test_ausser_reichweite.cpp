@@ -4,6 +4,7 @@
 #include "GleisschotterAnteilModell.h"
 #include "KornformGemischModell.h"
 #include "KornformSDMEinfachModell.h"
+#include "KornformSDMModell.h"
 #include "KristallisationModell.h"
 #include "Label.h"
 #include "Laenger100Modell.h"
@@ -245,6 +246,16 @@ const Methode kMethoden[] = {
          m.m_strGut = kNeunen;
          m.Berechne();
          return Ergebnis{m.m_strSI, Alle(m.m_strSumme, m.m_strSI, m.GetDaten()), m.GetStatus()};
+     }},
+    {"Kornform je Fraktion",
+     [] {
+         CKornformSDMModell m;
+         m.Lade("", "", nullptr);
+         m.m_strGrenzwert = "20";
+         m.m_zeilen[0].fraktion = "4.0-8.0";
+         m.m_zeilen[0].schlecht = m.m_zeilen[0].gut = kNeunen;
+         m.Berechne();
+         return Ergebnis{m.m_zeilen[0].si, m.GetDaten(), m.GetStatus()};
      }},
     {"Kornform Gemisch",
      [] {
