@@ -128,6 +128,16 @@ std::string FormatiereDezimal(const CDezimal &x, int n)
     return (sgn(x) < 0 ? "-" : "") + ziffern;
 }
 
+std::string FormatiereErgebnis(const CDezimal &x, int n)
+{
+    std::string text = FormatiereDezimal(x, n);
+    const std::size_t ganz = text.find('.');
+    const std::size_t ziffern = (ganz == std::string::npos ? text.size() : ganz) - (sgn(x) < 0);
+    if (ziffern > 15)
+        text.clear();
+    return text;
+}
+
 CDezimal RundeDezimal(const CDezimal &x, int n)
 {
     return LeseDezimal(FormatiereDezimal(x, n));

@@ -28,6 +28,11 @@ std::optional<double> LeseGanzeZahl(std::string_view text);
 // as FormatFixed writes it ("-0.0").
 std::string FormatiereDezimal(const CDezimal &x, int n);
 
+// A computed result with n decimals as FormatiereDezimal writes it, or empty when that value
+// lies beyond what any balance or instrument gives (10^15 and more, IstRechenbar): such a result
+// is not computable, so it is shown, stored and handed on empty and judged nowhere.
+std::string FormatiereErgebnis(const CDezimal &x, int n);
+
 // x as FormatiereDezimal shows it with n decimals: the value a shown result is judged by.
 CDezimal RundeDezimal(const CDezimal &x, int n);
 

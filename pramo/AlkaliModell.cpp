@@ -26,10 +26,10 @@ CDezimal D(const std::string &s)
     return LeseDezimal(s);
 }
 
-// Masses keep two decimals below 100 and one from there on.
+// Masses keep two decimals below 100 and one from there on; empty beyond any balance.
 std::string MasseText(const CDezimal &wert)
 {
-    return FormatiereDezimal(wert, wert < LeseDezimal("99.995") ? 2 : 1);
+    return FormatiereErgebnis(wert, wert < LeseDezimal("99.995") ? 2 : 1);
 }
 void NormiereMasse(std::string &text)
 {
@@ -37,8 +37,10 @@ void NormiereMasse(std::string &text)
     if (!text.empty()) {
         // The digits typed decide, as in every other entry: "2000.05" is 2000.1. A mass that is
         // not computable stays as it stands.
-        if (IstRechenbar(text))
-            text = MasseText(LeseDezimal(text));
+        if (IstRechenbar(text)) {
+            const CDezimal wert = LeseDezimal(text);
+            text = FormatiereDezimal(wert, wert < LeseDezimal("99.995") ? 2 : 1);
+        }
     }
 }
 
@@ -123,21 +125,24 @@ void CAlkaliModell::Berechne()
     // Shares of the fractions of the grading.
     CDezimal a0;
     bool mitA = false;
-    // A mass that is no number a balance gives leaves what depends on it unknown, and nothing is
-    // classified.
+    // A value that is no number a balance gives leaves what depends on it unknown. The sieve
+    // shares count in the classes only where no fraction was counted; a fraction's own values
+    // count in every class.
+    bool siebRechenbar = true;
     bool rechenbar = true;
     for (int i = 1; i <= 7; ++i) {
         std::string &a = m_A[static_cast<std::size_t>(i)];
         NormiereZahl(a, 1);
         if (!IstRechenbar(a))
-            rechenbar = false;
+            siebRechenbar = false;
         else if (Da(a)) {
             a0 += D(a);
             mitA = true;
         }
     }
     m_AP.fill({});
-    m_A[0] = mitA && rechenbar ? FormatiereDezimal(a0, 1) : std::string();
+    m_A[0] = mitA && siebRechenbar ? FormatiereErgebnis(a0, 1) : std::string();
+    siebRechenbar = siebRechenbar && (!mitA || Da(m_A[0]));
     if (mitA && D(m_A[0]) > kKlein) {
         const CDezimal summe = D(m_A[0]);
         CDezimal sp;
@@ -145,7 +150,8 @@ void CAlkaliModell::Berechne()
         for (int i = 0; i <= 7; ++i)
             if (Da(m_A[static_cast<std::size_t>(i)])) {
                 m_AP[static_cast<std::size_t>(i)] =
-                    FormatiereDezimal(D(m_A[static_cast<std::size_t>(i)]) * 100 / summe, 1);
+                    FormatiereErgebnis(D(m_A[static_cast<std::size_t>(i)]) * 100 / summe, 1);
+                siebRechenbar = siebRechenbar && Da(m_AP[static_cast<std::size_t>(i)]);
                 if (i > 0) {
                     sp += D(m_AP[static_cast<std::size_t>(i)]);
                     if (groesster < 0 || D(m_AP[static_cast<std::size_t>(i)]) >
@@ -153,10 +159,14 @@ void CAlkaliModell::Berechne()
                         groesster = i;
                 }
             }
-        if (groesster > 0) {
+        if (groesster > 0 && siebRechenbar) {
             std::string &ap = m_AP[static_cast<std::size_t>(groesster)];
-            ap = FormatiereDezimal(D(ap) - (sp - 100), 1);
+            ap = FormatiereErgebnis(D(ap) - (sp - 100), 1);
+            siebRechenbar = Da(ap);
         }
+        // A share beyond any a grading has (a negative mass against a small total): none is one.
+        if (!siebRechenbar)
+            m_AP.fill({});
     }
 
     for (int k = 0; k < kFraktionen; ++k) {
@@ -182,10 +192,20 @@ void CAlkaliModell::Berechne()
         if (Da(M(k, 1)) && Da(M(k, 3)) && Da(M(k, 5)))
             M(k, 0) = MasseText(D(M(k, 1)) + D(M(k, 3)) + D(M(k, 5)));
         const CDezimal m00 = D(M(k, 0));
+        // A value that feeds a class and lies beyond any a sample gives leaves the classes unknown.
+        const auto ergebnis = [&](int ll, const CDezimal &wert, int n) {
+            M(k, ll) = FormatiereErgebnis(wert, n);
+            if (M(k, ll).empty() &&
+                (ll == 15 || ll == 16 || (k >= 2 && (ll == 4 || (ll >= 10 && ll <= 12)))))
+                rechenbar = false;
+        };
+        // The sample of a coarse fraction divides its opaline sandstone.
+        if (k >= 2 && Da(M(k, 1)) && Da(M(k, 3)) && Da(M(k, 5)) && !Da(M(k, 0)))
+            rechenbar = false;
         if (m00 > kKlein) {
             for (int ll : {1, 3, 5})
                 if (Da(M(k, ll)))
-                    M(k, ll + 1) = FormatiereDezimal(D(M(k, ll)) * 100 / m00, 1);
+                    ergebnis(ll + 1, D(M(k, ll)) * 100 / m00, 1);
         } else {
             b[1] = !Da(M(k, 1));
             b[3] = !Da(M(k, 3));
@@ -194,11 +214,11 @@ void CAlkaliModell::Berechne()
         if (Da(M(k, 8)) && Da(M(k, 9))) {
             const CDezimal gross = LeseDezimal("99.995");
             const bool einsNachkomma = D(M(k, 8)) >= gross && D(M(k, 9)) >= gross;
-            M(k, 10) = FormatiereDezimal(D(M(k, 8)) - D(M(k, 9)), einsNachkomma ? 1 : 2);
+            ergebnis(10, D(M(k, 8)) - D(M(k, 9)), einsNachkomma ? 1 : 2);
         }
         if (D(M(k, 10)) > kKlein) {
             if (Da(M(k, 7)))
-                M(k, 11) = FormatiereDezimal(D(M(k, 7)) / D(M(k, 10)) * 1000, 0);
+                ergebnis(11, D(M(k, 7)) / D(M(k, 10)) * 1000, 0);
         } else {
             b[8] = !Da(M(k, 8));
             b[9] = !Da(M(k, 9));
@@ -208,7 +228,7 @@ void CAlkaliModell::Berechne()
             if (Da(M(k, 4))) {
                 const CDezimal flint = D(M(k, 4)) * (8670 / dichte - LeseDezimal("3.33"));
                 if (flint >= 0)
-                    M(k, 12) = FormatiereDezimal(flint, 1);
+                    ergebnis(12, flint, 1);
                 else
                     b[7] = true;
             }
@@ -217,20 +237,22 @@ void CAlkaliModell::Berechne()
         }
         b[13] = !Da(M(k, 13));
         b[14] = !Da(M(k, 14));
-        if (Da(M(k, 13)) && Da(M(k, 14)))
+        if (Da(M(k, 13)) && Da(M(k, 14))) {
             M(k, 15) = MasseText(D(M(k, 13)) - D(M(k, 14)));
+            rechenbar = rechenbar && Da(M(k, 15));
+        }
         if (k < 2) {
             if (D(M(k, 13)) > kKlein && Da(M(k, 15)))
-                M(k, 16) = FormatiereDezimal(D(M(k, 15)) * 100 / D(M(k, 13)), 1);
+                ergebnis(16, D(M(k, 15)) * 100 / D(M(k, 13)), 1);
             b[13] = !Da(M(k, 13)) || D(M(k, 13)) <= kKlein;
         } else if (m00 > kKlein && Da(M(k, 15))) {
-            M(k, 16) = FormatiereDezimal(D(M(k, 15)) * 100 / m00, 1);
+            ergebnis(16, D(M(k, 15)) * 100 / m00, 1);
         }
         if (m00 > kKlein && Da(M(k, 17)))
-            M(k, 18) = FormatiereDezimal(D(M(k, 17)) * 100 / m00, 1);
+            ergebnis(18, D(M(k, 17)) * 100 / m00, 1);
         M(k, 19) = M(k, 12);
         if (Da(M(k, 16)) && Da(M(k, 19)))
-            M(k, 20) = FormatiereDezimal(5 * D(M(k, 16)) + D(M(k, 19)), 1);
+            ergebnis(20, 5 * D(M(k, 16)) + D(M(k, 19)), 1);
     }
 
     // Classification.
@@ -269,6 +291,14 @@ void CAlkaliModell::Berechne()
             b[static_cast<std::size_t>(3 + stufeF)] = "X";
             f += stufeF == 0 ? 1 : stufeF == 1 ? 10 : 100;
         }
+    }
+    // No fraction counted: the rule of the fines needs the sieve shares.
+    if (h == 0 && f == 0 && !siebRechenbar) {
+        m_nKlasseO = m_nKlasseOF = 0;
+        m_strEO.clear();
+        m_strEOF.clear();
+        m_bErfuellt = false;
+        return;
     }
     if (h == 0 && f == 0 && Z(m_AP[1]) > 90.00001) {
         m_B[0][0] = "X";

@@ -38,9 +38,10 @@ Wert Dezimal(const std::string &text)
     return LeseDezimal(text);
 }
 
+// Empty where the value lies beyond what any balance gives.
 std::string Text(const Wert &x, int n)
 {
-    return FormatiereDezimal(x, n);
+    return FormatiereErgebnis(x, n);
 }
 
 std::string TextWennNichtNull(const Wert &x, int n)
@@ -75,11 +76,11 @@ bool Da(const std::string &s)
     return !Trim(s).empty();
 }
 
-// A mass too large to read ("inf") or no number ("nan"). Read as 0 it would give a sum, MXX and
-// deviation of a weighing never made, so none is computed from it.
+// A mass too large to read ("inf"), beyond any balance, or no number ("nan"). Read as 0 it would
+// give a sum, MXX and deviation of a weighing never made, so none is computed from it.
 bool Unlesbar(const std::string &s)
 {
-    return Da(s) && !std::isfinite(LeseZahl(s));
+    return Da(s) && !IstRechenbar(s);
 }
 
 // An entered mass that no weighing gives: an unreadable one, or one below 0.
@@ -190,6 +191,9 @@ void CBruchflaechigkeitModell::Berechne()
         const Zeile &z = m_zeilen[static_cast<std::size_t>(r)];
         for (const std::string *s : {&z.tc, &z.pc, &z.op, &z.tr})
             unmoeglich = unmoeglich || Unmoeglich(*s);
+        // Classes that together weigh more than any balance gives are no weighing either.
+        unmoeglich = unmoeglich ||
+                     Text(Dezimal(z.tc) + Dezimal(z.pc) + Dezimal(z.op) + Dezimal(z.tr), 1).empty();
         // Mode 0 weighs no M1.
         unmoeglich = unmoeglich || (m_nModus != 0 && Unmoeglich(z.m1));
     }
@@ -295,7 +299,7 @@ void CBruchflaechigkeitModell::Berechne()
             s->clear();
         // A sample without a grain of a class is a result of 0 %, judged like any other.
         const bool gewogen = std::ranges::any_of(klasseGewogen, [](bool k) { return k; });
-        if (sgn(s1) > 0 && gewogen && !unmoeglich) {
+        if (sgn(s1) > 0 && !m_strSummeM1.empty() && gewogen && !unmoeglich) {
             Anteile(gTc, gPc, gOp, gTr, s1, 0,
                     {&m_strTc, &m_strPc, &m_strOp, &m_strTr, &m_strC10, &m_strC50});
             // A class never entered is not weighed at 0 %.

@@ -28,9 +28,9 @@ void CFliesskoeffizientModell::Berechne()
     m_strFliesskoeffizient.clear();
     if (rechenbar && anzahl > 0 && summe > 0) {
         const CDezimal ecsm = summe / anzahl;
-        m_strMittelwert = FormatiereDezimal(ecsm, 0);
+        m_strMittelwert = FormatiereErgebnis(ecsm, 0);
         if (ecse && *ecse > 0 && 32 - *ecse + ecsm > 0)
-            m_strFliesskoeffizient = FormatiereDezimal(32 - *ecse + ecsm, 0);
+            m_strFliesskoeffizient = FormatiereErgebnis(32 - *ecse + ecsm, 0);
     }
     NormiereZahl(m_strRohdichte, 2);
     m_nZustand = 0;

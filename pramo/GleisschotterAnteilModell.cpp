@@ -40,7 +40,7 @@ std::string Summe(const std::string &a, const std::string &b)
     // A mass that is no number a balance gives leaves the sum unknown.
     if (a.empty() || b.empty() || !IstRechenbar(a) || !IstRechenbar(b))
         return {};
-    return FormatiereDezimal(LeseDezimal(a) + LeseDezimal(b), 1);
+    return FormatiereErgebnis(LeseDezimal(a) + LeseDezimal(b), 1);
 }
 } // namespace
 
@@ -56,7 +56,7 @@ void CGleisschotterAnteilModell::Berechne()
     // From the sums as shown, rounded once; a total of nothing gives no share.
     const CDezimal gesamt = LeseDezimal(m_strSummeGesamt);
     if (!m_strSummeTeil.empty() && gesamt > LeseDezimal("0.00001"))
-        m_strAnteil = FormatiereDezimal(LeseDezimal(m_strSummeTeil) * 100 / gesamt, 1);
+        m_strAnteil = FormatiereErgebnis(LeseDezimal(m_strSummeTeil) * 100 / gesamt, 1);
     m_strStatus = "0";
     if (m_strAnteil.empty())
         return;

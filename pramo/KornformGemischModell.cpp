@@ -38,9 +38,9 @@ void CKornformGemischModell::Berechne()
     // From the masses as shown, rounded once.
     const CDezimal schlecht = LeseDezimal(m_strSchlecht);
     const CDezimal summe = schlecht + LeseDezimal(m_strGut);
-    m_strSumme = FormatiereDezimal(summe, 1);
-    // Nothing weighed: no shares.
-    if (summe <= LeseDezimal("0.00001"))
+    m_strSumme = FormatiereErgebnis(summe, 1);
+    // Nothing weighed, or more than any balance gives: no shares.
+    if (m_strSumme.empty() || summe <= LeseDezimal("0.00001"))
         return;
     m_strAnteilSchlecht = FormatiereDezimal(schlecht * 100 / summe, 1);
     m_strAnteilGut = FormatiereDezimal(100 - LeseDezimal(m_strAnteilSchlecht), 1);

@@ -34,8 +34,9 @@ void CKornformSDMEinfachModell::Berechne()
     // From the masses as shown, rounded once.
     const CDezimal schlecht = LeseDezimal(m_strSchlecht);
     const CDezimal summe = schlecht + LeseDezimal(m_strGut);
-    m_strSumme = FormatiereDezimal(summe, 1);
-    if (summe > LeseDezimal("0.01")) {
+    m_strSumme = FormatiereErgebnis(summe, 1);
+    // More than any balance gives is no sample to share out.
+    if (!m_strSumme.empty() && summe > LeseDezimal("0.01")) {
         m_strSI = FormatiereDezimal(schlecht * 100 / summe, 1);
         m_strAnteilGut = FormatiereDezimal(100 - LeseDezimal(m_strSI), 1);
     }

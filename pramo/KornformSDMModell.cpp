@@ -23,9 +23,10 @@ std::string Liste(const std::array<CKornformSDMModell::Zeile, CKornformSDMModell
     return out;
 }
 
+// Empty where the value lies beyond what any balance gives.
 std::string Text1(const CDezimal &wert)
 {
-    return FormatiereDezimal(wert, 1);
+    return FormatiereErgebnis(wert, 1);
 }
 } // namespace
 
@@ -127,6 +128,10 @@ void CKornformSDMModell::Berechne()
         if (!z.schlecht.empty() && !z.gut.empty()) {
             const CDezimal summe = schlecht + gut;
             z.summe = Text1(summe);
+            if (z.summe.empty()) {
+                rechenbar = false;
+                continue;
+            }
             sSumme += LeseDezimal(z.summe);
             if (summe > LeseDezimal("0.01")) {
                 z.si = Text1(schlecht * 100 / summe);

@@ -38,17 +38,22 @@ void CKristallisationModell::Berechne()
     };
     if (rechenbar(m_strEinwaage[0], m_strEinwaage[1]))
         m_strEinwaage[2] =
-            FormatiereDezimal(LeseDezimal(m_strEinwaage[0]) + LeseDezimal(m_strEinwaage[1]), 1);
+            FormatiereErgebnis(LeseDezimal(m_strEinwaage[0]) + LeseDezimal(m_strEinwaage[1]), 1);
     if (rechenbar(m_strRueckwaage[0], m_strRueckwaage[1]))
-        m_strRueckwaage[2] =
-            FormatiereDezimal(LeseDezimal(m_strRueckwaage[0]) + LeseDezimal(m_strRueckwaage[1]), 1);
+        m_strRueckwaage[2] = FormatiereErgebnis(
+            LeseDezimal(m_strRueckwaage[0]) + LeseDezimal(m_strRueckwaage[1]), 1);
     for (int z = 0; z < kZeilen; ++z) {
         if (!rechenbar(m_strEinwaage[z], m_strRueckwaage[z]))
             continue;
         const CDezimal ein = LeseDezimal(m_strEinwaage[z]);
         const CDezimal verlust = ein - LeseDezimal(m_strRueckwaage[z]);
-        m_strVerlust[z] = FormatiereDezimal(verlust, 1);
-        m_strAnteil[z] = FormatiereDezimal(verlust * 100 / ein, 1);
+        m_strVerlust[z] = FormatiereErgebnis(verlust, 1);
+        m_strAnteil[z] = FormatiereErgebnis(verlust * 100 / ein, 1);
+        if (m_strVerlust[z].empty() || m_strAnteil[z].empty()) {
+            m_strVerlust[z].clear();
+            m_strAnteil[z].clear();
+            continue;
+        }
         // The share as written decides, so "3.0" shown is met.
         m_strUrteil[z] = LeseZahl(m_strAnteil[z]) > kGrenzwert ? "0" : "1";
     }

@@ -18,10 +18,11 @@ void CLaenger100Modell::Berechne()
     m_strAnteil.clear();
     // A missing, unreadable or zero mass after sieving gives no share rather than a division
     // by zero; a mass that is no number a balance gives, none at all.
-    const std::optional<CDezimal> gesamt = LeseDezimalWert(m_strGesamtmasse);
+    // The stored total as the sieving shows it: a remnant below its decimal divides by nothing.
+    const std::optional<CDezimal> gesamt = LeseDezimalWert(GetNormierteZahl(m_strGesamtmasse, 1));
     const std::optional<CDezimal> masse = LeseDezimalWert(m_strMasse);
     if (!m_strMasse.empty() && masse && gesamt && *gesamt > 0)
-        m_strAnteil = FormatiereDezimal(*masse * 100 / *gesamt, 1);
+        m_strAnteil = FormatiereErgebnis(*masse * 100 / *gesamt, 1);
     m_strStatus = "0";
     if (m_strAnteil.empty())
         return;

@@ -76,10 +76,10 @@ void CPetrographieModell::Berechne()
                                        [](const std::string &m) { return IstRechenbar(m); });
     // From the masses as shown: each percentage in hundredths, an exact half up.
     if (rechenbar && (da(2) || da(3) || da(4)))
-        m_strMasse[5] = FormatiereDezimal(masse(2) + masse(3) + masse(4), 1);
+        m_strMasse[5] = FormatiereErgebnis(masse(2) + masse(3) + masse(4), 1);
     if (rechenbar && (da(0) || da(1) || da(5) || da(6) || da(7)))
         m_strSummeMasse =
-            FormatiereDezimal(masse(0) + masse(1) + masse(3) + masse(4) + masse(6) + masse(7), 1);
+            FormatiereErgebnis(masse(0) + masse(1) + masse(3) + masse(4) + masse(6) + masse(7), 1);
     std::array<mpz_class, kZeilen> hundertstel{};
     std::array<bool, kZeilen> mitProzent{};
     const CDezimal summe = LeseDezimal(m_strSummeMasse);
@@ -108,7 +108,7 @@ void CPetrographieModell::Berechne()
     for (int r = 0; r < kZeilen; ++r)
         if (mitProzent[static_cast<std::size_t>(r)])
             m_strProzent[static_cast<std::size_t>(r)] =
-                FormatiereDezimal(CDezimal(hundertstel[static_cast<std::size_t>(r)]) / 100, 2);
+                FormatiereErgebnis(CDezimal(hundertstel[static_cast<std::size_t>(r)]) / 100, 2);
     for (int z = 0; z < 3; ++z) {
         const std::string &prozent = m_strProzent[static_cast<std::size_t>(5 + z)];
         if (prozent.empty())

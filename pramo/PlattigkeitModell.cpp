@@ -37,12 +37,13 @@ void CPlattigkeitModell::Berechne()
     // A mass that is no number a balance gives makes every value computed from it unknown.
     NormiereZahl(m_strRueckstand80, 1);
     NormiereZahl(m_strDurchgang4, 1);
-    const bool verworfenRechenbar =
-        IstRechenbar(m_strRueckstand80) && IstRechenbar(m_strDurchgang4);
+    bool verworfenRechenbar = IstRechenbar(m_strRueckstand80) && IstRechenbar(m_strDurchgang4);
     m_strVerworfen.clear();
-    if (verworfenRechenbar && (!m_strRueckstand80.empty() || !m_strDurchgang4.empty()))
+    if (verworfenRechenbar && (!m_strRueckstand80.empty() || !m_strDurchgang4.empty())) {
         m_strVerworfen =
-            FormatiereDezimal(LeseDezimal(m_strRueckstand80) + LeseDezimal(m_strDurchgang4), 1);
+            FormatiereErgebnis(LeseDezimal(m_strRueckstand80) + LeseDezimal(m_strDurchgang4), 1);
+        verworfenRechenbar = !m_strVerworfen.empty();
+    }
     const std::optional<CDezimal> m0 = NormiereDezimalWert(m_strM0, 1);
     const CDezimal klein = LeseDezimal("0.0001");
     CDezimal m1, m2;
@@ -59,17 +60,18 @@ void CPlattigkeitModell::Berechne()
             continue;
         }
         if (!ri.empty() && !mi.empty() && *r > klein)
-            fli = FormatiereDezimal(*m * 100 / *r, 1);
+            fli = FormatiereErgebnis(*m * 100 / *r, 1);
         m1 += *r;
         m2 += *m;
     }
-    m_strM1 = summenRechenbar && m1 > klein ? FormatiereDezimal(m1, 1) : std::string();
-    m_strM2 = summenRechenbar && m2 > klein ? FormatiereDezimal(m2, 1) : std::string();
-    m_strIndex = summenRechenbar && m1 > klein && m2 > klein ? FormatiereDezimal(m2 * 100 / m1, 0)
-                                                             : std::string();
+    m_strM1 = summenRechenbar && m1 > klein ? FormatiereErgebnis(m1, 1) : std::string();
+    m_strM2 = summenRechenbar && m2 > klein ? FormatiereErgebnis(m2, 1) : std::string();
+    m_strIndex =
+        !m_strM1.empty() && !m_strM2.empty() ? FormatiereErgebnis(m2 * 100 / m1, 0) : std::string();
     m_strVerlust.clear();
-    if (summenRechenbar && verworfenRechenbar && m0 && m1 > klein && *m0 > klein)
-        m_strVerlust = FormatiereDezimal(100 * (*m0 - (LeseDezimal(m_strVerworfen) + m1)) / *m0, 1);
+    if (!m_strM1.empty() && verworfenRechenbar && m0 && *m0 > klein)
+        m_strVerlust =
+            FormatiereErgebnis(100 * (*m0 - (LeseDezimal(m_strVerworfen) + m1)) / *m0, 1);
     m_nUrteil = 0;
     // Nothing to judge while there is no index, nor against a requirement that decides nothing.
     if (!m_strIndex.empty())

@@ -46,7 +46,8 @@ void CReinheitModell::Berechne()
     CDezimal summeMasse, summeAnteil;
     // A zero reference mass computes nothing rather than divide by it; one that is no number a
     // balance gives computes nothing at all.
-    const std::optional<CDezimal> bezug = LeseDezimalWert(m_strGesamtmasse);
+    // The stored total as the sieving shows it: a remnant below its decimal divides by nothing.
+    const std::optional<CDezimal> bezug = LeseDezimalWert(GetNormierteZahl(m_strGesamtmasse, 1));
     bool rechenbar = bezug.has_value();
     for (int k = 0; k < kZeilen; ++k) {
         m_strName[k] = Trim(m_strName[k]);
@@ -59,7 +60,8 @@ void CReinheitModell::Berechne()
             summeMasse += *masse;
             const CDezimal anteil =
                 *masse > LeseDezimal("0.00001") ? *masse * 100 / *bezug : CDezimal();
-            m_strAnteil[k] = FormatiereDezimal(anteil, 1);
+            m_strAnteil[k] = FormatiereErgebnis(anteil, 1);
+            rechenbar = rechenbar && !m_strAnteil[k].empty();
             summeAnteil += anteil;
             m_bBerechnet = true;
         } else {
@@ -74,8 +76,14 @@ void CReinheitModell::Berechne()
         m_bBerechnet = false;
     if (!m_bBerechnet)
         return;
-    m_strSummeMasse = FormatiereDezimal(summeMasse, 1);
-    m_strSummeAnteil = FormatiereDezimal(summeAnteil, 1);
+    m_strSummeMasse = FormatiereErgebnis(summeMasse, 1);
+    m_strSummeAnteil = FormatiereErgebnis(summeAnteil, 1);
+    if (m_strSummeMasse.empty() || m_strSummeAnteil.empty()) {
+        m_strSummeMasse.clear();
+        m_strSummeAnteil.clear();
+        m_bBerechnet = false;
+        return;
+    }
     // The written sum is judged as the token says; reading the display would take "<" limits
     // and ranges as 0.
     const int pruefung = PruefeAnforderung(m_strAnforderung, m_strSummeAnteil);

@@ -27,7 +27,9 @@ void CRohdichteModell::Berechne()
         return;
     static const CDezimal a = LeseDezimal("4.894e-8"), b = LeseDezimal("8.211847e-6"),
                           c = LeseDezimal("6.253924e-5"), d0 = LeseDezimal("0.999847509725");
-    m_strDichteWasser = FormatiereDezimal(a * *t * *t * *t - b * *t * *t + c * *t + d0, 3);
+    m_strDichteWasser = FormatiereErgebnis(a * *t * *t * *t - b * *t * *t + c * *t + d0, 3);
+    if (m_strDichteWasser.empty())
+        return;
     // Every mass must be there: an empty one reads as 0 and would give a density; one that is
     // no number a balance gives, none at all.
     for (const std::string *masse : {&m_strM1, &m_strM2, &m_strM3, &m_strM4})
@@ -37,9 +39,9 @@ void CRohdichteModell::Berechne()
     if (d <= CDezimal(1, 10000))
         return;
     const std::string rohdichte =
-        FormatiereDezimal(LeseDezimal(m_strDichteWasser) * LeseDezimal(m_strM4) / d, 3);
+        FormatiereErgebnis(LeseDezimal(m_strDichteWasser) * LeseDezimal(m_strM4) / d, 3);
     // A density of 0 or below is no result (no oven-dry mass, or a negative one).
-    if (LeseDezimal(rohdichte) <= 0)
+    if (rohdichte.empty() || LeseDezimal(rohdichte) <= 0)
         return;
     m_strRohdichte = rohdichte;
     m_strStatus = "1";

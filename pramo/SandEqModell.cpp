@@ -50,7 +50,11 @@ void CSandEqModell::Berechne()
             continue;
         }
         if (*h1 > 0 && !m_strH2[i].empty()) {
-            m_strSandEq[i] = FormatiereDezimal(*h2 / *h1 * 100, 0);
+            m_strSandEq[i] = FormatiereErgebnis(*h2 / *h1 * 100, 0);
+            if (m_strSandEq[i].empty()) {
+                rechenbar = false;
+                continue;
+            }
             summe += LeseDezimal(m_strSandEq[i]);
             ++anzahl;
         }

@@ -64,8 +64,9 @@ void CWBSGroessenverteilung::Berechne()
     }
 
     std::map<std::string, std::string> piZuSieb;
-    if (rechenbar && gesamt > 1) {
-        m_strGesamt = FormatiereDezimal(gesamt, 1);
+    // A total beyond any balance is no sample to share out.
+    if (rechenbar && gesamt > 1 && !FormatiereErgebnis(gesamt, 1).empty()) {
+        m_strGesamt = FormatiereErgebnis(gesamt, 1);
         CDezimal summe = 0, groesster = 0;
         int groessteZeile = -1;
         // A stone above the category's largest sieve lies above each of its sieves too: its
@@ -74,10 +75,22 @@ void CWBSGroessenverteilung::Berechne()
             if (m_strMasse[r].empty())
                 continue;
             const CDezimal anteil = LeseDezimal(m_strMasse[r]) * 100 / gesamt;
-            m_strRi[r] = FormatiereDezimal(anteil, 1);
+            m_strRi[r] = FormatiereErgebnis(anteil, 1);
             summe += anteil;
-            m_strSummeRi[r] = FormatiereDezimal(summe, 1);
-            m_strPi[r] = FormatiereDezimal(abs(100 - summe), 0);
+            m_strSummeRi[r] = FormatiereErgebnis(summe, 1);
+            m_strPi[r] = FormatiereErgebnis(abs(100 - summe), 0);
+            // A negative mass against a small total gives shares no sample has: none is one.
+            if (m_strRi[r].empty() || m_strSummeRi[r].empty() || m_strPi[r].empty()) {
+                for (int z = 0; z < kZeilen; ++z) {
+                    m_strRi[z].clear();
+                    m_strSummeRi[z].clear();
+                    m_strPi[z].clear();
+                }
+                m_strGesamt.clear();
+                piZuSieb.clear();
+                groessteZeile = -1;
+                break;
+            }
             if (groessteZeile < 0 || anteil > groesster) {
                 groesster = anteil;
                 groessteZeile = r;
@@ -91,7 +104,7 @@ void CWBSGroessenverteilung::Berechne()
             for (int r = 0; r < kZeilen; ++r)
                 if (r != groessteZeile)
                     rest -= LeseDezimal(m_strRi[r]);
-            m_strRi[groessteZeile] = FormatiereDezimal(rest, 1);
+            m_strRi[groessteZeile] = FormatiereErgebnis(rest, 1);
         }
     }
 
@@ -212,8 +225,13 @@ void CWBSSteinform::Berechne()
         // Exactly as typed: 6.3 / 2.1 is 3, not a hair above it.
         const CDezimal l = LeseDezimal(m_strLaenge[k]), dicke = LeseDezimal(m_strDicke[k]);
         if (l > 0 && dicke > 0) {
+            m_strLD[k] = FormatiereErgebnis(WBSSeitenverhaeltnis(l, dicke), 1);
+            // A ratio beyond any a stone has leaves that stone unknown as well.
+            if (m_strLD[k].empty()) {
+                rechenbar = false;
+                continue;
+            }
             ++m_nGueltig;
-            m_strLD[k] = FormatiereDezimal(WBSSeitenverhaeltnis(l, dicke), 1);
             if (WBSSchlechtGeformt(l, dicke)) {
                 ++m_nSchlecht;
                 m_strSchlecht[k] = Uebersetzt(6000, "ja");

@@ -27,9 +27,10 @@ std::string Links(const std::string &s, std::size_t breite)
     return s.size() >= breite ? s : s + std::string(breite - s.size(), ' ');
 }
 
+// Empty where the value lies beyond what any balance gives.
 std::string F2(const CDezimal &wert)
 {
-    return FormatiereDezimal(wert, 2);
+    return FormatiereErgebnis(wert, 2);
 }
 
 std::string JaNein(bool ja)
@@ -122,9 +123,17 @@ void CWBSMassenverteilung::Berechne()
     m_gesamt += staub;
     for (int i = 0; i < 5; ++i)
         m_C[i] = (i > 0 ? m_C[i - 1] : 0) + m_A[i];
+    // A total or a class beyond any balance is no sample to judge.
+    for (int i = 0; i < 5; ++i)
+        m_bRechenbar = m_bRechenbar && !F2(m_A[i]).empty() && !F2(m_C[i]).empty();
+    m_bRechenbar = m_bRechenbar && !F2(m_gesamt).empty();
     if (m_bRechenbar && m_gesamt > kLeer) {
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
             m_D[i] = m_C[i] * 100 / m_gesamt;
+            m_bRechenbar = m_bRechenbar && !FormatiereErgebnis(m_D[i], 1).empty();
+        }
+    }
+    if (m_bRechenbar && m_gesamt > kLeer) {
         // Judged as shown, one decimal: a share on a half is rounded once, up, as by hand.
         for (int i = 0; i < 4; ++i)
             m_bBereich[i] = WBSImBereich(RundeDezimal(m_D[i], 1), m_kategorie.GetBereich(i), true);
@@ -167,6 +176,7 @@ void CWBSMassenverteilung::Berechne()
     // Masses typed below zero can leave the checked mass at nothing.
     if (m_schlechtMasse != 0 && m_gueltigMasse != 0)
         m_anteilMasse = m_schlechtMasse * 100 / m_gueltigMasse;
+    m_bRechenbar = m_bRechenbar && !F2(m_anteilMasse).empty() && !F2(m_gueltigMasse).empty();
 
     m_strListe[4][0] = "Schlecht geformt in kg";
     m_strListe[4][1] = F2(m_schlechtMasse) + " kg";
@@ -208,7 +218,7 @@ void CWBSMassenverteilung::Berechne()
     for (int i = 0; i < 4; ++i) {
         m_strListe[i][0] = "0 - " + FormatG(g[i]);
         m_strListe[i][1] = FormatG(DezimalAlsZahl(m_C[i])) + " kg";
-        m_strListe[i][2] = m_bRechenbar ? FormatiereDezimal(m_D[i], 1) : std::string();
+        m_strListe[i][2] = m_bRechenbar ? FormatiereErgebnis(m_D[i], 1) : std::string();
         m_strListe[i][3] = m_kategorie.GetBereich(i);
         m_strListe[i][4] = m_bRechenbar ? JaNein(m_bBereich[i]) : std::string();
     }
@@ -239,7 +249,7 @@ void CWBSMassenverteilung::Speichere(std::string &daten)
     for (int i = 0; i < 4; ++i) {
         teile[14] += FormatFixed(m_kategorie.GetGrenze(i), 2) + ' ';
         teile[15] += F2(m_C[i]) + ' ';
-        teile[16] += FormatiereDezimal(m_D[i], 1) + ' ';
+        teile[16] += FormatiereErgebnis(m_D[i], 1) + ' ';
         teile[17] += m_kategorie.GetBereich(i) + ' ';
         teile[18] += std::string(m_bBereich[i] ? "ja " : "nein ");
     }

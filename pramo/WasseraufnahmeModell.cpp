@@ -44,8 +44,15 @@ void CWasseraufnahmeModell::Berechne()
         const CDezimal trocken = *wertTrocken, feucht = *wertFeucht;
         if (trocken == 0 || feucht == 0)
             continue;
-        st.wasserG = FormatiereDezimal(feucht - trocken, 2);
-        st.wasserP = FormatiereDezimal(LeseDezimal(st.wasserG) * 100 / trocken, 2);
+        st.wasserG = FormatiereErgebnis(feucht - trocken, 2);
+        st.wasserP = st.wasserG.empty()
+                         ? std::string()
+                         : FormatiereErgebnis(LeseDezimal(st.wasserG) * 100 / trocken, 2);
+        if (st.wasserP.empty()) {
+            st.wasserG.clear();
+            rechenbar = false;
+            continue;
+        }
         summe += LeseDezimal(st.wasserP);
         ++anzahl;
         // A requirement that decides nothing leaves the stone not judged (grey).
@@ -58,7 +65,7 @@ void CWasseraufnahmeModell::Berechne()
     m_nMittelZustand = 0;
     if (anzahl == 0 || !rechenbar)
         return;
-    m_strMittelwert = FormatiereDezimal(summe / anzahl, 2);
+    m_strMittelwert = FormatiereErgebnis(summe / anzahl, 2);
     m_nMittelZustand = PruefeAnforderung(m_strAnforderung, m_strMittelwert);
 }
 

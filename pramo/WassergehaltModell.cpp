@@ -10,8 +10,9 @@ void CWassergehaltModell::Lade()
     if (m_strNasseProbe.empty() && m_strTrockeneProbe.empty() && !m_strWassergehalt.empty() &&
         IstRechenbar(m_strWassergehalt)) {
         // Dry 100 keeps the stored content; dry = 100 - w would change it on the next OK.
-        m_strNasseProbe = FormatiereDezimal(100 + LeseDezimal(m_strWassergehalt), 1);
-        m_strTrockeneProbe = "100.0";
+        m_strNasseProbe = FormatiereErgebnis(100 + LeseDezimal(m_strWassergehalt), 1);
+        if (!m_strNasseProbe.empty())
+            m_strTrockeneProbe = "100.0";
     }
 }
 
@@ -28,7 +29,7 @@ void CWassergehaltModell::Berechne()
         IstRechenbar(m_strNasseProbe) && IstRechenbar(m_strTrockeneProbe)) {
         const CDezimal w = (nass - trocken) / trocken * 100;
         if (w > 0)
-            m_strWassergehalt = FormatiereDezimal(w, 1);
+            m_strWassergehalt = FormatiereErgebnis(w, 1);
     }
     m_nZustand = 0;
     // Nothing computed, or a requirement that decides nothing, is not judged.

@@ -61,29 +61,41 @@ void CZusammRecycModell::Berechne()
     for (int r = 0; r < n; ++r)
         s += LeseDezimal(m_strMasse[static_cast<std::size_t>(r)]);
     // A mass that is no number a balance gives leaves the sum and every share unknown.
-    const bool rechenbar = std::all_of(m_strMasse.begin(), m_strMasse.end(),
-                                       [](const std::string &m) { return IstRechenbar(m); });
+    bool rechenbar = std::all_of(m_strMasse.begin(), m_strMasse.end(),
+                                 [](const std::string &m) { return IstRechenbar(m); });
+    // A sum beyond any balance is none either.
+    rechenbar = rechenbar && !FormatiereErgebnis(s, 1).empty();
     m_strSummeMasse =
-        rechenbar && s > LeseDezimal("0.001") ? FormatiereDezimal(s, 1) : std::string();
+        rechenbar && s > LeseDezimal("0.001") ? FormatiereErgebnis(s, 1) : std::string();
     // Masses that add up to nothing give no shares.
-    const bool mitSumme = rechenbar && s > LeseDezimal("0.0001");
+    bool mitSumme = rechenbar && s > LeseDezimal("0.0001");
     CDezimal summe;
     for (int r = 0; r < n; ++r) {
         std::string &anteil = m_strAnteil[static_cast<std::size_t>(r)];
         anteil.clear();
         if (mitSumme && !m_strMasse[static_cast<std::size_t>(r)].empty()) {
             const CDezimal a = LeseDezimal(m_strMasse[static_cast<std::size_t>(r)]) * 100 / s;
-            anteil = FormatiereDezimal(a, 1);
+            anteil = FormatiereErgebnis(a, 1);
+            rechenbar = rechenbar && !anteil.empty();
             summe += a;
         }
     }
-    m_strSummeAnteil = mitSumme ? FormatiereDezimal(summe, 1) : std::string();
-    if (!m_bKorngemisch) {
-        std::string &kg = m_strAnteil[kZeilenAllgemein - 1];
-        kg.clear();
-        if (mitSumme && !m_strMasse[kZeilenAllgemein - 1].empty())
-            kg = FormatiereDezimal(LeseDezimal(m_strMasse[kZeilenAllgemein - 1]) * 1000 / s, 1);
+    std::string kg;
+    if (!m_bKorngemisch && mitSumme && !m_strMasse[kZeilenAllgemein - 1].empty()) {
+        kg = FormatiereErgebnis(LeseDezimal(m_strMasse[kZeilenAllgemein - 1]) * 1000 / s, 1);
+        rechenbar = rechenbar && !kg.empty();
     }
+    // One share beyond any a sample has (a negative mass against a small sum): none is a result.
+    if (!rechenbar) {
+        for (int r = 0; r < n; ++r)
+            m_strAnteil[static_cast<std::size_t>(r)].clear();
+        m_strSummeMasse.clear();
+        mitSumme = false;
+        kg.clear();
+    }
+    m_strSummeAnteil = mitSumme ? FormatiereErgebnis(summe, 1) : std::string();
+    if (!m_bKorngemisch)
+        m_strAnteil[kZeilenAllgemein - 1] = kg;
     // The largest share takes up the rounding, so that the written shares add up to 100.0.
     int groesster = -1;
     CDezimal geschrieben;
@@ -99,7 +111,7 @@ void CZusammRecycModell::Berechne()
     }
     if (groesster >= 0) {
         std::string &a = m_strAnteil[static_cast<std::size_t>(groesster)];
-        a = FormatiereDezimal(LeseDezimal(a) + 100 - geschrieben, 1);
+        a = FormatiereErgebnis(LeseDezimal(a) + 100 - geschrieben, 1);
     }
     if (m_bKorngemisch)
         return;

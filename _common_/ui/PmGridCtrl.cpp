@@ -3,6 +3,7 @@
 #include "ResTokenizer.h"
 #include "Zahlen.h"
 #include "platform/Controls.h"
+#include "platform/EntryValidator.h"
 #include "platform/Fonts.h"
 
 #include <QAbstractItemDelegate>
@@ -47,6 +48,17 @@ public:
             zeile && m_zahlSpalten.contains(index.column()))
             pf::makeNumberEntry(zeile);
         return editor;
+    }
+
+    // The cell's text is the program's, as a dialog's field set from the record: a stored text
+    // the field would refuse can be shortened or replaced, but no key joins anything to it.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *zeile = qobject_cast<QLineEdit *>(editor);
+        const QValidator *pruefer = zeile ? zeile->validator() : nullptr;
+        pf::EntryValidator::setByProgram(pruefer, true);
+        QStyledItemDelegate::setEditorData(editor, index);
+        pf::EntryValidator::setByProgram(pruefer, false);
     }
 
 private:

@@ -2146,6 +2146,16 @@ std::string Gerundet(const Bruch &x, int n)
     return (x < 0 ? "-" : "") + s;
 }
 
+// A computed value with n decimals; none where it has 16 digits or more before the point, as no
+// balance weighs.
+std::string Ergebnis(const Bruch &x, int n)
+{
+    const std::string s = Gerundet(x, n);
+    const std::size_t punkt = s.find('.');
+    const std::size_t ziffern = (punkt == std::string::npos ? s.size() : punkt) - (x < 0 ? 1 : 0);
+    return ziffern > 15 ? std::string() : s;
+}
+
 // What the dialog rewrites an entry to: a blank one stays; else trimmed, read as atof reads it
 // in the "C" locale with '.' and ',' before the first tab or letter as the point, moved 1e-9
 // away from zero, written with n decimals; one that is no finite value below 10^15 stays as it
@@ -2278,6 +2288,9 @@ BruchSoll RechneSoll(int modus, int zeilen, const std::array<BruchTexte, 10> &ro
         for (int k = 0; k < 4; ++k)
             keinErgebnis = keinErgebnis || unmoeglich(m[r][k]);
         keinErgebnis = keinErgebnis || (modus != 0 && unmoeglich(m[r][SpM1]));
+        // Classes that together weigh more than any balance gives.
+        keinErgebnis =
+            keinErgebnis || Ergebnis(m[r][0].w + m[r][1].w + m[r][2].w + m[r][3].w, 1).empty();
     }
     // Shares of class masses in a base, rounded once; none when the classes weigh more.
     const auto anteile = [](const std::array<Bruch, 4> &k, const Bruch &basis, int n) {
@@ -2286,7 +2299,7 @@ BruchSoll RechneSoll(int modus, int zeilen, const std::array<BruchTexte, 10> &ro
             return out;
         const Bruch z[] = {k[0], k[1], k[2], k[3], k[0] + k[1] + k[2], k[0] + k[1]};
         for (std::size_t i = 0; i < 6; ++i)
-            out[i] = Gerundet(z[i] * 100 / basis, n);
+            out[i] = Ergebnis(z[i] * 100 / basis, n);
         return out;
     };
     // Row shares of four classes weighing 1 g or more; the old method's totals of such rows.
@@ -2326,7 +2339,7 @@ BruchSoll RechneSoll(int modus, int zeilen, const std::array<BruchTexte, 10> &ro
         const bool lesbar = z[0].lesbar && z[1].lesbar && z[2].lesbar && z[3].lesbar;
         mxxSumme += mx;
         mxxLesbar = mxxLesbar && lesbar;
-        s.mxx[r] = !lesbar || mx == 0 ? "" : Gerundet(mx, 1);
+        s.mxx[r] = !lesbar || mx == 0 ? "" : Ergebnis(mx, 1);
         const Bruch d = modus == 1 ? z[SpM1].w : mx;
         if (d > 0) {
             for (int k = 0; k < 4; ++k)
@@ -2340,7 +2353,7 @@ BruchSoll RechneSoll(int modus, int zeilen, const std::array<BruchTexte, 10> &ro
             continue;
         if (!s.mxx[r].empty() && basis.w > 0) {
             const Bruch a = (basis.w - mx) * 100 / basis.w;
-            s.abweichung[r] = Gerundet(a, modus == 1 ? 1 : 2);
+            s.abweichung[r] = Ergebnis(a, modus == 1 ? 1 : 2);
             // A loss red as shown ("1.0" is not above 1 %), a gain by any amount.
             s.rot[r] = mx > basis.w || Lies(s.abweichung[r]).w > 1;
         } else {
@@ -2349,7 +2362,7 @@ BruchSoll RechneSoll(int modus, int zeilen, const std::array<BruchTexte, 10> &ro
         }
     }
     const auto text = [](const Bruch &x, bool lesbar) {
-        return !lesbar || x == 0 ? std::string() : Gerundet(x, 1);
+        return !lesbar || x == 0 ? std::string() : Ergebnis(x, 1);
     };
     s.summen = {text(summe[SpM1], summeLesbar[SpM1]),  text(summe[0], summeLesbar[0]),
                 text(summe[1], summeLesbar[1]),        text(summe[2], summeLesbar[2]),
@@ -2358,8 +2371,8 @@ BruchSoll RechneSoll(int modus, int zeilen, const std::array<BruchTexte, 10> &ro
     // Modes 1 and 2: weighted by M1, only classes entered in a row with M1 and a class mass.
     if (modus != 0) {
         s.gesamt = {};
-        if (summe[SpM1] > 0 && (klasse[0] || klasse[1] || klasse[2] || klasse[3]) &&
-            !keinErgebnis) {
+        if (summe[SpM1] > 0 && !s.summen[0].empty() &&
+            (klasse[0] || klasse[1] || klasse[2] || klasse[3]) && !keinErgebnis) {
             s.gesamt = anteile(gewogen, summe[SpM1], 0);
             for (int k = 0; k < 4; ++k)
                 if (!klasse[k])
