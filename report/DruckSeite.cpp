@@ -275,21 +275,18 @@ void CDruckSeite::Zeichnen(pf::Dc &dc, pf::Rect rcDruck)
         break;
     }
     case 'B':
-        RueckeUnterKopf(ZeichneKopf(dc));
-        ZeichnePetrographie(dc);
+        ZeichneKopfUeber(dc, [&](pf::Dc &d) { ZeichnePetrographie(d); });
         break;
     case 'C':
-        RueckeUnterKopf(ZeichneKopf(dc));
-        ZeichneSeiteC(dc);
+        ZeichneKopfUeber(dc, [&](pf::Dc &d) { ZeichneSeiteC(d); });
         break;
     case 'D':
-        RueckeUnterKopf(ZeichneKopf(dc));
-        ZeichneAlkaliSeite(dc);
+        ZeichneKopfUeber(dc, [&](pf::Dc &d) { ZeichneAlkaliSeite(d); });
         break;
     case 'E':
     case 'F':
-        RueckeUnterKopf(ZeichneKopf(dc));
-        ZeichneWasserbausteine(dc, buchstabe == 'E' ? 0 : 1);
+        ZeichneKopfUeber(dc,
+                         [&](pf::Dc &d) { ZeichneWasserbausteine(d, buchstabe == 'E' ? 0 : 1); });
         break;
     case 'X':
         ZeichneSeiteX(dc);
@@ -439,11 +436,16 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
     const int hoechstens = seiteA ? kKopfWertZeilen : 1;
     const int labelHoechstens = (rechts - x) / 2 - kKopfLabelLuecke;
     const pf::Font schriftAlt = dc.font();
+    const int abstand = m_kopfZeilenabstand;
     const auto wertSchrift = [&](int hoehe) {
         pf::Font f = m_fontMono33;
         f.height = hoehe;
         return f;
     };
+    const pf::Font wertGrund = wertSchrift(std::min(m_fontMono33.height, abstand));
+    pf::Font labelSchrift = m_fontSerif31;
+    labelSchrift.height = std::max(std::min(kLesbarMindesthoehe, labelSchrift.height),
+                                   labelSchrift.height - (kKopfZeile - abstand));
     if (!seiteA && static_cast<int>(vorschrift.size()) > kKopfVorschriftZeilen) {
         std::string rest;
         for (auto i = static_cast<std::size_t>(kKopfVorschriftZeilen - 1); i < vorschrift.size();
@@ -458,7 +460,7 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
             continue;
         }
         // A lab's own label for a row takes the room it needs.
-        dc.setFont(m_fontSerif31);
+        dc.setFont(labelSchrift);
         const auto labelPasst = [&](std::string_view t) {
             return dc.measureText(t).cx <= labelHoechstens;
         };
@@ -466,17 +468,18 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
             labelPasst(paare[i]) ? paare[i] : MitAuslassung(paare[i], labelPasst);
         const int wertX =
             x + std::max(kKopfWertEinzug, dc.measureText(label).cx + kKopfLabelLuecke);
-        zeilen.push_back({x, y, label, m_fontSerif31});
+        zeilen.push_back({x, y, label, labelSchrift});
         std::vector<KopfWert> werte;
         if (paare[i] == vorschriftLabel)
             for (const std::string &z : vorschrift)
-                werte.push_back(PasseKopfWertEin(dc, z, rechts - wertX, hoechstens));
+                werte.push_back(PasseKopfWertEin(dc, z, rechts - wertX, hoechstens, &wertGrund));
         else
-            werte.push_back(PasseKopfWertEin(dc, paare[i + 1], rechts - wertX, hoechstens));
+            werte.push_back(
+                PasseKopfWertEin(dc, paare[i + 1], rechts - wertX, hoechstens, &wertGrund));
         for (const KopfWert &w : werte) {
             for (const std::string &z : w.zeilen) {
                 zeilen.push_back({wertX, y, z, wertSchrift(w.hoehe)});
-                y -= 330;
+                y -= abstand;
             }
         }
     }
@@ -496,35 +499,103 @@ int CDruckSeite::ZeichneKopf(pf::Dc &dc)
     return y;
 }
 
-void CDruckSeite::RueckeUnterKopf(int kopfUnten)
+namespace {
+
+// The lowest point a drawing reached: its lines and shapes, and its level texts by their face's
+// height. Turned texts stand inside the lines of their tables.
+int UntersterPunkt(const std::vector<pf::DcRecord> &records)
 {
-    std::vector<pf::Point *> punkte;
+    int unten = std::numeric_limits<int>::max();
+    for (const pf::DcRecord &r : records) {
+        if (r.points.empty())
+            continue;
+        if (r.kind != pf::DcRecord::Kind::Text) {
+            for (std::size_t i = 0; i < r.points.size(); ++i)
+                unten = std::min(unten, r.at(i).y);
+            continue;
+        }
+        if (r.font.angle != 0 && r.font.angle != 1)
+            continue;
+        const int y = r.at(0).y;
+        switch (r.alignment.v) {
+        case pf::VAlign::Top:
+            unten = std::min(unten, y - r.font.height);
+            break;
+        case pf::VAlign::Baseline:
+            unten = std::min(unten, y - r.font.height / 4);
+            break;
+        case pf::VAlign::Bottom:
+            unten = std::min(unten, y);
+            break;
+        }
+    }
+    return unten;
+}
+
+} // namespace
+
+void CDruckSeite::ZeichneKopfUeber(pf::Dc &dc, const std::function<void(pf::Dc &)> &inhalt)
+{
+    std::vector<pf::Point *> punkte = InhaltsPunkte();
+    std::vector<pf::Point> vorher;
+    for (const pf::Point *p : punkte)
+        vorher.push_back(*p);
+    const auto zuruecksetzen = [&] {
+        for (std::size_t i = 0; i < punkte.size(); ++i)
+            *punkte[i] = vorher[i];
+    };
+    const bool fuss = m_nSeite == 1 && !m_pVersuch->IsGleisschotter();
+    const int boden = (fuss ? m_rcFussbereich.top : m_rcDruck.bottom) + kKopfAbsatz;
+    // Tried on a recorder: the header as tall as the contents leave room for.
+    for (m_kopfZeilenabstand = kKopfZeile; m_kopfZeilenabstand > kLesbarMindesthoehe;
+         m_kopfZeilenabstand = std::max(kLesbarMindesthoehe, m_kopfZeilenabstand - 10)) {
+        pf::RecorderDc probe(dc.caps());
+        probe.setMapping(pf::Mapping::Metric);
+        const bool gerueckt = RueckeUnterKopf(ZeichneKopf(probe));
+        probe.clearRecords();
+        inhalt(probe);
+        zuruecksetzen();
+        // Contents that stand where they stand without a header gain nothing from a smaller one.
+        if (!gerueckt || UntersterPunkt(probe.records()) >= boden)
+            break;
+    }
+    RueckeUnterKopf(ZeichneKopf(dc));
+    inhalt(dc);
+    m_kopfZeilenabstand = kKopfZeile;
+}
+
+std::vector<pf::Point *> CDruckSeite::InhaltsPunkte()
+{
     switch (GetBuchstabe()) {
     case 'B':
-        punkte = {&m_ptPetrographie};
-        break;
+        return {&m_ptPetrographie};
     case 'C':
-        punkte = {&m_ptBruchflaechigkeit, &m_ptStofflich, &m_ptAbschnittC};
-        break;
+        return {&m_ptBruchflaechigkeit, &m_ptStofflich, &m_ptAbschnittC};
     case 'D':
-        punkte = {&m_ptAlkali};
-        break;
+        return {&m_ptAlkali};
     case 'E':
     case 'F':
-        punkte = {&m_ptWasserbausteine, &m_ptWbsTabelle};
-        break;
+        return {&m_ptWasserbausteine, &m_ptWbsTabelle};
     default:
-        return;
+        return {};
     }
+}
+
+bool CDruckSeite::RueckeUnterKopf(int kopfUnten)
+{
+    const std::vector<pf::Point *> punkte = InhaltsPunkte();
+    if (punkte.empty())
+        return false;
     int oben = std::numeric_limits<int>::min();
     for (const pf::Point *p : punkte)
         oben = std::max(oben, p->y);
     if (oben <= kopfUnten)
-        return;
+        return false;
     // Set off from the header as its groups are from each other.
     const int versatz = oben - kopfUnten + kKopfAbsatz;
     for (pf::Point *p : punkte)
         p->y -= versatz;
+    return true;
 }
 
 void CDruckSeite::ZeichneVersion(pf::Dc &dc)

@@ -82,9 +82,18 @@ public:
     KopfWert PasseKopfWertEin(pf::Dc &dc, const std::string &wert, int breite, int hoechstens,
                               const pf::Font *grund = nullptr) const;
     // Moves the contents of pages B to F down where the header reaches below their place, to
-    // kKopfAbsatz below the header's bottom `kopfUnten`.
+    // kKopfAbsatz below the header's bottom `kopfUnten`; whether they moved.
     static constexpr int kKopfAbsatz = 120;
-    void RueckeUnterKopf(int kopfUnten);
+    bool RueckeUnterKopf(int kopfUnten);
+    // The places of the page's contents that move with the header.
+    std::vector<pf::Point *> InhaltsPunkte();
+    // The header's line pitch, its faces follow it; at most kKopfZeile.
+    static constexpr int kKopfZeile = 330;
+    int m_kopfZeilenabstand = kKopfZeile;
+    // The header of pages B to F and the page's contents below it. Where moving the contents
+    // below the header would take them into the foot area (page 1) or below the print
+    // rectangle, the header's lines close up, down to the smallest legible face.
+    void ZeichneKopfUeber(pf::Dc &dc, const std::function<void(pf::Dc &)> &inhalt);
 
     void ZeichneLogo(pf::Dc &dc);
     void ZeichneRahmen(pf::Dc &dc);
