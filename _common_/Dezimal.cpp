@@ -2,6 +2,7 @@
 
 #include "Zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -90,8 +91,13 @@ std::optional<CDezimal> LeseDezimalWert(std::string_view text)
     return LeseDezimal(text);
 }
 
-std::optional<double> LeseGanzeZahl(std::string_view text)
+std::optional<double> LeseGanzeZahl(std::string_view gelesen)
 {
+    // A decimal comma (a file written elsewhere, a raw edit) is the point: every reader of a
+    // stored value takes "5,0" as the same 5.
+    std::string kopie(gelesen);
+    std::replace(kopie.begin(), kopie.end(), ',', '.');
+    std::string_view text = kopie;
     while (!text.empty() && IstLeerzeichen(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IstLeerzeichen(text.back()))

@@ -20,8 +20,9 @@ CDezimal LeseDezimal(std::string_view text);
 // and judges nothing from it.
 std::optional<CDezimal> LeseDezimalWert(std::string_view text);
 
-// A stored value that reads wholly as one number ('.' as the point, white space around it) and
-// is computable (IstRechenbar); none for anything else ("-", ".", "+", "--", "12abc", "1e999").
+// A stored value that reads wholly as one number ('.' or ',' as the point, white space around
+// it) and is computable (IstRechenbar); none for anything else ("-", ".", "+", "--", "12abc",
+// "1e999", "0x10").
 std::optional<double> LeseGanzeZahl(std::string_view text);
 
 // x with n decimals, an exact half rounded away from zero; a value below 0 keeps its minus sign,

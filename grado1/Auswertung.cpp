@@ -42,6 +42,13 @@ int Status(int pruefung)
     return pruefung == 1 ? 2 : pruefung == 2 ? 1 : 0;
 }
 
+// The status of a requirement whose value is missing: not met, unless the limit is one nobody
+// can compute, which decides nothing for any value.
+int StatusOhneWert(const std::string &anforderung)
+{
+    return PruefeAnforderung(anforderung, "0") == 0 ? 0 : 1;
+}
+
 void Zaehle(CAuswertung::Ergebnis &e, int status)
 {
     if (status == 2)
@@ -257,7 +264,8 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
             if (gefunden)
                 z.m_strWert = FormatiereDezimal(wert, nachkomma);
         }
-        z.m_nStatus = gefunden ? Status(PruefeAnforderung(anforderung, z.m_strWert)) : 1;
+        z.m_nStatus = gefunden ? Status(PruefeAnforderung(anforderung, z.m_strWert))
+                               : StatusOhneWert(anforderung);
 
         if (katalog) {
             const double sieb = ParseLeadingDouble(z.m_strSieb);
@@ -318,7 +326,8 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
         // A U nobody could compute shows as the values list shows it and is not met; a limit
         // nobody can compute judges nothing.
         z.m_strWert = m_strU;
-        z.m_nStatus = m_dU >= 0 ? Status(PruefeAnforderung(anforderung, z.m_strWert)) : 1;
+        z.m_nStatus = m_dU >= 0 ? Status(PruefeAnforderung(anforderung, z.m_strWert))
+                                : StatusOhneWert(anforderung);
         Zaehle(e, z.m_nStatus);
         m_versuch.SetFeldTeil(
             3, 33,

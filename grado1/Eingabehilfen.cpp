@@ -212,15 +212,17 @@ void CZweiStufen::BerechneStufen()
         summe = m_bKumulativ ? wert : summe + wert;
     };
     CDezimal oben = 0, unten = 0, turm = 0;
-    // A mass that cannot be computed with leaves so whatever is computed from it.
-    const auto text = [](bool berechenbar, const CDezimal &wert) {
-        return berechenbar ? FormatiereDezimal(wert, 1) : std::string(kNichtBerechenbar);
-    };
-    const bool gBerechenbar = IstBerechenbar(m_strG);
     // G2 is typed with one decimal: a stored G2 below what that shows (0.05) scales by no
     // factor a balance gives, nor does a factor or a mass of 10^15 and more.
-    const bool g2Berechenbar = IstBerechenbar(m_strG2) && !(g2 > 0 && g2 < CDezimal(1, 20));
     const CDezimal grenze(kZahlGrenze);
+    // A mass that cannot be computed with leaves so whatever is computed from it, and so does
+    // a total no balance gives.
+    const auto text = [&grenze](bool berechenbar, const CDezimal &wert) {
+        return berechenbar && abs(wert) < grenze ? FormatiereDezimal(wert, 1)
+                                                 : std::string(kNichtBerechenbar);
+    };
+    const bool gBerechenbar = IstBerechenbar(m_strG);
+    const bool g2Berechenbar = IstBerechenbar(m_strG2) && !(g2 > 0 && g2 < CDezimal(1, 20));
     bool faktorBerechenbar = true;
     bool obenBerechenbar = true, untenBerechenbar = true, turmBerechenbar = true;
     for (int r = 0; r < m_nZeilen; ++r) {
@@ -232,6 +234,8 @@ void CZweiStufen::BerechneStufen()
             if (!IstBerechenbar(m_astrOben[z]))
                 m_astrTurm[z] = kNichtBerechenbar;
             zaehle(oben, berechenbar ? LeseDezimal(obenGelesen[z]) : CDezimal(0));
+            // G1 of 10^15 and more scales nothing below.
+            obenBerechenbar = obenBerechenbar && abs(oben) < grenze;
         } else {
             const bool berechenbar = IstBerechenbar(untenGelesen[z]);
             untenBerechenbar = untenBerechenbar && berechenbar;

@@ -106,6 +106,10 @@ std::string NormiereGrenzwert(std::string_view text)
             c = ',';
     if (const std::size_t p = t.find(','); p != std::string::npos)
         t[p] = '.';
+    // A stored limit nobody can compute ("1e999", written elsewhere) stays as it stands: cut at
+    // its 'e' it would become a limit of 1 nobody typed. OK stays disabled until one is typed.
+    if (!IstRechenbar(t))
+        return std::string(Trim(text));
     const std::size_t ende = t.find_first_not_of("1234567890.");
     // A lone point is no limit.
     return OhneZifferLeer(ende == std::string::npos ? t : t.substr(0, ende));

@@ -46,10 +46,7 @@ bool IstStatZeileSichtbar(int r, const CStatistikDruckEinstellungen &e)
 
 std::optional<double> StatWert(std::string_view wert)
 {
-    // A decimal comma of a file written elsewhere reads as the point.
-    std::string zahl(wert.substr(0, wert.find('_')));
-    std::replace(zahl.begin(), zahl.end(), ',', '.');
-    return LeseGanzeZahl(zahl);
+    return LeseGanzeZahl(wert.substr(0, wert.find('_')));
 }
 
 void StatQuantil::Sortiere()

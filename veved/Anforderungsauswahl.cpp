@@ -325,12 +325,15 @@ CAnforderungsAuswertung PruefeAnforderungen(CMaterialAnforderungen &anforderung,
         } else if (bekannt) {
             d = kurvenWert(LeseZahl(sieb2)) - kurvenWert(LeseZahl(sieb));
         }
-        if (d) {
+        // A limit nobody can compute decides nothing, with a value or without one: status 0,
+        // counted neither way.
+        if (d)
             ist = MischDurchgangText(*d);
-            // A limit nobody can compute decides nothing: status 0, counted neither way.
-            const int pruefung = PruefeAnforderung(wert, ist);
+        const int pruefung = PruefeAnforderung(wert, d ? ist : std::string("0"));
+        if (!d)
+            status = pruefung == 0 ? 0 : 1;
+        else
             status = pruefung == 1 ? 2 : pruefung == 2 ? 1 : 0;
-        }
         if (status == 2)
             ++a.nErfuellt;
         else if (status == 1)
