@@ -187,6 +187,13 @@ bool CTrNaLogik::HatNegativeMasse(const std::string &einzelmassen)
     return false;
 }
 
+std::string CTrNaLogik::Schale() const
+{
+    // A slip in the last running total leaves the pan a negative mass, which no balance gave.
+    const std::string schale = m_siebung.GetSchale();
+    return HatNegativeMasse(schale) ? std::string(kNichtBerechenbar) : schale;
+}
+
 int CTrNaLogik::NachkommaDurchgang() const
 {
     if (m_bGleisschotter)
@@ -509,7 +516,7 @@ void CTrockenLogik::Berechne()
         m_versuch.SetFeldTeil(7, 12, "");
     }
     m_versuch.SetFeldTeil(3, 15, m_siebung.GetSummeSiebe());
-    m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
+    m_versuch.SetFeldTeil(3, 16, Schale());
 
     const CDezimal alkaliMasse =
         LeseDezimal(m_strProbemenge.empty() ? m_strProbemengeNachSiebung : m_strProbemenge);
@@ -731,7 +738,7 @@ void CNassLogik::Berechne()
         LeereErgebnisse();
         VergissKoernungsziffer();
     }
-    m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
+    m_versuch.SetFeldTeil(3, 16, Schale());
     Werte(genug, durchgaenge, m2);
 
     if (m_bGleisschotter && genug)
