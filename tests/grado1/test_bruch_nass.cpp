@@ -323,7 +323,9 @@ TEST(BruchNass, RandomSievingsAgainstTheHand)
         Zahl summe = pan;
         for (Zahl x : m)
             summe += x;
-        const Zahl m1 = summe + zw(0, 400) * mal;
+        // M1 below the masses now and then: sieves holding more than M1 pass nothing.
+        const Zahl m1 =
+            zw(0, 9) == 0 && summe > 100 ? summe - zw(1, summe / 2) : summe + zw(0, 400) * mal;
         Zahl m2 = summe + zw(-200, 200) * mal;
         switch (zw(0, 6)) {
         case 0:
