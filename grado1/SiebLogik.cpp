@@ -306,7 +306,10 @@ void CTrNaLogik::PruefeAlkali(const CDezimal &masse)
         if (masse > 0 && f * 100 / masse >= 10)
             m_bAlkaliHinweis = true;
     }
-    m_strAlkaliFraktionen = FormatiereDezimal(rest, 1) + ";";
+    // The mass below 1 mm is what the sample mass leaves: from one that cannot hold the coarser
+    // fractions (M2 not weighed) it is no mass.
+    m_strAlkaliFraktionen =
+        (rest < 0 ? std::string(kNichtBerechenbar) : FormatiereDezimal(rest, 1)) + ";";
     for (std::size_t f = std::size(kAlkaliGrenzen); f-- > 0;)
         m_strAlkaliFraktionen += FormatiereDezimal(fraktion[f], 1) + ";";
 }

@@ -159,7 +159,7 @@ std::string Alkali(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Z
     Zahl rest = masse;
     for (Zahl x : f)
         rest -= x;
-    std::string s = Txt(rest, 1) + ";";
+    std::string s = (rest < 0 ? "--" : Txt(rest, 1)) + ";";
     for (int g = 5; g >= 0; --g)
         s += Txt(f[g], 1) + ";";
     return s;
@@ -439,5 +439,26 @@ TEST(BruchNass, RandomSievingsAgainstTheHand)
         }
         for (int feld = 0; feld <= 30; ++feld)
             EXPECT_EQ(wieder.GetFeld(feld), v.GetFeld(feld)) << feld;
+    }
+}
+
+// The alkali fractions' mass below 1 mm is what the sample mass leaves of the coarser ones: with M2
+// not weighed, or a sample mass typed below them, there is none, and no negative mass is kept.
+TEST(BruchNass, AlkaliRestFromNoMassIsNone)
+{
+    const std::vector<std::string> massen = {"0", "400", "300", "200", "90", "10"};
+    {
+        Nass f(Satz("16;8;4;2;1", false, false, false));
+        Tippe(f, massen);
+        EXPECT_TRUE(f.seite->type(CPropPageNass::kM1, "1000"));
+        f.seite->UebertrageInVersuch();
+        EXPECT_EQ(f.versuch.GetFeldTeil(27, 0), "--;90.0;200.0;300.0;400.0;0.0;0.0;");
+    }
+    {
+        Trocken f(Satz("16;8;4;2;1", true, false, false));
+        Tippe(f, massen);
+        EXPECT_TRUE(f.seite->type(CPropPage1::kProbemenge, "800"));
+        f.seite->UebertrageInVersuch();
+        EXPECT_EQ(f.versuch.GetFeldTeil(27, 0), "--;90.0;200.0;300.0;400.0;0.0;0.0;");
     }
 }
