@@ -289,6 +289,46 @@ Hand Nass_(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Zahl p, Z
     return h;
 }
 
+// Washed, old method: M2 is the sieves' sum and the fines M1 less it; nothing is judged as a loss.
+Hand Alt_(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Zahl m1, int nk)
+{
+    Hand h;
+    Zahl sigma = 0;
+    for (Zahl x : m)
+        sigma += x;
+    const Zahl d = m1 - sigma;
+    h.verlust = "--";
+    h.genug = d > 0 && m1 >= 10;
+    if (!h.genug)
+        return h;
+    std::vector<Zahl> r;
+    Zahl zurueck = 0;
+    for (std::size_t i = 0; i < siebe.size(); ++i) {
+        zurueck += m[i];
+        r.push_back(Runde(m[i] * 1000, m1));
+        h.rueck.push_back(Txt(r.back(), 1));
+        h.durch31.push_back(Txt(Runde((m1 - zurueck) * 1000, m1), 1));
+        h.durchZeige.push_back(Zeige(Runde((m1 - zurueck) * 1000, m1), siebe[i].mm, nk));
+        if (nk == 0 && siebe[i].mm >= 0.09)
+            h.durchZeige.back() = Txt(Runde((m1 - zurueck) * 100, m1), 0);
+    }
+    r.push_back(Runde(d * 1000, m1));
+    h.fein = Txt(r.back(), 1);
+    h.rueck.push_back(h.fein);
+    h.durch31.push_back("0.0");
+    h.durchZeige.push_back("--");
+    std::vector<std::string> m8;
+    for (Zahl x : m)
+        m8.push_back(Txt(x, 1));
+    m8.push_back(Txt(d, 1));
+    h.feld8 = Liste(m8);
+    h.feld17 = Txt(m1, 1);
+    h.k = Kziffer(siebe, r);
+    h.alkali = Alkali(siebe, m, sigma);
+    Schotter(h, siebe, m);
+    return h;
+}
+
 } // namespace
 
 // Random sievings, dry and washed, typed mass by mass or as running totals with rows left empty,
@@ -301,8 +341,9 @@ TEST(BruchNass, RandomSievingsAgainstTheHand)
         return std::uniform_int_distribution<Zahl>(von, bis)(gen);
     };
     for (int lauf = 0; lauf < 240 && !HasFailure(); ++lauf) {
-        const bool trocken = lauf % 2 == 0;
-        const bool kumulativ = (lauf / 2) % 2 == 1;
+        const bool trocken = lauf % 3 == 0;
+        const bool alt = lauf % 3 == 2;
+        const bool kumulativ = (lauf / 3) % 2 == 1;
         const bool gleis = zw(0, 4) == 0;
         const int nk = gleis ? 1 : int(zw(0, 1));
         std::vector<Sieb> siebe;
@@ -355,11 +396,13 @@ TEST(BruchNass, RandomSievingsAgainstTheHand)
         std::vector<std::string> liste;
         for (const Sieb &s : siebe)
             liste.push_back(s.text);
-        SCOPED_TRACE(std::string(trocken ? "dry" : "washed") + (kumulativ ? ", cumulative" : "") +
-                     (gleis ? ", ballast" : "") + ", sieves " + Liste(liste) + ", typed " +
-                     Liste(tippen) + ", M1 " + Txt(m1, 1) + ", M2 " +
+        SCOPED_TRACE(std::string(trocken ? "dry"
+                                 : alt   ? "washed, old method"
+                                         : "washed") +
+                     (kumulativ ? ", cumulative" : "") + (gleis ? ", ballast" : "") + ", sieves " +
+                     Liste(liste) + ", typed " + Liste(tippen) + ", M1 " + Txt(m1, 1) + ", M2 " +
                      (m2Leer ? "empty" : Txt(m2, 1)) + ", decimals " + std::to_string(nk));
-        CVersuch v = Satz(Liste(liste), trocken, false, kumulativ, gleis, std::to_string(nk));
+        CVersuch v = Satz(Liste(liste), trocken, alt, kumulativ, gleis, std::to_string(nk));
         const int n = int(tippen.size());
         Hand h;
         std::vector<std::string> rueck, durch;
@@ -392,11 +435,13 @@ TEST(BruchNass, RandomSievingsAgainstTheHand)
             EXPECT_EQ(v.GetFeldTeil(18, 2), Txt(summe, 1));
             EXPECT_EQ(v.GetFeldTeil(3, 14), h.feld14);
         } else {
-            h = Nass_(siebe, m, pan, m1, m2, nk);
+            h = alt ? Alt_(siebe, m, m1, nk) : Nass_(siebe, m, pan, m1, m2, nk);
             Nass f(v, kumulativ);
-            Tippe(f, tippen);
+            // The old method's fines row is the page's to write.
+            Tippe(f, alt ? std::vector<std::string>(tippen.begin(), tippen.end() - 1) : tippen);
             EXPECT_TRUE(f.seite->type(CPropPageNass::kM1, Txt(m1, 1)));
-            EXPECT_TRUE(f.seite->type(CPropPageNass::kM2, m2Leer ? "" : Txt(m2, 1)));
+            if (!alt)
+                EXPECT_TRUE(f.seite->type(CPropPageNass::kM2, m2Leer ? "" : Txt(m2, 1)));
             f.seite->Berechne();
             lies(f, 1);
             verlust = f.Text(CPropPageNass::kVerlust);
@@ -408,11 +453,18 @@ TEST(BruchNass, RandomSievingsAgainstTheHand)
             EXPECT_EQ(fein, h.fein);
             EXPECT_EQ(warnung, h.warnung);
             EXPECT_EQ(v.GetFeldTeil(7, 9), h.verlust);
-            EXPECT_EQ(v.GetFeldTeil(7, 10), h.fein);
+            EXPECT_EQ(v.GetFeldTeil(7, 10), h.genug || !alt ? h.fein : "");
             if (h.genug)
                 EXPECT_EQ(v.GetFeldTeil(3, 14), h.feld14);
+            if (alt) {
+                EXPECT_EQ(v.GetFeldTeil(7, 8), Txt(summe - pan, 1));
+                EXPECT_EQ(v.GetFeldTeil(18, 2), Txt(summe - pan, 1));
+            }
         }
-        ASSERT_TRUE(h.genug);
+        if (!h.genug) {
+            EXPECT_EQ(v.GetFeldTeil(3, 1), "");
+            continue;
+        }
         EXPECT_EQ(Liste(rueck), Liste(h.rueck));
         EXPECT_EQ(Liste(durch), Liste(h.durchZeige));
         EXPECT_EQ(v.GetFeldTeil(3, 1), Liste(h.durch31));
