@@ -514,3 +514,30 @@ TEST(BruchNass, AlkaliRestFromNoMassIsNone)
         EXPECT_EQ(f.versuch.GetFeldTeil(27, 0), "--;90.0;200.0;300.0;400.0;0.0;0.0;");
     }
 }
+
+// M1 is what the shares of a washed sieving are taken of: sieves holding 10^13 times more give
+// shares of 10^15 % and more, which are not computable: nothing is shown, stored or judged from
+// them. Below that, masses above M1 still give their shares.
+TEST(BruchNass, SharesNoBalanceGives)
+{
+    const struct
+    {
+        const char *masse, *rueckstand;
+    } faelle[] = {{"99999999999999.9", "--"}, {"9999999999.9", "999999999990.0"}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.masse);
+        Nass f(Satz("16;8;4;2;1", false, false, false));
+        Tippe(f, {"0", fall.masse, "300", "200", "90", "10"});
+        EXPECT_TRUE(f.seite->type(CPropPageNass::kM1, "1"));
+        EXPECT_TRUE(f.seite->type(CPropPageNass::kM2, "1"));
+        EXPECT_EQ(f.Text(CPropPageTrNa::kRueckstand[1]), fall.rueckstand);
+        f.seite->UebertrageInVersuch();
+        const bool berechenbar = std::string(fall.rueckstand) != "--";
+        EXPECT_EQ(f.versuch.GetFeldTeil(3, 9).empty(), !berechenbar);
+        EXPECT_EQ(f.versuch.GetFeldTeil(3, 12).empty(), !berechenbar);
+        if (!berechenbar) {
+            EXPECT_EQ(f.versuch.GetFeldTeil(29, 0), "[VA_GRUND:1][VA_SIEBL:0]");
+            EXPECT_EQ(f.versuch.GetFeldTeil(10, 0), "");
+        }
+    }
+}
