@@ -541,3 +541,72 @@ TEST(BruchNass, SharesNoBalanceGives)
         }
     }
 }
+
+// A test switched between the dry and the washed page, saved on each, comes back to the washed
+// page in its calculation method with the same results, typed either way.
+TEST(BruchNass, SwitchedDryAndBackKeepsTheWashedSieving)
+{
+    for (const bool alt : {false, true})
+        for (const bool kumulativ : {false, true}) {
+            SCOPED_TRACE(std::string(alt ? "old method" : "new method") +
+                         (kumulativ ? ", cumulative" : ""));
+            Nass n(Satz("16;8;4;2", false, alt, kumulativ), kumulativ);
+            Tippe(n, kumulativ ? std::vector<std::string>{"300", "600", "800", "900"}
+                               : std::vector<std::string>{"300", "300", "200", "100"});
+            if (!alt)
+                EXPECT_TRUE(n.seite->type(CPropPageTrNa::kEingabe + 4, "90"));
+            EXPECT_TRUE(n.seite->type(CPropPageNass::kM1, "1000"));
+            if (!alt)
+                EXPECT_TRUE(n.seite->type(CPropPageNass::kM2, "992"));
+            n.seite->UebertrageInVersuch();
+            const CVersuch nass = n.versuch;
+
+            CVersuch v = nass;
+            v.SetFeldTeil(7, 2, "1");
+            Trocken t(v, kumulativ);
+            t.seite->UebertrageInVersuch();
+            v = t.versuch;
+            v.SetFeldTeil(7, 2, "0");
+            Nass wieder(v, kumulativ);
+            EXPECT_EQ(wieder.seite->m_bAlteMethode, alt ? 1 : 0);
+            wieder.seite->UebertrageInVersuch();
+            for (const int feld : {3, 7, 27})
+                for (int teil = 0; teil < 20; ++teil) {
+                    if (feld == 3 && teil == 15)
+                        continue; // the dry page's sum of the sieves, which the washed one keeps
+                    EXPECT_EQ(wieder.versuch.GetFeldTeil(feld, teil), nass.GetFeldTeil(feld, teil))
+                        << feld << "," << teil;
+                }
+            EXPECT_EQ(wieder.versuch.GetFeldTeil(18, 2), nass.GetFeldTeil(18, 2));
+        }
+}
+
+// The other way round: a dry sieving opened on the washed page and saved there comes back to the
+// dry page with the same results.
+TEST(BruchNass, SwitchedWashedAndBackKeepsTheDrySieving)
+{
+    for (const bool kumulativ : {false, true}) {
+        SCOPED_TRACE(kumulativ ? "cumulative" : "mass by mass");
+        Trocken t(Satz("16;8;4;2", true, false, kumulativ), kumulativ);
+        Tippe(t, kumulativ ? std::vector<std::string>{"300", "", "800", "900", "990"}
+                           : std::vector<std::string>{"300", "", "500", "100", "90"});
+        EXPECT_TRUE(t.seite->type(CPropPage1::kProbemenge, "1000"));
+        t.seite->UebertrageInVersuch();
+        const CVersuch trocken = t.versuch;
+
+        CVersuch v = trocken;
+        v.SetFeldTeil(7, 2, "0");
+        Nass n(v, kumulativ);
+        n.seite->UebertrageInVersuch();
+        v = n.versuch;
+        v.SetFeldTeil(7, 2, "1");
+        Trocken wieder(v, kumulativ);
+        wieder.seite->UebertrageInVersuch();
+        for (const int feld : {3, 27})
+            EXPECT_EQ(wieder.versuch.GetFeld(feld), trocken.GetFeld(feld)) << feld;
+        for (const int teil : {0, 1, 12, 13})
+            EXPECT_EQ(wieder.versuch.GetFeldTeil(7, teil), trocken.GetFeldTeil(7, teil)) << teil;
+        EXPECT_EQ(wieder.versuch.GetFeldTeil(18, 2), trocken.GetFeldTeil(18, 2));
+        EXPECT_EQ(wieder.versuch.GetFeldTeil(29, 0), trocken.GetFeldTeil(29, 0));
+    }
+}
