@@ -172,7 +172,10 @@ std::string CTrNaLogik::Einzelmassen() const
     std::string oben = "0.0";
     for (int i = 0; i < m_nZeilen; ++i) {
         const std::string &e = m_astrEingabe[U(i)];
-        if (!Trim(e).empty())
+        // A running total of 0 is one left empty: older versions stored a row left empty so,
+        // and no total falls back to 0 once something was retained.
+        const bool leer = Trim(e).empty() || (IstBerechenbar(e) && LeseDezimal(e) == 0);
+        if (!leer)
             oben = e;
         liste += (i ? ";" : "") + oben;
     }

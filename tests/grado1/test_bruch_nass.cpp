@@ -610,3 +610,50 @@ TEST(BruchNass, SwitchedWashedAndBackKeepsTheDrySieving)
         EXPECT_EQ(wieder.versuch.GetFeldTeil(29, 0), trocken.GetFeldTeil(29, 0));
     }
 }
+
+// Older versions stored a running total left empty as "0.0": such a record opens with the
+// grading of the row left empty, not as a slip that loses it, and saved again it keeps it.
+TEST(BruchNass, AnOlderRecordsZeroRunningTotalIsARowLeftEmpty)
+{
+    const std::string siebe = "16;11.2;8;4;2;1;0.5";
+    const std::vector<std::string> getippt = {"52.3", "",      "402.4", "552.3",
+                                              "800",  "900.0", "950",   "1000"};
+    for (const bool trocken : {true, false}) {
+        SCOPED_TRACE(trocken ? "dry" : "washed");
+        CVersuch aelter = Satz(siebe, trocken, false, true);
+        aelter.SetFeldTeil(7, 0, "52.3;0.0;402.4;552.3;800.0;900.0;950.0;1000.0");
+        aelter.SetFeldTeil(7, 1, "1000.6");
+        aelter.SetFeldTeil(7, 7, "1000.6");
+        aelter.SetFeldTeil(7, 8, "995.0");
+        CVersuch neu = Satz(siebe, trocken, false, true);
+        const auto speichere = [&](auto &f, bool tippen) {
+            if (tippen) {
+                Tippe(f, getippt);
+                if (trocken) {
+                    EXPECT_TRUE(f.seite->type(CPropPage1::kProbemenge, "1000.6"));
+                } else {
+                    EXPECT_TRUE(f.seite->type(CPropPageNass::kM1, "1000.6"));
+                    EXPECT_TRUE(f.seite->type(CPropPageNass::kM2, "995.0"));
+                }
+            }
+            f.seite->UebertrageInVersuch();
+            return f.versuch;
+        };
+        if (trocken) {
+            Trocken a(aelter, true), n(neu, true);
+            aelter = speichere(a, false);
+            neu = speichere(n, true);
+        } else {
+            Nass a(aelter, true), n(neu, true);
+            aelter = speichere(a, false);
+            neu = speichere(n, true);
+        }
+        EXPECT_NE(neu.GetFeldTeil(3, 1), "");
+        for (int teil = 0; teil <= 33; ++teil)
+            EXPECT_EQ(aelter.GetFeldTeil(3, teil), neu.GetFeldTeil(3, teil)) << teil;
+        EXPECT_EQ(aelter.GetFeldTeil(29, 0), neu.GetFeldTeil(29, 0));
+        EXPECT_EQ(aelter.GetFeldTeil(7, 12), neu.GetFeldTeil(7, 12));
+        // Kept as the record had it.
+        EXPECT_EQ(CStringTool(aelter.GetFeldTeil(7, 0)).GetField(';', 1), "0.0");
+    }
+}
