@@ -172,7 +172,10 @@ std::string CTrNaLogik::Einzelmassen() const
     std::string oben = "0.0";
     for (int i = 0; i < m_nZeilen; ++i) {
         const std::string &e = m_astrEingabe[U(i)];
-        if (!Trim(e).empty())
+        // A running total of 0 is one left empty: older versions stored a row left empty so,
+        // and no total falls back to 0 once something was retained.
+        const bool leer = Trim(e).empty() || (IstBerechenbar(e) && LeseDezimal(e) == 0);
+        if (!leer)
             oben = e;
         liste += (i ? ";" : "") + oben;
     }
@@ -185,6 +188,13 @@ bool CTrNaLogik::HatNegativeMasse(const std::string &einzelmassen)
         if (IstBerechenbar(m) && LeseDezimal(m) < 0)
             return true;
     return false;
+}
+
+std::string CTrNaLogik::Schale() const
+{
+    // A slip in the last running total leaves the pan a negative mass, which no balance gave.
+    const std::string schale = m_siebung.GetSchale();
+    return HatNegativeMasse(schale) ? std::string(kNichtBerechenbar) : schale;
 }
 
 int CTrNaLogik::NachkommaDurchgang() const
@@ -299,7 +309,10 @@ void CTrNaLogik::PruefeAlkali(const CDezimal &masse)
         if (masse > 0 && f * 100 / masse >= 10)
             m_bAlkaliHinweis = true;
     }
-    m_strAlkaliFraktionen = FormatiereDezimal(rest, 1) + ";";
+    // The mass below 1 mm is what the sample mass leaves: from one that cannot hold the coarser
+    // fractions (M2 not weighed) it is no mass.
+    m_strAlkaliFraktionen =
+        (rest < 0 ? std::string(kNichtBerechenbar) : FormatiereDezimal(rest, 1)) + ";";
     for (std::size_t f = std::size(kAlkaliGrenzen); f-- > 0;)
         m_strAlkaliFraktionen += FormatiereDezimal(fraktion[f], 1) + ";";
 }
@@ -509,7 +522,7 @@ void CTrockenLogik::Berechne()
         m_versuch.SetFeldTeil(7, 12, "");
     }
     m_versuch.SetFeldTeil(3, 15, m_siebung.GetSummeSiebe());
-    m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
+    m_versuch.SetFeldTeil(3, 16, Schale());
 
     const CDezimal alkaliMasse =
         LeseDezimal(m_strProbemenge.empty() ? m_strProbemengeNachSiebung : m_strProbemenge);
@@ -731,7 +744,7 @@ void CNassLogik::Berechne()
         LeereErgebnisse();
         VergissKoernungsziffer();
     }
-    m_versuch.SetFeldTeil(3, 16, m_siebung.GetSchale());
+    m_versuch.SetFeldTeil(3, 16, Schale());
     Werte(genug, durchgaenge, m2);
 
     if (m_bGleisschotter && genug)

@@ -101,6 +101,8 @@ protected:
     std::string Einzelmassen() const;
     // A running total typed below the one above it is a slip: it leaves a negative mass.
     static bool HatNegativeMasse(const std::string &einzelmassen);
+    // (3,16): the last row's mass, "--" where it is none.
+    std::string Schale() const;
     // Curve of the evaluation from the sizes and passings; false when the points make none.
     bool SetzeKurve(const std::string &durchgaenge);
     // The record parts of a sieving with too few values or no percentages.

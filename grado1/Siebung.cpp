@@ -284,6 +284,13 @@ void CSiebung::BerechneNass(const std::optional<CDezimal> &feinanteilGenau)
             summe += CDezimal(mpz_class(hundertstel.get_num() / hundertstel.get_den())) / 100;
         }
     }
+    // Sieves holding 10^13 times M1 give shares of 10^15 % and more, which no balance gives.
+    if (!IstBerechenbar(summe) ||
+        !std::all_of(anteile.begin(), anteile.begin() + m_nAnzahl,
+                     [](const CDezimal &a) { return IstBerechenbar(a); })) {
+        Verwirf();
+        return;
+    }
     m_strSummeRueckstand = FormatiereDezimal(summe, m_nNachkommaRueckstand);
 
     // Without a fines content (the old method: the fines row holds M1 less the sieves, so
