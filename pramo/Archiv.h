@@ -36,6 +36,11 @@ ArchivErgebnis SchreibeArchivMonat(const std::filesystem::path &ordner, const st
                                    std::span<const CVersuch *const> versuche,
                                    const std::string &zeitpunkt, std::string *grund = nullptr);
 
+// The bytes SchreibeArchivRest would write. Written back with escapes a foreign file may have
+// spared, the rest can outgrow the file it came from.
+std::uintmax_t GroesseDesArchivRests(std::span<const CPruefung *const> bleiben,
+                                     const std::string &zeitpunkt);
+
 // Gives the archive file of a month just the entries that must stay in it, through the safe
 // save: the file is the old or the new one at any moment, and is read back before it counts.
 // A rest larger than a restore reads is refused, the file left whole.

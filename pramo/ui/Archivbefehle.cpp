@@ -198,6 +198,22 @@ void CForm1View::OnDearchivieren()
             }
         }
         g.ganz = g.bleiben.size() == pruefungen.size();
+        if (!g.ganz && !g.bleiben.empty()) {
+            // The rest must be written back before the file is done with; what could not be
+            // written stays in the list of the file, so nothing of the month comes back.
+            std::vector<const CPruefung *> bleiben;
+            for (const CPruefung &p : g.bleiben)
+                bleiben.push_back(&p);
+            if (GroesseDesArchivRests(bleiben, m_uhr().Stempel()) > ListenGrenze()) {
+                pf::MessageBox("ERROR 9104\n\n[" + datei.string() + "] " +
+                                   Uebersetzt(7484, "Nicht dearchiviert: ohne die "
+                                                    "dearchivierten Prüfnummern wäre die Datei "
+                                                    "größer als") +
+                                   " " + ListenGrenzeGroesse() + ".",
+                               Uebersetzt(5200, "Archivierung"), pf::MbOk | pf::MbIconError, this);
+                continue;
+            }
+        }
         ergebnisse.push_back(std::move(e));
         FuegeOben(std::move(u.neu));
         gelesen.push_back(std::move(g));
