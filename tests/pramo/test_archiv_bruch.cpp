@@ -3,12 +3,17 @@
 
 #include "Archiv.h"
 #include "ArchivDlg.h"
+#include "DEBUGDlg.h"
+#include "DublizierenDlg.h"
+#include "PramoDoc.h"
 #include "Pruefungsliste.h"
+#include "Rohdatensatz.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
 
 #include "test_liste.h"
 
+#include <random>
 #include <set>
 
 namespace {
@@ -79,6 +84,8 @@ protected:
     std::multiset<Satz> Bestand(CForm1View &ansicht)
     {
         std::multiset<Satz> b = Saetze(ansicht);
+        const std::size_t grenze = ListenGrenze();
+        setListenGrenze(0);
         for (const std::string &monat : SucheArchivDateien(archiv())) {
             std::vector<CPruefung> p;
             EXPECT_EQ(LesePruefungsliste(ArchivDatei(archiv(), monat), "PRAMO_ARCHIV", p),
@@ -86,6 +93,7 @@ protected:
             for (const CPruefung &e : p)
                 b.insert(Felder(*VersuchAusText(e.text)));
         }
+        setListenGrenze(grenze);
         return b;
     }
 
@@ -136,6 +144,17 @@ TEST_F(ArchivBruch, TeilweiseDearchiviertUeberDerGrenze)
                                          std::to_string(fremd.size()) + " Bytes."),
               std::string::npos)
         << boxen.boxes()[0].text;
+
+    // With the rest just at the limit, 9 comes back and the file keeps the other.
+    std::vector<CPruefung> p;
+    ASSERT_EQ(ParsePruefungsliste(fremd, "PRAMO_ARCHIV", p), ListenFehler::Keiner);
+    const CPruefung *rest[] = {&p[0]};
+    setListenGrenze(GroesseDesArchivRests(rest, "240402091500"));
+    const std::string log = Befehl(*ansicht, 9104, "202403");
+    EXPECT_NE(log.find(" 03/2024    | 1               | 1\r\n"), std::string::npos) << log;
+    EXPECT_EQ(Nummern(*ansicht), (std::vector<std::string>{"9", "1", "2", "3"}));
+    EXPECT_EQ(fs::file_size(datei), ListenGrenze());
+    EXPECT_EQ(Bestand(*ansicht), vorher);
 }
 
 // A transfer file written elsewhere holds an archived test under another spelling of its
@@ -193,3 +212,219 @@ TEST_F(ArchivBruch, ImportEinerArchiviertenKennungInJederSchreibweise)
     }
 }
 
+namespace {
+
+// Bytes as the list document writes them: the id's spellings that another installation may give.
+std::string Umgeschrieben(std::string datei, const std::string &id, const std::string &neu)
+{
+    for (const std::string &alt : {"ID=\"" + id + "\"", "00~" + id + "\r\n"}) {
+        const std::size_t stelle = datei.find(alt);
+        if (stelle != std::string::npos)
+            datei.replace(stelle, alt.size(),
+                          alt[0] == 'I' ? "ID=\"" + neu + "\"" : "00~" + neu + "\r\n");
+    }
+    return datei;
+}
+
+} // namespace
+
+// Copies, raw edits of identifiers, archives, restores, exports, imports of files whose
+// identifiers another installation spelt otherwise, deletes, restarts and a limit that moves,
+// in many orders with the clock held. After each step the list and the archive files hold every
+// test once, field by field; no identifier stands twice in the list or in both.
+TEST_F(ArchivBruch, VieleSchritteVerlierenUndVerdoppelnNichts)
+{
+    auto ansicht = Frisch();
+    std::mt19937 zufall(81);
+    const auto wuerfel = [&](int n) { return int(zufall() % unsigned(n)); };
+    const char *monate[] = {"202403", "202404"};
+    std::multiset<Satz> modell = Bestand(*ansicht);
+    std::vector<fs::path> transfers;
+    int nummer = 0;
+    // Listed and still in their file, as a restore cut short leaves them.
+    std::set<std::string> beide;
+    const auto zeilen = [&] { return ansicht->GetModell().GetAnz(); };
+    const auto waehle = [&](int z) {
+        Waehle(*ansicht, {z}, z);
+        ansicht->fireTimer(CForm1View::kAuswahlTimer);
+    };
+    const auto archivIds = [&] {
+        std::multiset<std::string> ids;
+        for (const std::string &monat : SucheArchivDateien(archiv())) {
+            std::vector<std::string> gelesen;
+            LiesPruefungsIds(ArchivDatei(archiv(), monat), gelesen);
+            ids.insert(gelesen.begin(), gelesen.end());
+        }
+        return ids;
+    };
+    for (int schritt = 0; schritt < 200; ++schritt) {
+        constexpr int kArten[] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 7, 8, 9};
+        const int art = kArten[wuerfel(int(std::size(kArten)))];
+        const int anz = zeilen();
+        const int zeile = anz ? wuerfel(anz) : -1;
+        std::string was = std::to_string(schritt) + ": " + std::to_string(art);
+        const std::multiset<Satz> liste = Saetze(*ansicht);
+        pf::MessageScript boxen(art == 6 ? std::deque<pf::Answer>{pf::Answer::Yes}
+                                         : std::deque<pf::Answer>{});
+        switch (art) {
+        case 0: { // a copy under a new number
+            if (zeile < 0)
+                break;
+            waehle(zeile);
+            const std::string nr = "K" + std::to_string(++nummer);
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                w.setText(CDublizierenDlg::IDC_PRUEFNUMMER, nr);
+                w.press(pf::IdOk);
+            });
+            ansicht->OnBefehl(9213);
+            break;
+        }
+        case 1: // raw edit of the identifier: an archived one, a spelling of one, a new one
+        {
+            if (zeile < 0)
+                break;
+            const std::multiset<std::string> archiviert = archivIds();
+            std::vector<std::string> ids(archiviert.begin(), archiviert.end());
+            for (int i = 0; i < anz; ++i)
+                ids.push_back(ansicht->GetModell().GetVersuch(i)->GetFeldTeil(0, 0));
+            std::string id = ids[std::size_t(wuerfel(int(ids.size())))];
+            const char *anhaenge[] = {"", " ", "\t", "\u00A0", "-N"};
+            id += anhaenge[wuerfel(5)];
+            was += " id '" + id + "'";
+            waehle(zeile);
+            CVersuch v(*ansicht->GetModell().GetVersuch(zeile));
+            v.SetFeldTeil(0, 0, id);
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &w) {
+                w.setText(CDEBUGDlg::IDC_TEXT, GetRohtext(v));
+                w.press(pf::IdOk);
+                if (!w.hasEnded())
+                    w.press(pf::IdCancel);
+            });
+            ansicht->OnListeTaste(Qt::Key_ScrollLock, Qt::NoModifier);
+            break;
+        }
+        case 2:
+            Befehl(*ansicht, 9101, monate[wuerfel(2)]);
+            break;
+        case 3: {
+            const std::vector<std::string> dateien = SucheArchivDateien(archiv());
+            if (!dateien.empty())
+                Befehl(*ansicht, 9104, dateien[std::size_t(wuerfel(int(dateien.size())))]);
+            break;
+        }
+        case 4: { // export one row, the file kept in the other installation's spellings too
+            if (zeile < 0)
+                break;
+            waehle(zeile);
+            m_datei = m_tmp / ("t" + std::to_string(schritt) + ".xml");
+            ansicht->OnBefehl(9103);
+            if (!fs::exists(m_datei))
+                break;
+            transfers.push_back(m_datei);
+            const std::string id = ansicht->GetModell().GetVersuch(zeile)->GetFeldTeil(0, 0);
+            const std::string bytes = pmtest::readBytes(m_datei);
+            const std::string spellings[] = {id + " ", " " + id, id + "&#9;", id + "\xA0"};
+            const std::string neu = spellings[wuerfel(4)];
+            const fs::path fremd = m_tmp / ("f" + std::to_string(schritt) + ".xml");
+            pmtest::writeBytes(fremd, Umgeschrieben(bytes, id, neu));
+            transfers.push_back(fremd);
+            break;
+        }
+        case 5: {
+            if (transfers.empty())
+                break;
+            m_datei = transfers[std::size_t(wuerfel(int(transfers.size())))];
+            was += " " + m_datei.filename().string();
+            pf::ModalDriverScope treiber([](pf::ModalDialog &w) { w.press(pf::IdOk); });
+            ansicht->OnBefehl(9102);
+            break;
+        }
+        case 6: {
+            if (zeile < 0)
+                break;
+            waehle(zeile);
+            ansicht->press(1004);
+            break;
+        }
+        case 7: { // a restart
+            ansicht->OnBefehl(32783);
+            ansicht.reset();
+            m_lauf->m_mapPruefnummern.clear();
+            m_lauf->m_mapVersuchIds.clear();
+            m_lauf->m_pDoc = std::make_unique<CPramoDoc>(daten(), m_lauf->m_mapPruefnummern,
+                                                         m_lauf->m_mapVersuchIds);
+            ASSERT_TRUE(m_lauf->m_pDoc->LadeDaten());
+            ansicht = Ansicht();
+            ansicht->m_uhr = [] { return CZeitpunkt{2024, 4, 2, 9, 15, 0}; };
+            EXPECT_EQ(Saetze(*ansicht), liste) << was;
+            break;
+        }
+        case 9: { // a restore cut short after data.db was saved, before its file went
+            const std::vector<std::string> dateien = SucheArchivDateien(archiv());
+            if (dateien.empty())
+                break;
+            const std::string monat = dateien[std::size_t(wuerfel(int(dateien.size())))];
+            const fs::path datei = ArchivDatei(archiv(), monat);
+            const std::string bytes = pmtest::readBytes(datei);
+            Befehl(*ansicht, 9104, monat);
+            if (!fs::exists(datei)) {
+                pmtest::writeBytes(datei, bytes);
+                std::vector<std::string> ids;
+                LiesPruefungsIds(datei, ids);
+                beide.insert(ids.begin(), ids.end());
+            }
+            break;
+        }
+        case 8: { // a limit at a file's size or a byte under it, or none
+            std::vector<fs::path> dateien = transfers;
+            for (const std::string &monat : SucheArchivDateien(archiv()))
+                dateien.push_back(ArchivDatei(archiv(), monat));
+            setListenGrenze(
+                dateien.empty() || wuerfel(3) == 0
+                    ? 0
+                    : fs::file_size(dateien[std::size_t(wuerfel(int(dateien.size())))]) -
+                          std::size_t(wuerfel(2)));
+            was += " limit " + std::to_string(ListenGrenze());
+            break;
+        }
+        }
+        SCOPED_TRACE(was);
+        // What the step changed in the list beyond moving tests to and from the archive.
+        std::multiset<Satz> jetzt = Saetze(*ansicht);
+        const std::multiset<Satz> bestand = Bestand(*ansicht);
+        if (art == 0 || art == 5) {
+            for (const Satz &s : liste)
+                jetzt.erase(jetzt.find(s));
+            modell.insert(jetzt.begin(), jetzt.end());
+        } else if (art == 1 || art == 6) {
+            std::multiset<Satz> weg = liste;
+            for (const Satz &s : jetzt)
+                if (auto it = weg.find(s); it != weg.end())
+                    weg.erase(it);
+            for (const Satz &s : weg)
+                modell.erase(modell.find(s));
+            for (const Satz &s : jetzt)
+                if (!liste.contains(s))
+                    modell.insert(s);
+        }
+        if (art == 3 || art == 9) {
+            // A cut-short restore leaves a copy in the file; the next restore drops an equal one.
+            EXPECT_EQ(std::set<Satz>(bestand.begin(), bestand.end()),
+                      std::set<Satz>(modell.begin(), modell.end()));
+            for (const Satz &satz : bestand)
+                EXPECT_LE(bestand.count(satz), modell.count(satz) + (art == 9));
+        } else {
+            EXPECT_EQ(bestand, modell);
+        }
+        std::set<std::string> ids;
+        const std::multiset<std::string> archiviert = archivIds();
+        for (int i = 0; i < zeilen(); ++i) {
+            const std::string id = ansicht->GetModell().GetVersuch(i)->GetFeldTeil(0, 0);
+            EXPECT_TRUE(ids.insert(id).second) << id;
+            EXPECT_TRUE(!archiviert.contains(id) || beide.contains(id)) << id;
+        }
+        if (HasFailure())
+            FAIL() << was;
+        modell = bestand;
+    }
+}
