@@ -206,9 +206,10 @@ void CForm1View::OnDearchivieren()
                 bleiben.push_back(&p);
             if (GroesseDesArchivRests(bleiben, m_uhr().Stempel()) > ListenGrenze()) {
                 pf::MessageBox("ERROR 9104\n\n[" + datei.string() + "] " +
-                                   Uebersetzt(7484, "Nicht dearchiviert: ohne die "
-                                                    "dearchivierten Prüfnummern wäre die Datei "
-                                                    "größer als") +
+                                   Uebersetzt(7484,
+                                              "Nicht dearchiviert: Die Archivdatei müsste mit den "
+                                              "übrigen Prüfnummern neu geschrieben werden "
+                                              "und wäre dann größer als") +
                                    " " + ListenGrenzeGroesse() + ".",
                                Uebersetzt(5200, "Archivierung"), pf::MbOk | pf::MbIconError, this);
                 continue;

@@ -140,7 +140,7 @@ TEST_F(ArchivBruch, TeilweiseDearchiviertUeberDerGrenze)
     EXPECT_EQ(Nummern(*ansicht), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(Bestand(*ansicht), vorher);
     ASSERT_EQ(boxen.boxes().size(), 1u);
-    EXPECT_NE(boxen.boxes()[0].text.find("wäre die Datei größer als " +
+    EXPECT_NE(boxen.boxes()[0].text.find("und wäre dann größer als " +
                                          std::to_string(fremd.size()) + " Bytes."),
               std::string::npos)
         << boxen.boxes()[0].text;
