@@ -112,7 +112,9 @@ void RaeumeArchivTemp(const fs::path &ordner, const std::string &monat)
 {
     std::error_code ec;
     const fs::path temp = ArchivTemp(ordner, monat);
-    if (fs::symlink_status(temp, ec).type() == fs::file_type::regular)
+    // A link there goes as a link: written through, the archive would replace what it names.
+    const fs::file_type art = fs::symlink_status(temp, ec).type();
+    if (art == fs::file_type::regular || art == fs::file_type::symlink)
         fs::remove(temp, ec);
 }
 

@@ -428,3 +428,41 @@ TEST_F(ArchivBruch, VieleSchritteVerlierenUndVerdoppelnNichts)
         modell = bestand;
     }
 }
+
+// What stands under the archive's temporary name is no file of the lab's: a copy left by a run
+// cut short, foreign or cut off, goes; a link there goes as a link, and what it points to stays.
+TEST_F(ArchivBruch, FremderTempNameImArchivordner)
+{
+    const fs::path temp = archiv() / "arch_202403.xml.tmp";
+    const fs::path woanders = m_tmp / "woanders.txt";
+    struct Fall
+    {
+        const char *name;
+        std::function<void()> lege;
+    };
+    const Fall faelle[] = {
+        {"foreign", [&] { pmtest::writeBytes(temp, "nicht von hier"); }},
+        {"cut off", [&] { pmtest::writeBytes(temp, Kopf("PRAMO_ARCHIV") + "<PRUEFUNG ID="); }},
+        {"a link", [&] { fs::create_symlink(woanders, temp); }},
+    };
+    for (const int befehl : {9101, 9104}) {
+        for (const Fall &f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(befehl));
+            m_lauf->m_pDoc->m_aVersuche.clear();
+            m_lauf->m_mapPruefnummern.clear();
+            m_lauf->m_mapVersuchIds.clear();
+            fs::remove_all(archiv());
+            auto ansicht = Frisch();
+            const std::multiset<Satz> alle = Bestand(*ansicht);
+            pmtest::writeBytes(woanders, "Notizen des Labors");
+            if (befehl == 9104)
+                Befehl(*ansicht, 9101, "202403");
+            f.lege();
+            const std::string log = Befehl(*ansicht, befehl, "202403");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << log;
+            EXPECT_EQ(pmtest::readBytes(woanders), "Notizen des Labors");
+            EXPECT_EQ(Bestand(*ansicht), alle);
+            EXPECT_EQ(fs::exists(ArchivDatei(archiv(), "202403")), befehl == 9101) << log;
+        }
+    }
+}
