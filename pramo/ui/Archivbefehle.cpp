@@ -22,6 +22,7 @@
 #include "platform/Codec.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/System.h"
 #include "platform/TextFile.h"
 
 #include <cstdio>
@@ -226,7 +227,14 @@ void CForm1View::OnDearchivieren()
             for (const CGelesen &g : gelesen) {
                 std::error_code ec;
                 if (g.bleiben.empty()) {
-                    fs::remove(g.datei, ec);
+                    // Left behind, the file holds tests that are listed now as well.
+                    if (!fs::remove(g.datei, ec) && ec)
+                        pf::MessageBox("ERROR 9104\n\n[" + g.datei.string() + "] " +
+                                           Uebersetzt(7485, "Die Archivdatei lässt sich nicht "
+                                                            "löschen:") +
+                                           " " + pf::systemErrorText(ec.value()),
+                                       Uebersetzt(5200, "Archivierung"), pf::MbOk | pf::MbIconError,
+                                       this);
                     continue;
                 }
                 if (g.ganz)

@@ -13,8 +13,12 @@
 
 #include "test_liste.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <random>
 #include <set>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -465,4 +469,45 @@ TEST_F(ArchivBruch, FremderTempNameImArchivordner)
             EXPECT_EQ(fs::exists(ArchivDatei(archiv(), "202403")), befehl == 9101) << log;
         }
     }
+}
+
+// A restore whose file cannot be deleted says so: its tests are listed and still in the file.
+TEST_F(ArchivBruch, DateiDieNichtGehtWirdGemeldet)
+{
+    auto ansicht = Frisch();
+    const std::multiset<Satz> alle = Saetze(*ansicht);
+    Befehl(*ansicht, 9101, "202403");
+    const auto sperre = [&](bool an) {
+        const int fd = ::open(archiv().c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        const bool ok =
+            fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+            ::ioctl(fd, FS_IOC_SETFLAGS,
+                    &(flags = an ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL)) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return ok;
+    };
+    if (!sperre(true))
+        GTEST_SKIP() << "the file system cannot lock a folder here";
+    std::string log;
+    {
+        pf::MessageScript boxen;
+        log = Befehl(*ansicht, 9104, "202403");
+        sperre(false);
+        ASSERT_EQ(boxen.boxes().size(), 1u);
+        EXPECT_EQ(boxen.boxes()[0].text.rfind("ERROR 9104\n\n[" +
+                                                  ArchivDatei(archiv(), "202403").string() +
+                                                  "] Die Archivdatei lässt sich nicht löschen:",
+                                              0),
+                  0u)
+            << boxen.boxes()[0].text;
+    }
+    EXPECT_NE(log.find(" 03/2024    | 2               | 0\r\n"), std::string::npos) << log;
+    EXPECT_EQ(Saetze(*ansicht), alle);
+    EXPECT_TRUE(fs::exists(ArchivDatei(archiv(), "202403")));
+    // The next restore finds them listed and the file goes.
+    Befehl(*ansicht, 9104, "202403");
+    EXPECT_FALSE(fs::exists(ArchivDatei(archiv(), "202403")));
+    EXPECT_EQ(Saetze(*ansicht), alle);
 }
