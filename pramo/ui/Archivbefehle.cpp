@@ -200,8 +200,8 @@ void CForm1View::OnDearchivieren()
         }
         g.ganz = g.bleiben.size() == pruefungen.size();
         if (!g.ganz && !g.bleiben.empty()) {
-            // The rest must be written back before the file is done with; what could not be
-            // written stays in the list of the file, so nothing of the month comes back.
+            // The rest is written back once the restored tests are saved; a rest too large to
+            // write would leave them listed and in the file, so the month stays archived whole.
             std::vector<const CPruefung *> bleiben;
             for (const CPruefung &p : g.bleiben)
                 bleiben.push_back(&p);
