@@ -10,6 +10,7 @@
 #include "Rohdatensatz.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/MoveFile.h"
 
 #include "test_liste.h"
 
@@ -18,6 +19,7 @@
 #include <random>
 #include <set>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -262,7 +264,7 @@ TEST_F(ArchivBruch, VieleSchritteVerlierenUndVerdoppelnNichts)
         return ids;
     };
     for (int schritt = 0; schritt < 200; ++schritt) {
-        constexpr int kArten[] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 7, 8, 9};
+        constexpr int kArten[] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 7, 8, 9, 10};
         const int art = kArten[wuerfel(int(std::size(kArten)))];
         const int anz = zeilen();
         const int zeile = anz ? wuerfel(anz) : -1;
@@ -379,6 +381,26 @@ TEST_F(ArchivBruch, VieleSchritteVerlierenUndVerdoppelnNichts)
             }
             break;
         }
+        case 10: { // an archive killed between giving its file the name and the next step
+            const std::string monat = monate[wuerfel(2)];
+            std::vector<const CVersuch *> versuche;
+            for (const CVersuch *v : ansicht->GetModell().Zeiger())
+                if (MonatsSchluessel(*v) == monat)
+                    versuche.push_back(v);
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                pf::setMoveLinkedHook([] { ::_exit(7); });
+                SchreibeArchivMonat(archiv(), monat, versuche, "240402091500");
+                ::_exit(0);
+            }
+            ASSERT_GT(kind, 0);
+            int status = 0;
+            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 7)
+                for (const CVersuch *v : versuche)
+                    beide.insert(v->GetFeldTeil(0, 0));
+            break;
+        }
         case 8: { // a limit at a file's size or a byte under it, or none
             std::vector<fs::path> dateien = transfers;
             for (const std::string &monat : SucheArchivDateien(archiv()))
@@ -411,12 +433,12 @@ TEST_F(ArchivBruch, VieleSchritteVerlierenUndVerdoppelnNichts)
                 if (!liste.contains(s))
                     modell.insert(s);
         }
-        if (art == 3 || art == 9) {
+        if (art == 3 || art == 9 || art == 10) {
             // A cut-short restore leaves a copy in the file; the next restore drops an equal one.
             EXPECT_EQ(std::set<Satz>(bestand.begin(), bestand.end()),
                       std::set<Satz>(modell.begin(), modell.end()));
             for (const Satz &satz : bestand)
-                EXPECT_LE(bestand.count(satz), modell.count(satz) + (art == 9));
+                EXPECT_LE(bestand.count(satz), modell.count(satz) + (art >= 9));
         } else {
             EXPECT_EQ(bestand, modell);
         }
