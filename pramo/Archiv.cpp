@@ -112,7 +112,9 @@ void RaeumeArchivTemp(const fs::path &ordner, const std::string &monat)
 {
     std::error_code ec;
     const fs::path temp = ArchivTemp(ordner, monat);
-    if (fs::symlink_status(temp, ec).type() == fs::file_type::regular)
+    // A link there goes as a link: written through, the archive would replace what it names.
+    const fs::file_type art = fs::symlink_status(temp, ec).type();
+    if (art == fs::file_type::regular || art == fs::file_type::symlink)
         fs::remove(temp, ec);
 }
 
@@ -176,6 +178,15 @@ ArchivErgebnis SchreibeArchivMonat(const fs::path &ordner, const std::string &mo
     return ArchivFehler;
 }
 
+std::uintmax_t GroesseDesArchivRests(std::span<const CPruefung *const> bleiben,
+                                     const std::string &zeitpunkt)
+{
+    pf::SaveStream zaehler([](std::string_view) { return true; });
+    SchreibePruefungsliste("PRAMO_ARCHIV", zeitpunkt, bleiben, zaehler);
+    zaehler.flush();
+    return zaehler.written();
+}
+
 bool SchreibeArchivRest(const fs::path &datei, std::span<const CPruefung *const> bleiben,
                         const std::string &zeitpunkt, std::string *grund)
 {
@@ -184,11 +195,7 @@ bool SchreibeArchivRest(const fs::path &datei, std::span<const CPruefung *const>
         lesbar = SchreibePruefungsliste("PRAMO_ARCHIV", zeitpunkt, bleiben, stream);
         return true;
     };
-    // Written back with escapes a foreign file may have spared, the rest can outgrow the file.
-    pf::SaveStream zaehler([](std::string_view) { return true; });
-    schreibe(zaehler);
-    zaehler.flush();
-    if (zaehler.written() > ListenGrenze()) {
+    if (GroesseDesArchivRests(bleiben, zeitpunkt) > ListenGrenze()) {
         if (grund)
             *grund = ListenGrenzeText();
         return false;

@@ -23,7 +23,7 @@ std::filesystem::path ArchivDatei(const std::filesystem::path &ordner, const std
 // A run killed between giving the month's file its name and removing the temporary one leaves
 // arch_JJJJMM.xml.tmp, a second name of that file; a run killed before leaves a copy of tests
 // that are still listed, because rows leave the list only once the file has its name. Either
-// way the temporary file holds nothing of its own and goes.
+// way the temporary file holds nothing of its own and goes; so does a link of that name.
 void RaeumeArchivTemp(const std::filesystem::path &ordner, const std::string &monat);
 
 // Writes the archive file of one month: under a temporary name, synced, read back and compared
@@ -35,6 +35,11 @@ void RaeumeArchivTemp(const std::filesystem::path &ordner, const std::string &mo
 ArchivErgebnis SchreibeArchivMonat(const std::filesystem::path &ordner, const std::string &monat,
                                    std::span<const CVersuch *const> versuche,
                                    const std::string &zeitpunkt, std::string *grund = nullptr);
+
+// The bytes SchreibeArchivRest would write. Written back with escapes a foreign file may have
+// spared, the rest can outgrow the file it came from.
+std::uintmax_t GroesseDesArchivRests(std::span<const CPruefung *const> bleiben,
+                                     const std::string &zeitpunkt);
 
 // Gives the archive file of a month just the entries that must stay in it, through the safe
 // save: the file is the old or the new one at any moment, and is read back before it counts.

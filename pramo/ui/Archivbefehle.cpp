@@ -22,6 +22,7 @@
 #include "platform/Codec.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/System.h"
 #include "platform/TextFile.h"
 
 #include <cstdio>
@@ -198,6 +199,23 @@ void CForm1View::OnDearchivieren()
             }
         }
         g.ganz = g.bleiben.size() == pruefungen.size();
+        if (!g.ganz && !g.bleiben.empty()) {
+            // The rest is written back once the restored tests are saved; a rest too large to
+            // write would leave them listed and in the file, so the month stays archived whole.
+            std::vector<const CPruefung *> bleiben;
+            for (const CPruefung &p : g.bleiben)
+                bleiben.push_back(&p);
+            if (GroesseDesArchivRests(bleiben, m_uhr().Stempel()) > ListenGrenze()) {
+                pf::MessageBox("ERROR 9104\n\n[" + datei.string() + "] " +
+                                   Uebersetzt(7484,
+                                              "Nicht dearchiviert: Die Archivdatei müsste mit den "
+                                              "übrigen Prüfnummern neu geschrieben werden "
+                                              "und wäre dann größer als") +
+                                   " " + ListenGrenzeGroesse() + ".",
+                               Uebersetzt(5200, "Archivierung"), pf::MbOk | pf::MbIconError, this);
+                continue;
+            }
+        }
         ergebnisse.push_back(std::move(e));
         FuegeOben(std::move(u.neu));
         gelesen.push_back(std::move(g));
@@ -209,7 +227,14 @@ void CForm1View::OnDearchivieren()
             for (const CGelesen &g : gelesen) {
                 std::error_code ec;
                 if (g.bleiben.empty()) {
-                    fs::remove(g.datei, ec);
+                    // Left behind, the file holds tests that are listed now as well.
+                    if (!fs::remove(g.datei, ec) && ec)
+                        pf::MessageBox("ERROR 9104\n\n[" + g.datei.string() + "] " +
+                                           Uebersetzt(7485, "Die Archivdatei lässt sich nicht "
+                                                            "löschen:") +
+                                           " " + pf::systemErrorText(ec.value()),
+                                       Uebersetzt(5200, "Archivierung"), pf::MbOk | pf::MbIconError,
+                                       this);
                     continue;
                 }
                 if (g.ganz)
