@@ -1,5 +1,6 @@
 #include "Statistikdatei.h"
 
+#include "Anforderung.h"
 #include "Dezimal.h"
 #include "LangFile.h"
 #include "MaterialDef.h"
@@ -808,6 +809,10 @@ std::vector<std::string> Statistikzeilen(std::span<const std::string_view> versu
             }
         }
     });
+    // The particle-shape limit judged as its dialogs judge it, at most that value: one nobody
+    // can compute (1e999, -1e999, no number at all) marks no mean.
+    const std::string grenze = Trim(CStringTool(kornformGrenze).GetField('_', 0));
+    const std::string kornformAnforderung = grenze.empty() ? grenze : grenze + "_LE";
     std::vector<double> summe(c, 0), minimum(c, 999.1), maximum(c, -999.1), quadrate(c, 0);
     std::vector<int> ns(c, 0);
     std::vector<std::vector<double>> werte(c);
@@ -829,8 +834,7 @@ std::vector<std::string> Statistikzeilen(std::span<const std::string_view> versu
         std::string t[6];
         if (static_cast<int>(mittel) != -444) {
             t[0] = EineStelle(mittel);
-            if (j == k && !kornformGrenze.empty() &&
-                ParseLeadingDouble(t[0]) > ParseLeadingDouble(kornformGrenze))
+            if (j == k && PruefeAnforderung(kornformAnforderung, t[0]) == 2)
                 t[0] += "_*";
         }
         if (abweichung > -0.001)

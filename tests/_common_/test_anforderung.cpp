@@ -54,8 +54,8 @@ TEST(Anforderung, PruefeAnforderung)
     EXPECT_TRUE(boxen.boxes().empty());
 }
 
-// A requirement whose limit is not computable (a raw edit of the definitions) decides nothing,
-// whichever relation; a limit of 15 digits still does.
+// A requirement whose limit is not computable or no number (a raw edit of the definitions)
+// decides nothing, whichever relation; a limit of 15 digits still does.
 TEST(Anforderung, ALimitThatIsNotComputableJudgesNothing)
 {
     const struct
@@ -76,6 +76,16 @@ TEST(Anforderung, ALimitThatIsNotComputableJudgesNothing)
         {"999999999999999_LE", 1},
         {"0-999999999999999", 1},
         {"999999999999999_GE", 2},
+        // A limit left without any number by a raw edit is none, not a 0.
+        {"._LE", 0},
+        {"-_GE", 0},
+        {"+_LT", 0},
+        {"._EQ", 0},
+        {".-60", 0},
+        {"40-.", 0},
+        {"-.5_GE", 1},
+        {".5_LE", 2},
+        {"50,0_LE", 1},
     };
     pf::MessageScript boxen;
     for (const auto &f : faelle) {

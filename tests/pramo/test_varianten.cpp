@@ -314,3 +314,73 @@ TEST_F(Varianten, MethodsSharingAFieldOpenTheOthersTextEmpty)
                   "0");
     }
 }
+
+// Field 12's four dialogs, the material choosing, in every order: a save leaves on page A only
+// its own report lines, none another dialog wrote before.
+TEST_F(Varianten, ParticleShapeSaveLeavesNoOtherDialogsReportLine)
+{
+    using Eingaben = std::vector<std::pair<int, std::string>>;
+    using G = CKornformDlg;
+    const auto &GK = CKornformGleisschotterDlg::kIds;
+    struct Dialog
+    {
+        const char *name, *key, *art, *eintrag;
+        Eingaben eingaben;
+        bool zeile2, bruchteile, zeile24; // its lines: (4,2), (4,9..23), (4,24)
+    };
+    const Dialog dialoge[] = {
+        {"simple",
+         "VA_KORNF",
+         "GS",
+         "[VA_KORNF|20|0|]",
+         {{E::IDC_SCHLECHT, "30"}, {E::IDC_GUT, "70"}},
+         false,
+         false,
+         true},
+        {"per fraction",
+         "VA_KORNF",
+         "GS",
+         "[VA_KORNF|20|1|4.0-8.0_8.0-16.0]",
+         {{D::kSchlecht[0], "10"}, {D::kGut[0], "90"}},
+         false,
+         true,
+         true},
+        {"a mixture's",
+         "VA_GS_KORNFORM",
+         "BK",
+         "",
+         {{G::IDC_SCHLECHT, "30"}, {G::IDC_GUT, "170"}},
+         true,
+         false,
+         false},
+        {"railway ballast's",
+         "VA_GS_KORNFORM",
+         "GS",
+         "[VA_GS_KORNFORM|3_LE]",
+         {{GK.gesamt[0], "1000"}, {GK.gesamt[1], "900"}, {GK.teil[0], "30"}, {GK.teil[1], "20"}},
+         false,
+         false,
+         false},
+    };
+    const auto speichere = [&](CVersuch &v, const Dialog &dlg) {
+        v.SetFeld(5, Materialtext(dlg.art, "15_LE"));
+        SetzeEintrag(v, dlg.eintrag);
+        Oeffne(v, dlg.key, [&](CPruefmethodeDlg &d) {
+            for (const auto &[id, text] : dlg.eingaben)
+                EXPECT_TRUE(d.type(id, text)) << id;
+            d.press(pf::IdOk);
+        });
+    };
+    for (const Dialog &vorher : dialoge)
+        for (const Dialog &nachher : dialoge) {
+            SCOPED_TRACE(std::string(vorher.name) + ", then " + nachher.name);
+            CVersuch v = Fixture("");
+            speichere(v, vorher);
+            speichere(v, nachher);
+            EXPECT_EQ(!v.GetFeldTeil(4, 2).empty(), nachher.zeile2);
+            EXPECT_EQ(!v.GetFeldTeil(4, 9).empty(), nachher.bruchteile);
+            for (int teil = 10; teil <= 23; ++teil)
+                EXPECT_EQ(v.GetFeldTeil(4, teil), "") << teil;
+            EXPECT_EQ(!v.GetFeldTeil(4, 24).empty(), nachher.zeile24);
+        }
+}
