@@ -190,11 +190,13 @@ std::string FormatAnforderung(const std::string &anforderung, int nachkomma)
     if (prefix.empty() && enthaelt(text, "_EQ"))
         prefix = "= ";
 
-    // A limit that is not computable (a raw edit of the definitions) shows as it stands, never
-    // as "inf" or hundreds of digits.
+    // A limit that is not computable or no number (a raw edit of the definitions) shows as it
+    // stands, never as "inf", hundreds of digits or a 0.
     const auto zahl = [nachkomma](const std::string &t) {
         const std::string wert = Trim(CStringTool(t).GetField('_', 0));
-        return IstRechenbar(wert) ? formatZahl(ParseLeadingDouble(wert), nachkomma) : wert;
+        return !ohneZahl(wert) && IstRechenbar(wert)
+                   ? formatZahl(ParseLeadingDouble(wert), nachkomma)
+                   : wert;
     };
     if (!prefix.empty())
         return prefix + zahl(text.GetField('_', 0));

@@ -140,6 +140,10 @@ TEST(Anforderung, FormatAnforderung)
         {"1e20_GE", 1, ">= 1e20"},
         {"0-1e999", 1, "0-1e999"},
         {"999999999999999_LE", 1, "<= 999999999999999"},
+        // Nor one without any number, which judges nothing.
+        {"._LE", 1, "<= ."},
+        {"-_GE", 1, ">= -"},
+        {".-60", 1, ".-60"},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(FormatAnforderung(f.anforderung, f.nachkomma), f.text)
