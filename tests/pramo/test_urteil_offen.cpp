@@ -26,6 +26,8 @@
 #include "_common_/ui/Label.h"
 
 #include <QLabel>
+#include <QString>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -339,10 +341,13 @@ TEST_F(UrteilOffen, EveryLimitNoOneCanComputeJudgesNothing)
                 for (const auto &[id, text] : m.eingaben)
                     EXPECT_TRUE(d.type(id, text)) << id;
                 gezeigt = m.gezeigt(d);
+                if (const char *ordner = std::getenv("PM_BILDER"); ordner && grenze == ".")
+                    d.grab().save(QString("%1/urteil_%2_%3.png").arg(ordner, m.key, m.art));
                 d.press(pf::IdOk);
             });
             EXPECT_EQ(status, knapp ? "9" : "1");
             EXPECT_EQ(gezeigt, knapp ? 2 : 0);
+            EXPECT_NE(v.GetFeld(29).find(std::string(m.key) + ":" + status), std::string::npos);
             if (knapp)
                 continue;
             for (const Urteilsteil &t : m.teile)
@@ -352,6 +357,13 @@ TEST_F(UrteilOffen, EveryLimitNoOneCanComputeJudgesNothing)
             EXPECT_EQ(zeile.find("_#"), std::string::npos) << zeile;
             EXPECT_EQ(CStringTool(CStringTool(zeile).GetField('}', 0)).GetField(';', 5), "1")
                 << zeile;
+            for (const int feld : {4, 13, 17, 23})
+                for (int teil = 0; teil < 40; ++teil) {
+                    const std::string z = v.GetFeldTeil(feld, teil);
+                    if (z.find('@') != std::string::npos)
+                        EXPECT_TRUE(z.back() != '1' && z.back() != '2')
+                            << feld << "," << teil << " " << z;
+                }
         }
     }
 }
