@@ -14,6 +14,7 @@
 #include "KornformSDMEinfachDlg.h"
 #include "PlattigkeitDlg.h"
 #include "PlattigkeitGleisschotterDlg.h"
+#include "Statistikdatei.h"
 #include "WasseraufnahmeDlg.h"
 #include "WassergehaltDlg.h"
 #include "ZusammRecycDBKGDlg.h"
@@ -383,4 +384,43 @@ TEST_F(Varianten, ParticleShapeSaveLeavesNoOtherDialogsReportLine)
                 EXPECT_EQ(v.GetFeldTeil(4, teil), "") << teil;
             EXPECT_EQ(!v.GetFeldTeil(4, 24).empty(), nachher.zeile24);
         }
+}
+
+// The statistics line takes a method's value only from a text that method wrote: a ballast
+// record whose water absorption and flakiness are planned but hold an aggregate's water content
+// and flakiness gives neither a value (the wet mass is no water absorption).
+TEST_F(Varianten, StatisticsLineTakesNoValueFromTheOtherMethodsText)
+{
+    using P = CPlattigkeitDlg;
+    using W = CWassergehaltDlg;
+    CVersuch v = Fixture("[VA_GS_WASSER|0.5_LE][VA_WASSERG|2.0_LE][VA_PLATT|20_LE]");
+    v.SetPruefartenListe("[VA_GS_PLATTIGKEIT:0][VA_GS_WASSER:0]");
+    Oeffne(v, "VA_WASSERG", [](CPruefmethodeDlg &d) {
+        EXPECT_TRUE(d.type(W::IDC_NASS, "5050"));
+        EXPECT_TRUE(d.type(W::IDC_TROCKEN, "5000"));
+        d.press(pf::IdOk);
+    });
+    Oeffne(v, "VA_PLATT", [](CPruefmethodeDlg &d) {
+        EXPECT_TRUE(d.type(P::IDC_M0, "1000"));
+        EXPECT_TRUE(d.type(P::IdRi(3), "100"));
+        EXPECT_TRUE(d.type(P::IdMi(3), "14.4"));
+        d.press(pf::IdOk);
+    });
+    ASSERT_EQ(v.GetFeldTeil(17, 4), "5050.0");
+    const std::string zeile = BaueVersuchZeile(v, "");
+    const CStringTool neben(CStringTool(zeile).GetDelimitedField("{", "}", 2));
+    EXPECT_EQ(neben.GetField(';', 1), "") << zeile; // ballast flakiness
+    EXPECT_EQ(neben.GetField(';', 2), "") << zeile; // water absorption
+
+    // Their own texts still give their values.
+    using A = CWasseraufnahmeDlg;
+    Oeffne(v, "VA_GS_WASSER", [](CPruefmethodeDlg &d) {
+        EXPECT_TRUE(d.type(A::IdTrocken(0), "1000"));
+        EXPECT_TRUE(d.type(A::IdFeucht(0), "1003"));
+        d.press(pf::IdOk);
+    });
+    const std::string danach = BaueVersuchZeile(v, "");
+    EXPECT_EQ(CStringTool(CStringTool(danach).GetDelimitedField("{", "}", 2)).GetField(';', 2),
+              "0.30")
+        << danach;
 }
