@@ -84,13 +84,13 @@ struct Grenze
     double oben = 0;
 };
 
-// A limit text that holds no number at all ("." or "-" where a raw edit left no value) is no
-// limit, not a 0. An empty one keeps reading 0, as the relation-only entries always have.
+// A limit text that holds no number at all (a relation whose value was left empty, "." or "-"
+// where a raw edit left none) is no limit, not a 0.
 bool ohneZahl(std::string_view text)
 {
     std::size_t i = text.find_first_not_of(" \t\n\v\f\r");
     if (i == std::string_view::npos)
-        return false;
+        return true;
     if (text[i] == '+' || text[i] == '-')
         ++i;
     if (i < text.size() && text[i] == '.')

@@ -76,7 +76,12 @@ TEST(Anforderung, ALimitThatIsNotComputableJudgesNothing)
         {"999999999999999_LE", 1},
         {"0-999999999999999", 1},
         {"999999999999999_GE", 2},
-        // A limit left without any number by a raw edit is none, not a 0.
+        // A limit left without any number (a relation whose value was left empty, a raw edit)
+        // is none, not a 0; nor is a range with an end missing.
+        {"_LE", 0},
+        {"_GE", 0},
+        {" _LT", 0},
+        {"5-", 0},
         {"._LE", 0},
         {"-_GE", 0},
         {"+_LT", 0},
@@ -144,6 +149,7 @@ TEST(Anforderung, FormatAnforderung)
         {"._LE", 1, "<= ."},
         {"-_GE", 1, ">= -"},
         {".-60", 1, ".-60"},
+        {"_LE", 1, "<= "},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(FormatAnforderung(f.anforderung, f.nachkomma), f.text)

@@ -322,12 +322,12 @@ TEST_F(UrteilOffen, ALimitNoOneCanComputeJudgesNothing)
     }
 }
 
-// Every other form a raw edit leaves where a limit belongs decides nothing either; a computable
-// limit just below the result is not met.
+// Every other form a raw edit leaves where a limit belongs, and a relation whose value was left
+// empty, decides nothing either; a computable limit just below the result is not met.
 TEST_F(UrteilOffen, EveryLimitNoOneCanComputeJudgesNothing)
 {
     const std::vector<std::string> unberechenbar = {
-        "nan", "inf", std::string(300, '9'), "1e15", "0-1e999", "1e999-5", ".", "-"};
+        "nan", "inf", std::string(300, '9'), "1e15", "0-1e999", "1e999-5", ".", "-", ""};
     for (const Methode &m : Methoden()) {
         std::vector<std::string> grenzen = unberechenbar;
         if (m.knapp)
