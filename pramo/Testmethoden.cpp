@@ -22,9 +22,13 @@ bool IstBeurteilt(const std::string &status)
 // that is empty already stays as it stands.
 void LoescheKornformZeilen(CVersuch &v)
 {
-    for (int teil = 2; teil <= 24; ++teil)
-        if ((teil == 2 || teil >= 9) && !v.GetFeldTeil(4, teil).empty())
+    const auto leere = [&v](int teil) {
+        if (!v.GetFeldTeil(4, teil).empty())
             v.SetFeldTeil(4, teil, {});
+    };
+    leere(2);
+    for (int teil = 9; teil <= 24; ++teil)
+        leere(teil);
 }
 
 } // namespace
