@@ -84,8 +84,22 @@ struct Grenze
     double oben = 0;
 };
 
+// A limit text that holds no number at all (a relation whose value was left empty, "." or "-"
+// where a raw edit left none) is no limit, not a 0.
+bool ohneZahl(std::string_view text)
+{
+    std::size_t i = text.find_first_not_of(" \t\n\v\f\r");
+    if (i == std::string_view::npos)
+        return true;
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    if (i < text.size() && text[i] == '.')
+        ++i;
+    return i >= text.size() || text[i] < '0' || text[i] > '9';
+}
+
 // What a requirement text compares with; Keine where it decides nothing: no relation, '#' (does
-// not apply), or a limit that is not computable (a raw edit of the definitions).
+// not apply), or a limit that is no number or not computable (a raw edit of the definitions).
 Grenze LeseGrenze(const std::string &anforderung)
 {
     Grenze g;
@@ -96,14 +110,16 @@ Grenze LeseGrenze(const std::string &anforderung)
     text = ersetzeKomma(text);
     if (istBereich(text)) {
         const CStringTool bereich(text.GetField('_', 0));
-        g.unten = ParseLeadingDouble(bereich.GetField('-', 0));
-        g.oben = ParseLeadingDouble(bereich.GetField('-', 1));
-        if (IstRechenbar(g.unten) && IstRechenbar(g.oben))
+        const std::string unten = bereich.GetField('-', 0), oben = bereich.GetField('-', 1);
+        g.unten = ParseLeadingDouble(unten);
+        g.oben = ParseLeadingDouble(oben);
+        if (!ohneZahl(unten) && !ohneZahl(oben) && IstRechenbar(g.unten) && IstRechenbar(g.oben))
             g.relation = Vergleich::Bereich;
         return g;
     }
-    g.unten = ParseLeadingDouble(text.GetField('_', 0));
-    if (!IstRechenbar(g.unten))
+    const std::string grenze = text.GetField('_', 0);
+    g.unten = ParseLeadingDouble(grenze);
+    if (ohneZahl(grenze) || !IstRechenbar(g.unten))
         return g;
     if (enthaelt(text, "_LE"))
         g.relation = Vergleich::LE;
@@ -174,11 +190,13 @@ std::string FormatAnforderung(const std::string &anforderung, int nachkomma)
     if (prefix.empty() && enthaelt(text, "_EQ"))
         prefix = "= ";
 
-    // A limit that is not computable (a raw edit of the definitions) shows as it stands, never
-    // as "inf" or hundreds of digits.
+    // A limit that is not computable or no number (a raw edit of the definitions) shows as it
+    // stands, never as "inf", hundreds of digits or a 0.
     const auto zahl = [nachkomma](const std::string &t) {
         const std::string wert = Trim(CStringTool(t).GetField('_', 0));
-        return IstRechenbar(wert) ? formatZahl(ParseLeadingDouble(wert), nachkomma) : wert;
+        return !ohneZahl(wert) && IstRechenbar(wert)
+                   ? formatZahl(ParseLeadingDouble(wert), nachkomma)
+                   : wert;
     };
     if (!prefix.empty())
         return prefix + zahl(text.GetField('_', 0));

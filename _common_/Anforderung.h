@@ -9,9 +9,9 @@
 // 0 = no decision, 1 = met, 2 = not met.
 int PruefeAnforderung(const std::string &anforderung, const std::string &wert);
 bool IstAnforderungErfuellt(const std::string &anforderung, const std::string &wert);
-// The requirement decides for a computable value: it has a relation or a range, its limits
-// are computable and no '#' marks it as not applicable. A method judges nothing where it does
-// not.
+// The requirement decides for a computable value: it has a relation or a range, its limits are
+// computable numbers (an empty value, "." or "-" is none) and no '#' marks it as not
+// applicable. A method judges nothing where it does not.
 bool IstAnforderungEntscheidbar(const std::string &anforderung);
 // Display form such as "<= 1", "> 2.5", "= 100", "30-65"; empty when nothing can be shown.
 std::string FormatAnforderung(const std::string &anforderung, int nachkomma);

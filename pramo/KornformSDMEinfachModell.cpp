@@ -49,8 +49,10 @@ bool CKornformSDMEinfachModell::IstEigeneDaten(const std::string &daten)
 
 std::string CKornformSDMEinfachModell::GetUrteil() const
 {
-    // A limit that is not computable (a raw edit of the definitions) judges nothing.
-    if (m_strGrenzwert.empty() || !IstRechenbar(m_strGrenzwert) || m_strSI.empty())
+    // A limit that is not computable or no number (a raw edit of the definitions) judges
+    // nothing.
+    if (m_strGrenzwert.empty() || !IstAnforderungEntscheidbar(m_strGrenzwert + "_LE") ||
+        m_strSI.empty())
         return "-1";
     return LeseZahl(m_strGrenzwert) >= LeseZahl(m_strSI) - 1e-9 ? "1" : "0";
 }

@@ -101,9 +101,10 @@ void CKornformSDMModell::Berechne()
 {
     // Every value from the texts as shown, each rounded once.
     const CDezimal gesamt = LeseDezimal(m_strRueckstandSumme);
-    // The limit may be written with a decimal comma; one that is not computable (a raw edit of
-    // the definitions) judges nothing.
-    const bool mitGrenze = !m_strGrenzwert.empty() && IstRechenbar(m_strGrenzwert);
+    // The limit may be written with a decimal comma; one that is not computable or no number (a
+    // raw edit of the definitions) judges nothing.
+    const bool mitGrenze =
+        !m_strGrenzwert.empty() && IstAnforderungEntscheidbar(m_strGrenzwert + "_LE");
     const double grenze = LeseZahl(m_strGrenzwert);
     CDezimal sSchlecht, sGut, sSumme, sVi, sSiVi;
     bool mitVi = false, mitSiVi = false;

@@ -1,12 +1,15 @@
 #include "Statistikdatei.h"
 
+#include "Anforderung.h"
 #include "Dezimal.h"
 #include "LangFile.h"
 #include "MaterialDef.h"
 #include "Nebeneinander.h"
+#include "PlattigkeitModell.h"
 #include "PramoDienste.h"
 #include "StatistikSchluessel.h"
 #include "StringTool.h"
+#include "Testmethoden.h"
 #include "Versuch.h"
 #include "Zahlen.h"
 #include "platform/Codec.h"
@@ -132,7 +135,27 @@ struct CPosition
     std::string_view code;
     int feld, teil;
     int at; // -1: the whole value, else that '@'-field
+    // Where another method shares the field (the material changed kind): true when the field
+    // holds that method's text, which gives this one no value.
+    bool (*fremd)(const std::string &feld) = nullptr;
 };
+
+int Teilanzahl(const std::string &feld)
+{
+    return CStringTool(feld).GetFieldCount('|');
+}
+
+// A water content as its dialog writes it: parts 0 to 5.
+bool IstWassergehaltText(const std::string &feld)
+{
+    return IstWassergehaltFeld(feld) && Teilanzahl(feld) >= 6;
+}
+
+// A flakiness of other aggregates as its dialog writes it: parts 0 to 12.
+bool IstPlattigkeitText(const std::string &feld)
+{
+    return CPlattigkeitModell::IstEigeneDaten(feld) && Teilanzahl(feld) >= 13;
+}
 
 constexpr CPosition kAllgemein[] = {
     {"VA_KORNF", 10, 10, -1}, {"VA_PLATT", 23, 6, -1},  {"VA_FLIESSK", 13, 5, -1},
@@ -141,10 +164,13 @@ constexpr CPosition kAllgemein[] = {
     {"VA_PETRO", 21, 1, -1},  {"VA_ALKALI", 24, 1, -1}, {"VA_ROHDI", 26, 21, -1},
     {"VA_WBS", 26, 14, -1}};
 
-constexpr CPosition kGleisschotter[] = {
-    {"VA_GS_KORNFORM", 12, 1, -1},  {"VA_GS_PLATTIGKEIT", 23, 1, -1}, {"VA_GS_WASSER", 17, 4, -1},
-    {"VA_GS_KRISTALL", 13, 16, -1}, {"VA_GS_LAENGER100", 16, 0, -1},  {"VA_GS_REINHEIT", 14, 2, -1},
-    {"VA_GS_UMWELT", 22, 3, -1}};
+constexpr CPosition kGleisschotter[] = {{"VA_GS_KORNFORM", 12, 1, -1},
+                                        {"VA_GS_PLATTIGKEIT", 23, 1, -1, IstPlattigkeitText},
+                                        {"VA_GS_WASSER", 17, 4, -1, IstWassergehaltText},
+                                        {"VA_GS_KRISTALL", 13, 16, -1},
+                                        {"VA_GS_LAENGER100", 16, 0, -1},
+                                        {"VA_GS_REINHEIT", 14, 2, -1},
+                                        {"VA_GS_UMWELT", 22, 3, -1}};
 
 // Scratch texts of one run, kept so that the lines of many tests allocate nothing.
 struct CArbeit
@@ -185,7 +211,7 @@ void HaengeNebenwerteAn(std::string &aus, const CVersuch &v, std::string_view to
         const CPosition &p = liste[i];
         // The value counts only where the test lists its method.
         const std::size_t pos = FindeCode(tokens, a.va, p.code);
-        if (pos == std::string_view::npos || pos < 1) {
+        if (pos == std::string_view::npos || pos < 1 || (p.fremd && p.fremd(v.GetFeld(p.feld)))) {
             aus += ';';
             continue;
         }
@@ -808,6 +834,10 @@ std::vector<std::string> Statistikzeilen(std::span<const std::string_view> versu
             }
         }
     });
+    // The particle-shape limit judged as its dialogs judge it, at most that value: one nobody
+    // can compute (1e999, -1e999, no number at all) marks no mean.
+    const std::string grenze = Trim(CStringTool(kornformGrenze).GetField('_', 0));
+    const std::string kornformAnforderung = grenze.empty() ? grenze : grenze + "_LE";
     std::vector<double> summe(c, 0), minimum(c, 999.1), maximum(c, -999.1), quadrate(c, 0);
     std::vector<int> ns(c, 0);
     std::vector<std::vector<double>> werte(c);
@@ -829,8 +859,7 @@ std::vector<std::string> Statistikzeilen(std::span<const std::string_view> versu
         std::string t[6];
         if (static_cast<int>(mittel) != -444) {
             t[0] = EineStelle(mittel);
-            if (j == k && !kornformGrenze.empty() &&
-                ParseLeadingDouble(t[0]) > ParseLeadingDouble(kornformGrenze))
+            if (j == k && PruefeAnforderung(kornformAnforderung, t[0]) == 2)
                 t[0] += "_*";
         }
         if (abweichung > -0.001)

@@ -17,6 +17,20 @@ bool IstBeurteilt(const std::string &status)
     return status == "8" || status == "9";
 }
 
+// Field 12 has four writers (simple, per fraction, a mixture's, railway ballast's), the material
+// choosing: the report lines of whichever wrote it before belong to a result replaced. A part
+// that is empty already stays as it stands.
+void LoescheKornformZeilen(CVersuch &v)
+{
+    const auto leere = [&v](int teil) {
+        if (!v.GetFeldTeil(4, teil).empty())
+            v.SetFeldTeil(4, teil, {});
+    };
+    leere(2);
+    for (int teil = 9; teil <= 24; ++teil)
+        leere(teil);
+}
+
 } // namespace
 
 std::string GetMaterialEintragTeil(const CVersuch &v, const std::string &key, int teil)
@@ -148,6 +162,7 @@ void SpeichereRecycling(CVersuch &v, const std::string &daten, const std::string
 void SpeichereKornform(CVersuch &v, const std::string &daten, const std::string &status)
 {
     SpeichereFeld(v, "VA_KORNF", 12, daten, status);
+    LoescheKornformZeilen(v);
     const bool beurteilt = IstBeurteilt(status);
     const std::string fraktionen = v.GetFeldTeil(12, 4);
     const std::string kennzahlen = v.GetFeldTeil(12, 7);
@@ -175,9 +190,7 @@ void SpeichereKornform(CVersuch &v, const std::string &daten, const std::string 
 void SpeichereKornformEinfach(CVersuch &v, const std::string &daten, const std::string &status)
 {
     SpeichereFeld(v, "VA_KORNF", 12, daten, status);
-    // The per-fraction dialog's lines belong to a result this one replaced.
-    for (int i = 0; i < 15; ++i)
-        v.SetFeldTeil(4, 9 + i, {});
+    LoescheKornformZeilen(v);
     std::string zeile;
     if (status.find_first_of("891") != std::string::npos) {
         zeile = LadeText(5204, "Kornform:") + "@@" + v.GetFeldTeil(12, 5) + "@" +
@@ -193,11 +206,19 @@ void SpeichereKornformEinfach(CVersuch &v, const std::string &daten, const std::
 void SpeichereKornformGemisch(CVersuch &v, const std::string &daten, const std::string &status)
 {
     SpeichereFeld(v, "VA_GS_KORNFORM", 12, daten, status);
+    LoescheKornformZeilen(v);
     std::string zeile;
     if (IstBeurteilt(status))
         zeile = LadeText(5204, "Kornform:") + "@@" + v.GetFeldTeil(12, 1) + "@" +
                 v.GetFeldTeil(12, 3) + "@" + BerichtsFlag(status);
     v.SetFeldTeil(4, 2, zeile);
+}
+
+void SpeichereKornformGleisschotter(CVersuch &v, const std::string &daten,
+                                    const std::string &status)
+{
+    SpeichereFeld(v, "VA_GS_KORNFORM", 12, daten, status);
+    LoescheKornformZeilen(v);
 }
 
 bool SpeichereWasserbausteine(CVersuch &v, const std::string &daten, const std::string &status)

@@ -79,10 +79,14 @@ void SpeichereRecycling(CVersuch &v, const std::string &daten, const std::string
                         const std::string *statistik);
 
 // "VA_KORNF": the full dialog (fraction lines (4,9)..(4,23) and (4,24)) and the simple one.
+// Each save of field 12 clears the report lines another of its dialogs left.
 void SpeichereKornform(CVersuch &v, const std::string &daten, const std::string &status);
 void SpeichereKornformEinfach(CVersuch &v, const std::string &daten, const std::string &status);
 // "VA_GS_KORNFORM" of an aggregate mixture: field 12 and the line (4,2).
 void SpeichereKornformGemisch(CVersuch &v, const std::string &daten, const std::string &status);
+// "VA_GS_KORNFORM" of railway ballast: field 12; it writes no line of field 4.
+void SpeichereKornformGleisschotter(CVersuch &v, const std::string &daten,
+                                    const std::string &status);
 
 // "VA_WBS": stores the sheet's text when it differs from field 26; true then.
 bool SpeichereWasserbausteine(CVersuch &v, const std::string &daten, const std::string &status);

@@ -312,7 +312,7 @@ template <class Gleisschotter, class Gemisch> void KornformGleisschotter(CForm1V
             if constexpr (kHatDialog<Gleisschotter>)
                 OeffneFuer<Gleisschotter>(
                     ansicht, v, zeile, 0, fuelle, [](Gleisschotter &dlg, CVersuch &v) {
-                        SpeichereFeld(v, "VA_GS_KORNFORM", 12, dlg.m_strDaten, dlg.m_strStatus);
+                        SpeichereKornformGleisschotter(v, dlg.m_strDaten, dlg.m_strStatus);
                     });
         } else if (v->IsKorngemischMaterial()) {
             if constexpr (kHatDialog<Gemisch>)

@@ -54,8 +54,8 @@ TEST(Anforderung, PruefeAnforderung)
     EXPECT_TRUE(boxen.boxes().empty());
 }
 
-// A requirement whose limit is not computable (a raw edit of the definitions) decides nothing,
-// whichever relation; a limit of 15 digits still does.
+// A requirement whose limit is not computable or no number (a raw edit of the definitions)
+// decides nothing, whichever relation; a limit of 15 digits still does.
 TEST(Anforderung, ALimitThatIsNotComputableJudgesNothing)
 {
     const struct
@@ -76,6 +76,21 @@ TEST(Anforderung, ALimitThatIsNotComputableJudgesNothing)
         {"999999999999999_LE", 1},
         {"0-999999999999999", 1},
         {"999999999999999_GE", 2},
+        // A limit left without any number (a relation whose value was left empty, a raw edit)
+        // is none, not a 0; nor is a range with an end missing.
+        {"_LE", 0},
+        {"_GE", 0},
+        {" _LT", 0},
+        {"5-", 0},
+        {"._LE", 0},
+        {"-_GE", 0},
+        {"+_LT", 0},
+        {"._EQ", 0},
+        {".-60", 0},
+        {"40-.", 0},
+        {"-.5_GE", 1},
+        {".5_LE", 2},
+        {"50,0_LE", 1},
     };
     pf::MessageScript boxen;
     for (const auto &f : faelle) {
@@ -130,6 +145,11 @@ TEST(Anforderung, FormatAnforderung)
         {"1e20_GE", 1, ">= 1e20"},
         {"0-1e999", 1, "0-1e999"},
         {"999999999999999_LE", 1, "<= 999999999999999"},
+        // Nor one without any number, which judges nothing.
+        {"._LE", 1, "<= ."},
+        {"-_GE", 1, ">= -"},
+        {".-60", 1, ".-60"},
+        {"_LE", 1, "<= "},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(FormatAnforderung(f.anforderung, f.nachkomma), f.text)

@@ -140,6 +140,42 @@ TEST(Statistikdatei, Statistikzeilen)
     EXPECT_EQ(BerechneStatistikzeilen(zeilen, "")[0], "{15.0;30.0}{3.1;}");
 }
 
+// The particle-shape mean is marked only against a limit its dialogs judge by: one nobody can
+// compute marks no mean, rather than every one (-1e999 read as minus infinity).
+TEST(Statistikdatei, KornformGrenzeDieNiemandRechnenKann)
+{
+    const std::vector<std::string> zeilen = {"{x}{10;30}{3.0;;;}{;}{}{}",
+                                             "{x}{20;}{3.2;;;}{;}{}{}"};
+    const struct
+    {
+        std::string grenze;
+        bool markiert;
+    } faelle[] = {
+        {"3.0", true},
+        {"3.1", false},
+        {"3,05", true},
+        {"3,1", false},
+        {"3_LE", true},
+        {" 3.0 ", true},
+        {"-1e999", false},
+        {"1e999", false},
+        {"nan", false},
+        {"-inf", false},
+        {"1234567890123456", false},
+        {std::string(300, '9'), false},
+        {".", false},
+        {"-", false},
+        {"#", false},
+        {" ", false},
+        {"0-1e999", false},
+        {"1e999-5", false},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(BerechneStatistikzeilen(zeilen, f.grenze)[0],
+                  f.markiert ? "{15.0;30.0}{3.1_*;}" : "{15.0;30.0}{3.1;}")
+            << f.grenze;
+}
+
 TEST(Statistikdatei, ZeitraumdateiBytegenau)
 {
     std::vector<std::unique_ptr<CVersuch>> v;

@@ -26,6 +26,8 @@
 #include "_common_/ui/Label.h"
 
 #include <QLabel>
+#include <QString>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -53,6 +55,7 @@ struct Methode
     Eingaben eingaben;
     Gezeigt gezeigt;
     std::vector<Urteilsteil> teile;
+    const char *knapp = nullptr; // a computable limit just not met
 };
 
 int Marken(CPruefmethodeDlg &d, int gruen = 1360, int rot = 1359)
@@ -113,7 +116,8 @@ const std::vector<Methode> &Methoden()
          "4.0",
          {{CLaenger100Dlg::IDC_MASSE, "80.8"}},
          [](auto &d) { return Marken(d); },
-         {{16, 3, "1", "0"}}},
+         {{16, 3, "1", "0"}},
+         "3.9"},
         {"ballast grains over 100 mm",
          "VA_GS_LAENGER100",
          "GS",
@@ -121,7 +125,8 @@ const std::vector<Methode> &Methoden()
          "4.0",
          {{CLaenger100Dlg::IDC_MASSE, "80.8"}},
          [](auto &d) { return Marken(d); },
-         {{16, 3, "1", "0"}}},
+         {{16, 3, "1", "0"}},
+         "3.9"},
         {"water content",
          "VA_WASSERG",
          "GS",
@@ -129,7 +134,8 @@ const std::vector<Methode> &Methoden()
          "2.0",
          {{CWassergehaltDlg::IDC_NASS, "5050"}, {CWassergehaltDlg::IDC_TROCKEN, "5000"}},
          Feld(CWassergehaltDlg::IDC_FARBE),
-         {{10, 14, "1.0", "1.0"}}},
+         {{10, 14, "1.0", "1.0"}},
+         "0.9"},
         {"flow coefficient",
          "VA_FLIESSK",
          "GS",
@@ -140,7 +146,8 @@ const std::vector<Methode> &Methoden()
           {F::IDC_EINZELWERT[2], "28"},
           {F::IDC_REFERENZ, "32"}},
          Feld(F::IDC_FARBE),
-         {{10, 12, "27", "27"}}},
+         {{10, 12, "27", "27"}},
+         "26"},
         {"flakiness",
          "VA_PLATT",
          "GS",
@@ -148,7 +155,8 @@ const std::vector<Methode> &Methoden()
          "14",
          {{P::IdRi(3), "100"}, {P::IdMi(3), "14.4"}},
          Feld(P::IDC_STATUS),
-         {{10, 11, "14", "14"}}},
+         {{10, 11, "14", "14"}},
+         "13"},
         {"ballast flakiness",
          "VA_GS_PLATTIGKEIT",
          "GS",
@@ -159,7 +167,8 @@ const std::vector<Methode> &Methoden()
           {GP.teil[0], "30.4"},
           {GP.teil[1], "30.4"}},
          [](auto &d) { return Marken(d); },
-         {{23, 4, "1", "0"}}},
+         {{23, 4, "1", "0"}},
+         "2.9"},
         {"ballast particle shape",
          "VA_GS_KORNFORM",
          "GS",
@@ -170,7 +179,8 @@ const std::vector<Methode> &Methoden()
           {GK.teil[0], "30.4"},
           {GK.teil[1], "30.4"}},
          [](auto &d) { return Marken(d); },
-         {{12, 4, "1", "0"}}},
+         {{12, 4, "1", "0"}},
+         "2.9"},
         {"mixture particle shape",
          "VA_GS_KORNFORM",
          "BK",
@@ -178,7 +188,8 @@ const std::vector<Methode> &Methoden()
          "3",
          {{CKornformDlg::IDC_SCHLECHT, "60.8"}, {CKornformDlg::IDC_GUT, "1939.2"}},
          [](auto &d) { return Marken(d); },
-         {{4, 2, "Kornform:@@3.0@<= 3@2", ""}}},
+         {{4, 2, "Kornform:@@3.0@<= 3@2", ""}},
+         "2.9"},
         {"particle shape, simple",
          "VA_KORNF",
          "GS",
@@ -187,7 +198,8 @@ const std::vector<Methode> &Methoden()
          {{CKornformSDMEinfachDlg::IDC_SCHLECHT, "60.8"},
           {CKornformSDMEinfachDlg::IDC_GUT, "1939.2"}},
          [](auto &d) { return Marken(d); },
-         {{12, 6, "1", "-1"}, {10, 10, "3.0", "3.0"}}},
+         {{12, 6, "1", "-1"}, {10, 10, "3.0", "3.0"}},
+         "2.9"},
         {"particle shape per fraction",
          "VA_KORNF",
          "GS",
@@ -198,7 +210,8 @@ const std::vector<Methode> &Methoden()
          {{12, 8, "1_0", "-1_-1"},
           {12, 14, "1", "-1"},
           {4, 9, "Kornform für [mm]:@4.0-8.0@10.0@17@2", ""},
-          {4, 24, "Kornformkennzahl:@@17.0@17@2", ""}}},
+          {4, 24, "Kornformkennzahl:@@17.0@17@2", ""}},
+         "16.9"},
         {"water absorption",
          "VA_GS_WASSER",
          "GS",
@@ -206,7 +219,8 @@ const std::vector<Methode> &Methoden()
          "0.5",
          {{A::IdTrocken(0), "1000"}, {A::IdFeucht(0), "1003"}},
          [](auto &d) { return std::max(Bild(A::IdMarke(0))(d), Bild(A::IDC_MITTEL_MARKE)(d)); },
-         {{17, 5, "1", "0"}}},
+         {{17, 5, "1", "0"}},
+         "0.29"},
         {"recycled composition",
          "VA_RCZUS",
          "GS",
@@ -214,7 +228,8 @@ const std::vector<Methode> &Methoden()
          "96",
          {{Z::IdMasse(0), "1920"}, {Z::IdMasse(1), "80"}},
          [](auto &d) { return std::max(Feld(Z::IdStatus(0))(d), Feld(Z::IdStatus(1))(d)); },
-         {{15, 6, "1@1@0@0@0@0@0@0@0@0@0@0@", "0@0@0@0@0@0@0@0@0@0@0@0@"}}},
+         {{15, 6, "1@1@0@0@0@0@0@0@0@0@0@0@", "0@0@0@0@0@0@0@0@0@0@0@0@"}},
+         "95.9"},
         {"sand equivalent",
          "VA_SANDEQ",
          "GS",
@@ -222,7 +237,8 @@ const std::vector<Methode> &Methoden()
          "60",
          {{S::IDC_H1[0], "10"}, {S::IDC_H2[0], "7"}},
          Feld(S::IDC_FARBE),
-         {{31, 11, "Ja", ""}}},
+         {{31, 11, "Ja", ""}},
+         "71"},
         {"purity",
          "VA_GS_REINHEIT",
          "GS",
@@ -299,6 +315,52 @@ TEST_F(UrteilOffen, ALimitNoOneCanComputeJudgesNothing)
                 for (int teil = 0; teil < 40; ++teil) {
                     const std::string z = v.GetFeldTeil(feld, teil);
                     if (!berechenbar && z.find('@') != std::string::npos)
+                        EXPECT_TRUE(z.back() != '1' && z.back() != '2')
+                            << feld << "," << teil << " " << z;
+                }
+        }
+    }
+}
+
+// Every other form a raw edit leaves where a limit belongs, and a relation whose value was left
+// empty, decides nothing either; a computable limit just below the result is not met.
+TEST_F(UrteilOffen, EveryLimitNoOneCanComputeJudgesNothing)
+{
+    const std::vector<std::string> unberechenbar = {
+        "nan", "inf", std::string(300, '9'), "1e15", "0-1e999", "1e999-5", ".", "-", ""};
+    for (const Methode &m : Methoden()) {
+        std::vector<std::string> grenzen = unberechenbar;
+        if (m.knapp)
+            grenzen.push_back(m.knapp);
+        for (const std::string &grenze : grenzen) {
+            const bool knapp = m.knapp && grenze == m.knapp;
+            SCOPED_TRACE(std::string(m.name) + " limit " + grenze);
+            CVersuch v = Fixture(m, grenze);
+            int gezeigt = -1;
+            const std::string status = Oeffne(v, m.key, [&](CPruefmethodeDlg &d) {
+                for (const auto &[id, text] : m.eingaben)
+                    EXPECT_TRUE(d.type(id, text)) << id;
+                gezeigt = m.gezeigt(d);
+                if (const char *ordner = std::getenv("PM_BILDER"); ordner && grenze == ".")
+                    d.grab().save(QString("%1/urteil_%2_%3.png").arg(ordner, m.key, m.art));
+                d.press(pf::IdOk);
+            });
+            EXPECT_EQ(status, knapp ? "9" : "1");
+            EXPECT_EQ(gezeigt, knapp ? 2 : 0);
+            EXPECT_NE(v.GetFeld(29).find(std::string(m.key) + ":" + status), std::string::npos);
+            if (knapp)
+                continue;
+            for (const Urteilsteil &t : m.teile)
+                EXPECT_EQ(v.GetFeldTeil(t.feld, t.teil), t.offen) << t.feld << "," << t.teil;
+            const std::string zeile = BaueVersuchZeile(v, "");
+            EXPECT_EQ(zeile.find("_*"), std::string::npos) << zeile;
+            EXPECT_EQ(zeile.find("_#"), std::string::npos) << zeile;
+            EXPECT_EQ(CStringTool(CStringTool(zeile).GetField('}', 0)).GetField(';', 5), "1")
+                << zeile;
+            for (const int feld : {4, 13, 17, 23})
+                for (int teil = 0; teil < 40; ++teil) {
+                    const std::string z = v.GetFeldTeil(feld, teil);
+                    if (z.find('@') != std::string::npos)
                         EXPECT_TRUE(z.back() != '1' && z.back() != '2')
                             << feld << "," << teil << " " << z;
                 }

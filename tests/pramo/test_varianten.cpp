@@ -14,6 +14,7 @@
 #include "KornformSDMEinfachDlg.h"
 #include "PlattigkeitDlg.h"
 #include "PlattigkeitGleisschotterDlg.h"
+#include "Statistikdatei.h"
 #include "WasseraufnahmeDlg.h"
 #include "WassergehaltDlg.h"
 #include "ZusammRecycDBKGDlg.h"
@@ -313,4 +314,113 @@ TEST_F(Varianten, MethodsSharingAFieldOpenTheOthersTextEmpty)
                          }),
                   "0");
     }
+}
+
+// Field 12's four dialogs, the material choosing, in every order: a save leaves on page A only
+// its own report lines, none another dialog wrote before.
+TEST_F(Varianten, ParticleShapeSaveLeavesNoOtherDialogsReportLine)
+{
+    using Eingaben = std::vector<std::pair<int, std::string>>;
+    using G = CKornformDlg;
+    const auto &GK = CKornformGleisschotterDlg::kIds;
+    struct Dialog
+    {
+        const char *name, *key, *art, *eintrag;
+        Eingaben eingaben;
+        bool zeile2, bruchteile, zeile24; // its lines: (4,2), (4,9..23), (4,24)
+    };
+    const Dialog dialoge[] = {
+        {"simple",
+         "VA_KORNF",
+         "GS",
+         "[VA_KORNF|20|0|]",
+         {{E::IDC_SCHLECHT, "30"}, {E::IDC_GUT, "70"}},
+         false,
+         false,
+         true},
+        {"per fraction",
+         "VA_KORNF",
+         "GS",
+         "[VA_KORNF|20|1|4.0-8.0_8.0-16.0]",
+         {{D::kSchlecht[0], "10"}, {D::kGut[0], "90"}},
+         false,
+         true,
+         true},
+        {"a mixture's",
+         "VA_GS_KORNFORM",
+         "BK",
+         "",
+         {{G::IDC_SCHLECHT, "30"}, {G::IDC_GUT, "170"}},
+         true,
+         false,
+         false},
+        {"railway ballast's",
+         "VA_GS_KORNFORM",
+         "GS",
+         "[VA_GS_KORNFORM|3_LE]",
+         {{GK.gesamt[0], "1000"}, {GK.gesamt[1], "900"}, {GK.teil[0], "30"}, {GK.teil[1], "20"}},
+         false,
+         false,
+         false},
+    };
+    const auto speichere = [&](CVersuch &v, const Dialog &dlg) {
+        v.SetFeld(5, Materialtext(dlg.art, "15_LE"));
+        SetzeEintrag(v, dlg.eintrag);
+        Oeffne(v, dlg.key, [&](CPruefmethodeDlg &d) {
+            for (const auto &[id, text] : dlg.eingaben)
+                EXPECT_TRUE(d.type(id, text)) << id;
+            d.press(pf::IdOk);
+        });
+    };
+    for (const Dialog &vorher : dialoge)
+        for (const Dialog &nachher : dialoge) {
+            SCOPED_TRACE(std::string(vorher.name) + ", then " + nachher.name);
+            CVersuch v = Fixture("");
+            speichere(v, vorher);
+            speichere(v, nachher);
+            EXPECT_EQ(!v.GetFeldTeil(4, 2).empty(), nachher.zeile2);
+            EXPECT_EQ(!v.GetFeldTeil(4, 9).empty(), nachher.bruchteile);
+            for (int teil = 10; teil <= 23; ++teil)
+                EXPECT_EQ(v.GetFeldTeil(4, teil), "") << teil;
+            EXPECT_EQ(!v.GetFeldTeil(4, 24).empty(), nachher.zeile24);
+        }
+}
+
+// The statistics line takes a method's value only from a text that method wrote: a ballast
+// record whose water absorption and flakiness are planned but hold an aggregate's water content
+// and flakiness gives neither a value (the wet mass is no water absorption).
+TEST_F(Varianten, StatisticsLineTakesNoValueFromTheOtherMethodsText)
+{
+    using P = CPlattigkeitDlg;
+    using W = CWassergehaltDlg;
+    CVersuch v = Fixture("[VA_GS_WASSER|0.5_LE][VA_WASSERG|2.0_LE][VA_PLATT|20_LE]");
+    v.SetPruefartenListe("[VA_GS_PLATTIGKEIT:0][VA_GS_WASSER:0]");
+    Oeffne(v, "VA_WASSERG", [](CPruefmethodeDlg &d) {
+        EXPECT_TRUE(d.type(W::IDC_NASS, "5050"));
+        EXPECT_TRUE(d.type(W::IDC_TROCKEN, "5000"));
+        d.press(pf::IdOk);
+    });
+    Oeffne(v, "VA_PLATT", [](CPruefmethodeDlg &d) {
+        EXPECT_TRUE(d.type(P::IDC_M0, "1000"));
+        EXPECT_TRUE(d.type(P::IdRi(3), "100"));
+        EXPECT_TRUE(d.type(P::IdMi(3), "14.4"));
+        d.press(pf::IdOk);
+    });
+    ASSERT_EQ(v.GetFeldTeil(17, 4), "5050.0");
+    const std::string zeile = BaueVersuchZeile(v, "");
+    const CStringTool neben(CStringTool(zeile).GetDelimitedField("{", "}", 2));
+    EXPECT_EQ(neben.GetField(';', 1), "") << zeile; // ballast flakiness
+    EXPECT_EQ(neben.GetField(';', 2), "") << zeile; // water absorption
+
+    // Their own texts still give their values.
+    using A = CWasseraufnahmeDlg;
+    Oeffne(v, "VA_GS_WASSER", [](CPruefmethodeDlg &d) {
+        EXPECT_TRUE(d.type(A::IdTrocken(0), "1000"));
+        EXPECT_TRUE(d.type(A::IdFeucht(0), "1003"));
+        d.press(pf::IdOk);
+    });
+    const std::string danach = BaueVersuchZeile(v, "");
+    EXPECT_EQ(CStringTool(CStringTool(danach).GetDelimitedField("{", "}", 2)).GetField(';', 2),
+              "0.30")
+        << danach;
 }
