@@ -97,31 +97,36 @@ std::string Masse(const CDezimal &wert)
                                     : std::string(kNichtBerechenbar);
 }
 
+using CSpaltenWerte = std::array<std::optional<CDezimal>, kHilfeZeilen>;
+
 // A column of each sieve's masses as the aid shows and hands it on, rows 0 to zeilen - 1 (the
-// others as they are): row by row each mass rounded once, an empty cell for nothing (up to
-// 0.0099, as the pages read it); cumulative entry shows the running totals of those rounded
-// masses, so that the page finds the same masses on each sieve either way. nullopt is "--".
-void Zeige(const std::array<std::optional<CDezimal>, kHilfeZeilen> &massen, int zeilen,
-           bool kumulativ, CZeilenTexte &texte)
+// others as they are): row by row each mass rounded once; cumulative entry shows the running
+// totals of those rounded masses, so that the page finds the same masses on each sieve either
+// way. A cell stays empty where its sum (bezug, the running one in cumulative entry) is nothing,
+// up to 0.0099, as the pages read it. nullopt is "--".
+void Zeige(const CSpaltenWerte &massen, const CSpaltenWerte &bezug, int zeilen, bool kumulativ,
+           CZeilenTexte &texte)
 {
     const CDezimal nichts(99, 10000);
-    std::optional<CDezimal> laufend = CDezimal(0);
+    std::optional<CDezimal> laufend = CDezimal(0), laufendBezug = CDezimal(0);
     for (int r = 0; r < kHilfeZeilen; ++r) {
         const auto &masse = massen[U(r)];
         if (!kumulativ || r >= zeilen) {
-            texte[U(r)] = !masse            ? std::string(kNichtBerechenbar)
-                          : *masse > nichts ? Masse(*masse)
-                                            : std::string();
+            texte[U(r)] = !masse || !bezug[U(r)]  ? std::string(kNichtBerechenbar)
+                          : *bezug[U(r)] > nichts ? Masse(*masse)
+                                                  : std::string();
             continue;
         }
         // A total after a mass that cannot be computed cannot be either.
-        if (laufend && masse)
+        if (laufend && masse && laufendBezug && bezug[U(r)]) {
             *laufend += RundeDezimal(*masse, 1);
-        else
+            *laufendBezug += RundeDezimal(*bezug[U(r)], 1);
+        } else {
             laufend.reset();
-        texte[U(r)] = !laufend            ? std::string(kNichtBerechenbar)
-                      : *laufend > nichts ? Masse(*laufend)
-                                          : std::string();
+        }
+        texte[U(r)] = !laufend                 ? std::string(kNichtBerechenbar)
+                      : *laufendBezug > nichts ? Masse(*laufend)
+                                               : std::string();
         if (texte[U(r)] == kNichtBerechenbar)
             laufend.reset();
     }
@@ -210,14 +215,14 @@ void CVierSpalten::BerechneSummen()
     std::array<std::array<CZelle, kHilfeZeilen>, kSpalten> massen;
     for (std::size_t c = 0; c < massen.size(); ++c)
         massen[c] = Einzelmassen(m_astrMessung[c], 0, m_nZeilen, m_bKumulativ);
-    std::array<std::optional<CDezimal>, kHilfeZeilen> summen;
+    CSpaltenWerte summen;
     for (int r = 0; r < kHilfeZeilen; ++r) {
         std::vector<CZelle> zellen;
         for (const auto &spalte : massen)
             zellen.push_back(spalte[U(r)]);
         summen[U(r)] = Summiere(zellen, 1).summe;
     }
-    Zeige(summen, m_nZeilen, m_bKumulativ, m_astrSumme);
+    Zeige(summen, summen, m_nZeilen, m_bKumulativ, m_astrSumme);
 }
 
 std::string CVierSpalten::GetWerte() const
@@ -420,14 +425,14 @@ void CDreiSiebungen::BerechneSummen()
                          ? 1
                          : 0;
     }
-    std::array<std::optional<CDezimal>, kHilfeZeilen> summen, mittel;
+    CSpaltenWerte summen, mittel;
     for (int r = 0; r < kHilfeZeilen; ++r) {
         const CSumme s = Summiere({massen[0][U(r)], massen[1][U(r)], massen[2][U(r)]}, siebungen);
         summen[U(r)] = s.summe;
         mittel[U(r)] = s.mittel;
     }
-    Zeige(summen, m_nZeilen, m_bKumulativ, m_astrSumme);
-    Zeige(mittel, m_nZeilen, m_bKumulativ, m_astrMittel);
+    Zeige(summen, summen, m_nZeilen, m_bKumulativ, m_astrSumme);
+    Zeige(mittel, summen, m_nZeilen, m_bKumulativ, m_astrMittel);
     for (std::size_t m = 0; m < 2; ++m)
         SummiereMassen(m_astrMasse[m], m_astrMasseSumme[m], m_astrMasseMittel[m]);
 }

@@ -336,7 +336,7 @@ TEST(Eingabehilfen, SumsAndMeansAsByHandUpToFifteenDigits)
             sollSumme.push_back(s > 0 ? Zehntel(s) : "");
             if (kumulativ) {
                 mittelLaufend += mittel(s - (r ? summe[std::size_t(r - 1)] : 0));
-                sollMittel.push_back(mittelLaufend > 0 ? Zehntel(mittelLaufend) : "");
+                sollMittel.push_back(s > 0 ? Zehntel(mittelLaufend) : "");
             } else {
                 sollMittel.push_back(s > 0 ? Zehntel(mittel(s)) : "");
             }
