@@ -299,7 +299,9 @@ void CTrNaLogik::PruefeAlkali(const CDezimal &masse)
         if (masse > 0 && f * 100 / masse >= 10)
             m_bAlkaliHinweis = true;
     }
-    m_strAlkaliFraktionen = FormatiereDezimal(rest, 1) + ";";
+    // A sample weighed lighter than the sieves leaves a negative mass below 1 mm: none.
+    m_strAlkaliFraktionen =
+        (rest >= 0 ? FormatiereDezimal(rest, 1) : std::string(kNichtBerechenbar)) + ";";
     for (std::size_t f = std::size(kAlkaliGrenzen); f-- > 0;)
         m_strAlkaliFraktionen += FormatiereDezimal(fraktion[f], 1) + ";";
 }

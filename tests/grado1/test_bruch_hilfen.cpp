@@ -397,3 +397,44 @@ TEST(BruchHilfen, BallastHandsOnOnlyAResult)
             }
         }
 }
+
+// The alkali fractions are the masses on each sieve, however typed; a sample weighed lighter
+// than the sieves leaves no mass below 1 mm to hand on, and only that is withheld.
+TEST(BruchHilfen, AlkaliFractionsFromEachSievesMass)
+{
+    const struct
+    {
+        const char *probe, *fraktionen;
+    } faelle[] = {
+        {"1000", "100.0;100.0;200.0;300.0;200.0;100.0;0.0;"},
+        {"900", "0.0;100.0;200.0;300.0;200.0;100.0;0.0;"},
+        {"800", "--;100.0;200.0;300.0;200.0;100.0;0.0;"},
+    };
+    for (const auto &fall : faelle)
+        for (const bool trocken : {true, false})
+            for (const bool kumulativ : {false, true}) {
+                SCOPED_TRACE(std::string(fall.probe) + (trocken ? " dry" : " washed") +
+                             (kumulativ ? ", cumulative" : ""));
+                CVersuch v = Schotter("32;16;8;4;2;1;0.5", trocken, kumulativ);
+                v.SetFeld(5, ";;Kies;;;;0/32;;");
+                v.SetFeldTeil(7, 0,
+                              kumulativ ? "0;100;300;600;800;900;950;1000"
+                                        : "0;100;200;300;200;100;50;50");
+                v.SetFeldTeil(7, 1, fall.probe);
+                v.SetFeldTeil(7, 7, "1100");
+                v.SetFeldTeil(7, 8, fall.probe);
+                const auto pruefe = [&](auto &f) {
+                    f.seite->Berechne();
+                    f.seite->UebertrageInVersuch();
+                    EXPECT_NE(f.versuch.GetFeldTeil(3, 1), "");
+                    EXPECT_EQ(f.versuch.GetFeldTeil(27, 0), fall.fraktionen);
+                };
+                if (trocken) {
+                    Fenster<CPropPage1> f(v, kumulativ);
+                    pruefe(f);
+                } else {
+                    Fenster<CPropPageNass> f(v, kumulativ);
+                    pruefe(f);
+                }
+            }
+}
