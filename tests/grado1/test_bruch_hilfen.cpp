@@ -438,3 +438,34 @@ TEST(BruchHilfen, AlkaliFractionsFromEachSievesMass)
                 }
             }
 }
+
+// An aid left with Cancel changes nothing: neither the page nor the record.
+TEST(BruchHilfen, CancelLeavesPageAndRecord)
+{
+    for (const bool kumulativ : {false, true}) {
+        Fenster<CPropPage1> f(Schotter("63;50;40;31.5;22.4", true, kumulativ), kumulativ);
+        for (int r = 0; r < 6; ++r)
+            EXPECT_TRUE(f.seite->type(CPropPageTrNa::kEingabe + r, std::to_string(100 * (r + 1))));
+        f.seite->UebertrageInVersuch();
+        const CVersuch vorher = f.versuch;
+        for (int hilfe = 0; hilfe < 3; ++hilfe) {
+            pf::ModalDriverScope treiber([&](pf::ModalDialog &d) {
+                // The second column's lower rows: a lower tower's in two stages.
+                for (int r = 2; r < 6; ++r)
+                    EXPECT_TRUE(d.type(1100 + 20 + r, "7"));
+                EXPECT_TRUE(d.press(pf::IdCancel));
+            });
+            if (hilfe == 0)
+                f.seite->OnEingabe4Spalten();
+            else if (hilfe == 1)
+                f.seite->OnEingabe2Stufen();
+            else
+                f.seite->OnEingabe3Siebungen();
+        }
+        for (int r = 0; r < 6; ++r)
+            EXPECT_EQ(f.Text(CPropPageTrNa::kEingabe + r), std::to_string(100 * (r + 1)) + ".0");
+        f.seite->UebertrageInVersuch();
+        for (int feld = 0; feld <= 30; ++feld)
+            EXPECT_EQ(f.versuch.GetFeld(feld), vorher.GetFeld(feld)) << feld;
+    }
+}
