@@ -233,6 +233,10 @@ TEST(BruchHilfen, AidsHandOnOneSievingEitherWay)
         ASSERT_EQ(aufSieben.size(), std::size_t(kZeilen));
         for (int r = 0; r < 5; ++r)
             EXPECT_EQ(aufSieben[std::size_t(r)], Zehntel(soll[std::size_t(r)])) << r;
+        // Alkali: 16/32 mm the mass on 22.4, > 32 mm those on 63 to 31.5 (the 32 mm class).
+        const CStringTool alkali(v.GetFeldTeil(27, 0));
+        EXPECT_EQ(alkali.GetField(';', 5), Zehntel(soll[4]));
+        EXPECT_EQ(alkali.GetField(';', 6), Zehntel(soll[0] + soll[1] + soll[2] + soll[3]));
         EXPECT_EQ(v.GetFeldTeil(27, 2), Zehntel(soll[2]));
         EXPECT_EQ(v.GetFeldTeil(27, 1), Zehntel(soll[3]));
         CGleisschotterAnteilModell anteil;
