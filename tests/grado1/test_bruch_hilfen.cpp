@@ -170,10 +170,12 @@ TEST(BruchHilfen, AidsHandOnOneSievingEitherWay)
     };
     const char *tuerme[] = {"63;50;40;31.5;22.4", "63;50;40.0;31,5;22.4", "63;50;40.00;31.5;22.4"};
     constexpr int kZeilen = 6; // five sieves and the pan
-    for (int lauf = 0; lauf < 24; ++lauf) {
+    for (int lauf = 0; lauf < 36; ++lauf) {
         const Hilfe h = Hilfe(lauf % 4);
-        const bool trocken = lauf / 4 % 2 == 0;
-        const std::string turm = tuerme[lauf / 8 % 3];
+        // Dry, washed, and washed in the old method (its fines row is M1 less the sieves).
+        const int art = lauf / 4 % 3;
+        const bool trocken = art == 0, alt = art == 2;
+        const std::string turm = tuerme[lauf / 12 % 3];
         // Washed, the four columns have no pan row: the fines are typed on the page.
         const int zeilen = h == Hilfe::VierSpalten && !trocken ? kZeilen - 1 : kZeilen;
         Wiegung w;
@@ -189,7 +191,11 @@ TEST(BruchHilfen, AidsHandOnOneSievingEitherWay)
         // Every sieving made: its first cell typed.
         for (int c = 0; c < spalten; ++c)
             w.leer[std::size_t(c)][0] = false;
+        // The reduced part weighs at least what its sieves hold.
         w.g2 = zwischen(500, 3000);
+        if (h == Hilfe::ZweiStufen)
+            for (int r = 2; r < zeilen; ++r)
+                w.g2 += w.masse[1][std::size_t(r)];
         Zahl summe = 0;
         for (int c = 0; c < spalten; ++c)
             for (int r = 0; r < zeilen; ++r)
@@ -200,7 +206,9 @@ TEST(BruchHilfen, AidsHandOnOneSievingEitherWay)
         w.m1 = g + zwischen(0, 3000);
         const std::vector<Zahl> soll = VonHand(h, w, g);
         SCOPED_TRACE("run " + std::to_string(lauf) + ", " + turm +
-                     (trocken ? ", dry" : ", washed"));
+                     (trocken ? ", dry"
+                      : alt   ? ", washed, old method"
+                              : ", washed"));
 
         std::vector<CVersuch> satz;
         for (const bool kumulativ : {false, true}) {
@@ -212,7 +220,8 @@ TEST(BruchHilfen, AidsHandOnOneSievingEitherWay)
                         EXPECT_TRUE(f.seite->type(CPropPage1::kProbemenge, Zehntel(w.m1)));
                     } else {
                         EXPECT_TRUE(f.seite->type(CPropPageNass::kM1, Zehntel(w.m1)));
-                        EXPECT_TRUE(f.seite->type(CPropPageNass::kM2, Zehntel(summe + 10)));
+                        if (!alt)
+                            EXPECT_TRUE(f.seite->type(CPropPageNass::kM2, Zehntel(summe + 10)));
                     }
                 }
                 f.seite->UebertrageInVersuch();
@@ -222,7 +231,9 @@ TEST(BruchHilfen, AidsHandOnOneSievingEitherWay)
                 Fenster<CPropPage1> f(Schotter(turm, true, kumulativ), kumulativ);
                 lauf1(f);
             } else {
-                Fenster<CPropPageNass> f(Schotter(turm, false, kumulativ), kumulativ);
+                CVersuch v = Schotter(turm, false, kumulativ);
+                v.SetFeldTeil(7, 13, alt ? "1" : "0");
+                Fenster<CPropPageNass> f(v, kumulativ);
                 lauf1(f);
             }
         }
