@@ -484,3 +484,79 @@ TEST(BruchHilfen, CancelLeavesPageAndRecord)
             EXPECT_EQ(f.versuch.GetFeld(feld), vorher.GetFeld(feld)) << feld;
     }
 }
+
+// A stored state the aid's fields would not take (from a raw-record edit) is opened and taken
+// over without a key: what cannot be computed with reaches the page as "--", and the page
+// computes nothing from it; what reads as nothing counts 0.
+TEST(BruchHilfen, StoredStatesTakenOverWithoutAKey)
+{
+    const std::string dreihundert(300, '9');
+    const auto zustand = [](int n, const std::vector<std::pair<int, std::string>> &gesetzt) {
+        std::vector<std::string> items(std::size_t(n), "");
+        for (const auto &[i, t] : gesetzt)
+            items[std::size_t(i)] = t;
+        std::string s;
+        for (const auto &t : items)
+            s += t + ";";
+        return s;
+    };
+    const struct
+    {
+        int teil;
+        std::string g2, zelle;
+        bool berechenbar;
+    } faelle[] = {
+        {6, "1e-320", "10", false},
+        {6, "0.00000000000001", "10", false},
+        {6, "0." + std::string(298, '0') + "1", "10", false},
+        {6, "85", "1e999", false},
+        {6, "85", dreihundert, false},
+        {6, "85", "-", true},
+        {5, "", "1234567890123456", false},
+        {5, "", "--", false},
+        {5, "", "1e-320", true},
+        {3, "", dreihundert, false},
+        {3, "", "-", true},
+    };
+    for (const bool kumulativ : {false, true})
+        for (const auto &fall : faelle) {
+            SCOPED_TRACE(std::to_string(fall.teil) + " " + fall.g2.substr(0, 20) + " " +
+                         fall.zelle.substr(0, 20) + (kumulativ ? ", cumulative" : ""));
+            CVersuch v = Schotter("63;50;40;31.5;22.4", true, kumulativ);
+            // Upper / first weighings 1000 and 2000 (running 3000), then row 2 the stored text.
+            if (fall.teil == 6)
+                v.SetFeldTeil(27, 6,
+                              zustand(70, {{0, "1000"},
+                                           {1, kumulativ ? "3000" : "2000"},
+                                           {22, fall.zelle},
+                                           {23, "5"},
+                                           {61, "9000"},
+                                           {63, fall.g2}}));
+            else
+                v.SetFeldTeil(
+                    27, fall.teil,
+                    zustand(fall.teil == 5 ? 71 : 80, {{0, "1000"},
+                                                       {1, kumulativ ? "3000" : "2000"},
+                                                       {2, fall.zelle},
+                                                       {3, kumulativ ? "3500" : "500"},
+                                                       {fall.teil == 5 ? 60 : 79, "4000"}}));
+            Fenster<CPropPage1> f(v, kumulativ);
+            pf::ModalDriverScope treiber(
+                [&](pf::ModalDialog &d) { EXPECT_TRUE(d.press(pf::IdOk)); });
+            if (fall.teil == 3)
+                f.seite->OnEingabe4Spalten();
+            else if (fall.teil == 5)
+                f.seite->OnEingabe3Siebungen();
+            else
+                f.seite->OnEingabe2Stufen();
+            if (fall.berechenbar) {
+                EXPECT_NE(f.Text(CPropPageTrNa::kEingabe + 2), "--");
+                continue;
+            }
+            EXPECT_EQ(f.Text(CPropPageTrNa::kEingabe + 2), "--");
+            f.seite->UebertrageInVersuch();
+            EXPECT_EQ(f.versuch.GetFeldTeil(3, 1), "");
+            EXPECT_EQ(f.versuch.GetFeldTeil(27, 1), "");
+            EXPECT_EQ(f.versuch.GetFeldTeil(10, 0), "");
+        }
+}
