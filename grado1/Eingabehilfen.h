@@ -16,6 +16,11 @@ namespace grado1 {
 // Cumulative entry: the residue columns are typed as on the page, each row the total retained
 // down to its sieve, and the column given back is cumulative too. An empty cell below a reading
 // means nothing more was retained on that sieve; the lower tower of two stages counts from 0.
+// Sums, means and scaled masses are each sieve's own, rounded once, and the running totals shown
+// and given back add those up: the page finds the masses the same weighings typed mass by mass
+// give it.
+//
+// A sum, mean, total or scaled mass of 10^15 g and more is none a balance gives: "--".
 
 inline constexpr int kHilfeZeilen = 20;
 using CZeilenTexte = std::array<std::string, kHilfeZeilen>;

@@ -373,10 +373,14 @@ void CTrNaLogik::VergissKoernungsziffer()
     m_bKNichtBerechnet = 0;
 }
 
-void CTrNaLogik::SetzeGleisschotterMassen()
+void CTrNaLogik::SetzeGleisschotterMassen(bool genug)
 {
+    // A sieving that gives no result hands none on: the masses of an earlier one would be
+    // weighed as the crystallisation's samples.
     m_versuch.SetFeldTeil(27, 1, "");
     m_versuch.SetFeldTeil(27, 2, "");
+    if (!genug)
+        return;
     const std::string massen = Einzelmassen();
     for (int i = 0; i < std::ssize(m_aSiebe); ++i) {
         // Sizes compare as numbers: a tower may write "40" or "40.0".
@@ -528,8 +532,8 @@ void CTrockenLogik::Berechne()
         LeseDezimal(m_strProbemenge.empty() ? m_strProbemengeNachSiebung : m_strProbemenge);
     Werte(genug, durchgaenge, alkaliMasse);
 
-    if (m_bGleisschotter && genug)
-        SetzeGleisschotterMassen();
+    if (m_bGleisschotter)
+        SetzeGleisschotterMassen(genug);
     m_strVerlustZusatz =
         m_strSiebverlust.find('.') != std::string::npos ? "+  " + m_strSiebverlust : "";
 }
@@ -747,8 +751,8 @@ void CNassLogik::Berechne()
     m_versuch.SetFeldTeil(3, 16, Schale());
     Werte(genug, durchgaenge, m2);
 
-    if (m_bGleisschotter && genug)
-        SetzeGleisschotterMassen();
+    if (m_bGleisschotter)
+        SetzeGleisschotterMassen(genug);
 }
 
 void CNassLogik::UebertrageInVersuch()

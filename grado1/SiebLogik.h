@@ -109,8 +109,9 @@ protected:
     void LeereErgebnisse();
     // A fineness number of masses that are gone would be stored with the empty sieving.
     void VergissKoernungsziffer();
-    // Railway ballast: the masses on the 31.5 and the 40 mm sieve into (27,1) and (27,2).
-    void SetzeGleisschotterMassen();
+    // Railway ballast: the masses on the 31.5 and the 40 mm sieve into (27,1) and (27,2), both
+    // emptied when the sieving gives no result (genug false).
+    void SetzeGleisschotterMassen(bool genug);
     // (3,2): the sieve rows' sizes and "< " with the last one.
     std::string SiebeMitSchale() const;
     // Reset, curve, evaluation and the record's result parts after a computation.

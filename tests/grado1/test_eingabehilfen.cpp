@@ -214,8 +214,9 @@ TEST(Eingabehilfen, SumsAndMeansAreExact)
         const char *a, *b, *summe, *mittel;
     } faelle[] = {
         {"999999999999999.2", "", "999999999999999.2", "999999999999999.2"},
-        {"999999999999999.2", "999999999999999.1", "1999999999999998.3", "999999999999999.2"},
-        {"999999999999999.6", "999999999999999.7", "1999999999999999.3", "999999999999999.7"},
+        // A sum no balance gives is none; the mean of the two is a mass.
+        {"999999999999999.2", "999999999999999.1", "--", "999999999999999.2"},
+        {"999999999999999.6", "999999999999999.7", "--", "999999999999999.7"},
         {"100000000000.0", "100000000000.1", "200000000000.1", "100000000000.1"},
         {"0.1", "0.2", "0.3", "0.2"},
         {"0.05", "", "0.1", "0.1"}, // an older state text's hundredths
@@ -323,11 +324,22 @@ TEST(Eingabehilfen, SumsAndMeansAsByHandUpToFifteenDigits)
                 werte += (r < zeilen ? texte[std::size_t(c)][std::size_t(r)] : "") + ";";
         std::vector<std::string> sollSumme, sollMittel;
         std::string spalteSumme, spalteMittel, obenSumme, obenMittel;
+        // Cumulative, each sieve's mean is rounded once and the means are run up, so that the
+        // page finds the masses on each sieve that single entry gives it.
+        long long mittelLaufend = 0;
         for (int r = 0; r < zeilen; ++r) {
             const long long s = summe[std::size_t(r)];
             const long long n = std::max(gemacht, 1);
+            const auto mittel = [n](long long e) {
+                return (e < 0 ? -1 : 1) * ((2 * (e < 0 ? -e : e) + n) / (2 * n));
+            };
             sollSumme.push_back(s > 0 ? Zehntel(s) : "");
-            sollMittel.push_back(s > 0 ? Zehntel((2 * s + n) / (2 * n)) : "");
+            if (kumulativ) {
+                mittelLaufend += mittel(s - (r ? summe[std::size_t(r - 1)] : 0));
+                sollMittel.push_back(s > 0 ? Zehntel(mittelLaufend) : "");
+            } else {
+                sollMittel.push_back(s > 0 ? Zehntel(mittel(s)) : "");
+            }
             // The page takes an empty row as nothing on its sieve.
             if (kumulativ && sollSumme.back().empty()) {
                 spalteSumme += obenSumme + ";";

@@ -200,16 +200,22 @@ std::vector<std::optional<Zahl>> KumulativGelandet(const Fall &f)
         const std::vector<std::string> texte(f.zeilen.begin(), f.zeilen.end());
         const auto obere = Getragen({texte.begin(), texte.begin() + std::ptrdiff_t(oben)});
         const auto untere = Getragen({texte.begin() + std::ptrdiff_t(oben), texte.end()});
-        // G1 is the total on the smallest upper sieve; a lower row lands at G1 plus its reading
-        // scaled by (G - G1) / G2, rounded once.
+        // G1 is the total on the smallest upper sieve; a lower row lands at G1 plus the masses
+        // on each lower sieve down to it, each its reading less the one above it scaled by
+        // (G - G1) / G2 and rounded once, as typed mass by mass.
         const Zahl g1 = obere.back().value_or(0);
         const auto g2 = Zehntel(f.g2);
         const Zahl g = Zehntel(f.g).value_or(0);
+        Zahl unten = g1, vorher = 0;
         for (std::size_t i = 0; i < zeilen; ++i) {
-            if (i < oben)
+            if (i < oben) {
                 wert[i] = Zehntel(f.zeilen[i]);
-            else if (g2 && *g2 > 0 && !f.g.empty())
-                wert[i] = Runde(g1 * *g2 + untere[i - oben].value_or(0) * (g - g1), *g2);
+            } else if (g2 && *g2 > 0 && !f.g.empty()) {
+                const Zahl gelesen = untere[i - oben].value_or(0);
+                unten += Runde((gelesen - vorher) * (g - g1), *g2);
+                vorher = gelesen;
+                wert[i] = unten;
+            }
         }
     } else {
         // Three sievings or four columns: the readings of each weighing, summed or averaged
@@ -223,12 +229,16 @@ std::vector<std::optional<Zahl>> KumulativGelandet(const Fall &f)
                 texte.push_back(f.teile[i][std::size_t(c)]);
             spalte.push_back(Getragen(texte));
         }
+        // A mean is each sieve's own, rounded once, and run up as typed mass by mass.
+        Zahl vorher = 0, mittel = 0;
         for (std::size_t i = 0; i < aidZeilen; ++i) {
             Zahl summe = 0;
             for (const auto &s : spalte)
                 summe += s[i].value_or(0);
+            mittel += Runde(summe - vorher, std::max(Gemacht(f), 1));
+            vorher = summe;
             if (summe > 0)
-                wert[i] = f.mittel ? Runde(summe, std::max(Gemacht(f), 1)) : summe;
+                wert[i] = f.mittel ? mittel : summe;
         }
         // The washed aid has no fines row: its running total is typed on the page.
         if (f.weg == Weg::VierSpalten)
