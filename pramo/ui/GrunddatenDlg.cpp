@@ -47,8 +47,8 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
     QLabel *kundeText = addStatic(4106, "Kunde:");
     m_comboKunde = addCombo(IDC_KUNDE);
     QCheckBox *statistik = addCheck(IDC_STATISTIK, "  in Statistiken berücksichtigen");
-    const auto [druckText, druck, internText, intern, unterschrift, waehlen, loeschen, uebernahme] =
-        ErzeugeBemerkungen(4107, 4108);
+    const auto [druckText, druck, druckHinweis, internText, intern, unterschrift, waehlen, loeschen,
+                uebernahme] = ErzeugeBemerkungen(4107, 4108);
     // Tab goes from entry to entry; the captions of Info 1 and 2, seldom changed, come after.
     QComboBox *info1Name = combo(IDC_INFO1_NAME);
     QComboBox *info2Name = combo(IDC_INFO2_NAME);
@@ -81,7 +81,7 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
                                   {geprueftText, m_comboGeprueftDurch},
                                   {kundeText, m_comboKunde},
                                   {nullptr, statistik},
-                                  {druckText, druck},
+                                  {druckText, pf::vbox({druck, druckHinweis})},
                                   {internText, intern},
                                   {waehlen, pf::hbox({unterschrift, loeschen})}}),
                         pf::hbox({uebernahme, pf::stretch(), addButton(pf::IdOk, "OK"),

@@ -80,8 +80,8 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(const std::map<std::string, std::string> &kun
     for (const char *eintrag : {"nach Prüfergebnis", "Mängel festgestellt", "keine Mängel"})
         addItem(IDC_MAENGEL, eintrag);
 
-    const auto [druckText, druck, internText, intern, unterschrift, waehlen, loeschen, uebernahme] =
-        ErzeugeBemerkungen(4217, 4218);
+    const auto [druckText, druck, druckHinweis, internText, intern, unterschrift, waehlen, loeschen,
+                uebernahme] = ErzeugeBemerkungen(4217, 4218);
 
     setLimit(IDC_GEPRUEFT_DURCH, 35);
     setLimit(IDC_ENTNAHME_DURCH, 80);
@@ -105,7 +105,7 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(const std::map<std::string, std::string> &kun
                             {kundeText, m_comboKunde},
                             {nullptr, statistik},
                             {maengelText, controlAs<QComboBox>(IDC_MAENGEL)},
-                            {druckText, druck},
+                            {druckText, pf::vbox({druck, druckHinweis})},
                             {internText, intern},
                             {waehlen, pf::hbox({unterschrift, loeschen})}}),
                   pf::stretch()});
