@@ -58,7 +58,7 @@ std::string Voll(const std::string &typ, bool tag)
                                             "12345",     "WWWWWWWW", "1",      "55",
                                             "123456.78", "1",        "2",      "WWWWWWWW"};
     z.push_back(Versuch(kW + ";16.12.2026;Trocken;" + kGross + ";" + kGross + ";1;" + kW,
-                        Mal("100.0_*", 17, ';'), neben, Mal("WWWWWWWW", 12, '@') + "@_*",
+                        Mal("WWWWWWWWWWWWWW_*", 17, ';'), neben, Mal("WWWWWWWW", 12, '@') + "@_*",
                         Mal("ÄÖÜÄÖÜÄÖÜ", 12, '@')));
     z.push_back(Versuch("7-12-0902;17.12.2026;ÜBERKORNWWW;EN 12620;Sand 0/2;0;WWWWWWWWWWWW",
                         Mal("99.95_#", 17, ';'), neben, Mal("12345.678", 12, '@'),
