@@ -1541,11 +1541,15 @@ void noteRefusedEntry(QWidget *field, std::string_view note, const QWidget *room
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->inherits("QTipLabel") && w->isVisible()) {
             // A note wider than its room breaks into the room's lines instead of running over
-            // the fields beside it.
+            // the fields beside it, where the room holds them.
             auto *label = qobject_cast<QLabel *>(w);
             if (label && w->width() > room->width()) {
                 label->setWordWrap(true);
-                w->resize(room->width(), label->heightForWidth(room->width()));
+                const int needed = label->heightForWidth(room->width());
+                if (needed > 0 && needed <= room->height())
+                    w->resize(room->width(), needed);
+                else
+                    label->setWordWrap(false);
             }
             w->move(room->mapToGlobal(QPoint(0, 1)));
         }

@@ -7,6 +7,7 @@
 #include "platform/ControlsLayout.h"
 
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -69,7 +70,8 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
     // Six lines of the printed remark without scrolling; 80 characters wide in view.
     druck->setMinimumHeight(zeile * 6 + zeile);
     druck->setMinimumWidth(zeichen * 70);
-    intern->setMinimumHeight(zeile * 3 + zeile / 2);
+    // Under the printed remark's note room the box would otherwise shrink below its own least.
+    intern->setMinimumHeight(std::max(zeile * 3 + zeile / 2, intern->minimumSizeHint().height()));
     statistik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     setLayout(pf::vbox({pf::form({{info1Name, info1},

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -94,7 +95,8 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(const std::map<std::string, std::string> &kun
         c->setMinimumWidth(zeichen * 40);
     druck->setMinimumHeight(zeile * 7);
     druck->setMinimumWidth(zeichen * 70);
-    intern->setMinimumHeight(zeile * 3 + zeile / 2);
+    // Under the printed remark's note room the box would otherwise shrink below its own least.
+    intern->setMinimumHeight(std::max(zeile * 3 + zeile / 2, intern->minimumSizeHint().height()));
 
     QVBoxLayout *links =
         pf::vbox({pf::form({{protokollText, pf::hbox({protokoll, jahrText, jahr, pf::stretch()})},
