@@ -1521,12 +1521,13 @@ void noteRefusedEntry(QWidget *field, std::string_view note)
         QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), qs(note), field);
 }
 
-QWidget *makeNoteRoom()
+QWidget *makeNoteRoom(int lines)
 {
     auto *room = new QWidget;
-    // As high as a note: a line of the tip's face and its margins.
+    // As high as a note of that many lines of the tip's face, with its margins.
     const int rand = 1 + room->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth);
-    room->setFixedHeight(QFontMetrics(QToolTip::font()).height() + 2 * rand + 2);
+    room->setFixedHeight(std::max(1, lines) * QFontMetrics(QToolTip::font()).lineSpacing() +
+                         2 * rand + 2);
     room->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return room;
 }
@@ -1538,8 +1539,20 @@ void noteRefusedEntry(QWidget *field, std::string_view note, const QWidget *room
         return;
     // The tip lands where the pointer's size puts it, over whatever lies below the field.
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel") && w->isVisible())
+        if (w->inherits("QTipLabel") && w->isVisible()) {
+            // A note wider than its room breaks into the room's lines instead of running over
+            // the fields beside it, where the room holds them.
+            auto *label = qobject_cast<QLabel *>(w);
+            if (label && w->width() > room->width()) {
+                label->setWordWrap(true);
+                const int needed = label->heightForWidth(room->width());
+                if (needed > 0 && needed <= room->height())
+                    w->resize(room->width(), needed);
+                else
+                    label->setWordWrap(false);
+            }
             w->move(room->mapToGlobal(QPoint(0, 1)));
+        }
 }
 
 } // namespace pf

@@ -377,8 +377,9 @@ std::string entryFaultText(const EntryFault &fault, std::string text = {},
 // A key or paste that a field refused: the bell, and the note under the field for a lab whose
 // speakers are off, as a number field notes a refused key.
 void noteRefusedEntry(QWidget *field, std::string_view note);
-// Room a window keeps free under a field for that note, so that the note covers no other field.
-QWidget *makeNoteRoom();
+// Room a window keeps free under a field for that note, so that the note covers no other field;
+// a note wider than the room breaks into lines, of which the room holds `lines`.
+QWidget *makeNoteRoom(int lines = 1);
 // The note shown over that room.
 void noteRefusedEntry(QWidget *field, std::string_view note, const QWidget *room);
 // A line edit outside a dialog's controls (a grid cell's editor) taking numbers as a number

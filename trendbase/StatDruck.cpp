@@ -8,6 +8,7 @@
 #include "MaterialAnforderungen.h"
 #include "StatAuswertung.h"
 #include "StringTool.h"
+#include "TextEinpassen.h"
 #include "TrendbaseDoc.h"
 #include "Zahlen.h"
 
@@ -243,6 +244,21 @@ void CStatistikDruck::BerechneSeiten()
     doc.m_bDiagrammseite = material;
 }
 
+bool CStatistikDruck::SpaltenPassen() const
+{
+    const int breite = m_seite.right - m_seite.left - m_raender.rechts;
+    for (const pageInfo &seite : m_doc.m_aSeiten) {
+        if (seite.art == pageInfo::Diagramm)
+            continue;
+        int summe = 0;
+        for (int c : SeitenSpalten(seite))
+            summe += m_tabelle.aBreite[std::size_t(c)];
+        if (summe > breite)
+            return false;
+    }
+    return true;
+}
+
 std::vector<int> CStatistikDruck::SeitenSpalten(const pageInfo &seite) const
 {
     const StatTabelle &t = m_tabelle;
@@ -336,10 +352,17 @@ void CStatistikDruck::DruckeKopf(pf::Dc &dc, int y)
         }
         dc.setFont(schrift("Arial", 300));
         const int oben = y - 600 - int(i - 1) * 400;
+        // A label or value longer than its room is cut and marked, not clipped unseen.
+        const auto eingepasst = [&](const std::string &text, const pf::Rect &r) {
+            const auto passt = [&](std::string_view t) {
+                return dc.measureText(t).cx <= r.right - r.left;
+            };
+            return passt(text) ? text : MitAuslassung(text, passt);
+        };
         pf::Rect r1{links + 100, oben, links + 3200, oben - 400};
-        dc.textInRect(labels[i], r1, pf::TextOneLine | pf::TextMiddle);
+        dc.textInRect(eingepasst(labels[i], r1), r1, pf::TextOneLine | pf::TextMiddle);
         pf::Rect r2{links + 3200, oben, rechts - 9200, oben - 400};
-        dc.textInRect(" " + werte[i], r2, pf::TextOneLine | pf::TextMiddle);
+        dc.textInRect(eingepasst(" " + werte[i], r2), r2, pf::TextOneLine | pf::TextMiddle);
     }
 }
 

@@ -36,6 +36,8 @@ public:
     int AnzBlockZeilen() const;
     // The columns a page shows, in order.
     std::vector<int> SeitenSpalten(const struct pageInfo &seite) const;
+    // Whether the columns of every page keep to the width the table was laid out for.
+    bool SpaltenPassen() const;
 
     CStatistikDruckEinstellungen m_einstellungen;
     pf::Rect m_seite;

@@ -127,6 +127,9 @@ CGrundBase::CBemerkungsTeil CGrundBase::ErzeugeBemerkungen(int druckTextId, int 
     CBemerkungsTeil t;
     t.druckText = addStatic(druckTextId, "Bemerkung für den Ausdruck:");
     t.druck = ErzeugeDruckBemerkung();
+    // Shown under the box itself, the note would cover the internal remark a user goes on to.
+    t.druckHinweis = pf::makeNoteRoom(2);
+    m_grenzeBemerkung->SetHinweisOrt(t.druckHinweis);
     t.internText = addStatic(internTextId, "Bemerkung intern:");
     t.intern = addEdit(IDC_BEMERKUNG_INTERN, pf::EditMultiLine);
     t.unterschrift = addEdit(IDC_UNTERSCHRIFT);

@@ -115,6 +115,8 @@ protected:
     {
         QLabel *druckText;
         QPlainTextEdit *druck;
+        // Room under the printed remark's box where the note of a refused key shows.
+        QWidget *druckHinweis;
         QLabel *internText;
         QWidget *intern;
         QWidget *unterschrift;

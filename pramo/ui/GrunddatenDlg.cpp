@@ -7,6 +7,7 @@
 #include "platform/ControlsLayout.h"
 
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -47,8 +48,8 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
     QLabel *kundeText = addStatic(4106, "Kunde:");
     m_comboKunde = addCombo(IDC_KUNDE);
     QCheckBox *statistik = addCheck(IDC_STATISTIK, "  in Statistiken berücksichtigen");
-    const auto [druckText, druck, internText, intern, unterschrift, waehlen, loeschen, uebernahme] =
-        ErzeugeBemerkungen(4107, 4108);
+    const auto [druckText, druck, druckHinweis, internText, intern, unterschrift, waehlen, loeschen,
+                uebernahme] = ErzeugeBemerkungen(4107, 4108);
     // Tab goes from entry to entry; the captions of Info 1 and 2, seldom changed, come after.
     QComboBox *info1Name = combo(IDC_INFO1_NAME);
     QComboBox *info2Name = combo(IDC_INFO2_NAME);
@@ -69,7 +70,8 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
     // Six lines of the printed remark without scrolling; 80 characters wide in view.
     druck->setMinimumHeight(zeile * 6 + zeile);
     druck->setMinimumWidth(zeichen * 70);
-    intern->setMinimumHeight(zeile * 3 + zeile / 2);
+    // Under the printed remark's note room the box would otherwise shrink below its own least.
+    intern->setMinimumHeight(std::max(zeile * 3 + zeile / 2, intern->minimumSizeHint().height()));
     statistik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     setLayout(pf::vbox({pf::form({{info1Name, info1},
@@ -81,7 +83,7 @@ CGrunddatenDlg::CGrunddatenDlg(const std::map<std::string, std::string> &kunden,
                                   {geprueftText, m_comboGeprueftDurch},
                                   {kundeText, m_comboKunde},
                                   {nullptr, statistik},
-                                  {druckText, druck},
+                                  {druckText, pf::vbox({druck, druckHinweis})},
                                   {internText, intern},
                                   {waehlen, pf::hbox({unterschrift, loeschen})}}),
                         pf::hbox({uebernahme, pf::stretch(), addButton(pf::IdOk, "OK"),

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -80,8 +81,8 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(const std::map<std::string, std::string> &kun
     for (const char *eintrag : {"nach Prüfergebnis", "Mängel festgestellt", "keine Mängel"})
         addItem(IDC_MAENGEL, eintrag);
 
-    const auto [druckText, druck, internText, intern, unterschrift, waehlen, loeschen, uebernahme] =
-        ErzeugeBemerkungen(4217, 4218);
+    const auto [druckText, druck, druckHinweis, internText, intern, unterschrift, waehlen, loeschen,
+                uebernahme] = ErzeugeBemerkungen(4217, 4218);
 
     setLimit(IDC_GEPRUEFT_DURCH, 35);
     setLimit(IDC_ENTNAHME_DURCH, 80);
@@ -94,7 +95,8 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(const std::map<std::string, std::string> &kun
         c->setMinimumWidth(zeichen * 40);
     druck->setMinimumHeight(zeile * 7);
     druck->setMinimumWidth(zeichen * 70);
-    intern->setMinimumHeight(zeile * 3 + zeile / 2);
+    // Under the printed remark's note room the box would otherwise shrink below its own least.
+    intern->setMinimumHeight(std::max(zeile * 3 + zeile / 2, intern->minimumSizeHint().height()));
 
     QVBoxLayout *links =
         pf::vbox({pf::form({{protokollText, pf::hbox({protokoll, jahrText, jahr, pf::stretch()})},
@@ -105,7 +107,7 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(const std::map<std::string, std::string> &kun
                             {kundeText, m_comboKunde},
                             {nullptr, statistik},
                             {maengelText, controlAs<QComboBox>(IDC_MAENGEL)},
-                            {druckText, druck},
+                            {druckText, pf::vbox({druck, druckHinweis})},
                             {internText, intern},
                             {waehlen, pf::hbox({unterschrift, loeschen})}}),
                   pf::stretch()});

@@ -235,23 +235,29 @@ class CStatistikSeiten : public pf::PageSource
 public:
     CStatistikSeiten(CTrendbaseDoc &doc, CMaterialAnforderungen &a) : m_druck(doc, a), m_doc(doc)
     {
+        m_druck.Beginne(pf::DeviceCaps::a4(300, false));
+        m_aufrechtPasst = m_druck.SpaltenPassen();
         m_druck.Beginne(pf::DeviceCaps::a4(300, true));
     }
     int pageCount() override { return m_doc.m_nSeiten; }
     void beginPrinting(pf::Dc &dc) override { m_druck.Beginne(dc.caps()); }
     void drawPage(pf::Dc &dc, int page) override { m_druck.DruckeSeite(dc, page); }
     // Columns follow the width of an A4 sheet either way up, rows per page do not follow the
-    // height.
+    // height. A table too wide for an upright sheet is laid out on a turned one, which upright
+    // paper gets shrunk, rather than run off the paper's edge.
     std::optional<pf::Sheet> layoutSheet() const override
     {
         pf::Sheet a4;
-        a4.turnsWithPaper = true;
+        a4.turnsWithPaper = m_aufrechtPasst;
+        if (!m_aufrechtPasst)
+            std::swap(a4.widthMm, a4.heightMm);
         return a4;
     }
 
 private:
     CStatistikDruck m_druck;
     CTrendbaseDoc &m_doc;
+    bool m_aufrechtPasst = true;
 };
 
 pf::PrintJob Auftrag(const CTrendbaseView &view)

@@ -20,6 +20,8 @@ namespace {
 
 const pf::Font kSerif{"Times New Roman", 310, 400};
 const pf::Font kMono{"Courier New", 330, 600};
+// How far above the area's bottom the footer starts: the top of its file line.
+constexpr int kFussOben = 2300;
 const pf::Font kSymbol{"Symbol", 330, 600};
 // The remark in a fixed-pitch face, so that the box can count what a line prints.
 const pf::Font kBemerkung{"Courier New", 330, 400};
@@ -71,6 +73,19 @@ int CMischDruck::Verschiebung(int siebe, int komponenten)
     return komponenten - 10 < siebe - 18 ? 320 * (siebe - 18) : 380 * (komponenten - 10);
 }
 
+int CMischDruck::Verschiebung(int siebe, int komponenten, int bereichHoehe)
+{
+    // Moved down for many components alone, a table of 16 or more would run over the footer.
+    const int frei = bereichHoehe - kFussOben - 100 - 17500 - KomponentenHoehe(komponenten);
+    const int turm = siebe < 19 ? 0 : 320 * (siebe - 18);
+    return std::min(Verschiebung(siebe, komponenten), std::max(turm, frei));
+}
+
+int CMischDruck::KomponentenHoehe(int komponenten)
+{
+    return 500 + komponenten * (komponenten >= 16 ? 350 : 380) + 100;
+}
+
 pf::Rect CMischDruck::Druckbereich(pf::Dc &dc)
 {
     pf::Rect r;
@@ -116,8 +131,11 @@ void CMischDruck::drawPage(pf::Dc &dc, int)
         beginPrinting(dc);
     const pf::Rect r = Druckbereich(dc);
     const int L = r.left, T = r.top;
-    const int verschiebung = Verschiebung(static_cast<int>(m_view.m_auswertung.m_aTurm.size()),
-                                          static_cast<int>(m_view.m_mischung.m_aMaterial.size()));
+    const int siebe = static_cast<int>(m_view.m_auswertung.m_aTurm.size());
+    const int komponenten = static_cast<int>(m_view.m_mischung.m_aMaterial.size());
+    const int verschiebung = m_view.m_mischung.m_strMaterialtabelleDrucken == "1"
+                                 ? Verschiebung(siebe, komponenten, T - r.bottom)
+                                 : Verschiebung(siebe, komponenten);
     dc.setBackground(pf::Background::Transparent);
     dc.setPen(kLinie);
     dc.setBrush(pf::Brush::null());
@@ -337,7 +355,7 @@ void CMischDruck::Komponenten(pf::Dc &dc, int left, int top, int right)
     const CMischung &m = m_view.m_mischung;
     const int n = static_cast<int>(m.m_aMaterial.size());
     const int abstand = n >= 16 ? 350 : 380;
-    const int hoehe = 500 + n * abstand + 100;
+    const int hoehe = KomponentenHoehe(n);
     const bool stil = m.m_strAlleKurvenDrucken == "1";
     dc.setPen(kLinie);
     dc.setBrush(pf::Brush::null());
@@ -388,7 +406,7 @@ void CMischDruck::Fuss(pf::Dc &dc, const pf::Rect &r)
     dc.setFontColor(pf::rgb(0, 0, 0));
     if (m_view.m_mischung.m_strDateipfadDrucken == "1") {
         const std::string datei = Uebersetzt(7144, "Datei:", true);
-        Text(dc, L + 50, B + 2300,
+        Text(dc, L + 50, B + kFussOben,
              Eingepasst(dc, datei + " " + m_mapPlatzhalter["DATEIPFAD"], r.right - 200 - (L + 50)));
     }
     Text(dc, L + 50, B + 1700, Uebersetzt(7145, "Bemerkung:", true));

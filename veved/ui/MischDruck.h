@@ -26,6 +26,11 @@ public:
     // How far the values and the component table move down for long towers or many
     // components.
     static int Verschiebung(int siebe, int komponenten);
+    // The same, held to what leaves a component table of that many rows above the footer of a
+    // print area of that height; never less than a long tower needs.
+    static int Verschiebung(int siebe, int komponenten, int bereichHoehe);
+    // The height of a component table of that many rows.
+    static int KomponentenHoehe(int komponenten);
 
     // The room between a component table's text and its column's lines.
     static constexpr int kZellRand = 100;
