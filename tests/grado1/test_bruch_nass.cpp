@@ -5,6 +5,7 @@
 #include "PropPageNass.h"
 #include "SiebFenster.h"
 #include "StringTool.h"
+#include "VonHand.h"
 
 #include <gtest/gtest.h>
 
@@ -68,33 +69,11 @@ TEST(BruchNass, ASlipInThePanRowStoresNoNegativeMass)
 
 namespace {
 
-using Zahl = long long;
+using vonhand::Zahl;
 
-// a / b rounded half up, b > 0, a of any sign (halves away from zero).
-Zahl Runde(Zahl a, Zahl b)
-{
-    return a >= 0 ? (2 * a + b) / (2 * b) : -((-2 * a + b) / (2 * b));
-}
-
-// A count of 10^-n written with n decimals.
-std::string Txt(Zahl wert, int n)
-{
-    std::string s = std::to_string(wert < 0 ? -wert : wert);
-    if (n > 0) {
-        if (s.size() <= std::size_t(n))
-            s.insert(0, std::size_t(n) + 1 - s.size(), '0');
-        s.insert(s.size() - std::size_t(n), ".");
-    }
-    return (wert < 0 ? "-" : "") + s;
-}
-
-std::string Liste(const std::vector<std::string> &t)
-{
-    std::string s;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        s += (i ? ";" : "") + t[i];
-    return s;
-}
+using vonhand::Runde;
+using vonhand::Text;
+using vonhand::Verbunden;
 
 struct Sieb
 {
@@ -120,7 +99,7 @@ struct Hand
 // Passing of t tenths of a per cent as shown.
 std::string Zeige(Zahl zehntel, double mm, int nk)
 {
-    return mm < 0.09 || nk == 1 ? Txt(zehntel, 1) : Txt(Runde(zehntel, 10), 0);
+    return mm < 0.09 || nk == 1 ? Text(zehntel, 1) : Text(Runde(zehntel, 10), 0);
 }
 
 // k from the retained tenths of each row as shown.
@@ -143,7 +122,7 @@ std::string Kziffer(const std::vector<Sieb> &siebe, const std::vector<Zahl> &r)
             return "";
         gesehen = gesehen || d;
     }
-    return Txt(Runde(summe, 10), 2);
+    return Text(Runde(summe, 10), 2);
 }
 
 std::string Alkali(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Zahl masse)
@@ -159,9 +138,9 @@ std::string Alkali(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Z
     Zahl rest = masse;
     for (Zahl x : f)
         rest -= x;
-    std::string s = (rest < 0 ? "--" : Txt(rest, 1)) + ";";
+    std::string s = (rest < 0 ? "--" : Text(rest, 1)) + ";";
     for (int g = 5; g >= 0; --g)
-        s += Txt(f[g], 1) + ";";
+        s += Text(f[g], 1) + ";";
     return s;
 }
 
@@ -169,9 +148,9 @@ void Schotter(Hand &h, const std::vector<Sieb> &siebe, const std::vector<Zahl> &
 {
     for (std::size_t i = 0; i < siebe.size(); ++i) {
         if (siebe[i].mm == 31.5)
-            h.g1 = Txt(m[i], 1);
+            h.g1 = Text(m[i], 1);
         if (siebe[i].mm == 40)
-            h.g2 = Txt(m[i], 1);
+            h.g2 = Text(m[i], 1);
     }
 }
 
@@ -204,14 +183,14 @@ Hand Trocken_(const std::vector<Sieb> &siebe, std::vector<Zahl> m, Zahl a, int n
     for (std::size_t i = 0; i < mv.size(); ++i) {
         lauf -= r[i];
         const Zahl d = lauf < 0 ? -lauf : lauf;
-        h.rueck.push_back(Txt(r[i], 1));
-        h.durch31.push_back(Txt(d, 1));
+        h.rueck.push_back(Text(r[i], 1));
+        h.durch31.push_back(Text(d, 1));
         h.durchZeige.push_back(i + 1 < mv.size() ? Zeige(d, siebe[i].mm, nk) : "--");
-        m8.push_back(Txt(mv[i], 1));
+        m8.push_back(Text(mv[i], 1));
     }
-    h.feld8 = Liste(m8);
-    h.feld17 = Txt(g, 1);
-    h.feld14 = a >= s ? Txt(l, 1) : "";
+    h.feld8 = Verbunden(m8);
+    h.feld17 = Text(g, 1);
+    h.feld14 = a >= s ? Text(l, 1) : "";
     h.k = Kziffer(siebe, r);
     h.alkali = Alkali(siebe, m, a);
     Schotter(h, siebe, m);
@@ -230,11 +209,11 @@ Hand Nass_(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Zahl p, Z
     h.fein = "--";
     if (m2 > 0) {
         const Zahl v = m2 - sigma - p;
-        h.feld14 = Txt(v, 1);
+        h.feld14 = Text(v, 1);
         if (v < 0) {
             h.warnung = Runde(-v * 1000, m2) >= 10;
         } else if (const Zahl a = Runde(v * 1000, m2); a <= 1000) {
-            h.verlust = Txt(a, 1);
+            h.verlust = Text(a, 1);
             h.warnung = a >= 10;
         }
     }
@@ -244,7 +223,7 @@ Hand Nass_(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Zahl p, Z
         feinDa = true;
         feinZ = (m1 - m2 + p) * 100;
         feinN = m1;
-        h.fein = Txt(Runde(feinZ * 10, feinN), 1);
+        h.fein = Text(Runde(feinZ * 10, feinN), 1);
     }
     h.genug = m1 >= 10;
     if (!h.genug)
@@ -254,7 +233,7 @@ Hand Nass_(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Zahl p, Z
     for (std::size_t i = 0; i < siebe.size(); ++i) {
         zurueck += m[i];
         r.push_back(Runde(m[i] * 1000, m1));
-        h.rueck.push_back(Txt(r.back(), 1));
+        h.rueck.push_back(Text(r.back(), 1));
         const bool kleinstes = i + 1 == siebe.size();
         if (kleinstes && !feinDa) {
             h.durch31.push_back("");
@@ -269,9 +248,9 @@ Hand Nass_(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Zahl p, Z
             h.durchZeige.push_back("");
             continue;
         }
-        h.durch31.push_back(Txt(Runde(zaehler * 10, nenner), 1));
-        h.durchZeige.push_back(siebe[i].mm < 0.09 || nk == 1 ? Txt(Runde(zaehler * 10, nenner), 1)
-                                                             : Txt(Runde(zaehler, nenner), 0));
+        h.durch31.push_back(Text(Runde(zaehler * 10, nenner), 1));
+        h.durchZeige.push_back(siebe[i].mm < 0.09 || nk == 1 ? Text(Runde(zaehler * 10, nenner), 1)
+                                                             : Text(Runde(zaehler, nenner), 0));
     }
     h.rueck.push_back(h.fein);
     r.push_back(feinDa ? Runde(feinZ * 10, feinN) : 0);
@@ -279,10 +258,10 @@ Hand Nass_(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Zahl p, Z
     h.durchZeige.push_back("--");
     std::vector<std::string> m8;
     for (Zahl x : m)
-        m8.push_back(Txt(x, 1));
-    m8.push_back(Txt(p, 1));
-    h.feld8 = Liste(m8);
-    h.feld17 = Txt(sigma + p, 1);
+        m8.push_back(Text(x, 1));
+    m8.push_back(Text(p, 1));
+    h.feld8 = Verbunden(m8);
+    h.feld17 = Text(sigma + p, 1);
     h.k = Kziffer(siebe, r);
     h.alkali = Alkali(siebe, m, m2);
     Schotter(h, siebe, m);
@@ -306,23 +285,23 @@ Hand Alt_(const std::vector<Sieb> &siebe, const std::vector<Zahl> &m, Zahl m1, i
     for (std::size_t i = 0; i < siebe.size(); ++i) {
         zurueck += m[i];
         r.push_back(Runde(m[i] * 1000, m1));
-        h.rueck.push_back(Txt(r.back(), 1));
-        h.durch31.push_back(Txt(Runde((m1 - zurueck) * 1000, m1), 1));
+        h.rueck.push_back(Text(r.back(), 1));
+        h.durch31.push_back(Text(Runde((m1 - zurueck) * 1000, m1), 1));
         h.durchZeige.push_back(Zeige(Runde((m1 - zurueck) * 1000, m1), siebe[i].mm, nk));
         if (nk == 0 && siebe[i].mm >= 0.09)
-            h.durchZeige.back() = Txt(Runde((m1 - zurueck) * 100, m1), 0);
+            h.durchZeige.back() = Text(Runde((m1 - zurueck) * 100, m1), 0);
     }
     r.push_back(Runde(d * 1000, m1));
-    h.fein = Txt(r.back(), 1);
+    h.fein = Text(r.back(), 1);
     h.rueck.push_back(h.fein);
     h.durch31.push_back("0.0");
     h.durchZeige.push_back("--");
     std::vector<std::string> m8;
     for (Zahl x : m)
-        m8.push_back(Txt(x, 1));
-    m8.push_back(Txt(d, 1));
-    h.feld8 = Liste(m8);
-    h.feld17 = Txt(m1, 1);
+        m8.push_back(Text(x, 1));
+    m8.push_back(Text(d, 1));
+    h.feld8 = Verbunden(m8);
+    h.feld17 = Text(m1, 1);
     h.k = Kziffer(siebe, r);
     h.alkali = Alkali(siebe, m, sigma);
     Schotter(h, siebe, m);
@@ -391,7 +370,7 @@ TEST(BruchNass, RandomSievingsAgainstTheHand)
             const Zahl x = j < siebe.size() ? m[j] : pan;
             lauf2 += x;
             const bool leer = x == 0 && zw(0, 1) == 1;
-            tippen.push_back(leer ? "" : Txt(kumulativ ? lauf2 : x, 1));
+            tippen.push_back(leer ? "" : Text(kumulativ ? lauf2 : x, 1));
         }
         std::vector<std::string> liste;
         for (const Sieb &s : siebe)
@@ -400,9 +379,10 @@ TEST(BruchNass, RandomSievingsAgainstTheHand)
                                  : alt   ? "washed, old method"
                                          : "washed") +
                      (kumulativ ? ", cumulative" : "") + (gleis ? ", ballast" : "") + ", sieves " +
-                     Liste(liste) + ", typed " + Liste(tippen) + ", M1 " + Txt(m1, 1) + ", M2 " +
-                     (m2Leer ? "empty" : Txt(m2, 1)) + ", decimals " + std::to_string(nk));
-        CVersuch v = Satz(Liste(liste), trocken, alt, kumulativ, gleis, std::to_string(nk));
+                     Verbunden(liste) + ", typed " + Verbunden(tippen) + ", M1 " + Text(m1, 1) +
+                     ", M2 " + (m2Leer ? "empty" : Text(m2, 1)) + ", decimals " +
+                     std::to_string(nk));
+        CVersuch v = Satz(Verbunden(liste), trocken, alt, kumulativ, gleis, std::to_string(nk));
         const int n = int(tippen.size());
         Hand h;
         std::vector<std::string> rueck, durch;
@@ -427,21 +407,21 @@ TEST(BruchNass, RandomSievingsAgainstTheHand)
                 m1, nk);
             Trocken f(v, kumulativ);
             Tippe(f, tippen);
-            EXPECT_TRUE(f.seite->type(CPropPage1::kProbemenge, Txt(m1, 1)));
+            EXPECT_TRUE(f.seite->type(CPropPage1::kProbemenge, Text(m1, 1)));
             f.seite->Berechne();
             lies(f, 0);
             f.seite->UebertrageInVersuch();
             v = f.versuch;
-            EXPECT_EQ(v.GetFeldTeil(18, 2), Txt(summe, 1));
+            EXPECT_EQ(v.GetFeldTeil(18, 2), Text(summe, 1));
             EXPECT_EQ(v.GetFeldTeil(3, 14), h.feld14);
         } else {
             h = alt ? Alt_(siebe, m, m1, nk) : Nass_(siebe, m, pan, m1, m2, nk);
             Nass f(v, kumulativ);
             // The old method's fines row is the page's to write.
             Tippe(f, alt ? std::vector<std::string>(tippen.begin(), tippen.end() - 1) : tippen);
-            EXPECT_TRUE(f.seite->type(CPropPageNass::kM1, Txt(m1, 1)));
+            EXPECT_TRUE(f.seite->type(CPropPageNass::kM1, Text(m1, 1)));
             if (!alt)
-                EXPECT_TRUE(f.seite->type(CPropPageNass::kM2, m2Leer ? "" : Txt(m2, 1)));
+                EXPECT_TRUE(f.seite->type(CPropPageNass::kM2, m2Leer ? "" : Text(m2, 1)));
             f.seite->Berechne();
             lies(f, 1);
             verlust = f.Text(CPropPageNass::kVerlust);
@@ -457,18 +437,18 @@ TEST(BruchNass, RandomSievingsAgainstTheHand)
             if (h.genug)
                 EXPECT_EQ(v.GetFeldTeil(3, 14), h.feld14);
             if (alt) {
-                EXPECT_EQ(v.GetFeldTeil(7, 8), Txt(summe - pan, 1));
-                EXPECT_EQ(v.GetFeldTeil(18, 2), Txt(summe - pan, 1));
+                EXPECT_EQ(v.GetFeldTeil(7, 8), Text(summe - pan, 1));
+                EXPECT_EQ(v.GetFeldTeil(18, 2), Text(summe - pan, 1));
             }
         }
         if (!h.genug) {
             EXPECT_EQ(v.GetFeldTeil(3, 1), "");
             continue;
         }
-        EXPECT_EQ(Liste(rueck), Liste(h.rueck));
-        EXPECT_EQ(Liste(durch), Liste(h.durchZeige));
-        EXPECT_EQ(v.GetFeldTeil(3, 1), Liste(h.durch31));
-        EXPECT_EQ(v.GetFeldTeil(3, 9), Liste(h.rueck));
+        EXPECT_EQ(Verbunden(rueck), Verbunden(h.rueck));
+        EXPECT_EQ(Verbunden(durch), Verbunden(h.durchZeige));
+        EXPECT_EQ(v.GetFeldTeil(3, 1), Verbunden(h.durch31));
+        EXPECT_EQ(v.GetFeldTeil(3, 9), Verbunden(h.rueck));
         EXPECT_EQ(v.GetFeldTeil(3, 8), h.feld8);
         EXPECT_EQ(v.GetFeldTeil(3, 17), h.feld17);
         EXPECT_EQ(kText, h.k);

@@ -8,6 +8,7 @@
 #include "PropPageNass.h"
 #include "SiebFenster.h"
 #include "StringTool.h"
+#include "VonHand.h"
 #include "platform/Dialog.h"
 
 #include <gtest/gtest.h>
@@ -468,31 +469,9 @@ TEST(Eingabeweise, ATotalNoBalanceGives)
 
 namespace {
 
-// a / b, b > 0, rounded half up.
-Zahl Runde(Zahl a, Zahl b)
-{
-    return (2 * a + b) / (2 * b);
-}
-
-// A count of 10^-n written with n decimals.
-std::string Text(Zahl wert, int n)
-{
-    std::string s = std::to_string(wert < 0 ? -wert : wert);
-    if (n > 0) {
-        if (s.size() <= std::size_t(n))
-            s.insert(0, std::size_t(n) + 1 - s.size(), '0');
-        s.insert(s.size() - std::size_t(n), ".");
-    }
-    return (wert < 0 ? "-" : "") + s;
-}
-
-std::string Verbunden(const std::vector<std::string> &texte)
-{
-    std::string s;
-    for (std::size_t i = 0; i < texte.size(); ++i)
-        s += (i ? ";" : "") + texte[i];
-    return s;
-}
+using vonhand::Runde;
+using vonhand::Text;
+using vonhand::Verbunden;
 
 struct Sieb
 {
