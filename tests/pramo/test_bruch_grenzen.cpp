@@ -1,0 +1,483 @@
+#include "AlkaliModell.h"
+#include "BruchflaechigkeitModell.h"
+#include "FliesskoeffizientModell.h"
+#include "GleisschotterAnteilModell.h"
+#include "KornformGemischModell.h"
+#include "KornformSDMEinfachModell.h"
+#include "KornformSDMModell.h"
+#include "KristallisationModell.h"
+#include "Laenger100Modell.h"
+#include "PetrographieModell.h"
+#include "PlattigkeitModell.h"
+#include "ReinheitModell.h"
+#include "RohdichteModell.h"
+#include "SandEqModell.h"
+#include "Versuch.h"
+#include "WBSGroessenverteilung.h"
+#include "WBSMassenverteilung.h"
+#include "WasseraufnahmeModell.h"
+#include "WassergehaltModell.h"
+#include "ZusammRecycModell.h"
+
+#include <cctype>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <tuple>
+
+namespace {
+
+// One method as a sweep sees it: the fields a user types, one computation, and what it then
+// shows and stores with the status it hands on.
+struct Lauf
+{
+    std::vector<std::string *> felder;
+    std::function<void()> rechne;
+    std::function<std::string()> ausgabe;
+    std::function<std::string()> status;
+};
+
+struct Methode
+{
+    const char *name;
+    std::function<void(const std::function<void(Lauf &)> &)> mit;
+};
+
+const std::string kNeunen = "999999999999999";
+
+// Every number in a text that lies beyond any balance or is none: 16 or more digits before its
+// point, an exponent, "inf" or "nan". The typed texts themselves may stand as typed.
+std::string Unzulaessig(const std::string &text, const std::set<std::string> &getippt)
+{
+    const auto teil = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-';
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!teil(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && teil(text[j]))
+            ++j;
+        const std::string z = text.substr(i, j - i);
+        i = j;
+        std::size_t p = z[0] == '-' || z[0] == '+' ? 1 : 0;
+        const std::string ohne = z.substr(p);
+        if (getippt.count(z) || getippt.count(ohne))
+            continue;
+        std::string klein;
+        for (char c : ohne)
+            klein += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (klein == "inf" || klein == "nan" || klein == "infinity") {
+            out += z + ' ';
+            continue;
+        }
+        if (p >= z.size() || !(std::isdigit(static_cast<unsigned char>(z[p])) || z[p] == '.'))
+            continue;
+        std::size_t ganz = 0;
+        while (p < z.size() && std::isdigit(static_cast<unsigned char>(z[p])))
+            ++p, ++ganz;
+        if (p < z.size() && z[p] == '.')
+            while (++p < z.size() && std::isdigit(static_cast<unsigned char>(z[p])))
+                ;
+        if (ganz > 15 || (p < z.size() && (z[p] == 'e' || z[p] == 'E')))
+            out += z + ' ';
+    }
+    return out;
+}
+
+template <std::size_t N> void Dazu(std::vector<std::string *> &f, std::string (&a)[N])
+{
+    for (std::string &s : a)
+        f.push_back(&s);
+}
+
+const Methode kMethoden[] = {
+    {"Wassergehalt",
+     [](auto fn) {
+         CWassergehaltModell m;
+         m.m_strAnforderung = "5_LE";
+         Lauf l{{&m.m_strNasseProbe, &m.m_strTrockeneProbe},
+                [&] { m.Berechne(); },
+                [&] { return m.m_strWassergehalt; },
+                [&] { return m.GetStatus(); }};
+         fn(l);
+     }},
+    {"Wasseraufnahme",
+     [](auto fn) {
+         CWasseraufnahmeModell m;
+         m.Lade("", "1_LE");
+         Lauf l{{},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten() + '|' + m.m_strMittelwert; },
+                [&] { return m.m_strStatus; }};
+         for (int i = 0; i < 2; ++i) {
+             l.felder.push_back(&m.m_aStein[i].trocken);
+             l.felder.push_back(&m.m_aStein[i].feucht);
+         }
+         fn(l);
+     }},
+    {"Rohdichte",
+     [](auto fn) {
+         CRohdichteModell m;
+         Lauf l{{&m.m_strTemperatur, &m.m_strM1, &m.m_strM2, &m.m_strM3, &m.m_strM4},
+                [&] { m.Berechne(); },
+                [&] { return m.m_strDichteWasser + '|' + m.m_strRohdichte; },
+                [&] { return m.m_strStatus; }};
+         fn(l);
+     }},
+    {"Kristallisation",
+     [](auto fn) {
+         CKristallisationModell m;
+         Lauf l{{&m.m_strEinwaage[0], &m.m_strEinwaage[1], &m.m_strRueckwaage[0],
+                 &m.m_strRueckwaage[1]},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten(); },
+                [&] { return m.GetStatus(); }};
+         fn(l);
+     }},
+    {"Plattigkeit",
+     [](auto fn) {
+         CPlattigkeitModell m;
+         m.m_strAnforderung = "20_LE";
+         Lauf l{{&m.m_strM0, &m.m_strRi[0], &m.m_strMi[0], &m.m_strRi[1], &m.m_strMi[1],
+                 &m.m_strRueckstand80, &m.m_strDurchgang4},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten(); },
+                [&] { return m.GetStatus(); }};
+         fn(l);
+     }},
+    {"Sandaequivalent",
+     [](auto fn) {
+         CSandEqModell m;
+         m.SetEintrag("|_GE|60|||");
+         Lauf l{{&m.m_strH1[0], &m.m_strH2[0], &m.m_strH1[1], &m.m_strH2[1]},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten("") + '|' + m.m_strMittelwert; },
+                [&] { return m.m_strStatus; }};
+         fn(l);
+     }},
+    {"Fliesskoeffizient",
+     [](auto fn) {
+         CFliesskoeffizientModell m;
+         m.m_strAnforderung = "30_GE";
+         Lauf l{{},
+                [&] { m.Berechne(); },
+                [&] { return m.m_strMittelwert + '|' + m.m_strFliesskoeffizient; },
+                [&] { return m.GetStatus(); }};
+         Dazu(l.felder, m.m_strEinzelwert);
+         l.felder.push_back(&m.m_strReferenzFliesszeit);
+         fn(l);
+     }},
+    {"Kornform",
+     [](auto fn) {
+         CKornformSDMEinfachModell m;
+         m.m_strGrenzwert = "20";
+         Lauf l{{&m.m_strSchlecht, &m.m_strGut},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten() + '|' + m.m_strSumme; },
+                [&] { return m.GetStatus(); }};
+         fn(l);
+     }},
+    {"Kornform je Fraktion",
+     [](auto fn) {
+         CKornformSDMModell m;
+         m.Lade("", "", nullptr);
+         m.m_strGrenzwert = "20";
+         m.m_zeilen[0].fraktion = "4.0-8.0";
+         m.m_zeilen[1].fraktion = "8.0-16.0";
+         Lauf l{{&m.m_zeilen[0].schlecht, &m.m_zeilen[0].gut, &m.m_zeilen[1].schlecht,
+                 &m.m_zeilen[1].gut},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten(); },
+                [&] { return m.GetStatus(); }};
+         fn(l);
+     }},
+    {"Kornform Gemisch",
+     [](auto fn) {
+         CKornformGemischModell m;
+         m.m_strAnforderung = "20_LE";
+         Lauf l{{&m.m_strSchlecht, &m.m_strGut},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten() + '|' + m.m_strSumme; },
+                [&] { return m.m_strStatus; }};
+         fn(l);
+     }},
+    {"Gleisschotter Anteil",
+     [](auto fn) {
+         CGleisschotterAnteilModell m;
+         m.m_strAnforderung = "20_LE";
+         Lauf l{{&m.m_strGesamt[0], &m.m_strGesamt[1], &m.m_strTeil[0], &m.m_strTeil[1]},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten() + '|' + m.m_strSummeGesamt + '|' + m.m_strSummeTeil; },
+                [&] { return m.m_strStatus; }};
+         fn(l);
+     }},
+    {"Laenger 100",
+     [](auto fn) {
+         CLaenger100Modell m;
+         m.Lade("", "1_LE");
+         Lauf l{{&m.m_strMasse, &m.m_strGesamtmasse},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten(); },
+                [&] { return m.m_strStatus; }};
+         fn(l);
+     }},
+    {"Reinheit",
+     [](auto fn) {
+         CReinheitModell m;
+         m.Lade("", "5_LE");
+         Lauf l{{&m.m_strGesamtmasse, &m.m_strMasse[0], &m.m_strMasse[1], &m.m_strMasse[2]},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten(); },
+                [&] { return m.GetStatus(); }};
+         fn(l);
+     }},
+    {"Zusammensetzung",
+     [](auto fn) {
+         CZusammRecycModell m;
+         m.LadeAllgemein("", "", "");
+         for (std::string &soll : m.m_strSoll)
+             soll = "90_LE";
+         Lauf l{{&m.m_strMasse[0], &m.m_strMasse[1], &m.m_strMasse[2],
+                 &m.m_strMasse[CZusammRecycModell::kZeilenAllgemein - 1]},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten() + '|' + m.GetStatistik(); },
+                [&] { return m.GetStatus(); }};
+         fn(l);
+     }},
+    {"Zusammensetzung Korngemisch",
+     [](auto fn) {
+         CZusammRecycModell m;
+         m.LadeKorngemisch("");
+         Lauf l{{&m.m_strMasse[0], &m.m_strMasse[1], &m.m_strMasse[2]},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten() + '|' + m.GetStatistik(); },
+                [&] { return m.GetStatus(); }};
+         fn(l);
+     }},
+    {"Petrographie",
+     [](auto fn) {
+         CPetrographieModell m;
+         Lauf l{{},
+                [&] { m.Berechne(); },
+                [&] { return m.GetDaten(); },
+                [&] { return m.GetStatus(); }};
+         for (int r : {0, 1, 2, 3, 4, 6, 7})
+             l.felder.push_back(&m.m_strMasse[static_cast<std::size_t>(r)]);
+         fn(l);
+     }},
+    {"Bruchflaechigkeit",
+     [](auto fn) {
+         CBruchflaechigkeitModell m;
+         m.Lade("", "|50_GE|5_LE||||||", 1);
+         auto &z = m.m_zeilen[0];
+         Lauf l{{&z.tc, &z.pc, &z.op, &z.tr, &z.m1},
+                [&] { m.Berechne(); },
+                [&] {
+                    CVersuch v;
+                    m.Schreibe(v);
+                    return v.GetFeld(20) + '|' + v.GetFeld(10) + '|' + m.GetStatistikWert();
+                },
+                [&] { return m.GetStatus(); }};
+         fn(l);
+     }},
+    {"Wasserbausteine Groesse",
+     [](auto fn) {
+         CWBSGroessenverteilung m;
+         std::string daten;
+         Lauf l{
+             {}, [&] { m.Speichere(daten); }, [&] { return daten; }, [&] { return m.m_strStatus; }};
+         for (int r = 0; r < 4; ++r)
+             l.felder.push_back(&m.m_strMasse[r]);
+         fn(l);
+     }},
+    {"Wasserbausteine Masse",
+     [](auto fn) {
+         CWBSMassenverteilung m;
+         m.Lade("2|||LMA 15/300|");
+         m.m_strKategorie = "LMA 15/300";
+         std::string daten;
+         Lauf l{{&m.m_strStaub},
+                [&] { m.Speichere(daten); },
+                [&] {
+                    std::string aus = daten + '|' + m.m_strErgebnis;
+                    // The cumulative masses are shown in "%g" form; a test of their own.
+                    for (int z = 0; z < 6; ++z)
+                        for (int s = 0; s < 5; ++s)
+                            if (z >= 4 || s != 1)
+                                aus += '|' + m.m_strListe[z][s];
+                    return aus;
+                },
+                [&] { return m.m_strStatus; }};
+         for (int k = 0; k < 2; ++k) {
+             l.felder.push_back(&m.m_strMasse[k]);
+             l.felder.push_back(&m.m_strLaenge[k]);
+             l.felder.push_back(&m.m_strDicke[k]);
+         }
+         fn(l);
+     }},
+    {"Alkali",
+     [](auto fn) {
+         CAlkaliModell m;
+         std::string siebe[7];
+         Lauf l{{},
+                [&] {
+                    for (int i = 0; i < 7; ++i)
+                        m.m_A[static_cast<std::size_t>(i + 1)] = siebe[i];
+                    m.Berechne();
+                },
+                [&] { return m.GetDaten(); },
+                [&] { return m.GetStatus(); }};
+         Dazu(l.felder, siebe);
+         for (int ll : {1, 3, 4, 5, 7, 8, 9, 13, 14, 17})
+             l.felder.push_back(&m.M(2, ll));
+         for (int ll : {0, 8, 9, 13, 14})
+             l.felder.push_back(&m.M(0, ll));
+         fn(l);
+     }},
+};
+
+const std::string kDreihundert(300, '9');
+
+// Every field in turn with one text, the others with a small mass; then every field at once.
+void Durchlaufe(const std::string &wert, const std::string &klein, const std::string &zweiter)
+{
+    const std::set<std::string> getippt{wert, klein, zweiter, wert + ".0", wert + ".00"};
+    for (const Methode &m : kMethoden) {
+        SCOPED_TRACE(m.name);
+        std::size_t n = 0;
+        m.mit([&](Lauf &l) { n = l.felder.size(); });
+        for (std::size_t i = 0; i <= n; ++i) {
+            m.mit([&](Lauf &l) {
+                for (std::size_t j = 0; j < n; ++j)
+                    *l.felder[j] = (i == n || i == j) ? wert : klein;
+                l.rechne();
+                const std::string aus = l.ausgabe();
+                EXPECT_EQ(Unzulaessig(aus, getippt), "")
+                    << "field " << i << " = " << wert.substr(0, 20) << ", others " << klein << ": "
+                    << aus;
+            });
+        }
+        for (std::size_t i = 0; i < n && !zweiter.empty(); ++i)
+            for (std::size_t j = 0; j < n; ++j) {
+                if (i == j)
+                    continue;
+                m.mit([&](Lauf &l) {
+                    for (std::size_t k = 0; k < n; ++k)
+                        *l.felder[k] = k == i ? wert : k == j ? zweiter : klein;
+                    l.rechne();
+                    const std::string aus = l.ausgabe();
+                    EXPECT_EQ(Unzulaessig(aus, getippt), "")
+                        << "field " << i << " = " << wert.substr(0, 20) << ", field " << j << " = "
+                        << zweiter << ", others " << klein << ": " << aus;
+                });
+            }
+    }
+}
+
+} // namespace
+
+TEST(BruchGrenzen, NoMethodShowsOrStoresAValueBeyondAnyBalance)
+{
+    for (const std::string &wert : std::vector<std::string>{kNeunen,
+                                                            "-" + kNeunen,
+                                                            "99999999999999.9",
+                                                            "999999999999999.9",
+                                                            "1234567890123456",
+                                                            kDreihundert,
+                                                            "1e999",
+                                                            "-1e999",
+                                                            "nan",
+                                                            "inf",
+                                                            "-",
+                                                            ".",
+                                                            "--",
+                                                            "+",
+                                                            "1e-320",
+                                                            "0.00001",
+                                                            "0.01",
+                                                            "0.1",
+                                                            "30000000",
+                                                            "-30000000",
+                                                            "-999999999999999.1"})
+        for (const std::string &klein : std::vector<std::string>{"0.1", "1e-320"}) {
+            SCOPED_TRACE(wert.substr(0, 20) + " / " + klein);
+            // A negative mass beside one a little larger leaves a small sum to divide by.
+            const bool paar = klein == "0.1" && (wert == kNeunen || wert == "-" + kNeunen);
+            Durchlaufe(wert, klein,
+                       !paar            ? ""
+                       : wert[0] == '-' ? "999999999999999.1"
+                                        : "-999999999999998.9");
+        }
+}
+
+// The check list's cumulative masses: none where the classes together weigh more than any balance
+// gives, and neither share nor verdict then; the same list of stones on the edge shows them.
+TEST(BruchGrenzen, ArmourstoneCheckListShowsNoMassBeyondAnyBalance)
+{
+    struct Fall
+    {
+        std::string masse, staub, laenge, summe, anteil, schlecht;
+    };
+    const Fall faelle[] = {
+        // Two stones of 1 kg and the dust: the first class holds all, on the edge and beyond it.
+        {"1.00", "999999999999990", "30", "1e+15 kg", "100.0", "0.00 kg"},
+        {"1.00", kNeunen, "30", "", "", "0.00 kg"},
+        // Two badly shaped stones beyond the first classes: their mass together is none.
+        {kNeunen, "0.0", "40", "0 kg", "", ""},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.masse + " / " + f.staub);
+        CWBSMassenverteilung m;
+        m.Lade("2|||LMA 15/300|");
+        m.m_strKategorie = "LMA 15/300";
+        m.m_strStaub = f.staub;
+        for (int k = 0; k < 2; ++k) {
+            m.m_strMasse[k] = f.masse;
+            m.m_strLaenge[k] = f.laenge;
+            m.m_strDicke[k] = "10";
+        }
+        std::string daten;
+        m.Speichere(daten);
+        EXPECT_EQ(m.m_strListe[0][1], f.summe);
+        EXPECT_EQ(m.m_strListe[0][2], f.anteil);
+        EXPECT_EQ(m.m_strListe[0][4].empty(), f.anteil.empty());
+        EXPECT_EQ(m.m_strListe[4][1], f.schlecht);
+        EXPECT_EQ(m.m_strStatus == "8" || m.m_strStatus == "9", !f.anteil.empty()) << m.m_strStatus;
+    }
+}
+
+// A negative mass against a slightly larger one leaves a sum of 0.1 g: the share it would give
+// lies beyond any sample, so neither particle-shape model shows, stores or judges one.
+TEST(BruchGrenzen, ParticleShapeShareFromANegativeMassIsNone)
+{
+    for (const auto &[schlecht, gut, si] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"999999999999999.1", "-" + kNeunen, ""},
+             {"-" + kNeunen, "999999999999999.1", ""},
+             {"9999999999999.1", "-9999999999999", "9999999999999100.0"},
+             {"999999999999.1", "-999999999999", "999999999999100.0"},
+             {"30", "70", "30.0"}}) {
+        SCOPED_TRACE(schlecht + " / " + gut);
+        const std::string ergebnis = si.size() > 17 ? "" : si;
+        CKornformSDMEinfachModell e;
+        e.m_strGrenzwert = "20";
+        e.m_strSchlecht = schlecht;
+        e.m_strGut = gut;
+        e.Berechne();
+        EXPECT_EQ(e.m_strSI, ergebnis);
+        EXPECT_EQ(e.GetStatus(), ergebnis.empty() ? "0" : "9");
+
+        CKornformGemischModell g;
+        g.m_strAnforderung = "20_LE";
+        g.m_strSchlecht = schlecht;
+        g.m_strGut = gut;
+        g.Berechne();
+        EXPECT_EQ(g.m_strAnteilSchlecht, ergebnis);
+        EXPECT_EQ(g.m_strStatus, ergebnis.empty() ? "0" : "9");
+        EXPECT_EQ(g.m_strAnteilGut.empty(), ergebnis.empty());
+    }
+}
