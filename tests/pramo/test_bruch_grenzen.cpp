@@ -1,5 +1,6 @@
 #include "AlkaliModell.h"
 #include "BruchflaechigkeitModell.h"
+#include "Dezimal.h"
 #include "FliesskoeffizientModell.h"
 #include "GleisschotterAnteilModell.h"
 #include "KornformGemischModell.h"
@@ -21,6 +22,7 @@
 
 #include <cctype>
 #include <functional>
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -479,5 +481,126 @@ TEST(BruchGrenzen, ParticleShapeShareFromANegativeMassIsNone)
         EXPECT_EQ(g.m_strAnteilSchlecht, ergebnis);
         EXPECT_EQ(g.m_strStatus, ergebnis.empty() ? "0" : "9");
         EXPECT_EQ(g.m_strAnteilGut.empty(), ergebnis.empty());
+    }
+}
+
+namespace {
+
+// By hand: a decimal text read exactly.
+mpq_class Exakt(const std::string &text)
+{
+    const std::size_t punkt = text.find('.');
+    std::string ziffern = text;
+    int nachkomma = 0;
+    if (punkt != std::string::npos) {
+        ziffern.erase(punkt, 1);
+        nachkomma = static_cast<int>(text.size() - punkt - 1);
+    }
+    mpz_class nenner = 1;
+    for (int i = 0; i < nachkomma; ++i)
+        nenner *= 10;
+    mpq_class q(mpz_class(ziffern, 10), nenner);
+    q.canonicalize();
+    return q;
+}
+
+// By hand: n decimals, an exact half away from zero; empty from 16 digits before the point on.
+std::string VonHand(const mpq_class &q, int n)
+{
+    mpz_class faktor = 1;
+    for (int i = 0; i < n; ++i)
+        faktor *= 10;
+    const mpq_class betrag = abs(q) * faktor + mpq_class(1, 2);
+    const mpz_class gerundet = betrag.get_num() / betrag.get_den();
+    std::string ziffern = gerundet.get_str();
+    if (ziffern.size() <= static_cast<std::size_t>(n))
+        ziffern.insert(0, static_cast<std::size_t>(n) + 1 - ziffern.size(), '0');
+    const std::size_t ganz = ziffern.size() - static_cast<std::size_t>(n);
+    if (ganz > 15)
+        return {};
+    std::string text = ziffern.substr(0, ganz);
+    if (n > 0)
+        text += '.' + ziffern.substr(ganz);
+    return (q < 0 ? "-" : "") + text;
+}
+
+} // namespace
+
+// A result is written with its decimals up to 15 digits before the point and is none from 16 on,
+// rounded first, either sign.
+TEST(BruchGrenzen, AResultIsWrittenUpTo15DigitsAndIsNoneBeyond)
+{
+    for (const auto &[wert, n] :
+         std::vector<std::pair<std::string, int>>{{"999999999999999.94", 1},
+                                                  {"999999999999999.95", 1},
+                                                  {"-999999999999999.94", 1},
+                                                  {"-999999999999999.95", 1},
+                                                  {"999999999999999.4", 0},
+                                                  {"999999999999999.5", 0},
+                                                  {"999999999999999.994", 2},
+                                                  {"999999999999999.995", 2},
+                                                  {"1000000000000000", 3},
+                                                  {"0.05", 1},
+                                                  {"-0.05", 1},
+                                                  {"0.00000000000000001", 2}}) {
+        SCOPED_TRACE(wert);
+        EXPECT_EQ(FormatiereErgebnis(LeseDezimal(wert), n), VonHand(Exakt(wert), n));
+    }
+    EXPECT_EQ(FormatiereErgebnis(LeseDezimal("999999999999999.95"), 1), "");
+    EXPECT_EQ(FormatiereErgebnis(LeseDezimal("-999999999999999.94"), 1), "-999999999999999.9");
+}
+
+// Raw density and water content on both sides of the edge against a calculation by hand: the
+// water density is a cubic in the temperature, so a temperature of a few tens of millions
+// already gives 16 digits.
+TEST(BruchGrenzen, RawDensityAndWaterContentOnTheEdgeAgreeWithTheHand)
+{
+    const mpq_class a = Exakt("0.00000004894"), b = Exakt("0.000008211847"),
+                    c = Exakt("0.00006253924"), d0 = Exakt("0.999847509725");
+    int gezeigt = 0, keine = 0;
+    for (const auto &[t, m4] :
+         std::vector<std::pair<std::string, std::string>>{{"20.0", "100.0"},
+                                                          {"27000000.0", "0.1"},
+                                                          {"27000000.0", "1.0"},
+                                                          {"27300000.0", "0.1"},
+                                                          {"27400000.0", "0.1"},
+                                                          {"30000000.0", "0.1"},
+                                                          {"99999999999999.9", "0.1"}}) {
+        SCOPED_TRACE(t + " / " + m4);
+        CRohdichteModell m;
+        m.m_strTemperatur = t;
+        m.m_strM1 = "0.3";
+        m.m_strM2 = "0.2";
+        m.m_strM3 = "0.0";
+        m.m_strM4 = m4;
+        m.Berechne();
+        const mpq_class tq = Exakt(t);
+        const std::string wasser = VonHand(a * tq * tq * tq - b * tq * tq + c * tq + d0, 3);
+        EXPECT_EQ(m.m_strDichteWasser, wasser);
+        const std::string roh =
+            wasser.empty() ? "" : VonHand(Exakt(wasser) * Exakt(m4) / Exakt("0.1"), 3);
+        EXPECT_EQ(m.m_strRohdichte, roh);
+        EXPECT_EQ(m.m_strStatus, roh.empty() ? "0" : "1");
+        ++(roh.empty() ? keine : gezeigt);
+    }
+    EXPECT_GT(gezeigt, 1);
+    EXPECT_GT(keine, 1);
+
+    for (const auto &[nass, trocken] :
+         std::vector<std::pair<std::string, std::string>>{{"99999999999999.9", "10.0"},
+                                                          {kNeunen + ".0", "10.0"},
+                                                          {"10000000000000.0", "1.0"},
+                                                          {"10000000000001.0", "1.0"},
+                                                          {kNeunen + ".0", "0.1"},
+                                                          {"110.0", "100.0"}}) {
+        SCOPED_TRACE(nass + " / " + trocken);
+        CWassergehaltModell m;
+        m.m_strAnforderung = "5_LE";
+        m.m_strNasseProbe = nass;
+        m.m_strTrockeneProbe = trocken;
+        m.Berechne();
+        const std::string w = VonHand((Exakt(nass) - Exakt(trocken)) / Exakt(trocken) * 100, 1);
+        EXPECT_EQ(m.m_strWassergehalt, w);
+        EXPECT_EQ(m.GetStatus(), w.empty() ? "0" : "9");
     }
 }
