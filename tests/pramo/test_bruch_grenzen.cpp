@@ -10,15 +10,25 @@
 #include "Laenger100Modell.h"
 #include "PetrographieModell.h"
 #include "PlattigkeitModell.h"
+#include "PmGridCtrl.h"
 #include "ReinheitModell.h"
 #include "RohdichteModell.h"
 #include "SandEqModell.h"
+#include "StringTool.h"
+#include "Tippen.h"
 #include "Versuch.h"
+#include "WBSDlg01.h"
 #include "WBSGroessenverteilung.h"
 #include "WBSMassenverteilung.h"
 #include "WasseraufnahmeModell.h"
 #include "WassergehaltModell.h"
 #include "ZusammRecycModell.h"
+#include "pmDialog.h"
+#include "test_liste.h"
+#include "wbs_versuch.h"
+
+#include <QApplication>
+#include <QClipboard>
 
 #include <cctype>
 #include <functional>
@@ -602,5 +612,127 @@ TEST(BruchGrenzen, RawDensityAndWaterContentOnTheEdgeAgreeWithTheHand)
         const std::string w = VonHand((Exakt(nass) - Exakt(trocken)) / Exakt(trocken) * 100, 1);
         EXPECT_EQ(m.m_strWassergehalt, w);
         EXPECT_EQ(m.GetStatus(), w.empty() ? "0" : "9");
+    }
+}
+
+namespace {
+
+class BruchGrenzenGitter : public listetest::ListeTest
+{
+protected:
+    // The stone shape page of the armourstone sheet with the given keys in the first length cell.
+    std::string Laenge(const std::string &gespeichert, int spalte,
+                       const std::function<void(QWidget *)> &tasten)
+    {
+        CVersuch v = wbstest::WbsVersuch("1||CP 63/180|");
+        v.SetFeldTeil(26, 5, gespeichert + "@");
+        auto ansicht = AnsichtMitGewaehltem(v);
+        std::string gezeigt;
+        {
+            pf::ModalDriverScope scope([&](pf::ModalDialog &w) {
+                auto *s = dynamic_cast<CWBSDlg01 *>(&w);
+                if (!s)
+                    return;
+                pmtest::ZeigeAktiv(*s);
+                ASSERT_TRUE(s->setActivePage(1));
+                auto *gitter = s->m_pageSt.controlAs<CPmGridCtrl>(CWBS1PropPageSt::IDC_GITTER);
+                gitter->setFocus(Qt::OtherFocusReason);
+                gitter->setCurrentCell(2, spalte);
+                tasten(QApplication::focusWidget());
+                pmtest::Taste(QApplication::focusWidget(), Qt::Key_Tab);
+                gezeigt = gitter->GetZellText(2, 1);
+                s->press(pf::IdOk);
+            });
+            ansicht->FuehreTestmethodeAus("VA_WBS");
+        }
+        v = Zeile(*ansicht, 0);
+        const std::string gespeichertDanach = CStringTool(v.GetFeldTeil(26, 5)).GetField('@', 0);
+        EXPECT_EQ(gezeigt, gespeichertDanach);
+        return gespeichertDanach;
+    }
+};
+
+void F2Ende(QWidget *w)
+{
+    pmtest::Taste(w, Qt::Key_F2);
+    pmtest::Taste(QApplication::focusWidget(), Qt::Key_End);
+}
+
+void F2Anfang(QWidget *w)
+{
+    pmtest::Taste(w, Qt::Key_F2);
+    pmtest::Taste(QApplication::focusWidget(), Qt::Key_Home);
+}
+
+void Einfuegen(const char *text)
+{
+    QApplication::clipboard()->setText(text);
+    pmtest::Taste(QApplication::focusWidget(), Qt::Key_V, {}, Qt::ControlModifier);
+}
+
+} // namespace
+
+// Every way into a length cell holding a stored text the field would refuse: typing over it
+// replaces it, keys and pastes that would join anything to it are refused, keys that take from
+// it are taken; a fresh cell refuses a 16th digit; the ratio beside it takes no key at all.
+TEST_F(BruchGrenzenGitter, StoneGridCellTakesKeysAsTheDialogsFieldsDo)
+{
+    const std::string sechzehn = "1234567890123456";
+    struct Fall
+    {
+        const char *name;
+        std::string gespeichert;
+        int spalte;
+        std::function<void(QWidget *)> tasten;
+        std::string danach;
+    };
+    const Fall faelle[] = {
+        {"typed over", "1e999", 1, [](QWidget *) { pmtest::Tippe("7"); }, "7.0"},
+        {"typed over 16 digits", sechzehn, 1, [](QWidget *) { pmtest::Tippe("42"); }, "42.0"},
+        {"F2 Home digit", "1e999", 1,
+         [](QWidget *w) {
+             F2Anfang(w);
+             pmtest::Tippe("5");
+         },
+         "1e999"},
+        {"F2 End point", sechzehn, 1,
+         [](QWidget *w) {
+             F2Ende(w);
+             pmtest::Tippe(".5");
+         },
+         sechzehn},
+        {"F2 End paste", "1e999", 1,
+         [](QWidget *w) {
+             F2Ende(w);
+             Einfuegen("12");
+         },
+         "1e999"},
+        {"F2 select all paste", "1e999", 1,
+         [](QWidget *w) {
+             F2Ende(w);
+             pmtest::Taste(QApplication::focusWidget(), Qt::Key_A, {}, Qt::ControlModifier);
+             Einfuegen("12");
+         },
+         "12.0"},
+        {"F2 Home Delete", sechzehn, 1,
+         [](QWidget *w) {
+             F2Anfang(w);
+             pmtest::Taste(QApplication::focusWidget(), Qt::Key_Delete);
+         },
+         "234567890123456.0"},
+        {"F2 End Backspace", "1e999", 1,
+         [](QWidget *w) {
+             F2Ende(w);
+             for (int i = 0; i < 5; ++i)
+                 pmtest::Taste(QApplication::focusWidget(), Qt::Key_Backspace);
+         },
+         ""},
+        {"fresh cell, 16 digits", "", 1,
+         [&](QWidget *) { pmtest::Tippe(QString::fromStdString(sechzehn)); }, "123456789012345.0"},
+        {"ratio cell", "1e999", 3, [](QWidget *) { pmtest::Tippe("7"); }, "1e999"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Laenge(f.gespeichert, f.spalte, f.tasten), f.danach);
     }
 }
