@@ -1,3 +1,4 @@
+#include "AlkaliDlg.h"
 #include "AlkaliModell.h"
 #include "BruchflaechigkeitModell.h"
 #include "Dezimal.h"
@@ -24,6 +25,7 @@
 #include "WassergehaltModell.h"
 #include "ZusammRecycModell.h"
 #include "pmDialog.h"
+#include "pruefdialog_oeffnen.h"
 #include "test_liste.h"
 #include "wbs_versuch.h"
 
@@ -735,4 +737,80 @@ TEST_F(BruchGrenzenGitter, StoneGridCellTakesKeysAsTheDialogsFieldsDo)
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Laenge(f.gespeichert, f.spalte, f.tasten), f.danach);
     }
+}
+
+namespace {
+
+// Fraction 4/8 mm: opaline sandstone 0.3 %, reactive flint 1 % (class E I-O and E I-OF).
+const std::string kAlkali48 = "M201:90|M203:5|M205:5|M213:100|M214:99.7|M207:5|M208:5|M209:3|";
+
+CAlkaliModell AlkaliMit(const std::string &dazu)
+{
+    CAlkaliModell m;
+    m.Lade(kAlkali48 + dazu + "KG1:4|KG2:8|", "10;20;30;40;;;", "[VA_ALKALI|3|3|]");
+    m.Berechne();
+    return m;
+}
+
+class BruchGrenzenAlkali : public pruefdialogtest::OeffnenTest
+{
+};
+
+} // namespace
+
+// A stored value of a fraction that is not computable withholds only the classes that need it:
+// a value that counts in no class none, one of the reactive flint only the second class.
+TEST(BruchGrenzen, AlkaliValueNotComputableWithholdsOnlyTheClassesThatNeedIt)
+{
+    struct Fall
+    {
+        std::string dazu, eo, eof, status;
+    };
+    const Fall faelle[] = {
+        {"", "E I-O", "E I-OF", "8"},
+        {"M217:1e999|", "E I-O", "E I-OF", "8"},
+        {"M217:1234567890123456|", "E I-O", "E I-OF", "8"},
+        {"M217:999999999999999.0|", "E I-O", "E I-OF", "8"},
+        {"M207:1e999|", "E I-O", "", "0"},
+        {"M208:nan|", "E I-O", "", "0"},
+        {"M209:1234567890123456|", "E I-O", "", "0"},
+        {"M213:1e999|", "", "", "0"},
+        {"M201:1e999|", "", "", "0"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.dazu);
+        CAlkaliModell m = AlkaliMit(f.dazu);
+        EXPECT_EQ(m.m_strEO, f.eo);
+        EXPECT_EQ(m.m_strEOF, f.eof);
+        EXPECT_EQ(m.GetStatus(), f.status);
+        const std::string daten = m.GetDaten();
+        // The stored text stays as it stands; nothing computed from it is kept.
+        EXPECT_NE(daten.find(f.dazu), std::string::npos) << daten;
+        EXPECT_EQ(Unzulaessig(daten, {"1e999", "nan", "1234567890123456"}), "") << daten;
+        if (f.eof.empty())
+            for (int a = 3; a < 6; ++a)
+                EXPECT_EQ(m.m_B[2][static_cast<std::size_t>(a)], "");
+    }
+}
+
+// On screen: withheld classes show neither the green nor the red patch.
+TEST_F(BruchGrenzenAlkali, WithheldClassesAreJudgedNeitherWayOnScreen)
+{
+    using A = CAlkaliDlg;
+    CVersuch v;
+    v.SetFeldTeil(0, 0, "7-12-240101120000123");
+    v.SetFeldTeil(1, 0, "7-12-123");
+    v.SetFeld(25, "{0}{ID|Schotter||||}{||}{||||}{}{[VA_ALKALI|3|3|]}{}");
+    v.SetFeld(29, "[VA_ALKALI:0]");
+    v.SetFeld(24, kAlkali48 + "M207:1e999|KG1:4|KG2:8|");
+    EXPECT_EQ(Oeffne(v, "VA_ALKALI",
+                     [&](CPruefmethodeDlg &d) {
+                         EXPECT_EQ(d.text(A::IDC_EO), "E I-O");
+                         EXPECT_EQ(d.text(A::IDC_EOF), "");
+                         EXPECT_FALSE(d.controlShown(A::IDC_GRUEN));
+                         EXPECT_FALSE(d.controlShown(A::IDC_ROT));
+                         d.press(pf::IdOk);
+                     }),
+              "0");
+    EXPECT_NE(v.GetFeld(24).find("M207:1e999|"), std::string::npos) << v.GetFeld(24);
 }
