@@ -814,3 +814,24 @@ TEST_F(BruchGrenzenAlkali, WithheldClassesAreJudgedNeitherWayOnScreen)
               "0");
     EXPECT_NE(v.GetFeld(24).find("M207:1e999|"), std::string::npos) << v.GetFeld(24);
 }
+
+// A stored flow time just below the edge rounds to a mean of 16 digits: no mean, and so no
+// coefficient from it either, though the reference time would bring it back to two digits.
+TEST(BruchGrenzen, FlowCoefficientFromAMeanBeyondAnyInstrumentIsNone)
+{
+    for (const auto &[wert, mittel, koeffizient] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"999999999999999.5", "", ""},
+             {"999999999999999.4", "999999999999999", "32"},
+             {"999999999999999", "999999999999999", "32"}}) {
+        SCOPED_TRACE(wert);
+        CFliesskoeffizientModell m;
+        m.m_strAnforderung = "30_GE";
+        m.m_strEinzelwert[0] = wert;
+        m.m_strReferenzFliesszeit = kNeunen;
+        m.Berechne();
+        EXPECT_EQ(m.m_strMittelwert, mittel);
+        EXPECT_EQ(m.m_strFliesskoeffizient, koeffizient);
+        EXPECT_EQ(m.GetStatus(), koeffizient.empty() ? "0" : "8");
+    }
+}
