@@ -33,6 +33,7 @@
 #include <QClipboard>
 
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -809,6 +810,8 @@ TEST_F(BruchGrenzenAlkali, WithheldClassesAreJudgedNeitherWayOnScreen)
                          EXPECT_EQ(d.text(A::IDC_EOF), "");
                          EXPECT_FALSE(d.controlShown(A::IDC_GRUEN));
                          EXPECT_FALSE(d.controlShown(A::IDC_ROT));
+                         if (const char *ordner = std::getenv("PM_BILDER"))
+                             d.grab().save(QString("%1/alkali_flint_offen.png").arg(ordner));
                          d.press(pf::IdOk);
                      }),
               "0");
