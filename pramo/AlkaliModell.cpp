@@ -44,8 +44,10 @@ void NormiereMasse(std::string &text)
     }
 }
 
-// The values of a fraction typed or stored; the others are computed from them.
-const int kEingaben[] = {1, 3, 5, 7, 8, 9, 13, 14, 17};
+// The values of a fraction typed or stored; the others are computed from them. Those of the
+// opaline sandstone (with the sample's masses), and those of the reactive flint.
+const int kEingabenOpal[] = {1, 3, 5, 13, 14};
+const int kEingabenFlint[] = {7, 8, 9};
 
 // A value this small counts as none.
 const CDezimal kKlein = LeseDezimal("0.00001");
@@ -129,7 +131,7 @@ void CAlkaliModell::Berechne()
     // shares count in the classes only where no fraction was counted; a fraction's own values
     // count in every class.
     bool siebRechenbar = true;
-    bool rechenbar = true;
+    bool rechenbar = true, flintRechenbar = true;
     for (int i = 1; i <= 7; ++i) {
         std::string &a = m_A[static_cast<std::size_t>(i)];
         NormiereZahl(a, 1);
@@ -184,20 +186,27 @@ void CAlkaliModell::Berechne()
         b.fill(false);
         for (int ll : {0, 2, 4, 6, 10, 11, 12, 15, 16, 18, 19, 20})
             M(k, ll).clear();
-        if (!std::all_of(std::begin(kEingaben), std::end(kEingaben),
-                         [&](int ll) { return IstRechenbar(M(k, ll)); })) {
+        // The opaline sandstone counts in both classes, the reactive flint in the second only,
+        // and the rest in none: a value that is not computable withholds only what needs it.
+        const auto gilt = [&](int ll) { return IstRechenbar(M(k, ll)); };
+        if (!std::all_of(std::begin(kEingabenOpal), std::end(kEingabenOpal), gilt)) {
             rechenbar = false;
             continue;
         }
+        if (!std::all_of(std::begin(kEingabenFlint), std::end(kEingabenFlint), gilt))
+            flintRechenbar = false;
+        // Read as absent where they are not computable; the texts stay as they stand.
+        const auto da = [&](int ll) { return Da(M(k, ll)) && gilt(ll); };
         if (Da(M(k, 1)) && Da(M(k, 3)) && Da(M(k, 5)))
             M(k, 0) = MasseText(D(M(k, 1)) + D(M(k, 3)) + D(M(k, 5)));
         const CDezimal m00 = D(M(k, 0));
         // A value that feeds a class and lies beyond any a sample gives leaves the classes unknown.
         const auto ergebnis = [&](int ll, const CDezimal &wert, int n) {
             M(k, ll) = FormatiereErgebnis(wert, n);
-            if (M(k, ll).empty() &&
-                (ll == 15 || ll == 16 || (k >= 2 && (ll == 4 || (ll >= 10 && ll <= 12)))))
+            if (M(k, ll).empty() && (ll == 15 || ll == 16))
                 rechenbar = false;
+            if (M(k, ll).empty() && k >= 2 && (ll == 4 || (ll >= 10 && ll <= 12)))
+                flintRechenbar = false;
         };
         // The sample of a coarse fraction divides its opaline sandstone.
         if (k >= 2 && Da(M(k, 1)) && Da(M(k, 3)) && Da(M(k, 5)) && !Da(M(k, 0)))
@@ -211,13 +220,13 @@ void CAlkaliModell::Berechne()
             b[3] = !Da(M(k, 3));
             b[5] = !Da(M(k, 5));
         }
-        if (Da(M(k, 8)) && Da(M(k, 9))) {
+        if (da(8) && da(9)) {
             const CDezimal gross = LeseDezimal("99.995");
             const bool einsNachkomma = D(M(k, 8)) >= gross && D(M(k, 9)) >= gross;
             ergebnis(10, D(M(k, 8)) - D(M(k, 9)), einsNachkomma ? 1 : 2);
         }
         if (D(M(k, 10)) > kKlein) {
-            if (Da(M(k, 7)))
+            if (da(7))
                 ergebnis(11, D(M(k, 7)) / D(M(k, 10)) * 1000, 0);
         } else {
             b[8] = !Da(M(k, 8));
@@ -248,7 +257,7 @@ void CAlkaliModell::Berechne()
         } else if (m00 > kKlein && Da(M(k, 15))) {
             ergebnis(16, D(M(k, 15)) * 100 / m00, 1);
         }
-        if (m00 > kKlein && Da(M(k, 17)))
+        if (m00 > kKlein && da(17))
             ergebnis(18, D(M(k, 17)) * 100 / m00, 1);
         M(k, 19) = M(k, 12);
         if (Da(M(k, 16)) && Da(M(k, 19)))
@@ -307,6 +316,11 @@ void CAlkaliModell::Berechne()
     }
     m_nKlasseO = Klasse(h);
     m_nKlasseOF = Klasse(f);
+    if (!flintRechenbar) {
+        m_nKlasseOF = 0;
+        for (auto &zeile : m_B)
+            std::fill(zeile.begin() + 3, zeile.end(), std::string());
+    }
     m_strEO = KlassenText(m_nKlasseO, false);
     m_strEOF = KlassenText(m_nKlasseOF, true);
     m_bErfuellt = m_nKlasseO >= m_nSollO && m_nKlasseOF >= m_nSollOF;

@@ -29,7 +29,8 @@ void CFliesskoeffizientModell::Berechne()
     if (rechenbar && anzahl > 0 && summe > 0) {
         const CDezimal ecsm = summe / anzahl;
         m_strMittelwert = FormatiereErgebnis(ecsm, 0);
-        if (ecse && *ecse > 0 && 32 - *ecse + ecsm > 0)
+        // A mean beyond any instrument leaves the coefficient from it unknown too.
+        if (!m_strMittelwert.empty() && ecse && *ecse > 0 && 32 - *ecse + ecsm > 0)
             m_strFliesskoeffizient = FormatiereErgebnis(32 - *ecse + ecsm, 0);
     }
     NormiereZahl(m_strRohdichte, 2);

@@ -42,8 +42,14 @@ void CKornformGemischModell::Berechne()
     // Nothing weighed, or more than any balance gives: no shares.
     if (m_strSumme.empty() || summe <= LeseDezimal("0.00001"))
         return;
-    m_strAnteilSchlecht = FormatiereDezimal(schlecht * 100 / summe, 1);
-    m_strAnteilGut = FormatiereDezimal(100 - LeseDezimal(m_strAnteilSchlecht), 1);
+    m_strAnteilSchlecht = FormatiereErgebnis(schlecht * 100 / summe, 1);
+    if (!m_strAnteilSchlecht.empty())
+        m_strAnteilGut = FormatiereErgebnis(100 - LeseDezimal(m_strAnteilSchlecht), 1);
+    // A negative mass against a small sum gives a share no sample has: nothing to judge.
+    if (m_strAnteilGut.empty()) {
+        m_strAnteilSchlecht.clear();
+        return;
+    }
     if (m_strAnforderung.empty()) {
         m_strStatus = "1";
         return;

@@ -37,8 +37,12 @@ void CKornformSDMEinfachModell::Berechne()
     m_strSumme = FormatiereErgebnis(summe, 1);
     // More than any balance gives is no sample to share out.
     if (!m_strSumme.empty() && summe > LeseDezimal("0.01")) {
-        m_strSI = FormatiereDezimal(schlecht * 100 / summe, 1);
-        m_strAnteilGut = FormatiereDezimal(100 - LeseDezimal(m_strSI), 1);
+        m_strSI = FormatiereErgebnis(schlecht * 100 / summe, 1);
+        if (!m_strSI.empty())
+            m_strAnteilGut = FormatiereErgebnis(100 - LeseDezimal(m_strSI), 1);
+        // A negative mass against a small sum gives a share no sample has: none is a result.
+        if (m_strAnteilGut.empty())
+            m_strSI.clear();
     }
 }
 

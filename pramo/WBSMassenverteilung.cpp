@@ -179,7 +179,7 @@ void CWBSMassenverteilung::Berechne()
     m_bRechenbar = m_bRechenbar && !F2(m_anteilMasse).empty() && !F2(m_gueltigMasse).empty();
 
     m_strListe[4][0] = "Schlecht geformt in kg";
-    m_strListe[4][1] = F2(m_schlechtMasse) + " kg";
+    m_strListe[4][1] = F2(m_schlechtMasse).empty() ? std::string() : F2(m_schlechtMasse) + " kg";
     m_strListe[4][2] = F2(m_anteilMasse);
     m_strListe[5][0] = "Schlecht geformt Anzahl";
     m_strListe[5][1] = std::to_string(m_nSchlecht);
@@ -217,7 +217,9 @@ void CWBSMassenverteilung::Berechne()
 
     for (int i = 0; i < 4; ++i) {
         m_strListe[i][0] = "0 - " + FormatG(g[i]);
-        m_strListe[i][1] = FormatG(DezimalAlsZahl(m_C[i])) + " kg";
+        // A cumulative mass beyond any balance is shown as none.
+        m_strListe[i][1] =
+            F2(m_C[i]).empty() ? std::string() : FormatG(DezimalAlsZahl(m_C[i])) + " kg";
         m_strListe[i][2] = m_bRechenbar ? FormatiereErgebnis(m_D[i], 1) : std::string();
         m_strListe[i][3] = m_kategorie.GetBereich(i);
         m_strListe[i][4] = m_bRechenbar ? JaNein(m_bBereich[i]) : std::string();

@@ -425,8 +425,9 @@ void CDruckSeite::ZeichneWasserbausteinSiebtabelle(
     // Ri from the masses, rounded once, as the sheet shows it; summing the balanced ri would
     // round twice and print 33.4 where the sheet showed 33.3. Without a total, from the ri.
     // A value that is not computable (a raw-record edit) leaves this and every later sum
-    // unknown.
-    const std::optional<CDezimal> gesamt = LeseDezimalWert(gesamtmasse);
+    // unknown, as does a sum beyond any sample. The total as the sheet shows it: a remnant
+    // below its decimal divides by nothing.
+    const std::optional<CDezimal> gesamt = LeseDezimalWert(GetNormierteZahl(gesamtmasse, 1));
     const bool mitGesamt = !gesamt || *gesamt > 0;
     std::optional<CDezimal> summe = CDezimal(0);
     for (int m = 0; m < n; ++m) {
@@ -449,8 +450,11 @@ void CDruckSeite::ZeichneWasserbausteinSiebtabelle(
             *summe += mitGesamt ? *teil * 100 / *gesamt : *teil;
         else
             summe.reset();
-        if (summe)
-            text(dc, pf::HAlign::Right, x + 6516, yz, FormatiereDezimal(*summe, 1));
+        const std::string summeText = summe ? FormatiereErgebnis(*summe, 1) : std::string();
+        if (summeText.empty())
+            summe.reset();
+        else
+            text(dc, pf::HAlign::Right, x + 6516, yz, summeText);
         if (groesse.find('<') == std::string::npos)
             text(dc, pf::HAlign::Right, x + 8216, yz, durch.GetField('@', m));
         text(dc, pf::HAlign::Right, x + 9916, yz, anf.GetField('@', m));

@@ -1,7 +1,7 @@
+#include "Dezimal.h"
 #include "DruckHilfen.h"
 #include "DruckSeite.h"
 #include "DruckText.h"
-#include "Dezimal.h"
 #include "StringTool.h"
 #include "Versuch.h"
 #include "Zahlen.h"
@@ -298,7 +298,8 @@ void CDruckSeite::ZeichneWasserbausteine(pf::Dc &dc, int seite)
 
     const CStringTool steine(Teil(26, 10));
     const CStringTool laengen(Teil(26, 5)), dicken(Teil(26, 6)), schlecht(Teil(26, 7));
-    // Summed exactly; a mass that is not computable (a raw-record edit) leaves the sum unknown.
+    // Summed exactly; a mass that is not computable (a raw-record edit) leaves the sum unknown,
+    // as does a sum beyond any balance.
     std::optional<CDezimal> schlechtSumme = CDezimal(0);
     for (int i = 0; i < 220 && schlechtSumme; ++i) {
         const std::string masse = schlecht.GetField('@', i);
@@ -347,7 +348,7 @@ void CDruckSeite::ZeichneWasserbausteine(pf::Dc &dc, int seite)
     if (seite == 1)
         ZeichneMassenSummen(dc, L + 9400, schluss, Teil(26, 11), Teil(26, 4), Teil(26, 12),
                             Teil(26, 13),
-                            schlechtSumme ? FormatiereDezimal(*schlechtSumme, 2) : std::string());
+                            schlechtSumme ? FormatiereErgebnis(*schlechtSumme, 2) : std::string());
 }
 
 void CDruckSeite::ZeichneGroessenverteilung(pf::Dc &dc)

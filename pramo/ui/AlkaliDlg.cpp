@@ -182,7 +182,9 @@ void CAlkaliDlg::Berechne()
     exchange(false);
     for (const auto &[k, ll] : CAlkaliModell::Tabellenzellen())
         SetFarbe(IdM(k, ll), kFarbeBenoetigt, m_modell.Benoetigt(k, ll));
-    const bool mitSoll = m_modell.m_nSollO != 0 || m_modell.m_nSollOF != 0;
+    // Classes that are withheld (a value not computable, or nothing to classify) judge nothing.
+    const bool mitSoll = (m_modell.m_nSollO != 0 || m_modell.m_nSollOF != 0) &&
+                         !m_modell.m_strEO.empty() && !m_modell.m_strEOF.empty();
     showControl(IDC_GRUEN, mitSoll && m_modell.m_bErfuellt);
     showControl(IDC_ROT, mitSoll && !m_modell.m_bErfuellt);
 }

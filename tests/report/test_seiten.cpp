@@ -698,9 +698,10 @@ TEST(SeitenEF, SumOfBadlyShapedMassesOnlyFromComputableMasses)
         const char *massen;
         const char *summe; // by hand, or nothing when a mass is not computable
     };
-    const Fall faelle[] = {{"12.50@7.25@", "19.75"}, {"0.05@0.05@0.05@", "0.15"},
-                           {"12.50@1e999@", nullptr}, {"1e300@7.25@", nullptr},
-                           {"12.50@1e15@", nullptr}};
+    const Fall faelle[] = {
+        {"12.50@7.25@", "19.75"},  {"0.05@0.05@0.05@", "0.15"},
+        {"12.50@1e999@", nullptr}, {"1e300@7.25@", nullptr},
+        {"12.50@1e15@", nullptr},  {"999999999999999@999999999999999@", nullptr}};
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.massen);
         CVersuch v = SeitenVersuch(WbsMasse);
@@ -710,8 +711,8 @@ TEST(SeitenEF, SumOfBadlyShapedMassesOnlyFromComputableMasses)
         for (const pf::DcRecord *r : f.dc->texts()) {
             for (const char *keine : {"nan", "-nan", "inf", "-inf"})
                 EXPECT_NE(r->text, keine);
-            const bool zahl = !r->text.empty() &&
-                              r->text.find_first_not_of("-0123456789.") == std::string::npos;
+            const bool zahl =
+                !r->text.empty() && r->text.find_first_not_of("-0123456789.") == std::string::npos;
             EXPECT_FALSE(zahl && r->text.size() > 16) << r->text;
         }
         if (fall.summe)
@@ -737,6 +738,12 @@ TEST(SeitenEF, SieveTableSumsOnlyComputableMasses)
         {"10@30@60@", "10.0@30.0@60.0@", "1e20", {"", "", ""}},
         {"10@30@60@", "10.0@30.0@60.0@", "", {"10.0", "40.0", "100.0"}},
         {"10@30@60@", "10.0@1e999@60.0@", "", {"10.0", "", ""}},
+        // A stored total below the decimal the sheet shows divides nothing; a sum beyond any
+        // sample is none.
+        {"10@30@60@", "10.0@30.0@60.0@", "1e-320", {"10.0", "40.0", "100.0"}},
+        {"10@30@60@", "10.0@30.0@60.0@", "0.00001", {"10.0", "40.0", "100.0"}},
+        {"999999999999999@30@60@", "100.0@0.0@0.0@", "0.1", {"", "", ""}},
+        {"-999999999999999@30@60@", "100.0@0.0@0.0@", "0.1", {"", "", ""}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.massen) + " " + f.rueck + " " + f.gesamt);
