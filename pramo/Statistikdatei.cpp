@@ -45,11 +45,15 @@ std::string Zwei(int n)
 }
 
 // "%.1lf" without the locale's decimal mark.
+// Empty for a value no balance gives: a spread or deviation of stored values of either sign can
+// reach 16 digits and more, which no row may show.
 std::string EineStelle(double wert)
 {
-    char puffer[64];
+    char puffer[400];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 1);
-    return std::string(puffer, r.ptr);
+    std::string text(puffer, r.ptr);
+    const std::size_t ziffern = text.find('.') - (text.front() == '-');
+    return r.ec == std::errc() && std::isfinite(wert) && ziffern <= 15 ? text : std::string();
 }
 
 std::string ErsetzeAlle(std::string text, std::string_view alt, std::string_view neu)

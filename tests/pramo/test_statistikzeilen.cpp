@@ -52,3 +52,16 @@ TEST(Statistikzeilen, ComputableValuesCount)
     EXPECT_EQ(winzig[2], "{}{;}"); // coefficient of variation
     EXPECT_EQ(winzig[3], "{0.0}{;}");
 }
+
+// Values a balance gives, of either sign, can spread beyond any balance: no row shows 16 digits.
+TEST(Statistikzeilen, NoRowShowsAValueNoBalanceGives)
+{
+    const std::vector<std::string> z = BerechneStatistikzeilen(
+        {"{x}{999999999999999.0}{;;;}{}{}{}", "{x}{-999999999999998.9}{;;;}{}{}{}"}, "");
+    EXPECT_EQ(z[0], "{0.1}{;}");                // mean
+    EXPECT_EQ(z[1], "{}{;}");                   // standard deviation, 16 digits
+    EXPECT_EQ(z[2], "{}{;}");                   // coefficient of variation, 19 digits
+    EXPECT_EQ(z[3], "{-999999999999998.9}{;}"); // minimum
+    EXPECT_EQ(z[4], "{999999999999999.0}{;}");  // maximum
+    EXPECT_EQ(z[5], "{}{;}");                   // spread, 16 digits
+}
