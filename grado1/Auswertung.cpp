@@ -238,6 +238,9 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
         const double x = LeseZahl(z.m_strSieb);
         double v = 0;
         bool gefunden = false;
+        // The value is judged with one decimal, as the sieving hands its passings on: the
+        // decimals shown do not change a verdict.
+        std::string geprueft;
         if (z.m_strSieb2.empty()) {
             double p = 0;
             if (Durchgang(x, oben, p)) {
@@ -247,6 +250,7 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
                 // Fines sieves with one decimal, as the sieving shows their passing.
                 z.m_strWert =
                     FormatiereDezimal(wert, ParseLeadingDouble(z.m_strSieb) < 0.09 ? 1 : nachkomma);
+                geprueft = FormatiereDezimal(wert, 1);
             }
         } else {
             double p1 = 0, p2 = 0;
@@ -261,10 +265,12 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
             }
             const CDezimal wert = AlsDezimal(p2) - AlsDezimal(p1);
             v = DezimalAlsZahl(wert);
-            if (gefunden)
+            if (gefunden) {
                 z.m_strWert = FormatiereDezimal(wert, nachkomma);
+                geprueft = FormatiereDezimal(wert, 1);
+            }
         }
-        z.m_nStatus = gefunden ? Status(PruefeAnforderung(anforderung, z.m_strWert))
+        z.m_nStatus = gefunden ? Status(PruefeAnforderung(anforderung, geprueft))
                                : StatusOhneWert(anforderung);
 
         if (katalog) {
@@ -280,7 +286,7 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
                 // undecided.
                 const bool nicht = z.m_nStatus == 1;
                 const bool alt =
-                    PruefeAnforderung(sieb == 50 ? "65-100_D" : "97-100_D", z.m_strWert) == 1;
+                    PruefeAnforderung(sieb == 50 ? "65-100_D" : "97-100_D", geprueft) == 1;
                 (sieb == 50 ? nicht50 : nicht63) = nicht;
                 (sieb == 50 ? alt50 : alt63) = alt;
                 if (nicht && alt) {

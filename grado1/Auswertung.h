@@ -84,7 +84,7 @@ public:
     void Zuruecksetzen();
     bool SchneidetGrenzsieblinien(const std::string &grenzkurven, const CKurve *kurve);
 
-    // The sieves of the sieving with their passings (mm, %), as the page shows them. A
+    // The sieves of the sieving with their passings (mm, %), as the page hands them on. A
     // requirement at one of them is judged on that passing: masses heavier than M2 let the
     // fines pass more than a coarser sieve, which no curve follows.
     CPunktArray m_aSiebpunkte;
