@@ -187,11 +187,13 @@ bool CAuswertung::SetKurveEinheiten(const CPunktArray &einheiten, bool stetig)
     return kurve.Erzeugen(20, einheiten);
 }
 
-bool CAuswertung::Durchgang(double mm, double oben, double &p) const
+bool CAuswertung::Durchgang(double mm, double oben, double &p, std::string *gezeigt) const
 {
-    for (const CPunkt &sieb : m_aSiebpunkte)
-        if (sieb.x == mm) {
-            p = sieb.y;
+    for (std::size_t i = 0; i < m_aSiebpunkte.size(); ++i)
+        if (m_aSiebpunkte[i].x == mm) {
+            p = m_aSiebpunkte[i].y;
+            if (gezeigt && i < m_astrSiebGezeigt.size())
+                *gezeigt = m_astrSiebGezeigt[i];
             return true;
         }
     double y = 0;
@@ -243,13 +245,16 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
         std::string geprueft;
         if (z.m_strSieb2.empty()) {
             double p = 0;
-            if (Durchgang(x, oben, p)) {
+            std::string gezeigt;
+            if (Durchgang(x, oben, p, &gezeigt)) {
                 gefunden = true;
                 const CDezimal wert = rest ? CDezimal(100 - AlsDezimal(p)) : AlsDezimal(p);
                 v = DezimalAlsZahl(wert);
                 // Fines sieves with one decimal, as the sieving shows their passing.
                 z.m_strWert =
                     FormatiereDezimal(wert, ParseLeadingDouble(z.m_strSieb) < 0.09 ? 1 : nachkomma);
+                if (!rest && LeseGanzeZahl(gezeigt))
+                    z.m_strWert = Trim(gezeigt);
                 geprueft = FormatiereDezimal(wert, 1);
             }
         } else {

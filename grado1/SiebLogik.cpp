@@ -325,6 +325,7 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
     std::vector<double> groessen;
     m_pAuswertung->m_bUntenUnbekannt = false;
     m_pAuswertung->m_aSiebpunkte.clear();
+    m_pAuswertung->m_astrSiebGezeigt.clear();
     for (std::size_t i = 0; i < m_aSiebe.size(); ++i) {
         const std::string &text = m_aSiebe[i];
         const std::string durchgang = Feld(durchgaenge, static_cast<int>(i));
@@ -345,6 +346,7 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
         m_pAuswertung->m_bUntenUnbekannt = false;
         // Both pages judge a sieve by the passing they hand on, whatever decimals they show.
         m_pAuswertung->m_aSiebpunkte.emplace_back(mm, LeseZahl(durchgang));
+        m_pAuswertung->m_astrSiebGezeigt.push_back(m_siebung.m_astrDurchgang[i]);
         punkte.emplace_back(m_pAuswertung->m_xAchse.Skaliere(mm),
                             m_pAuswertung->m_yAchse.Skaliere(LeseZahl(durchgang)));
     }

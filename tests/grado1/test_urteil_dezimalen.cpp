@@ -105,3 +105,46 @@ TEST(UrteilDezimalen, OneSievingGivesTheSameVerdictsAtEveryDecimalsDryAndWashed)
         EXPECT_EQ(f.urteil.nichtErfuellt, erwartet.nichtErfuellt);
     }
 }
+
+// At no decimals the requirements list shows a sieve's passing as the page shows it: the washed
+// page rounds 40.46 once to 40, though 40.5 is handed on and judged.
+TEST(UrteilDezimalen, TheListShowsThePassingAsThePageShowsIt)
+{
+    const std::vector<std::string> massen = {"0", "296", "8", "291.4", "200", "150", "54.6"};
+    const std::string anforderungen = "8|0-100|||0|1|||@4|0-100|||0|1|||@2|0-100|||0|1|||@"
+                                      "1|0-100|||0|1|||@0.063|0-100|||0|1|||";
+    for (const bool trocken : {true, false}) {
+        SCOPED_TRACE(trocken ? "dry" : "washed");
+        CVersuch v = Kies(trocken, "0");
+        v.SetFeld(25, "{0}{ID|Kies}{}{}{" + anforderungen + "}{}{}");
+        std::vector<std::string> gezeigt, liste, feld31;
+        const auto lies = [&](auto &f, auto id) {
+            for (const CAnforderungsZeile &z : f.seite4.m_aZeilen)
+                liste.push_back(ZeilenTexte(z, 0)[2]);
+            for (int r = 1; r <= 5; ++r)
+                gezeigt.push_back(f.Text(id(r)));
+            f.seite->UebertrageInVersuch();
+            feld31.push_back(f.versuch.GetFeldTeil(3, 1));
+        };
+        if (trocken) {
+            Fenster<CPropPage1> f(v);
+            for (std::size_t r = 0; r < massen.size(); ++r)
+                ASSERT_TRUE(f.seite->type(CPropPageTrNa::kEingabe + int(r), massen[r]));
+            ASSERT_TRUE(f.seite->type(CPropPage1::kProbemenge, "1000"));
+            lies(f, [](int r) { return CPropPageTrNa::kSpalte3[std::size_t(r)]; });
+        } else {
+            Fenster<CPropPageNass> f(v);
+            ASSERT_TRUE(f.seite->type(CPropPageNass::kM1, "1000"));
+            for (std::size_t r = 0; r + 1 < massen.size(); ++r)
+                ASSERT_TRUE(f.seite->type(CPropPageTrNa::kEingabe + int(r), massen[r]));
+            ASSERT_TRUE(f.seite->type(CPropPageTrNa::kEingabe + int(massen.size()) - 1, "0"));
+            ASSERT_TRUE(f.seite->type(CPropPageNass::kM2, "945.4"));
+            lies(f, [](int r) { return CPropPageNass::kDurchgang[std::size_t(r)]; });
+        }
+        const std::vector<std::string> trockenGezeigt = {"70", "70", "41", "21", "5.5"};
+        const std::vector<std::string> nassGezeigt = {"70", "70", "40", "20", "5.5"};
+        EXPECT_EQ(gezeigt, trocken ? trockenGezeigt : nassGezeigt);
+        EXPECT_EQ(liste, gezeigt);
+        EXPECT_EQ(feld31[0], "100.0;70.4;69.6;40.5;20.5;5.5;0.0");
+    }
+}
