@@ -187,11 +187,13 @@ bool CAuswertung::SetKurveEinheiten(const CPunktArray &einheiten, bool stetig)
     return kurve.Erzeugen(20, einheiten);
 }
 
-bool CAuswertung::Durchgang(double mm, double oben, double &p) const
+bool CAuswertung::Durchgang(double mm, double oben, double &p, std::string *gezeigt) const
 {
-    for (const CPunkt &sieb : m_aSiebpunkte)
-        if (sieb.x == mm) {
-            p = sieb.y;
+    for (std::size_t i = 0; i < m_aSiebpunkte.size(); ++i)
+        if (m_aSiebpunkte[i].x == mm) {
+            p = m_aSiebpunkte[i].y;
+            if (gezeigt && i < m_astrSiebGezeigt.size())
+                *gezeigt = m_astrSiebGezeigt[i];
             return true;
         }
     double y = 0;
@@ -238,15 +240,22 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
         const double x = LeseZahl(z.m_strSieb);
         double v = 0;
         bool gefunden = false;
+        // The value is judged with one decimal, as the sieving hands its passings on: the
+        // decimals shown do not change a verdict.
+        std::string geprueft;
         if (z.m_strSieb2.empty()) {
             double p = 0;
-            if (Durchgang(x, oben, p)) {
+            std::string gezeigt;
+            if (Durchgang(x, oben, p, &gezeigt)) {
                 gefunden = true;
                 const CDezimal wert = rest ? CDezimal(100 - AlsDezimal(p)) : AlsDezimal(p);
                 v = DezimalAlsZahl(wert);
                 // Fines sieves with one decimal, as the sieving shows their passing.
                 z.m_strWert =
                     FormatiereDezimal(wert, ParseLeadingDouble(z.m_strSieb) < 0.09 ? 1 : nachkomma);
+                if (!rest && LeseGanzeZahl(gezeigt))
+                    z.m_strWert = Trim(gezeigt);
+                geprueft = FormatiereDezimal(wert, 1);
             }
         } else {
             double p1 = 0, p2 = 0;
@@ -261,10 +270,12 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
             }
             const CDezimal wert = AlsDezimal(p2) - AlsDezimal(p1);
             v = DezimalAlsZahl(wert);
-            if (gefunden)
+            if (gefunden) {
                 z.m_strWert = FormatiereDezimal(wert, nachkomma);
+                geprueft = FormatiereDezimal(wert, 1);
+            }
         }
-        z.m_nStatus = gefunden ? Status(PruefeAnforderung(anforderung, z.m_strWert))
+        z.m_nStatus = gefunden ? Status(PruefeAnforderung(anforderung, geprueft))
                                : StatusOhneWert(anforderung);
 
         if (katalog) {
@@ -280,7 +291,7 @@ CAuswertung::Ergebnis CAuswertung::Auswerten()
                 // undecided.
                 const bool nicht = z.m_nStatus == 1;
                 const bool alt =
-                    PruefeAnforderung(sieb == 50 ? "65-100_D" : "97-100_D", z.m_strWert) == 1;
+                    PruefeAnforderung(sieb == 50 ? "65-100_D" : "97-100_D", geprueft) == 1;
                 (sieb == 50 ? nicht50 : nicht63) = nicht;
                 (sieb == 50 ? alt50 : alt63) = alt;
                 if (nicht && alt) {

@@ -84,10 +84,13 @@ public:
     void Zuruecksetzen();
     bool SchneidetGrenzsieblinien(const std::string &grenzkurven, const CKurve *kurve);
 
-    // The sieves of the sieving with their passings (mm, %), as the page shows them. A
+    // The sieves of the sieving with their passings (mm, %), as the page hands them on. A
     // requirement at one of them is judged on that passing: masses heavier than M2 let the
     // fines pass more than a coarser sieve, which no curve follows.
     CPunktArray m_aSiebpunkte;
+    // Beside each of them, its passing as the page shows it: a passing requirement's value there
+    // shows that text, while it is judged on the passing handed on.
+    std::vector<std::string> m_astrSiebGezeigt;
     bool m_bNachEN13450 = false;
     bool m_bGleisschotter = false;
     bool m_bDBSToleranz = false;
@@ -109,7 +112,7 @@ protected:
 private:
     // Passing at the size: at a sieve of the sieving its passing, inside the curve its value; at
     // or above the top 100; else none.
-    bool Durchgang(double mm, double oben, double &p) const;
+    bool Durchgang(double mm, double oben, double &p, std::string *gezeigt = nullptr) const;
 };
 
 // A category text with comparison codes and markup for lowered and raised characters, written

@@ -325,6 +325,7 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
     std::vector<double> groessen;
     m_pAuswertung->m_bUntenUnbekannt = false;
     m_pAuswertung->m_aSiebpunkte.clear();
+    m_pAuswertung->m_astrSiebGezeigt.clear();
     for (std::size_t i = 0; i < m_aSiebe.size(); ++i) {
         const std::string &text = m_aSiebe[i];
         const std::string durchgang = Feld(durchgaenge, static_cast<int>(i));
@@ -343,11 +344,9 @@ bool CTrNaLogik::SetzeKurve(const std::string &durchgaenge)
         groessen.push_back(mm);
         // Only a sieve without passing below the curve leaves the curve's lower end unknown.
         m_pAuswertung->m_bUntenUnbekannt = false;
-        // A washed sieve's passing has more decimals than shown: it is judged as shown, rounded
-        // once from the computed one, while the curve runs through the computed passings.
-        const std::string &gezeigt = m_siebung.m_astrDurchgang[i];
-        const bool wieGezeigt = !m_bTrocken && !Trim(gezeigt).empty();
-        m_pAuswertung->m_aSiebpunkte.emplace_back(mm, LeseZahl(wieGezeigt ? gezeigt : durchgang));
+        // Both pages judge a sieve by the passing they hand on, whatever decimals they show.
+        m_pAuswertung->m_aSiebpunkte.emplace_back(mm, LeseZahl(durchgang));
+        m_pAuswertung->m_astrSiebGezeigt.push_back(m_siebung.m_astrDurchgang[i]);
         punkte.emplace_back(m_pAuswertung->m_xAchse.Skaliere(mm),
                             m_pAuswertung->m_yAchse.Skaliere(LeseZahl(durchgang)));
     }

@@ -1,6 +1,7 @@
 #include "Nebenpruefungen.h"
 
 #include "Anforderung.h"
+#include "Dezimal.h"
 #include "Freitext.h"
 #include "StringTool.h"
 #include "Zahlen.h"
@@ -91,6 +92,12 @@ std::string OhneZifferLeer(const std::string &text)
     const bool ziffer =
         std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     return ziffer ? text : std::string();
+}
+
+bool IstSchlichteDezimalzahl(const std::string &text)
+{
+    const std::string t = Trim(ErsetzeDezimalTrenner(text));
+    return LeseGanzeZahl(t) && t.find_first_not_of("0123456789.+-") == std::string::npos;
 }
 
 std::string NormiereGrenze(const std::string &text, int nachkomma)

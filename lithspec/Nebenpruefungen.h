@@ -26,6 +26,9 @@ std::string BaueNebenpruefungen(const std::vector<std::string> &gewaehlt,
 std::string NormiereGrenze(const std::string &text, int nachkomma);
 // The same without touching the decimals: only a text without a digit is emptied.
 std::string OhneZifferLeer(const std::string &text);
+// A computable number written as a plain decimal (sign, digits, one point or comma): a stored
+// limit of that form is normalised when its field is left; any other stored text stays.
+bool IstSchlichteDezimalzahl(const std::string &text);
 
 // Value requirement "VA_PLATT|20.0_LE" of the five value dialogs.
 struct WertDetails

@@ -49,8 +49,12 @@ void zeichneReihe(pf::Dc &dc, const CLogDia &dia, const CStringTool &siebe,
         const double x = ParseLeadingDouble(sieb);
         if (x < xMin)
             continue;
-        const double y = wert.empty() ? 0.0 : ParseLeadingDouble(wert);
-        if (const std::optional<pf::Point> p = dia.OrtRelativ(x, y))
+        // An empty value is 0; a text that does not read wholly as a number ("-", a raw edit,
+        // a value beyond any balance) is no point.
+        const std::optional<double> y = wert.empty() ? std::optional<double>(0.0) : StatWert(wert);
+        if (!y)
+            continue;
+        if (const std::optional<pf::Point> p = dia.OrtRelativ(x, *y))
             punkte.push_back(*p);
     }
     dc.setPen(linie);

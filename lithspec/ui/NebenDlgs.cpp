@@ -1,5 +1,6 @@
 #include "NebenDlgs.h"
 
+#include "Dezimal.h"
 #include "Freitext.h"
 #include "StringTool.h"
 #include "WerteBearbeitenDlg.h"
@@ -29,6 +30,35 @@ CNebenDlg::CNebenDlg(int idd, std::string_view titel, std::string code, QWidget 
 {
 }
 
+void CNebenDlg::MerkeGespeichert(int id)
+{
+    m_gespeichert[id] = text(id);
+}
+
+bool CNebenDlg::BleibtWieGespeichert(int id) const
+{
+    const auto it = m_gespeichert.find(id);
+    return it != m_gespeichert.end() && it->second == text(id) &&
+           !IstSchlichteDezimalzahl(it->second);
+}
+
+void CNebenDlg::PruefeOk()
+{
+    bool zahlen = true;
+    for (const auto &[id, gespeichert] : m_gespeichert) {
+        const std::string t = Trim(text(id));
+        zahlen = zahlen && (t.empty() || LeseGanzeZahl(ErsetzeDezimalTrenner(t)));
+    }
+    enableControl(pf::IdOk, zahlen);
+}
+
+void CNebenDlg::dispatch(int id, pf::Notify code)
+{
+    CpmDialog::dispatch(id, code);
+    if (m_gespeichert.count(id) && !hasEnded())
+        PruefeOk();
+}
+
 CNebenWertDlg::CNebenWertDlg(int idd, std::string_view titel, std::string code, int nachkomma,
                              std::string_view beschriftung, QWidget *parent)
     : CNebenDlg(idd, titel, std::move(code), parent), m_nNachkomma(nachkomma)
@@ -46,17 +76,20 @@ bool CNebenWertDlg::OnInitDialog()
     CpmDialog::OnInitDialog();
     const WertDetails d = LeseWertDetails(m_strDetails);
     std::string wert = d.wert;
-    // The flow coefficient is whole-numbered from the start.
-    if (m_nNachkomma == 0 && !wert.empty())
+    // The flow coefficient is whole-numbered from the start, if it is a number.
+    if (m_nNachkomma == 0 && LeseGanzeZahl(ErsetzeDezimalTrenner(wert)))
         wert = GetNormierteZahl(wert, 0);
     setText(IDC_WERT, wert);
+    MerkeGespeichert(IDC_WERT);
     setText(IDC_RELATION, d.relation);
+    PruefeOk();
     return true;
 }
 
 void CNebenWertDlg::onCommand(int id, pf::Notify code)
 {
-    if (id == IDC_WERT && code == pf::Notify::KillFocus && !Trim(text(IDC_WERT)).empty())
+    if (id == IDC_WERT && code == pf::Notify::KillFocus && !Trim(text(IDC_WERT)).empty() &&
+        !BleibtWieGespeichert(IDC_WERT))
         setText(IDC_WERT, NormiereGrenze(text(IDC_WERT), m_nNachkomma));
 }
 
@@ -151,6 +184,9 @@ bool CNebenSandeq::OnInitDialog()
     const SandeqDetails d = LeseSandeqDetails(m_strDetails);
     setText(IDC_MITTEL, d.mittel);
     setText(IDC_LETZTE, d.letzte);
+    MerkeGespeichert(IDC_MITTEL);
+    MerkeGespeichert(IDC_LETZTE);
+    PruefeOk();
     setText(IDC_RELATION, d.relation);
     const QDate datum(d.jahr, d.monat, d.tag);
     auto *feld = controlAs<pf::DateField>(IDC_DATUM);
@@ -168,7 +204,7 @@ void CNebenSandeq::onCommand(int id, pf::Notify code)
 {
     // A lone point or sign left in a field is no value.
     if ((id == IDC_MITTEL || id == IDC_LETZTE) && code == pf::Notify::KillFocus &&
-        OhneZifferLeer(text(id)).empty() && !text(id).empty())
+        OhneZifferLeer(text(id)).empty() && !text(id).empty() && !BleibtWieGespeichert(id))
         setText(id, "");
 }
 
@@ -226,12 +262,15 @@ bool CNebenBruchflaechigkeit2Dlg::OnInitDialog()
         setText(kZeilen[i][0], d.zeilen[std::size_t(i)].unter);
         setText(kZeilen[i][1], d.zeilen[std::size_t(i)].relation);
         setText(kZeilen[i][2], d.zeilen[std::size_t(i)].wert);
+        MerkeGespeichert(kZeilen[i][0]);
+        MerkeGespeichert(kZeilen[i][2]);
     }
     std::string liste;
     for (const std::string &f : d.fraktionen)
         liste += (liste.empty() ? "" : "\r\n") + f;
     setText(IDC_FRAKTIONEN, liste);
     AktualisiereUntergrenzen();
+    PruefeOk();
     return true;
 }
 
@@ -253,7 +292,7 @@ void CNebenBruchflaechigkeit2Dlg::onCommand(int id, pf::Notify code)
                 Quiet still(*this);
                 for (const auto &zz : kZeilen)
                     for (const int feld : {zz[0], zz[2]})
-                        if (!Trim(text(feld)).empty())
+                        if (!Trim(text(feld)).empty() && !BleibtWieGespeichert(feld))
                             setText(feld, NormiereGrenze(text(feld), 0));
             }
         return;
@@ -308,6 +347,8 @@ bool CNebenKornformDlg::OnInitDialog()
     CpmDialog::OnInitDialog();
     const KornformDetails d = LeseKornformDetails(m_strDetails);
     setText(IDC_MAX, d.maximum);
+    MerkeGespeichert(IDC_MAX);
+    PruefeOk();
     clearItems(IDC_LISTE);
     for (const std::string &f : d.fraktionen)
         addItem(IDC_LISTE, f);
@@ -336,6 +377,8 @@ std::vector<std::string> CNebenKornformDlg::Fraktionen() const
 void CNebenKornformDlg::onCommand(int id, pf::Notify code)
 {
     if (id == IDC_MAX && code == pf::Notify::KillFocus) {
+        if (BleibtWieGespeichert(IDC_MAX))
+            return;
         CStringTool max(Trim(BereinigeFreitext(text(IDC_MAX))));
         max.FindReplace(",", ".", true);
         // Also when it reads the same: the field may still show a typed ':' or ';'.
@@ -401,7 +444,9 @@ bool CNebenStofflZusammensetzungDlg::OnInitDialog()
     for (int i = 0; i < 12; ++i) {
         setText(IDC_NAME0 + i, d.namen[std::size_t(i)]);
         setText(IDC_GRENZE0 + i, d.grenzen[std::size_t(i)]);
+        MerkeGespeichert(IDC_GRENZE0 + i);
     }
+    PruefeOk();
     return true;
 }
 
@@ -414,7 +459,7 @@ void CNebenStofflZusammensetzungDlg::onCommand(int id, pf::Notify code)
         std::string g = text(IDC_GRENZE0 + i);
         while (!g.empty() && (g.back() == ' ' || g.back() == '\t'))
             g.pop_back();
-        if (!g.empty())
+        if (!g.empty() && !BleibtWieGespeichert(IDC_GRENZE0 + i))
             setText(IDC_GRENZE0 + i, NormiereGrenze(g, 1));
     }
 }

@@ -3,6 +3,7 @@
 #include "Nebenpruefungen.h"
 #include "pmDialog.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,20 @@ public:
     CNebenDlg(int idd, std::string_view titel, std::string code, QWidget *parent);
     std::string m_strDetails;
     const std::string m_strCode;
+
+protected:
+    // The limit fields' texts as the entry filled them. Leaving a field nobody edited keeps a
+    // text that is no plain decimal ("nan", "1e999", "1e3" written elsewhere) as it stands;
+    // a plain decimal and whatever a user types are normalised.
+    void MerkeGespeichert(int id);
+    bool BleibtWieGespeichert(int id) const;
+    // OK stays disabled while a limit field holds a text that is no number; Cancel keeps the
+    // entry as it was.
+    void PruefeOk();
+    void dispatch(int id, pf::Notify code) override;
+
+private:
+    std::map<int, std::string> m_gespeichert;
 };
 
 // The five value dialogs: one value (edit 8001) and its relation (list 1025).

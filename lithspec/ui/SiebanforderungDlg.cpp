@@ -6,6 +6,7 @@
 #include "HilfeDlg.h"
 #include "LangFile.h"
 #include "MaxCharsEdit.h"
+#include "Nebenpruefungen.h"
 #include "SiebAnforderung.h"
 #include "SiebeAuswahlVerwaltung.h"
 #include "StringTool.h"
@@ -139,6 +140,8 @@ bool CSiebanforderungDlg::OnInitDialog()
     setText(IDC_SIEB2, a.sieb2);
     setText(IDC_UNTEN, a.untergrenze);
     setText(IDC_WERT, a.wert);
+    m_strUntenGespeichert = a.untergrenze;
+    m_strWertGespeichert = a.wert;
     setCurrentIndex(IDC_RELATION, -1);
     if (!a.relation.empty())
         setText(IDC_RELATION, a.relation);
@@ -215,7 +218,10 @@ void CSiebanforderungDlg::onCommand(int id, pf::Notify code)
         // it still shows the separator the user typed.
         Quiet still(*this);
         for (const int feld : {IDC_WERT, IDC_UNTEN})
-            setText(feld, NormiereGrenzwert(text(feld)));
+            if (const std::string &gespeichert =
+                    feld == IDC_WERT ? m_strWertGespeichert : m_strUntenGespeichert;
+                text(feld) != gespeichert || IstSchlichteDezimalzahl(gespeichert))
+                setText(feld, NormiereGrenzwert(text(feld)));
         PruefeGrenzen();
     } else if (id == IDC_LINIE && code == pf::Notify::SelChanged) {
         // The name typed for the line shown is taken now, not by OK: the file must hold it.

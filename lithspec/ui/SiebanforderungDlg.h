@@ -61,6 +61,9 @@ private:
 
     std::filesystem::path m_datenOrdner;
     int m_nLinie = 0;
+    // The limits as the entry held them: leaving a field nobody edited keeps a text that is no
+    // plain decimal as it stands.
+    std::string m_strUntenGespeichert, m_strWertGespeichert;
 };
 
 // Dialog 582: a sieve of the tower or another one.

@@ -132,14 +132,15 @@ std::string Bericht(std::vector<std::string> durchgang, bool gleisschotter)
     return Verbunden(durchgang);
 }
 
-// The requirement of the case, judged on the passing of its sieve as shown (nothing shown:
-// nothing to judge).
-std::string Status(const Fall &f, const std::vector<std::string> &durchgang)
+// The requirement of the case, judged on the passing of its sieve as handed on in (3,1), with
+// one decimal whatever decimals show it (nothing shown: nothing to judge).
+std::string Status(const Fall &f, const std::vector<std::string> &durchgang,
+                   const std::vector<std::string> &feld31)
 {
-    const std::string &d = durchgang[std::size_t(f.anforderungZeile)];
-    if (d == "--")
+    const std::size_t z = std::size_t(f.anforderungZeile);
+    if (durchgang[z] == "--")
         return "9";
-    const Zahl wert = d.empty() ? 0 : *Zehntel(d);
+    const Zahl wert = feld31[z].empty() ? 0 : *Zehntel(feld31[z]);
     return wert <= *Zehntel(f.grenze) ? "8" : "9";
 }
 
@@ -406,7 +407,7 @@ Erwartung RechneNass(const Fall &f)
         gefuellt = gefuellt || !bericht[j].empty();
     }
     e.statistik = gefuellt ? Verbunden(statistik) : "";
-    e.status = Status(f, e.durchgang);
+    e.status = Status(f, e.durchgang, feld31);
     return e;
 }
 
@@ -457,7 +458,7 @@ Erwartung RechneTrocken(const Fall &f)
     e.k = Koernungsziffer(f, e.rueckstand);
     std::vector<std::string> bericht(e.durchgang.begin(), e.durchgang.end());
     e.feld10 = Bericht(bericht, f.gleisschotter);
-    e.status = Status(f, e.durchgang);
+    e.status = Status(f, e.durchgang, feld31);
     return e;
 }
 

@@ -384,7 +384,8 @@ TEST(NassUrteil, AGainWarnsAsALossDoes)
 }
 
 // The smallest sieve passes the fines content rounded once, half up, to the passing decimals:
-// 2.45 % is 2 at no decimals, not 2.5 and then 3.
+// 2.45 % is 2 at no decimals, not 2.5 and then 3. It is judged on the passing handed on, with
+// one decimal, whatever decimals show it: 2.4 is not within 0-2.
 TEST(NassUrteil, TheSmallestSieveIsRoundedOnce)
 {
     struct Fall
@@ -394,10 +395,11 @@ TEST(NassUrteil, TheSmallestSieveIsRoundedOnce)
         const char *fein, *durchgang, *status;
     };
     const Fall faelle[] = {
-        {"2.44 %", "23.4", "0", false, "2.4", "2", "8"},
-        {"2.45 %", "23.5", "0", false, "2.5", "2", "8"},
-        {"2.46 %", "23.6", "0", false, "2.5", "2", "8"},
-        {"2.46 %, three sievings", "23.6", "0", true, "2.5", "2", "8"},
+        {"2.44 %", "23.4", "0", false, "2.4", "2", "9"},
+        {"2.45 %", "23.5", "0", false, "2.5", "2", "9"},
+        {"2.46 %", "23.6", "0", false, "2.5", "2", "9"},
+        {"2.46 %, three sievings", "23.6", "0", true, "2.5", "2", "9"},
+        {"1.96 %", "18.6", "0", false, "2.0", "2", "8"},
         {"2.5 %", "24", "0", false, "2.5", "3", "9"},
         {"2.44 %, one decimal", "23.4", "1", false, "2.4", "2.4", "9"},
     };

@@ -295,8 +295,8 @@ Erwartung Rechne(const Fall &f)
         // (3,1) keeps the computed passing with one decimal, whatever decimals show it.
         e.feld31.push_back(text.empty() ? "0.0" : MitStellen(Gerundet(durch * 1000, m1), 1));
     }
-    const std::string oben = e.durchgang[0];
-    e.status = (oben == "100.0" || oben == "100") && feinBekannt ? "8" : "9";
+    // Judged on the passing handed on, with one decimal whatever decimals show it.
+    e.status = e.feld31[0] == "100.0" && feinBekannt ? "8" : "9";
     return e;
 }
 
