@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 // Mixes of one to twenty components over towers of ten to twenty-four sieves, printed with the
-// component table, the file line and a remark: no word prints over another or leaves the paper.
+// component table (with the curve styles for an even count), the file line and a remark: no word
+// prints over another or leaves the paper.
 
 using namespace vevedtest;
 using veved::CVevedView;
@@ -43,8 +44,9 @@ TEST_F(VorlageBruch, EveryTowerAndComponentCountKeepsItsWordsApart)
                              "100;90", 1000 / komponenten, true, false, ""});
             std::string datei = MischDatei(
                 "Turm", k,
-                "MATERIALTABELLEDRUCKEN=[1]\r\nDATEIPFADDRUCKEN=[1]\r\nBEMERKUNG=[Probe vom "
-                "Band]\r\n");
+                std::string(komponenten % 2 == 0 ? "ALLEKURVENDRUCKEN=[1]\r\n" : "") +
+                    "MATERIALTABELLEDRUCKEN=[1]\r\nDATEIPFADDRUCKEN=[1]\r\nBEMERKUNG=[Probe vom "
+                    "Band]\r\n");
             const std::string name =
                 "turm_" + std::to_string(komponenten) + "_" + std::to_string(siebe);
             if (m_frame)
