@@ -1541,15 +1541,18 @@ void noteRefusedEntry(QWidget *field, std::string_view note, const QWidget *room
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->inherits("QTipLabel") && w->isVisible()) {
             // A note wider than its room breaks into the room's lines instead of running over
-            // the fields beside it, where the room holds them.
+            // the fields beside it, where the room holds them. One that the tip broke itself,
+            // being wider than the screen, is narrower than the room and would stand taller
+            // than it, over the field below.
             auto *label = qobject_cast<QLabel *>(w);
-            if (label && w->width() > room->width()) {
+            if (label && (w->width() > room->width() || label->wordWrap())) {
+                const bool gebrochen = label->wordWrap();
                 label->setWordWrap(true);
                 const int needed = label->heightForWidth(room->width());
                 if (needed > 0 && needed <= room->height())
                     w->resize(room->width(), needed);
                 else
-                    label->setWordWrap(false);
+                    label->setWordWrap(gebrochen);
             }
             w->move(room->mapToGlobal(QPoint(0, 1)));
         }

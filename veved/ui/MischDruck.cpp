@@ -164,7 +164,8 @@ void CMischDruck::drawPage(pf::Dc &dc, int)
     Text(dc, r.right + 50, r.bottom + 3000, GetSuiteVersion());
 
     if (m_view.m_mischung.m_strMaterialtabelleDrucken == "1")
-        Komponenten(dc, L + 800, T - 17500 - verschiebung, r.right - 300);
+        Komponenten(dc, L + 800, T - 17500 - verschiebung, r.right - 300,
+                    T - 17500 - verschiebung - (r.bottom + kFussOben + 100));
     dc.setPen(kLinie);
     dc.setBrush(pf::Brush::null());
     dc.rectangle(r);
@@ -350,17 +351,26 @@ void CMischDruck::Kennwerte(pf::Dc &dc, int left, int top)
     }
 }
 
-void CMischDruck::Komponenten(pf::Dc &dc, int left, int top, int right)
+void CMischDruck::Komponenten(pf::Dc &dc, int left, int top, int right, int raum)
 {
     const CMischung &m = m_view.m_mischung;
     const int n = static_cast<int>(m.m_aMaterial.size());
-    const int abstand = n >= 16 ? 350 : 380;
-    const int hoehe = KomponentenHoehe(n);
+    // Below a long tower, many rows at their usual height would reach the footer: the table
+    // then shrinks evenly, rows and faces alike, into the room left above it.
+    const double mass =
+        raum > 0 && KomponentenHoehe(n) > raum ? double(raum) / KomponentenHoehe(n) : 1.0;
+    const auto skaliert = [mass](int wert) { return int(wert * mass); };
+    const auto schrift = [&](pf::Font f) {
+        f.height = skaliert(f.height);
+        return f;
+    };
+    const int abstand = skaliert(n >= 16 ? 350 : 380);
+    const int hoehe = mass < 1 ? raum : KomponentenHoehe(n);
     const bool stil = m.m_strAlleKurvenDrucken == "1";
     dc.setPen(kLinie);
     dc.setBrush(pf::Brush::null());
     dc.rectangle({left, top, right, top - hoehe});
-    Linie(dc, left, top - 500, right, top - 500);
+    Linie(dc, left, top - skaliert(500), right, top - skaliert(500));
     const int spalteName = left + 4000;
     const int spalteAnteil = right - 1700;
     Linie(dc, spalteName, top, spalteName, top - hoehe);
@@ -370,25 +380,26 @@ void CMischDruck::Komponenten(pf::Dc &dc, int left, int top, int right)
     const auto zelle = [&](int x, int y, const std::string &text, int ende) {
         Text(dc, x, y, Eingepasst(dc, text, ende - kZellRand - x));
     };
-    dc.setFont(kSerif);
-    zelle(left + kZellRand, top - 100, Uebersetzt(7139, "Prüfnummer", true), spalteName);
-    zelle(spalteName + kZellRand, top - 100, Uebersetzt(7140, "Materialbezeichnung", true),
-          spalteAnteil);
-    zelle(spalteAnteil + kZellRand, top - 100, Uebersetzt(7141, "Anteil [%]", true), right);
-    int y = top - 550;
+    dc.setFont(schrift(kSerif));
+    zelle(left + kZellRand, top - skaliert(100), Uebersetzt(7139, "Prüfnummer", true), spalteName);
+    zelle(spalteName + kZellRand, top - skaliert(100),
+          Uebersetzt(7140, "Materialbezeichnung", true), spalteAnteil);
+    zelle(spalteAnteil + kZellRand, top - skaliert(100), Uebersetzt(7141, "Anteil [%]", true),
+          right);
+    int y = top - skaliert(550);
     for (int k = 0; k < n; ++k) {
         const CMaterial &c = m.m_aMaterial[std::size_t(k)];
         int x = left + kZellRand;
         if (stil) {
             dc.setPen(k < kMaxKomponenten ? KomponentenStift(m.m_aKurvenStil[std::size_t(k)])
                                           : kLinie);
-            dc.rectangle({x, y - 60, x + 500, y - 240});
+            dc.rectangle({x, y - skaliert(60), x + 500, y - skaliert(240)});
             x += 600;
         }
-        dc.setFont(kSerif);
+        dc.setFont(schrift(kSerif));
         zelle(x, y, c.GetPruefnummer(), spalteName);
         zelle(spalteName + kZellRand, y, c.GetMaterialname(), spalteAnteil);
-        dc.setFont(kMono);
+        dc.setFont(schrift(kMono));
         zelle(spalteAnteil + kZellRand, y, FormatFixed(m_view.m_verwaltung.GetAnteil(k) / 10.0, 1),
               right);
         y -= abstand;

@@ -57,7 +57,8 @@ private:
     void Siebtabelle(pf::Dc &dc, int left, int top);
     void Anforderungstabelle(pf::Dc &dc, int left, int top);
     void Kennwerte(pf::Dc &dc, int left, int top);
-    void Komponenten(pf::Dc &dc, int left, int top, int right);
+    // The component table, shrunk evenly where its rows would need more than `raum` down.
+    void Komponenten(pf::Dc &dc, int left, int top, int right, int raum);
     void Fuss(pf::Dc &dc, const pf::Rect &r);
 
     CVevedView &m_view;
