@@ -23,18 +23,8 @@ class HinweisOrt : public grunddatentest::DruckBemerkungDialoge
 {
 };
 
-QRect Global(const QWidget *w)
-{
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
-
-QWidget *SichtbarerHinweis()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel") && w->isVisible())
-            return w;
-    return nullptr;
-}
+using pmtest::Global;
+using pmtest::SichtbarerHinweis;
 
 } // namespace
 

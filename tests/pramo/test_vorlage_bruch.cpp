@@ -25,18 +25,8 @@ class VorlageBruch : public grunddatentest::DruckBemerkungDialoge,
     pmtest::Schriftgroesse m_font{GetParam()};
 };
 
-QRect Global(const QWidget *w)
-{
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
-
-QWidget *SichtbarerHinweis()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel") && w->isVisible())
-            return w;
-    return nullptr;
-}
+using pmtest::Global;
+using pmtest::SichtbarerHinweis;
 
 } // namespace
 

@@ -85,6 +85,21 @@ inline std::string Hinweis()
     return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
 }
 
+// The note a field shows, where one shows.
+inline QWidget *SichtbarerHinweis()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Where a widget lies on the screen.
+inline QRect Global(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
 // A note shown stays a while; the next case starts without it.
 inline void VersteckeHinweis()
 {
