@@ -39,7 +39,7 @@ bool IstBerechenbar(std::string_view text)
 
 bool IstBerechenbar(const CDezimal &masse)
 {
-    static const CDezimal grenze(mpz_class("1000000000000000"));
+    static const CDezimal grenze(mpz_class("1000000000000000", 10));
     return abs(masse) < grenze;
 }
 
