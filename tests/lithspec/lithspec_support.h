@@ -3,6 +3,7 @@
 #include "AppEinstellungen.h"
 #include "LithspecLauf.h"
 #include "MainFrame.h"
+#include "SiebanforderungDlg.h"
 #include "TestSupport.h"
 #include "platform/Dialog.h"
 #include "platform/SingleInstance.h"
@@ -61,6 +62,21 @@ protected:
     CAppEinstellungen m_einst;
     std::unique_ptr<lithspec::CLithspecLauf> m_lauf;
     int m_nTicks = 0;
+};
+
+// The grading-requirement dialog on one entry over a tower of 1 and 16 mm: what it hands back,
+// or "(cancelled)".
+class SiebAnforderungOrdner : public LithspecOrdner
+{
+protected:
+    std::string Lauf(const std::string &eintrag, const std::function<void(pf::ModalDialog &)> &b)
+    {
+        lithspec::CSiebanforderungDlg d(m_dir.path());
+        d.m_strTurm = "1.0 16.0";
+        d.m_strEintrag = eintrag;
+        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) { b(w); });
+        return d.DoModal() == pf::IdOk ? d.m_strEintrag : std::string("(cancelled)");
+    }
 };
 
 // The test folder's profile as the one the programs read and write, for the fixture's time.

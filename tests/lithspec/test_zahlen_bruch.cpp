@@ -13,18 +13,8 @@ using namespace zahlenfelder;
 
 namespace {
 
-class ZahlenBruch : public LithspecOrdner
+class ZahlenBruch : public SiebAnforderungOrdner
 {
-protected:
-    // Runs the requirement dialog on the entry; what it hands back, or "(cancelled)".
-    std::string Lauf(const std::string &eintrag, const std::function<void(pf::ModalDialog &)> &b)
-    {
-        CSiebanforderungDlg d(m_dir.path());
-        d.m_strTurm = "1.0 16.0";
-        d.m_strEintrag = eintrag;
-        pf::ModalDriverScope treiber([&](pf::ModalDialog &w) { b(w); });
-        return d.DoModal() == pf::IdOk ? d.m_strEintrag : std::string("(cancelled)");
-    }
 };
 
 } // namespace
